@@ -1,0 +1,43 @@
+#pragma once
+
+// Private to the database layer: the client library's entry points.
+#include <firebird/Interface.h>
+#include <QString>
+
+#include "Error.h"
+
+namespace db::detail {
+
+Firebird::IMaster *Master();
+Firebird::IUtil *Util();
+
+// Turns a client status into our exception with the server's text.
+[[noreturn]] void Raise(const Firebird::IStatus *status, const QString &context = QString());
+
+// A status wrapper whose errors come out as db::Error.
+class Status
+{
+public:
+    Status();
+    ~Status();
+    Status(const Status &) = delete;
+    Status &operator=(const Status &) = delete;
+    Firebird::ThrowStatusWrapper *operator&() { return &m_wrapper; }
+
+private:
+    Firebird::IStatus *m_status;
+    Firebird::ThrowStatusWrapper m_wrapper;
+};
+
+// Runs a client call, turning its failure into db::Error.
+template <typename F>
+auto Call(F &&f, const QString &context = QString())
+{
+    try {
+        return f();
+    } catch (const Firebird::FbException &e) {
+        Raise(e.getStatus(), context);
+    }
+}
+
+} // namespace db::detail

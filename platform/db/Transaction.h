@@ -1,0 +1,63 @@
+#pragma once
+
+namespace Firebird { class ITransaction; }
+
+namespace db {
+
+class Database;
+class Query;
+
+// Read committed, record version, waiting at most LockTimeout seconds for a
+// row another workstation holds. Nothing starts by itself: the caller starts
+// and ends it.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void StartTransaction();
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+    bool Active() const { return m_tra != nullptr; }
+
+    void SetLockTimeout(int seconds) { m_lockTimeout = seconds; }
+    int LockTimeout() const { return m_lockTimeout; }
+
+    Database *Db() const { return m_db; }
+    Firebird::ITransaction *Handle() const { return m_tra; }
+
+private:
+    friend class Database;
+    friend class Query;
+    void closeCursors();
+    void end(bool commit);
+
+    Database *m_db;
+    Firebird::ITransaction *m_tra = nullptr;
+    int m_lockTimeout = 30;
+};
+
+// Rolls back on scope exit unless the transaction was ended.
+class RollbackGuard
+{
+public:
+    explicit RollbackGuard(Transaction &t) : m_t(t) {}
+    ~RollbackGuard()
+    {
+        if (m_t.Active()) {
+            try { m_t.Rollback(); } catch (...) {}
+        }
+    }
+    RollbackGuard(const RollbackGuard &) = delete;
+    RollbackGuard &operator=(const RollbackGuard &) = delete;
+
+private:
+    Transaction &m_t;
+};
+
+} // namespace db

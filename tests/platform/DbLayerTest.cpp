@@ -1,0 +1,297 @@
+#include "platform/db/Error.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace db;
+using testsupport::ExecCommitted;
+using testsupport::TempDatabase;
+
+class DbLayer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tmp.CreateEmpty();
+        ExecCommitted(tmp.Db(),
+                      "create table t (id integer not null primary key, n2 numeric(15,2), n4 numeric(18,4), "
+                      "big bigint, d date, tm time, ts timestamp, c char(5), v varchar(40), b blob sub_type text)");
+    }
+
+    TempDatabase tmp;
+};
+
+TEST_F(DbLayer, ValuesRoundTripExactly)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("insert into t (id, n2, n4, big, d, tm, ts, c, v, b) values (:id, :n2, :n4, :big, :d, :tm, :ts, :c, :v, :b)");
+    q.ParamByName("id").SetAsInteger(1);
+    q.ParamByName("n2").SetAsCurrency(Currency::FromRaw(12345600));          // 1234.56
+    q.ParamByName("n4").SetAsCurrency(Currency::FromRaw(-12345678901LL));    // -1234567.8901
+    q.ParamByName("big").SetAsInt64(3000000000LL);
+    q.ParamByName("d").SetAsDate(TDateTime::FromDays(0, 5000));              // time part dropped
+    q.ParamByName("tm").SetAsTime(TDateTime::EncodeTime(9, 5, 7, 0));
+    q.ParamByName("ts").SetAsDateTime(TDateTime::FromDateTime(QDate(2004, 7, 5), QTime(9, 5, 7, 45)));
+    q.ParamByName("c").SetAsString("ab");
+    q.ParamByName("v").SetAsString(QString::fromUtf8("ș și ț ăâî"));
+    q.ParamByName("b").SetAsString(QString::fromUtf8("Țară ") + QString(40000, u'x'));
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+
+    q.SetSQL("select * from t where id = :id");
+    q.ParamByName("id").SetAsInteger(1);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("N2").AsCurrency(), Currency::FromRaw(12345600));
+    EXPECT_EQ(q.FieldByName("N4").AsCurrency(), Currency::FromRaw(-12345678901LL));
+    EXPECT_EQ(q.FieldByName("n4").AsString(), "-1234567.8901");
+    EXPECT_EQ(q.FieldByName("BIG").AsInt64(), 3000000000LL);
+    EXPECT_EQ(q.FieldByName("D").AsDateTime(), TDateTime());
+    EXPECT_EQ(q.FieldByName("D").AsDate().ToDate(), QDate(1899, 12, 30));
+    EXPECT_EQ(q.FieldByName("TM").AsTime().ToTime(), QTime(9, 5, 7));
+    EXPECT_EQ(q.FieldByName("TS").AsDateTime().ToDateTime(), QDateTime(QDate(2004, 7, 5), QTime(9, 5, 7, 45)));
+    EXPECT_EQ(q.FieldByName("C").AsString(), "ab");
+    EXPECT_EQ(q.FieldByName("V").AsString(), QString::fromUtf8("ş şi ţ ăâî"));
+    EXPECT_EQ(q.FieldByName("B").AsString(), QString::fromUtf8("Ţară ") + QString(40000, u'x'));
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    tr.Commit();
+}
+
+TEST_F(DbLayer, NullIsDistinctFromZeroAndEmpty)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("insert into t (id, n2, v) values (:id, :n2, :v)");
+    q.ParamByName("id").SetAsInteger(1);
+    q.ExecSQL();   // n2 and v never set: NULL
+    q.ParamByName("id").SetAsInteger(2);
+    q.ParamByName("n2").SetAsCurrency(Currency());
+    q.ParamByName("v").SetAsString("");
+    q.ExecSQL();
+    q.SetSQL("select id, n2, v from t order by id");
+    q.Open();
+    EXPECT_TRUE(q.FieldByName("N2").IsNull());
+    EXPECT_TRUE(q.FieldByName("V").IsNull());
+    q.Next();
+    EXPECT_FALSE(q.FieldByName("N2").IsNull());
+    EXPECT_FALSE(q.FieldByName("V").IsNull());
+    EXPECT_EQ(q.FieldByName("V").AsString(), "");
+
+    q.SetSQL("select count(*) from t where n2 is null");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, IntegerOutOfRangeRaises)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select cast(2147483648 as bigint) as x, cast(2147483647 as bigint) as y from rdb$database");
+    q.Open();
+    EXPECT_THROW(q.FieldByName("X").AsInteger(), Error);
+    EXPECT_EQ(q.FieldByName("Y").AsInteger(), 2147483647);
+    tr.Rollback();
+}
+
+TEST_F(DbLayer, RepeatedParameterBindsEveryPlace)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("insert into t (id, big) values (:x, :x * 10)");
+    q.ParamByName("x").SetAsInteger(7);
+    q.ExecSQL();
+    q.SetSQL("select big from t where id = :x and big = :x * 10");
+    q.ParamByName("X").SetAsInteger(7);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("BIG").AsInt64(), 70);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, ErrorsCarryTheServerText)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select no_such_column from t");
+    try {
+        q.Open();
+        FAIL() << "expected an error";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.Message().contains("NO_SUCH_COLUMN")) << e.Message().toStdString();
+    }
+    q.SetSQL("insert into t (id) values (1)");
+    q.ExecSQL();
+    try {
+        q.ExecSQL();
+        FAIL() << "expected a key violation";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.Message().contains("PRIMARY", Qt::CaseInsensitive) || e.Message().contains("unique", Qt::CaseInsensitive))
+            << e.Message().toStdString();
+    }
+    EXPECT_THROW(q.ParamByName("missing"), Error);
+    tr.Rollback();
+}
+
+TEST_F(DbLayer, TextOutsideWin1250IsRefusedNamingTheField)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("insert into t (id, v) values (1, :nume)");
+    q.ParamByName("nume").SetAsString(QString::fromUtf8("Ωmega"));
+    try {
+        q.ExecSQL();
+        FAIL() << "expected an error";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.Message().contains("NUME")) << e.Message().toStdString();
+    }
+    tr.Rollback();
+}
+
+TEST_F(DbLayer, RollbackLeavesNoRowAndCommitRetainingKeepsTheTransaction)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    Query q(d, tr);
+    tr.StartTransaction();
+    q.SetSQL("insert into t (id) values (1)");
+    q.ExecSQL();
+    tr.Rollback();
+    EXPECT_FALSE(tr.Active());
+
+    tr.StartTransaction();
+    q.SetSQL("select count(*) as n from t");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
+    q.SetSQL("insert into t (id) values (2)");
+    q.ExecSQL();
+    tr.CommitRetaining();
+    EXPECT_TRUE(tr.Active());
+    tr.Rollback();
+
+    tr.StartTransaction();
+    q.SetSQL("select count(*) as n from t");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, GuardRollsBackWhatWasNotCommitted)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    {
+        RollbackGuard guard(tr);
+        tr.StartTransaction();
+        Query q(d, tr);
+        q.SetSQL("insert into t (id) values (1)");
+        q.ExecSQL();
+    }
+    EXPECT_FALSE(tr.Active());
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select count(*) from t");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, TwoAttachmentsSeeEachOthersCommittedRows)
+{
+    auto other = tmp.Attach();
+    ExecCommitted(tmp.Db(), "insert into t (id, v) values (1, 'A')");
+
+    Transaction tr(*other);
+    tr.StartTransaction();
+    Query q(*other, tr);
+    q.SetSQL("select v from t where id = 1");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("V").AsString(), "A");
+    q.Close();
+
+    // read committed: a row committed by the first attachment now is visible at once
+    ExecCommitted(tmp.Db(), "insert into t (id, v) values (2, 'B')");
+    q.SetSQL("select count(*) from t");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, LockConflictEndsWithAnErrorInsteadOfWaitingForever)
+{
+    ExecCommitted(tmp.Db(), "insert into t (id, v) values (1, 'A')");
+    auto other = tmp.Attach();
+    Transaction t1(tmp.Db()), t2(*other);
+    t2.SetLockTimeout(1);
+    t1.StartTransaction();
+    t2.StartTransaction();
+    Query q1(tmp.Db(), t1), q2(*other, t2);
+    q1.SetSQL("update t set v = 'X' where id = 1");
+    q1.ExecSQL();
+    q2.SetSQL("update t set v = 'Y' where id = 1");
+    EXPECT_THROW(q2.ExecSQL(), Error);
+    t2.Rollback();
+    t1.Commit();
+}
+
+TEST_F(DbLayer, StatementCounterCountsWorkOnTheConnection)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select count(*) from t");
+    const uint64_t before = d.StatementCount();
+    q.Open();
+    EXPECT_GT(d.StatementCount(), before);
+    const uint64_t after = d.StatementCount();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+    EXPECT_EQ(d.StatementCount(), after);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, DdlWithPsqlBodyGoesUnchanged)
+{
+    ExecCommitted(tmp.Db(),
+                  "create procedure p_dublu (x integer) returns (y integer) as\n"
+                  "begin\n  y = :x * 2;\n  suspend;\nend");
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select y from p_dublu(:x)");
+    q.ParamByName("x").SetAsInteger(21);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("Y").AsInteger(), 42);
+    tr.Commit();
+}
+
+TEST_F(DbLayer, DatabaseDefaultsAreWin1250Dialect3Page8192)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select mon$page_size, mon$sql_dialect, (select rdb$character_set_name from rdb$database) as cs "
+             "from mon$database");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 8192);
+    EXPECT_EQ(q.Fields(1).AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName("CS").AsString(), "WIN1250");
+    tr.Commit();
+}

@@ -1,0 +1,47 @@
+#include "TempDatabase.h"
+
+#include <stdexcept>
+
+namespace testsupport {
+
+TempDatabase::TempDatabase()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+    m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+}
+
+TempDatabase::~TempDatabase()
+{
+    if (m_db)
+        try { m_db->Close(); } catch (...) {}
+}
+
+void TempDatabase::CreateEmpty()
+{
+    m_db = std::make_unique<db::Database>();
+    m_db->SetDatabaseName(m_path);
+    m_db->Params() << QStringLiteral("user_name=SYSDBA");
+    m_db->CreateDatabase();
+}
+
+std::unique_ptr<db::Database> TempDatabase::Attach() const
+{
+    auto d = std::make_unique<db::Database>();
+    d->SetDatabaseName(m_path);
+    d->Params() << QStringLiteral("user_name=SYSDBA");
+    d->Open();
+    return d;
+}
+
+void ExecCommitted(db::Database &database, const QString &sql)
+{
+    db::Transaction tr(database);
+    tr.StartTransaction();
+    db::Query q(database, tr);
+    q.SetSQL(sql);
+    q.ExecSQL();
+    tr.Commit();
+}
+
+} // namespace testsupport

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+// A database file in a temporary folder, removed with the object.
+class TempDatabase
+{
+public:
+    TempDatabase();
+    ~TempDatabase();
+
+    const QString &Path() const { return m_path; }
+
+    // An empty database (WIN1250, dialect 3), created through our own layer.
+    void CreateEmpty();
+
+    // A new attachment to the file: two attachments act as two workstations.
+    std::unique_ptr<db::Database> Attach() const;
+
+    // The first attachment, made by CreateEmpty.
+    db::Database &Db() { return *m_db; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<db::Database> m_db;
+};
+
+// Runs one statement in its own committed transaction.
+void ExecCommitted(db::Database &database, const QString &sql);
+
+} // namespace testsupport
