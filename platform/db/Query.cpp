@@ -297,9 +297,8 @@ void Query::SetSQL(const QString &sql)
     m_sql = sql;
     m_params.clear();
     m_positionNames.clear();
-    if (!m_paramCheckSet)
-        m_paramCheck = !IsRawStatement(sql);
-    if (m_paramCheck) {
+    m_parsed = m_paramCheck && !IsRawStatement(sql);
+    if (m_parsed) {
         ParsedSql parsed = ParseNamedParams(sql);
         m_positionNames = parsed.Names;
         for (const QString &n : parsed.Names) {
@@ -311,18 +310,6 @@ void Query::SetSQL(const QString &sql)
             }
         }
     }
-    m_paramCheckSet = false;
-}
-
-void Query::unprepareKeepParams()
-{
-    // parameter check changed: re-read the text under the new rule
-    bool check = m_paramCheck;
-    QString sql = m_sql;
-    Unprepare();
-    m_paramCheckSet = true;
-    m_paramCheck = check;
-    SetSQL(sql);
 }
 
 void Query::checkReady()
@@ -341,7 +328,7 @@ void Query::Prepare()
         return;
     checkReady();
     QString text = m_sql;
-    if (m_paramCheck)
+    if (m_parsed)
         text = ParseNamedParams(m_sql).Sql;
     QByteArray utf8 = text.toUtf8();
     detail::Status st;

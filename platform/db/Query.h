@@ -98,8 +98,11 @@ public:
 
     void SetSQL(const QString &sql);
     const QString &SQL() const { return m_sql; }
-    // Off: the text goes unchanged, no parameters; by default off for DDL.
-    void SetParamCheck(bool on) { m_paramCheckSet = true; m_paramCheck = on; unprepareKeepParams(); }
+    // On (the default), :NAME parameters are found in the text, except in DDL and
+    // PSQL bodies, which always go unchanged; off, every text goes unchanged.
+    // Takes effect at the next SetSQL.
+    void SetParamCheck(bool on) { m_paramCheck = on; }
+    bool ParamCheck() const { return m_paramCheck; }
 
     void SetTransaction(Transaction &tr);
     Transaction &Tr() const { return *m_tr; }
@@ -128,7 +131,6 @@ private:
     friend class Database;
     friend class Transaction;
 
-    void unprepareKeepParams();
     void checkReady();
     void buildInput(std::vector<unsigned char> &buffer, Firebird::IMessageMetadata *&meta);
     bool isSelect() const;
@@ -137,7 +139,7 @@ private:
     Transaction *m_tr;
     QString m_sql;
     bool m_paramCheck = true;
-    bool m_paramCheckSet = false;
+    bool m_parsed = true;   // whether the current text was searched for parameters
 
     Firebird::IStatement *m_stmt = nullptr;
     Firebird::IResultSet *m_rs = nullptr;

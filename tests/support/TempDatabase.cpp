@@ -1,5 +1,6 @@
 #include "TempDatabase.h"
 
+#include <QFile>
 #include <stdexcept>
 
 namespace testsupport {
@@ -23,6 +24,17 @@ void TempDatabase::CreateEmpty()
     m_db->SetDatabaseName(m_path);
     m_db->Params() << QStringLiteral("user_name=SYSDBA");
     m_db->CreateDatabase();
+}
+
+void TempDatabase::CopyTemplate()
+{
+    const QString source = qEnvironmentVariable("VELOR_TEMPLATE_DB");
+    if (source.isEmpty() || !QFile::exists(source))
+        throw std::runtime_error("the template database is missing: run the tests through ctest");
+    if (!QFile::copy(source, m_path))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    m_db = Attach();
 }
 
 std::unique_ptr<db::Database> TempDatabase::Attach() const

@@ -22,10 +22,13 @@ public:
     // An empty database (WIN1250, dialect 3), created through our own layer.
     void CreateEmpty();
 
+    // A copy of the template database at the current version (built once per test run).
+    void CopyTemplate();
+
     // A new attachment to the file: two attachments act as two workstations.
     std::unique_ptr<db::Database> Attach() const;
 
-    // The first attachment, made by CreateEmpty.
+    // The first attachment, made by CreateEmpty or CopyTemplate.
     db::Database &Db() { return *m_db; }
 
 private:

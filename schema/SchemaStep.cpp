@@ -1,0 +1,103 @@
+#include "SchemaStep.h"
+
+#include "platform/db/Error.h"
+
+#include <QStringList>
+
+namespace schema {
+
+QString TextComanda(const QString &statement)
+{
+    QString text = statement;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    const QStringList lines = text.split(u'\n');
+    QString out;
+    for (const QString &line : lines)
+        out += line + QStringLiteral("\r\n");
+    return out;
+}
+
+QString MesajEsecComanda(const QString &textComanda)
+{
+    return QStringLiteral("Nu am putut opera pe Metadata comanda: \"") + textComanda + u'"';
+}
+
+namespace {
+
+void setRaw(db::Query &q, const QString &text)
+{
+    q.SetParamCheck(false);
+    q.SetSQL(text);
+    q.SetParamCheck(true);
+}
+
+} // namespace
+
+void ContextPas::Sql(const QString &statement)
+{
+    const QString text = TextComanda(statement);
+    if (m_grupare != Grupare::PeComanda) {
+        // the step around it applies the failure rule once
+        setRaw(Q, text);
+        Q.ExecSQL();
+        return;
+    }
+    Tr.StartTransaction();
+    try {
+        setRaw(Q, text);
+        Q.ExecSQL();
+        Tr.Commit();
+        if (Tr.Active())
+            throw db::Error(QStringLiteral("Tranzactia nu s-a incheiat"));
+    } catch (...) {
+        if (Tr.Active()) {
+            try { Tr.Rollback(); } catch (...) {}
+        }
+        throw db::Error(MesajEsecComanda(Q.SQL()));
+    }
+}
+
+void ContextPas::CommitRetaining()
+{
+    Tr.CommitRetaining();
+}
+
+void RegistruPasi::Pas(int numar, Grupare grupare, std::function<void(ContextPas &)> corp)
+{
+    DefinitiePas p;
+    p.Numar = numar;
+    p.Grup = grupare;
+    p.ScrieVersiune = numar + 1;
+    p.Urmatorul = numar + 1;
+    p.Corp = std::move(corp);
+    Adauga(std::move(p));
+}
+
+void RegistruPasi::Adauga(DefinitiePas pas)
+{
+    const int n = pas.Numar;
+    m_pasi[n] = std::move(pas);
+}
+
+const DefinitiePas *RegistruPasi::Gaseste(int numar) const
+{
+    auto it = m_pasi.find(numar);
+    return it == m_pasi.end() ? nullptr : &it->second;
+}
+
+const RegistruPasi &PasiiStructurii()
+{
+    static const RegistruPasi pasi = [] {
+        RegistruPasi r;
+        AdaugaPasii_002_031(r);
+        AdaugaPasii_032_049(r);
+        AdaugaPasii_050_095(r);
+        AdaugaPasii_096_148(r);
+        return r;
+    }();
+    return pasi;
+}
+
+} // namespace schema

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "schema/SchemaStep.h"
+
+namespace schema {
+
+// Brings the database from CONFIGURARE.DB_VER to the current version, one step
+// after another. The transaction is inactive on entry and on return.
+void ActualizeazaMetaData(db::Transaction &tr, db::Query &q);
+
+// The same over a given set of steps (tests run chains of their own).
+void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi &pasi, int versiuneFinala);
+
+// The highest version the built steps reach from a new database.
+int VersiuneAtinsa(const RegistruPasi &pasi);
+
+} // namespace schema

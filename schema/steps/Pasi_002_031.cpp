@@ -1,0 +1,9 @@
+#include "schema/SchemaStep.h"
+
+namespace schema {
+
+void AdaugaPasii_002_031(RegistruPasi &)
+{
+}
+
+} // namespace schema

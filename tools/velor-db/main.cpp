@@ -1,0 +1,58 @@
+// velor-db create PATH   — the base file, then the whole upgrade chain
+// velor-db upgrade PATH  — the upgrade chain on an existing database
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "schema/BazaInitiala.h"
+#include "schema/UActualizareMetaData.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+void upgrade(const QString &path)
+{
+    db::Database d;
+    d.SetDatabaseName(path);
+    d.Params() << QStringLiteral("user_name=SYSDBA") << QStringLiteral("password=quillfern");
+    d.Open();
+    db::Transaction tr(d);
+    db::Query q(d, tr);
+    schema::ActualizeazaMetaData(tr, q);
+    d.Close();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || (args[1] != QLatin1String("create") && args[1] != QLatin1String("upgrade"))) {
+        err << "folosire: velor-db create|upgrade CALE\n";
+        return 2;
+    }
+    const QString path = args[2];
+    const bool creating = args[1] == QLatin1String("create");
+    try {
+        if (args[1] == QLatin1String("create")) {
+            if (QFile::exists(path)) {
+                err << "Fisierul " << path << " exista deja\n";
+                return 1;
+            }
+            schema::CreeazaBazaInitiala(path);
+        }
+        upgrade(path);
+    } catch (const std::exception &e) {
+        const auto *dbErr = dynamic_cast<const db::Error *>(&e);
+        err << (dbErr ? dbErr->Message() : QString::fromLocal8Bit(e.what())) << "\n";
+        if (creating)
+            QFile::remove(path);   // a half-made database is of no use to anyone
+        return 1;
+    }
+    return 0;
+}
