@@ -1,6 +1,7 @@
 #include "SchemaStep.h"
 
 #include "platform/db/Error.h"
+#include "schema/UnealtaSchema.h"
 
 #include <QStringList>
 
@@ -44,6 +45,9 @@ void ContextPas::Sql(const QString &statement)
         Q.ExecSQL();
         return;
     }
+    // a step cut off half-way has committed its first statements: they are not run twice
+    if (unealta::DejaAplicata(Q, text))
+        return;
     Tr.StartTransaction();
     try {
         setRaw(Q, text);

@@ -31,7 +31,9 @@ public:
     Grupare Grup() const { return m_grupare; }
 
     // Sends one statement as it stands (no parameter search), under the step's
-    // grouping. A failure rolls back what the current transaction holds and raises
+    // grouping. In a one-transaction-per-statement step, a statement whose object
+    // already exists (or, for a DROP, is already gone) is skipped, so that a step
+    // cut off half-way can run again. A failure rolls back what the current transaction holds and raises
     // "Nu am putut opera pe Metadata comanda: "<text>"".
     void Sql(const QString &statement);
     // A commit-retaining point inside a one-transaction step.

@@ -1,0 +1,12 @@
+#include "LoginGlobals.h"
+
+#include <QSysInfo>
+
+QString IPServer;
+int IdUtilizatorLogat = -1;
+QString NumeUtilizatorLogat;
+
+QString NumeCalculatorLocal()
+{
+    return QSysInfo::machineHostName().toUpper();
+}

@@ -1,0 +1,2 @@
+#pragma once
+// Window helpers of our own in place of the original platform's.
