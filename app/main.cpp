@@ -1,16 +1,19 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/MesajeFereastra.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMainWindow>
-#include <QMessageBox>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION_TEXT));
+
+    MesajeFereastra mesaje;
+    InstaleazaServiciuMesaje(&mesaje);
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -27,7 +30,7 @@ int main(int argc, char **argv)
         try {
             database.Open();
         } catch (const db::Error &e) {
-            QMessageBox::critical(nullptr, QStringLiteral("Velor"), e.Message());
+            MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
             return 1;
         }
     }
