@@ -10,19 +10,18 @@ TempDatabase::TempDatabase()
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
     m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+    m_db = std::make_unique<db::Database>();
+    m_db->SetDatabaseName(m_path);
+    m_db->Params() << QStringLiteral("user_name=SYSDBA");
 }
 
 TempDatabase::~TempDatabase()
 {
-    if (m_db)
-        try { m_db->Close(); } catch (...) {}
+    try { m_db->Close(); } catch (...) {}
 }
 
 void TempDatabase::CreateEmpty()
 {
-    m_db = std::make_unique<db::Database>();
-    m_db->SetDatabaseName(m_path);
-    m_db->Params() << QStringLiteral("user_name=SYSDBA");
     m_db->CreateDatabase();
 }
 
@@ -34,7 +33,7 @@ void TempDatabase::CopyTemplate()
     if (!QFile::copy(source, m_path))
         throw std::runtime_error("cannot copy the template database");
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-    m_db = Attach();
+    m_db->Open();
 }
 
 std::unique_ptr<db::Database> TempDatabase::Attach() const

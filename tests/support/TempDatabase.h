@@ -28,7 +28,8 @@ public:
     // A new attachment to the file: two attachments act as two workstations.
     std::unique_ptr<db::Database> Attach() const;
 
-    // The first attachment, made by CreateEmpty or CopyTemplate.
+    // The first attachment, opened by CreateEmpty or CopyTemplate (the object exists from the start,
+    // so fixtures may bind transactions and queries to it before either runs).
     db::Database &Db() { return *m_db; }
 
 private:

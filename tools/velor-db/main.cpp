@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "schema/BazaInitiala.h"
 #include "schema/UActualizareMetaData.h"
+#include "schema/runonce/CoduriRulareUnica.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +23,8 @@ void upgrade(const QString &path)
     db::Transaction tr(d);
     db::Query q(d, tr);
     schema::ActualizeazaMetaData(tr, q);
+    db::Query q2(d, tr), q3(d, tr);
+    schema::RuleazaCodurileGenerice(q, q2, q3, tr);
     d.Close();
 }
 

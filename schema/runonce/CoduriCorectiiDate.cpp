@@ -1,0 +1,9 @@
+#include "CoduriRulareUnica.h"
+
+namespace schema {
+
+void AdaugaCoduriCorectiiDate(RegistruCoduri &)
+{
+}
+
+} // namespace schema

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+
+// Run-once data codes: each applies its change at most once per database and
+// records its GUID in RULARE_INITIALIZARI.
+namespace schema {
+
+using CorpCod = std::function<void(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)>;
+
+struct DefinitieCod
+{
+    int Numar = 0;      // position in the driver's order
+    QString Guid;       // empty: an empty routine, no transaction at all
+    CorpCod Corp;       // the code's own statements, inside its transaction
+};
+
+class RegistruCoduri
+{
+public:
+    void Adauga(int numar, const QString &guid, CorpCod corp);
+    const std::map<int, DefinitieCod> &Toate() const { return m_coduri; }
+
+private:
+    std::map<int, DefinitieCod> m_coduri;
+};
+
+// The codes, in the files that hold them.
+void AdaugaCoduriValoriSiConfigurare(RegistruCoduri &r);
+void AdaugaCoduriCorectiiDate(RegistruCoduri &r);
+
+const RegistruCoduri &CodurileGenerice();
+
+// Runs every code in order; an error leaves at once, the later codes not called.
+// TR must be inactive and the queries closed.
+void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR);
+void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR,
+                             const RegistruCoduri &coduri);
+void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR);
+
+bool CodulARulat(db::Query &Q, const QString &guid);
+
+// One access section of the rights system; -1 for no group.
+void AdaugaSectiuneAcces(int idSectiune, const QString &denumire, int grupaAcces, db::Query &Q);
+
+// The identity the codes write into UTILIZATOR and CALCULATOR.
+inline const QString IdentitateAutomat = QStringLiteral("AUTOMAT");
+
+} // namespace schema

@@ -1,0 +1,9 @@
+#include "CoduriRulareUnica.h"
+
+namespace schema {
+
+void AdaugaCoduriValoriSiConfigurare(RegistruCoduri &)
+{
+}
+
+} // namespace schema

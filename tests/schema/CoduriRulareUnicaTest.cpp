@@ -1,0 +1,101 @@
+#include "platform/db/Error.h"
+#include "schema/runonce/CoduriRulareUnica.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace schema;
+using testsupport::ExecCommitted;
+
+class CoduriRulare : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tmp.CreateEmpty();
+        ExecCommitted(tmp.Db(), "create table rulare_initializari (guid varchar(64) not null primary key)");
+        ExecCommitted(tmp.Db(), "create table t (a integer)");
+        ExecCommitted(tmp.Db(), "create table sectiuni_accese (id_sectiune integer, denumire varchar(128), grupa_acces integer)");
+    }
+
+    int count(const QString &sql)
+    {
+        db::Transaction tr(tmp.Db());
+        tr.StartTransaction();
+        db::Query q(tmp.Db(), tr);
+        q.SetSQL(sql);
+        q.Open();
+        int n = q.Fields(0).AsInteger();
+        tr.Commit();
+        return n;
+    }
+
+    void run(const RegistruCoduri &r)
+    {
+        RuleazaCodurileGenerice(Q, Q2, Q3, TR, r);
+        EXPECT_FALSE(TR.Active());
+    }
+
+    testsupport::TempDatabase tmp;
+    db::Transaction TR{tmp.Db()};
+    db::Query Q{tmp.Db(), TR}, Q2{tmp.Db(), TR}, Q3{tmp.Db(), TR};
+};
+
+static CorpCod inserts(int value)
+{
+    return [value](db::Query &Q, db::Query &, db::Query &, db::Transaction &) {
+        Q.SetSQL("insert into t (a) values (:a)");
+        Q.ParamByName("a").SetAsInteger(value);
+        Q.ExecSQL();
+    };
+}
+
+TEST_F(CoduriRulare, EachCodeAppliesOnceAndInOrder)
+{
+    RegistruCoduri r;
+    r.Adauga(2, "{00000000-0000-0000-0000-000000000002}", inserts(2));
+    r.Adauga(1, "{00000000-0000-0000-0000-000000000001}", inserts(1));
+    r.Adauga(3, QString(), inserts(3));   // no GUID: an empty routine
+    run(r);
+    run(r);
+    EXPECT_EQ(count("select count(*) from t"), 2);
+    EXPECT_EQ(count("select count(*) from rulare_initializari"), 2);
+    EXPECT_EQ(count("select min(a) from t"), 1);
+}
+
+TEST_F(CoduriRulare, AFailingCodeKeepsNothingAndStopsTheDriver)
+{
+    RegistruCoduri r;
+    r.Adauga(1, "{A}", inserts(1));
+    r.Adauga(2, "{B}", [](db::Query &Q, db::Query &, db::Query &, db::Transaction &) {
+        Q.SetSQL("insert into t (a) values (5)");
+        Q.ExecSQL();
+        Q.SetSQL("insert into nimic values (1)");
+        Q.ExecSQL();
+    });
+    r.Adauga(3, "{C}", inserts(3));
+    EXPECT_THROW(run(r), db::Error);
+    EXPECT_EQ(count("select count(*) from t"), 1);
+    EXPECT_EQ(count("select count(*) from rulare_initializari"), 1);
+}
+
+TEST_F(CoduriRulare, SharedGuidRunsOnlyTheFirstCode)
+{
+    RegistruCoduri r;
+    r.Adauga(105, "{SAME}", inserts(1));
+    r.Adauga(106, "{SAME}", inserts(2));
+    run(r);
+    EXPECT_EQ(count("select count(*) from t"), 1);
+}
+
+TEST_F(CoduriRulare, AccessSectionWithoutGroupIsNull)
+{
+    RegistruCoduri r;
+    r.Adauga(2, "{S}", [](db::Query &Q, db::Query &, db::Query &, db::Transaction &) {
+        AdaugaSectiuneAcces(2, "SECTIUNEA PERSOANE", -1, Q);
+        AdaugaSectiuneAcces(13, "Acces VMG", 12, Q);
+    });
+    run(r);
+    EXPECT_EQ(count("select count(*) from sectiuni_accese where grupa_acces is null"), 1);
+    EXPECT_EQ(count("select grupa_acces from sectiuni_accese where id_sectiune = 13"), 12);
+}
