@@ -1,0 +1,78 @@
+#include "Ftp.h"
+
+#include "Curl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace net {
+
+using detail::Curl;
+
+namespace {
+
+size_t readFromFile(char *buffer, size_t size, size_t count, void *file)
+{
+    const qint64 n = static_cast<QFile *>(file)->read(buffer, qint64(size * count));
+    return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
+}
+
+QByteArray encodePath(const QString &path)
+{
+    // each segment encoded whole, so a '#' or '?' in a file name stays part of it
+    QByteArray out;
+    const QStringList segments = path.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i)
+            out += '/';
+        out += QUrl::toPercentEncoding(segments[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+void UploadToUrl(const QString &url, const QString &localFile, const QString &user, const QString &password,
+                 int timeoutMs)
+{
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Nu pot citi fisierul \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(localFile), file.errorString()),
+                    Error::Kind::LocalFile);
+
+    Curl curl;
+    CURL *h = curl.Handle();
+    const QByteArray target = url.toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, target.constData());
+    detail::AllowProtocols(h, "ftp,ftps,file");
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, readFromFile);
+    curl_easy_setopt(h, CURLOPT_READDATA, &file);
+    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    if (!user.isEmpty()) {
+        const QByteArray u = user.toUtf8(), p = password.toUtf8();
+        curl_easy_setopt(h, CURLOPT_USERNAME, u.constData());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, p.constData());
+    }
+    // passive mode over IPv4, as the town hall's servers expect
+    curl_easy_setopt(h, CURLOPT_FTPPORT, nullptr);
+    curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 1L);
+    curl_easy_setopt(h, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
+    detail::SetTimeouts(h, timeoutMs, false);
+    curl.Perform(detail::ServerOf(url));
+}
+
+void FtpUpload(const FtpServer &server, const QString &localFile, const QString &remotePath)
+{
+    if (server.Host.trimmed().isEmpty())
+        throw Error(QStringLiteral("Nu este completata adresa serverului FTP."));
+    const QString remote = remotePath.isEmpty() ? QFileInfo(localFile).fileName() : remotePath;
+    const QString url = QStringLiteral("ftp://%1:%2/").arg(server.Host.trimmed()).arg(server.Port)
+                        + QString::fromLatin1(encodePath(remote));
+    UploadToUrl(url, localFile, server.User, server.Password, server.TimeoutMs);
+}
+
+} // namespace net

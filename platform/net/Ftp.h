@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace net {
+
+struct FtpServer
+{
+    QString Host;
+    int Port = 21;
+    QString User;
+    QString Password;
+    int TimeoutMs = 30000;   // connect and stall limit
+};
+
+// Uploads localFile in passive mode, replacing a remote file of that name.
+// remotePath is relative to the folder the login lands in; empty means the local
+// file's own name there. Throws net::Error.
+void FtpUpload(const FtpServer &server, const QString &localFile, const QString &remotePath = {});
+
+// The same transfer to a full URL (ftp://, or file:// for a local copy).
+void UploadToUrl(const QString &url, const QString &localFile, const QString &user = {},
+                 const QString &password = {}, int timeoutMs = 30000);
+
+} // namespace net

@@ -1,0 +1,163 @@
+#include "LocalHttpServer.h"
+#include "platform/net/Error.h"
+#include "platform/net/Ftp.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace net;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// pyftpdlib (Debian python3-pyftpdlib) on 127.0.0.1, one user, writing into root.
+class LocalFtpServer
+{
+public:
+    LocalFtpServer()
+    {
+        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        m_port = ClosedLocalPort();
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(python, {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_port), "-w", "-d",
+                                 m_root.path(), "-u", "primaria", "-P", "p@rola"});
+        if (!m_process.waitForStarted(5000))
+            return;
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
+            if (m_process.state() != QProcess::Running)
+                return;
+            QTcpSocket probe;
+            probe.connectToHost("127.0.0.1", m_port);
+            if (probe.waitForConnected(200)) {
+                m_running = true;
+                return;
+            }
+        }
+    }
+    ~LocalFtpServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool Running() const { return m_running; }
+    QString Root() const { return m_root.path(); }
+    FtpServer Server(const QString &password = "p@rola") const
+    {
+        FtpServer s;
+        s.Host = "127.0.0.1";
+        s.Port = m_port;
+        s.User = "primaria";
+        s.Password = password;
+        s.TimeoutMs = 5000;
+        return s;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+    quint16 m_port = 0;
+    bool m_running = false;
+};
+
+template <class F>
+Error errorOf(F &&call)
+{
+    try {
+        call();
+    } catch (const Error &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no net::Error";
+    return Error(QString());
+}
+
+} // namespace
+
+TEST(FtpUpload, UploadsUnderItsOwnNameAndReplaces)
+{
+    LocalFtpServer ftp;
+    if (!ftp.Running())
+        GTEST_SKIP() << "pyftpdlib could not start on 127.0.0.1";
+    QTemporaryDir local;
+    const QString pdf = local.filePath("Dispozitie 12 #a.pdf");
+    writeAll(pdf, "%PDF-1.4 first");
+    FtpUpload(ftp.Server(), pdf);
+    EXPECT_EQ(readAll(ftp.Root() + "/Dispozitie 12 #a.pdf"), QByteArray("%PDF-1.4 first"));
+
+    writeAll(pdf, "%PDF-1.4 v2");
+    FtpUpload(ftp.Server(), pdf);
+    EXPECT_EQ(readAll(ftp.Root() + "/Dispozitie 12 #a.pdf"), QByteArray("%PDF-1.4 v2"));
+
+    FtpUpload(ftp.Server(), pdf, "copie.pdf");
+    EXPECT_EQ(readAll(ftp.Root() + "/copie.pdf"), QByteArray("%PDF-1.4 v2"));
+}
+
+TEST(FtpUpload, FailuresAreReportedInRomanian)
+{
+    LocalFtpServer ftp;
+    if (!ftp.Running())
+        GTEST_SKIP() << "pyftpdlib could not start on 127.0.0.1";
+    QTemporaryDir local;
+    const QString pdf = local.filePath("a.pdf");
+    writeAll(pdf, "%PDF");
+
+    const Error login = errorOf([&] { FtpUpload(ftp.Server("gresita"), pdf); });
+    EXPECT_TRUE(login.Message().contains("a refuzat utilizatorul sau parola")) << login.Message().toStdString();
+    EXPECT_FALSE(login.Message().contains("gresita"));
+
+    const Error folder = errorOf([&] { FtpUpload(ftp.Server(), pdf, "lipsa/a.pdf"); });
+    EXPECT_EQ(folder.GetKind(), Error::Kind::Transfer);
+    EXPECT_FALSE(folder.Message().isEmpty());
+
+    const Error missing = errorOf([&] { FtpUpload(ftp.Server(), local.filePath("nu_exista.pdf")); });
+    EXPECT_EQ(missing.GetKind(), Error::Kind::LocalFile);
+    EXPECT_TRUE(missing.Message().startsWith("Nu pot citi fisierul")) << missing.Message().toStdString();
+}
+
+TEST(FtpUpload, UnreachableServerAndEmptyHost)
+{
+    QTemporaryDir local;
+    const QString pdf = local.filePath("a.pdf");
+    writeAll(pdf, "%PDF");
+    FtpServer server;
+    server.Host = "127.0.0.1";
+    server.Port = ClosedLocalPort();
+    server.User = "u";
+    server.Password = "p";
+    const Error refused = errorOf([&] { FtpUpload(server, pdf); });
+    EXPECT_TRUE(refused.Message().startsWith("Nu ma pot conecta la serverul ftp://127.0.0.1:"))
+        << refused.Message().toStdString();
+
+    server.Host = "  ";
+    const Error empty = errorOf([&] { FtpUpload(server, pdf); });
+    EXPECT_EQ(empty.Message(), "Nu este completata adresa serverului FTP.");
+}
+
+TEST(UploadToUrl, CopiesToAFileUrl)
+{
+    QTemporaryDir local;
+    const QString pdf = local.filePath("a.pdf");
+    writeAll(pdf, "%PDF file url");
+    const QString target = local.filePath("out dir/b.pdf");
+    QDir(local.path()).mkdir("out dir");
+    UploadToUrl(QString::fromLatin1(QUrl::fromLocalFile(target).toEncoded()), pdf);
+    EXPECT_EQ(readAll(target), QByteArray("%PDF file url"));
+}
