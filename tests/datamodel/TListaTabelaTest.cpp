@@ -514,3 +514,16 @@ TEST_F(ListaTabela, AKeyBeyondTheIntegerRangeWritesNothing)
     EXPECT_EQ(s->ID_STRADA, -1);
     EXPECT_EQ(l.NumarRanduri(), 0);
 }
+
+TEST_F(ListaTabela, TheFirstLoadTakesRowsWhoseCounterIsStillNull)
+{
+    // rows written before the change tracking existed carry no counter yet
+    A->Exec("ALTER TRIGGER JUDETE_BI0 INACTIVE");
+    A->Exec("INSERT INTO JUDETE (ID_JUDET, DENUMIRE, COD_JUDET, RESEDINTA, COD_REG_COM) "
+            "VALUES (20, 'Hunedoara', 'HD', 'Deva', '20')");
+    A->Exec("ALTER TRIGGER JUDETE_BI0 ACTIVE");
+    TListaJUDETE l(true);
+    TListaJUDETE::PtrRand j;
+    ASSERT_TRUE(l.GetJUDETE(20, j));
+    EXPECT_EQ(j->RESEDINTA, "Deva");
+}
