@@ -156,10 +156,9 @@ bool Egale(const Coloana<Row> &c, const Row &a, const Row &b)
 
 // Reads one column of the query's current row; `nulGol` forces the lenient NULL reading.
 template <class Row>
-void Citeste(const Coloana<Row> &c, Row &r, db::Query &q, const QString &tabela, const QString &cheie,
+void Citeste(const Coloana<Row> &c, Row &r, const db::Field &f, const QString &tabela, const QString &cheie,
              bool nulGol = false)
 {
-    const db::Field &f = q.FieldByName(c.Nume);
     if (f.IsNull()) {
         if (c.Null == RegulaNull::Gol || nulGol)
             PuneGol(c, r);

@@ -156,10 +156,7 @@ public:
         Q.SetSQL(m_sql);
         try {
             Q.Open();
-            while (!Q.Eof()) {
-                citesteRand(Q);
-                Q.Next();
-            }
+            citesteToate(Q);
         } catch (...) {
             Q.Close();
             throw;
@@ -347,10 +344,7 @@ protected:
                 q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
             }
             q.Open();
-            while (!q.Eof()) {
-                citesteRand(q);
-                q.Next();
-            }
+            citesteToate(q);
             q.Close();
             if (FC_HASH != -1) {
                 q.SetSQL(QStringLiteral(
@@ -424,20 +418,14 @@ private:
                 for (int k : m_neconfirmate.Chei) {
                     q.ParamByName(cheie).SetAsInteger(k);
                     q.Open();
-                    if (q.Eof())
+                    if (citesteToate(q).empty())
                         Dict.erase(k);
-                    else
-                        citesteRand(q);
                     q.Close();
                 }
             } else {
-                std::set<int> vazute;
                 q.SetSQL(m_sql);
                 q.Open();
-                while (!q.Eof()) {
-                    vazute.insert(citesteRand(q));
-                    q.Next();
-                }
+                const std::set<int> vazute = citesteToate(q);
                 q.Close();
                 for (auto it = Dict.begin(); it != Dict.end();)
                     it = vazute.count(it->first) ? std::next(it) : Dict.erase(it);
@@ -460,33 +448,68 @@ private:
         ReimprospateazaDinHash(true);
     }
 
+    // The query's fields in column order, looked up once per opened select.
+    class CampuriSelect
+    {
+    public:
+        explicit CampuriSelect(db::Query &q)
+        {
+            const auto &d = Row::Descriere();
+            for (const auto &c : d.Coloane) {
+                m_campuri.push_back(&q.FieldByName(c.Nume));
+                if (c.Intreg == d.Cheie)
+                    m_cheie = m_campuri.back();
+            }
+        }
+        const db::Field &operator[](size_t i) const { return *m_campuri[i]; }
+        const db::Field &Cheie() const { return *m_cheie; }
+
+    private:
+        std::vector<const db::Field *> m_campuri;
+        const db::Field *m_cheie = nullptr;
+    };
+
     // Reads the current row into its master (in place, computed fields kept) or a new one.
-    int citesteRand(db::Query &q)
+    int citesteRand(const CampuriSelect &f)
     {
         const auto &d = Row::Descriere();
-        const auto &colCheie = d.ColoanaCheie();
-        const db::Field &f = q.FieldByName(colCheie.Nume);
-        if (f.IsNull())
-            coloane::NullNepermis(d.Tabela, colCheie.Nume, QStringLiteral("NULL"));
-        const int cheie = f.AsInteger();
+        if (f.Cheie().IsNull())
+            coloane::NullNepermis(d.Tabela, d.ColoanaCheie().Nume, QStringLiteral("NULL"));
+        const int cheie = f.Cheie().AsInteger();
         const QString textCheie = QString::number(cheie);
+        auto citeste = [&](Row &r) {
+            for (size_t i = 0; i < d.Coloane.size(); ++i)
+                coloane::Citeste(d.Coloane[i], r, f[i], d.Tabela, textCheie);
+        };
         auto it = Dict.find(cheie);
         if (it != Dict.end()) {
             Row citit = *it->second;
-            for (const auto &c : d.Coloane)
-                coloane::Citeste(c, citit, q, d.Tabela, textCheie);
+            citeste(citit);
             Row &master = *it->second;
             for (const auto &c : d.Coloane)
                 coloane::Copiaza(c, master, citit);
             golesteScriitor(master);
         } else {
             auto r = std::make_shared<Row>();
-            for (const auto &c : d.Coloane)
-                coloane::Citeste(c, *r, q, d.Tabela, textCheie);
+            citeste(*r);
             golesteScriitor(*r);
             Dict.emplace(cheie, std::move(r));
         }
         return cheie;
+    }
+
+    // Every row of an opened select, read into the dictionary; returns the keys seen.
+    std::set<int> citesteToate(db::Query &q)
+    {
+        std::set<int> vazute;
+        if (q.Eof())
+            return vazute;
+        const CampuriSelect f(q);
+        while (!q.Eof()) {
+            vazute.insert(citesteRand(f));
+            q.Next();
+        }
+        return vazute;
     }
 
     static void golesteScriitor(Row &r)

@@ -125,7 +125,7 @@ protected:
                 if (Q.Eof())
                     coloane::PuneGol(c, r);
                 else
-                    coloane::Citeste(c, r, Q, d.Tabela, QString(), true);
+                    coloane::Citeste(c, r, Q.FieldByName(c.Nume), d.Tabela, QString(), true);
             }
         } catch (...) {
             Q.Close();

@@ -527,3 +527,23 @@ TEST_F(ListaTabela, TheFirstLoadTakesRowsWhoseCounterIsStillNull)
     ASSERT_TRUE(l.GetJUDETE(20, j));
     EXPECT_EQ(j->RESEDINTA, "Deva");
 }
+
+TEST_F(ListaTabela, ARolledBackBulkWriteLeavesNothingInMemory)
+{
+    TListaSTRAZI l(true);
+    scrie(*A, [&](db::Query &q) { l.FaInsert(strada(1, "Ramane"), q); });
+    for (int randuri : {3, 70}) {   // a few keys are read again one by one, many by a full read
+        db::DataModule &dm = *A->DM;
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        l.FaInsertMasivStart(dm.Q1, dm.Q2);
+        for (int i = 0; i < randuri; ++i) {
+            TSTRAZI s = *strada(1, QStringLiteral("B%1").arg(i));
+            l.FaInsertMasiv(s, dm.Q1, dm.Q2);
+        }
+        l.FaInsertMasivStop(dm.Q1, dm.Q2);
+        EXPECT_EQ(l.NumarRanduri(), randuri + 1);
+        dm.TR.Rollback();
+        EXPECT_EQ(denumiri(l.Lista()), QStringList({"Ramane"})) << randuri << " rows";
+    }
+}
