@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/db/Query.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace UStructuriDate {
+
+// Starts the shared transaction when it is not active and rolls back, at the
+// end of the scope, only what it started: the lists read, they never commit.
+class TranzactieCitire
+{
+public:
+    TranzactieCitire();
+    ~TranzactieCitire();
+    TranzactieCitire(const TranzactieCitire &) = delete;
+    TranzactieCitire &operator=(const TranzactieCitire &) = delete;
+    bool EraActiva() const { return !m_pornita; }
+
+private:
+    bool m_pornita = false;
+};
+
+// The table's change counter: the larger of its HASH column and its last
+// HASH_DELETED value, both 64-bit, read on GlobalQ_HASH.
+int64_t CitesteHashTabela(const QString &tabela);
+
+// The database's number of the transaction that `q` runs in.
+int64_t IdTranzactie(db::Query &q);
+
+// The key a generator hands out next, as the 32-bit key of a row.
+int UrmatorulId(db::Query &q, const QString &generator);
+
+// Raises when no data module has published the shared transaction and queries.
+void VerificaModulDate();
+
+} // namespace UStructuriDate

@@ -1,0 +1,582 @@
+#pragma once
+
+#include "core/util/LoginGlobals.h"
+#include "datamodel/ContorModificari.h"
+#include "datamodel/DescriereTabela.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace UStructuriDate {
+
+// A snapshot of a list's copies. Holding it keeps every copy alive: a later
+// refresh or write builds a new snapshot and never frees one a caller walks.
+template <class Row>
+class CopiiLista
+{
+public:
+    using Vector = std::vector<std::shared_ptr<Row>>;
+
+    CopiiLista() : m_v(std::make_shared<const Vector>()) {}
+    explicit CopiiLista(std::shared_ptr<const Vector> v) : m_v(std::move(v)) {}
+
+    int Count() const { return static_cast<int>(m_v->size()); }
+    bool isEmpty() const { return m_v->empty(); }
+    const std::shared_ptr<Row> &operator[](int i) const { return m_v->at(static_cast<size_t>(i)); }
+    typename Vector::const_iterator begin() const { return m_v->begin(); }
+    typename Vector::const_iterator end() const { return m_v->end(); }
+    bool AcelasiInstantaneu(const CopiiLista &o) const { return m_v == o.m_v; }
+
+private:
+    std::shared_ptr<const Vector> m_v;
+};
+
+// The list of one cached table: master rows by key, copies for readers, writes
+// through the caller's query and transaction, refresh from the change counters.
+template <class Row>
+class TListaTabela
+{
+public:
+    using PtrRand = std::shared_ptr<Row>;
+
+    explicit TListaTabela(bool InitializezLista)
+    {
+        const auto &d = Row::Descriere();
+        const auto &cheie = d.ColoanaCheie().Nume;
+        QStringList sel, ins, par, upd;
+        for (const auto &c : d.Coloane) {
+            sel << c.Nume;
+            ins << c.Nume;
+            par << QLatin1Char(':') + c.Nume;
+            if (c.Nume != cheie)
+                upd << c.Nume + QStringLiteral(" = :") + c.Nume;
+        }
+        if (d.AreScriitor()) {
+            for (const char *n : {"UTILIZATOR", "CALCULATOR"}) {
+                const QString s = QString::fromLatin1(n);
+                ins << s;
+                par << QLatin1Char(':') + s;
+                upd << s + QStringLiteral(" = :") + s;
+            }
+        }
+        m_sql = QStringLiteral("SELECT   %1 FROM   %2").arg(sel.join(QStringLiteral(", ")), d.Tabela);
+        m_sqlInsert = QStringLiteral("INSERT INTO %1   (     %2   ) VALUES   (     %3   )")
+                          .arg(d.Tabela, ins.join(QStringLiteral(", ")), par.join(QStringLiteral(", ")));
+        m_sqlUpdate = QStringLiteral("UPDATE   %1 SET   %2 WHERE   %3 = :%3 ")
+                          .arg(d.Tabela, upd.join(QLatin1Char(',')), cheie);
+        m_sqlDelete = QStringLiteral("DELETE FROM %1 WHERE %2 = :%2").arg(d.Tabela, cheie);
+        m_sqlDeleteUpdate = QStringLiteral(
+            "insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)");
+        if (InitializezLista) {
+            StartValidareHash();
+            ReimprospateazaDinHash();
+        }
+    }
+
+    TListaTabela(const TListaTabela &) = delete;
+    TListaTabela &operator=(const TListaTabela &) = delete;
+
+    static const DescriereTabela<Row> &Descriere() { return Row::Descriere(); }
+
+    // ---- reading
+
+    // Refreshes from the change counters, then hands out the copies.
+    CopiiLista<Row> Lista() { return CitesteLista(); }
+
+    CopiiLista<Row> CitesteLista()
+    {
+        ReimprospateazaDinHash();
+        if (m_copiiInvalide)
+            reconstruiesteCopii();
+        return FLista;
+    }
+
+    void AtribuieLista(const CopiiLista<Row> &lista)
+    {
+        FLista = lista;
+        m_copiiInvalide = false;
+    }
+
+    // The master row itself; no database access, no refresh.
+    bool Get(int cheie, PtrRand &ou) const
+    {
+        auto it = Dict.find(cheie);
+        if (it == Dict.end()) {
+            ou.reset();
+            return false;
+        }
+        ou = it->second;
+        return true;
+    }
+
+    int NumarRanduri() const { return static_cast<int>(Dict.size()); }
+    // How many times the copies were rebuilt (a write marks them, the next read rebuilds once).
+    int NumarReconstruiri() const { return m_reconstruiri; }
+    int64_t HashCurent() const { return FC_HASH; }
+
+    const QString &SQL() const { return m_sql; }
+    const QString &SQL_INSERT() const { return m_sqlInsert; }
+    const QString &SQL_UPDATE() const { return m_sqlUpdate; }
+    const QString &SQL_DELETE() const { return m_sqlDelete; }
+    const QString &SQL_DELETE_UPDATE() const { return m_sqlDeleteUpdate; }
+
+    // ---- change checking
+
+    // Pauses nest: each StopValidareHash is undone by one StartValidareHash, so
+    // an inner pair never turns checking on inside a caller's pause.
+    void StartValidareHash()
+    {
+        if (m_pauze > 0)
+            --m_pauze;
+        else
+            m_validez = true;
+    }
+
+    void StopValidareHash(bool ValidareInitiala)
+    {
+        if (ValidareInitiala)
+            ReimprospateazaDinHash();
+        ++m_pauze;
+    }
+
+    bool ValidezHASH() const { return m_validez && m_pauze == 0; }
+
+    // ---- memory only
+
+    void ClearDict() { Dict.clear(); }
+
+    void PopuleazaDict(db::Query &Q)
+    {
+        Dict.clear();
+        Q.SetSQL(m_sql);
+        try {
+            Q.Open();
+            citesteToate(Q);
+        } catch (...) {
+            Q.Close();
+            throw;
+        }
+        Q.Close();
+    }
+
+    void Sortare(bool CuREscriereLista)
+    {
+        if (CuREscriereLista) {
+            m_copiiInvalide = true;   // rebuilt at the next read of Lista
+            return;
+        }
+        if (m_copiiInvalide || !Row::Descriere().Comparator)
+            return;
+        auto v = std::make_shared<typename CopiiLista<Row>::Vector>(FLista.begin(), FLista.end());
+        sorteaza(*v);
+        FLista = CopiiLista<Row>(std::move(v));
+    }
+
+    void ModificaLinieDict(const Row &rand, bool CuSortare)
+    {
+        auto it = Dict.find(rand.*Row::Descriere().Cheie);
+        if (it == Dict.end())
+            return;
+        if (it->second.get() != &rand)
+            *it->second = rand;
+        if (CuSortare)
+            Sortare(true);
+    }
+
+    void AdaugaLaDictDinExterior(PtrRand rand)
+    {
+        const int cheie = (*rand).*Row::Descriere().Cheie;
+        if (Dict.count(cheie))
+            throw db::Error(QStringLiteral("Tabela %1: cheia %2 exista deja in lista")
+                                .arg(Row::Descriere().Tabela).arg(cheie));
+        Dict.emplace(cheie, std::move(rand));
+    }
+
+    // ---- single-row writes, in the caller's transaction
+
+    // Takes ownership of `rand`, which becomes the master row of its new key.
+    int FaInsert(PtrRand rand, db::Query &Q)
+    {
+        const auto &d = Row::Descriere();
+        const int cheie = UrmatorulId(Q, d.Generator);
+        (*rand).*d.Cheie = cheie;
+        Q.SetSQL(m_sqlInsert);
+        leagaParametri(*rand, Q);
+        Q.ExecSQL();
+        Dict[cheie] = rand;
+        m_copiiInvalide = true;
+        noteazaScriere(Q, {cheie});
+        return cheie;
+    }
+
+    void FaUpdate(const Row &rand, db::Query &Q)
+    {
+        const auto &d = Row::Descriere();
+        const int cheie = rand.*d.Cheie;
+        Q.SetSQL(m_sqlUpdate);
+        leagaParametri(rand, Q);
+        Q.ExecSQL();
+        auto it = Dict.find(cheie);
+        if (it != Dict.end())
+            it->second->CloneazaDinElementul(rand);
+        m_copiiInvalide = true;
+        noteazaScriere(Q, {cheie});
+    }
+
+    void FaDelete(const Row &rand, db::Query &Q)
+    {
+        const auto &d = Row::Descriere();
+        const int cheie = rand.*d.Cheie;   // `rand` may be the master row that leaves below
+        Q.SetSQL(m_sqlDeleteUpdate);
+        Q.ParamByName(QStringLiteral("u")).SetAsString(NumeUtilizatorLogat);
+        Q.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());
+        Q.ParamByName(QStringLiteral("t")).SetAsString(d.Tabela);
+        Q.ExecSQL();
+        Q.SetSQL(m_sqlDelete);
+        Q.ParamByName(d.ColoanaCheie().Nume).SetAsInteger(cheie);
+        Q.ExecSQL();
+        Dict.erase(cheie);
+        Q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
+        Q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(d.Tabela);
+        Q.ExecSQL();
+        m_copiiInvalide = true;
+        noteazaScriere(Q, {cheie});
+    }
+
+    // ---- bulk writes: the cache is left alone until the stop, which refreshes once
+
+    void FaInsertMasivStart(db::Query &Q1, db::Query &Q2)
+    {
+        Q1.SetSQL(QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(Row::Descriere().Generator));
+        Q1.Prepare();
+        Q2.SetSQL(m_sqlInsert);
+        Q2.Prepare();
+        fLiniiModificateMasiv = 0;
+    }
+
+    void FaInsertMasiv(Row &rand, db::Query &Q1, db::Query &Q2)
+    {
+        const auto &d = Row::Descriere();
+        Q1.Open();
+        int cheie = 0;
+        try {
+            cheie = Q1.FieldByName(QStringLiteral("NextId")).AsInteger();
+        } catch (...) {
+            Q1.Close();
+            throw;
+        }
+        Q1.Close();
+        rand.*d.Cheie = cheie;
+        leagaParametri(rand, Q2);
+        Q2.ExecSQL();
+        m_cheiMasiv.insert(cheie);
+    }
+
+    void FaInsertMasivCuCommitRetaining(Row &rand, db::Query &Q1, db::Query &Q2, int PasCommitRetaining)
+    {
+        FaInsertMasiv(rand, Q1, Q2);
+        if (++fLiniiModificateMasiv == PasCommitRetaining) {
+            Q1.Tr().CommitRetaining();
+            fLiniiModificateMasiv = 0;
+        }
+    }
+
+    void FaInsertMasivStop(db::Query &Q1, db::Query &Q2)
+    {
+        Q1.Unprepare();
+        Q2.Unprepare();
+        incheieMasiv(Q1);
+    }
+
+    void FaUpdateMasivStart(db::Query &Q)
+    {
+        Q.SetSQL(m_sqlUpdate);
+        Q.Prepare();
+        fLiniiModificateMasiv = 0;
+    }
+
+    void FaUpdateMasiv(const Row &rand, db::Query &Q)
+    {
+        leagaParametri(rand, Q);
+        Q.ExecSQL();
+        m_cheiMasiv.insert(rand.*Row::Descriere().Cheie);
+    }
+
+    void FaUpdateMasivCuCommitRetaining(const Row &rand, db::Query &Q, int PasCommitRetaining)
+    {
+        FaUpdateMasiv(rand, Q);
+        if (++fLiniiModificateMasiv == PasCommitRetaining) {
+            Q.Tr().CommitRetaining();
+            fLiniiModificateMasiv = 0;
+        }
+    }
+
+    void FaUpdateMasivStop(db::Query &Q)
+    {
+        Q.Unprepare();
+        incheieMasiv(Q);
+    }
+
+protected:
+    // The change-counter refresh; `fortat` runs it whatever the checking state.
+    void ReimprospateazaDinHash(bool fortat = false)
+    {
+        if (!fortat && !ValidezHASH())
+            return;
+        TranzactieCitire tr;
+        confirmaScrieri(tr.EraActiva());
+        const QString &tabela = Row::Descriere().Tabela;
+        const int64_t nou = CitesteHashTabela(tabela);
+        if (nou == FC_HASH)
+            return;
+        db::Query &q = *GlobalQ_REZERVAT_HASH;
+        try {
+            if (FC_HASH == -1) {
+                // the first load takes every row, also those whose counter is still NULL
+                q.SetSQL(m_sql);
+            } else {
+                q.SetSQL(m_sql + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
+                q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
+            }
+            q.Open();
+            citesteToate(q);
+            q.Close();
+            if (FC_HASH != -1) {
+                q.SetSQL(QStringLiteral(
+                    "SELECT PK FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
+                q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
+                q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
+                q.Open();
+                while (!q.Eof()) {
+                    Dict.erase(q.FieldByName(QStringLiteral("PK")).AsInteger());
+                    q.Next();
+                }
+                q.Close();
+            }
+        } catch (...) {
+            q.Close();
+            m_copiiInvalide = true;
+            throw;
+        }
+        FC_HASH = nou;
+        m_copiiInvalide = true;
+    }
+
+    std::map<int, PtrRand> Dict;
+    int fLiniiModificateMasiv = 0;
+    int64_t FC_HASH = -1;
+    CopiiLista<Row> FLista;
+
+private:
+    // Writes whose transaction may still roll back: their keys are read again
+    // once that transaction has ended, and the counter goes back to where it was
+    // before them, so nothing committed meanwhile by others is skipped.
+    struct ScrieriNeconfirmate
+    {
+        bool Exista = false;
+        std::set<int> Chei;
+        int64_t Tranzactie = -1;
+        int64_t HashInainte = -1;
+    };
+
+    static constexpr size_t MaxCheiRecitite = 64;
+
+    void noteazaScriere(db::Query &Q, std::initializer_list<int> chei)
+    {
+        std::set<int> s(chei);
+        noteazaScriere(Q, s);
+    }
+
+    void noteazaScriere(db::Query &Q, const std::set<int> &chei)
+    {
+        const int64_t id = IdTranzactie(Q);
+        if (!m_neconfirmate.Exista) {
+            m_neconfirmate.Exista = true;
+            m_neconfirmate.HashInainte = FC_HASH;
+        }
+        m_neconfirmate.Chei.insert(chei.begin(), chei.end());
+        m_neconfirmate.Tranzactie = id;
+    }
+
+    void confirmaScrieri(bool tranzactiaEraActiva)
+    {
+        if (!m_neconfirmate.Exista)
+            return;
+        if (tranzactiaEraActiva && IdTranzactie(*GlobalQ_HASH) == m_neconfirmate.Tranzactie)
+            return;   // still open: our reads see its writes
+        db::Query &q = *GlobalQ_REZERVAT_HASH;
+        const auto &d = Row::Descriere();
+        try {
+            if (m_neconfirmate.Chei.size() <= MaxCheiRecitite) {
+                const QString &cheie = d.ColoanaCheie().Nume;
+                q.SetSQL(m_sql + QStringLiteral(" WHERE %1 = :%1").arg(cheie));
+                for (int k : m_neconfirmate.Chei) {
+                    q.ParamByName(cheie).SetAsInteger(k);
+                    q.Open();
+                    if (citesteToate(q).empty())
+                        Dict.erase(k);
+                    q.Close();
+                }
+            } else {
+                q.SetSQL(m_sql);
+                q.Open();
+                const std::set<int> vazute = citesteToate(q);
+                q.Close();
+                for (auto it = Dict.begin(); it != Dict.end();)
+                    it = vazute.count(it->first) ? std::next(it) : Dict.erase(it);
+            }
+        } catch (...) {
+            q.Close();
+            throw;
+        }
+        FC_HASH = std::min(FC_HASH, m_neconfirmate.HashInainte);
+        m_neconfirmate = ScrieriNeconfirmate();
+        m_copiiInvalide = true;
+    }
+
+    void incheieMasiv(db::Query &Q)
+    {
+        if (!m_cheiMasiv.empty()) {
+            noteazaScriere(Q, m_cheiMasiv);
+            m_cheiMasiv.clear();
+        }
+        ReimprospateazaDinHash(true);
+    }
+
+    // The query's fields in column order, looked up once per opened select.
+    class CampuriSelect
+    {
+    public:
+        explicit CampuriSelect(db::Query &q)
+        {
+            const auto &d = Row::Descriere();
+            for (const auto &c : d.Coloane) {
+                m_campuri.push_back(&q.FieldByName(c.Nume));
+                if (c.Intreg == d.Cheie)
+                    m_cheie = m_campuri.back();
+            }
+        }
+        const db::Field &operator[](size_t i) const { return *m_campuri[i]; }
+        const db::Field &Cheie() const { return *m_cheie; }
+
+    private:
+        std::vector<const db::Field *> m_campuri;
+        const db::Field *m_cheie = nullptr;
+    };
+
+    // Reads the current row into its master (in place, computed fields kept) or a new one.
+    int citesteRand(const CampuriSelect &f)
+    {
+        const auto &d = Row::Descriere();
+        if (f.Cheie().IsNull())
+            coloane::NullNepermis(d.Tabela, d.ColoanaCheie().Nume, QStringLiteral("NULL"));
+        const int cheie = f.Cheie().AsInteger();
+        const QString textCheie = QString::number(cheie);
+        auto citeste = [&](Row &r) {
+            for (size_t i = 0; i < d.Coloane.size(); ++i)
+                coloane::Citeste(d.Coloane[i], r, f[i], d.Tabela, textCheie);
+        };
+        auto it = Dict.find(cheie);
+        if (it != Dict.end()) {
+            Row citit = *it->second;
+            citeste(citit);
+            Row &master = *it->second;
+            for (const auto &c : d.Coloane)
+                coloane::Copiaza(c, master, citit);
+            golesteScriitor(master);
+        } else {
+            auto r = std::make_shared<Row>();
+            citeste(*r);
+            golesteScriitor(*r);
+            Dict.emplace(cheie, std::move(r));
+        }
+        return cheie;
+    }
+
+    // Every row of an opened select, read into the dictionary; returns the keys seen.
+    std::set<int> citesteToate(db::Query &q)
+    {
+        std::set<int> vazute;
+        if (q.Eof())
+            return vazute;
+        const CampuriSelect f(q);
+        while (!q.Eof()) {
+            vazute.insert(citesteRand(f));
+            q.Next();
+        }
+        return vazute;
+    }
+
+    static void golesteScriitor(Row &r)
+    {
+        const auto &d = Row::Descriere();
+        if (d.AreScriitor()) {
+            (r.*d.Utilizator).clear();
+            (r.*d.Calculator).clear();
+        }
+    }
+
+    void leagaParametri(const Row &r, db::Query &Q) const
+    {
+        const auto &d = Row::Descriere();
+        for (const auto &c : d.Coloane)
+            coloane::Leaga(c, r, Q);
+        if (d.AreScriitor()) {
+            Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+            Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+        }
+    }
+
+    static void sorteaza(typename CopiiLista<Row>::Vector &v)
+    {
+        const auto cmp = Row::Descriere().Comparator;
+        if (cmp)
+            std::sort(v.begin(), v.end(), [cmp](const PtrRand &a, const PtrRand &b) { return cmp(*a, *b) < 0; });
+    }
+
+    void reconstruiesteCopii()
+    {
+        auto v = std::make_shared<typename CopiiLista<Row>::Vector>();
+        v->reserve(Dict.size());
+        for (const auto &[cheie, master] : Dict) {
+            auto copie = std::make_shared<Row>();
+            copie->CloneazaDinElementul(*master);
+            v->push_back(std::move(copie));
+        }
+        sorteaza(*v);
+        FLista = CopiiLista<Row>(std::move(v));
+        m_copiiInvalide = false;
+        ++m_reconstruiri;
+    }
+
+    QString m_sql, m_sqlInsert, m_sqlUpdate, m_sqlDelete, m_sqlDeleteUpdate;
+    bool m_validez = false;
+    int m_pauze = 0;
+    bool m_copiiInvalide = false;
+    int m_reconstruiri = 0;
+    std::set<int> m_cheiMasiv;
+    ScrieriNeconfirmate m_neconfirmate;
+
+};
+
+// A scoped pause of a list's change checks: one refresh at the start when
+// asked, and the previous state back at the end, also when the scope throws.
+template <class Lista>
+class PauzaValidare
+{
+public:
+    explicit PauzaValidare(Lista &l, bool cuReimprospatare = true) : m_l(l) { m_l.StopValidareHash(cuReimprospatare); }
+    ~PauzaValidare() { m_l.StartValidareHash(); }
+    PauzaValidare(const PauzaValidare &) = delete;
+    PauzaValidare &operator=(const PauzaValidare &) = delete;
+
+private:
+    Lista &m_l;
+};
+
+} // namespace UStructuriDate

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/db/DataModule.h"
+#include "tests/support/TempDatabase.h"
+
+#include <memory>
+
+namespace testdate {
+
+// Gives `tmp` a database holding the data-model tables with their change
+// tracking (HASH row at 0, HASH_DELETED, TMP_FOR_DELETE, G_HASH, triggers) and
+// one CONFIGURARE and one CFG_DOCUMENTE_INCHIDERE row. Until the template
+// database carries these tables, a copy of a seed built once per run.
+void PregatesteBaza(testsupport::TempDatabase &tmp);
+
+// One workstation: its own attachment, data module and login globals.
+class Statie
+{
+public:
+    explicit Statie(const testsupport::TempDatabase &tmp, const QString &utilizator = QStringLiteral("ana"));
+    ~Statie();
+    // Makes this workstation's data module the one the globals point to.
+    void Activeaza();
+    // One statement in a transaction of its own, committed.
+    void Exec(const QString &sql);
+    int64_t Int64(const QString &sql);   // first column of the first row
+
+    std::unique_ptr<db::DataModule> DM;
+    QString Utilizator;
+};
+
+} // namespace testdate
