@@ -274,7 +274,8 @@ void Render(const Report &report, QPagedPaintDevice &device)
 {
     if (report.pages.empty())
         throw Error(QStringLiteral("Raportul nu are nicio pagina"));
-    if (auto printer = dynamic_cast<QPrinter *>(&device))
+    auto printer = dynamic_cast<QPrinter *>(&device);
+    if (printer)
         printer->setFullPage(true);   // our margins are the layout's own
 
     const PreparedReport prepared(report, device);
@@ -285,11 +286,20 @@ void Render(const Report &report, QPagedPaintDevice &device)
     if (!painter.begin(&device))
         throw Error(QStringLiteral("Documentul nu poate fi scris"));
     for (int i = 0; i < prepared.PageCount(); ++i) {
+        const QPageLayout wanted = prepared.PageLayout(i);
         if (i > 0) {
-            device.setPageLayout(prepared.PageLayout(i));
+            // a printer refuses a new layout once printing has begun; such pages are turned instead
+            if (!printer && !device.pageLayout().isEquivalentTo(wanted))
+                device.setPageLayout(wanted);
             device.newPage();
         }
+        painter.save();
+        if (device.pageLayout().orientation() != wanted.orientation()) {
+            painter.translate(device.width(), 0);
+            painter.rotate(90);
+        }
         prepared.Draw(i, painter);
+        painter.restore();
     }
     if (!painter.end())
         throw Error(QStringLiteral("Documentul nu poate fi scris"));

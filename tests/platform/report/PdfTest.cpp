@@ -4,7 +4,11 @@
 #include "platform/report/Functions.h"
 #include "platform/report/Output.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <QFile>
+#include <QPrinter>
+#include <QTimer>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -263,4 +267,41 @@ TEST_F(AnnexReport, DesignPagesKeepTheirOwnSizeAndCanBeHidden)
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+84[12]\\S* x 595"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+595\\S* x 84[12]"))) << info.toStdString();
     EXPECT_EQ(runTool("pdfimages", {"-list", path("formular.pdf")}).split(u'\n', Qt::SkipEmptyParts).size(), 3);
+
+    // a printer keeps the first page's layout; the portrait page is turned onto it, not cut
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("formular-tiparit.pdf"));
+    Print(rep, printer);
+    const QStringList printed = PdfPages(path("formular-tiparit.pdf"));
+    ASSERT_EQ(printed.size(), 2);
+    const QString turned = runTool("pdftotext", {"-raw", "-f", "2", "-l", "2", path("formular-tiparit.pdf"), "-"});
+    EXPECT_TRUE(turned.simplified().contains("Pagina a doua a formularului")) << turned.toStdString();
+}
+
+TEST_F(AnnexReport, PrinterAndPreviewDrawTheSamePages)
+{
+    fill(100);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("tiparit.pdf"));
+    Print(rep, printer);
+    WritePdf(rep, path("scris.pdf"));
+    const QStringList printed = PdfPages(path("tiparit.pdf"));
+    EXPECT_EQ(printed, PdfPages(path("scris.pdf")));
+    EXPECT_TRUE(printed.last().contains(QStringLiteral("Pagina %1 din %1").arg(printed.size())));
+
+    bool shown = false;
+    QTimer::singleShot(200, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            shown = true;
+            w->close();
+        }
+    });
+    Preview(rep);
+    EXPECT_TRUE(shown);
+
+    // a faulty layout is refused before any window opens
+    rep.pages[0].summary->cells[0].text = "[Sum(<fLipsa.\"Suma\">)]";
+    EXPECT_THROW(Preview(rep), Error);
 }
