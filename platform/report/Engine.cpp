@@ -35,13 +35,14 @@ public:
         m_bottom = size.height() - page.margins.bottom() - (page.pageFooter ? page.pageFooter->height : 0);
     }
 
-    void Place(BandKind kind, const Band &band, const EvalContext &ctx)
+    // keepWithNext: height of what must follow on the same page (a group header's first row)
+    void Place(BandKind kind, const Band &band, const EvalContext &ctx, double keepWithNext = 0)
     {
         if (band.visible && !band.visible(ctx))
             return;
         const double h = m_measure(band, ctx);
         // a band that does not fit goes whole to the next page, unless the page holds nothing else yet
-        if (m_y + h > m_bottom + 1e-6 && m_y > m_bodyTop + 1e-6)
+        if (m_y + h + keepWithNext > m_bottom + 1e-6 && m_y > m_bodyTop + 1e-6)
             openPage();
         m_pages.back().bands.push_back({kind, &band, m_y, h, ctx});
         m_y += h;
@@ -183,8 +184,11 @@ void PreparedReport::layOut(const Page &page)
                 int last = r;
                 while (last + 1 < n && keys[size_t(last + 1)] == groupKey)
                     ++last;
-                if (d.groupHeader)
-                    filler.Place(BandKind::GroupHeader, *d.groupHeader, groupCtx(r, last, r));
+                if (d.groupHeader) {
+                    rowCtx.row = r;
+                    const double firstRow = d.row.visible && !d.row.visible(rowCtx) ? 0 : measure(d.row, rowCtx);
+                    filler.Place(BandKind::GroupHeader, *d.groupHeader, groupCtx(r, last, r), firstRow);
+                }
             }
             rowCtx.row = r;
             filler.Place(BandKind::Row, d.row, rowCtx);

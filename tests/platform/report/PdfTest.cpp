@@ -81,6 +81,10 @@ protected:
         footer.height = 6;
         footer.Text(0, 0, 245, 6, "Total [fRanduri.\"Localitate\"]: [Bani(Sum(<fRanduri.\"Suma\">))]").Bold();
         data.groupFooter = footer;
+        Band groupHeader;
+        groupHeader.height = 6;
+        groupHeader.Text(0, 0, 245, 6, "[fRanduri.\"Localitate\"]").Bold();
+        data.groupHeader = groupHeader;
         page.data.push_back(data);
 
         Band summary;
@@ -153,6 +157,13 @@ TEST_F(AnnexReport, ThousandRowsPrintInOrderWithHeadersFootersAndTotals)
             << "group " << g + 1;
     }
     EXPECT_TRUE(pages.last().contains("SUME TOTALE: " + MoneyText(total, 2)));
+
+    // a group header never stays alone at the bottom of a page
+    QPdfWriter measure(path("masura.pdf"));
+    const PreparedReport prepared(rep, measure);
+    ASSERT_EQ(prepared.PageCount(), m);
+    for (int p = 0; p < m; ++p)
+        EXPECT_NE(prepared.GetPage(p).bands.back().kind, BandKind::GroupHeader) << "page " << p + 1;
 
     // the letters come from a font inside the file (embedded, with a Unicode map), not from the reader's machine
     const QString fonts = runTool("pdffonts", {path("anexa.pdf")});
@@ -233,10 +244,14 @@ TEST_F(AnnexReport, AnExistingFileIsOverwrittenAndKeptWhenTheLayoutFails)
     old.close();
     const QByteArray written = [&] { old.open(QIODevice::ReadOnly); QByteArray b = old.readAll(); old.close(); return b; }();
 
-    rep.pages[0].data[0].row.cells[0].text = "[Lipsa(1)]";
-    EXPECT_THROW(WritePdf(rep, path("anexa.pdf")), Error);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), written);
+    // refused when read (an unknown function) and when drawn (a name where an amount is due)
+    for (const char *faulty : {"[Lipsa(1)]", "[Bani(<fRanduri.\"Nume\">)]"}) {
+        rep.pages[0].data[0].row.cells[0].text = faulty;
+        EXPECT_THROW(WritePdf(rep, path("anexa.pdf")), Error) << faulty;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), written) << faulty;
+        old.close();
+    }
 
     EXPECT_THROW(WritePdf(rep, path("nu-exista/anexa.pdf")), Error);
 }
