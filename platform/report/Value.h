@@ -4,6 +4,7 @@
 #include "core/util/TDateTime.h"
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <variant>
@@ -17,8 +18,9 @@ public:
     enum class Kind { Null, Integer, Money, Date, Text, Boolean };
 
     Value() = default;
-    Value(int v) : m_v(int64_t(v)) {}
-    Value(int64_t v) : m_v(v) {}
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Value(T v) : m_v(int64_t(v)) {}   // every integer type, so that int, qint64 and qsizetype all fit
     Value(Currency v) : m_v(v) {}
     Value(TDateTime v) : m_v(v) {}
     Value(const QDate &v) : m_v(TDateTime::FromDate(v)) {}

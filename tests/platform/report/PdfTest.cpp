@@ -168,9 +168,9 @@ TEST_F(AnnexReport, ThousandRowsPrintInOrderWithHeadersFootersAndTotals)
     // the letters come from a font inside the file (embedded, with a Unicode map), not from the reader's machine
     const QString fonts = runTool("pdffonts", {path("anexa.pdf")});
     EXPECT_TRUE(fonts.contains("DejaVu")) << fonts.toStdString();
-    for (const QString &line : fonts.split(u'\n').mid(2))
-        if (!line.trimmed().isEmpty())
-            EXPECT_TRUE(line.contains(QRegularExpression("Identity-H\\s+yes\\s+\\w+\\s+yes\\s"))) << line.toStdString();
+    for (const QString &line : fonts.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+        EXPECT_TRUE(line.contains(QRegularExpression("Identity-H\\s+yes\\s+\\w+\\s+yes\\s"))) << line.toStdString();
+    }
 }
 
 TEST_F(AnnexReport, RowsThatStretchAreNeverSplitAcrossPages)

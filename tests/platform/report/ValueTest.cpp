@@ -55,6 +55,12 @@ TEST(ReportValue, ConversionsRefuseValuesWithoutThatMeaning)
     EXPECT_THROW(Value("12").ToCurrency(), Error);
     EXPECT_THROW(Value().ToDateTime(), Error);
     EXPECT_EQ(Value(3).ToCurrency(), Currency::FromLei(3));
+    // every integer type is an integer, and a text literal is never taken for a Boolean
+    EXPECT_EQ(Value(qint64(5)).GetKind(), Value::Kind::Integer);
+    EXPECT_EQ(Value(qsizetype(5)).GetKind(), Value::Kind::Integer);
+    EXPECT_EQ(Value(5u).GetKind(), Value::Kind::Integer);
+    EXPECT_EQ(Value("DA").GetKind(), Value::Kind::Text);
+    EXPECT_EQ(Value(true).GetKind(), Value::Kind::Boolean);
 }
 
 TEST(ReportDataTable, RowsHoldTypedValues)
