@@ -55,4 +55,14 @@ void Preview(const Report &report, QWidget *parent)
         std::rethrow_exception(failure);
 }
 
+bool PreviewOrWritePdf(const Report &report, const QString &path, QWidget *parent)
+{
+    if (path.isEmpty()) {
+        Preview(report, parent);
+        return false;
+    }
+    WritePdf(report, path);
+    return true;
+}
+
 } // namespace report

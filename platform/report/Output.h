@@ -17,4 +17,8 @@ void Print(const Report &report, QPrinter &printer);
 // The modal preview, from which the clerk may also print.
 void Preview(const Report &report, QWidget *parent = nullptr);
 
+// What every report window does with its layout: an empty path shows the preview
+// and answers false; a path gets the PDF, without any dialog, and answers true.
+bool PreviewOrWritePdf(const Report &report, const QString &path, QWidget *parent = nullptr);
+
 } // namespace report

@@ -313,8 +313,10 @@ TEST_F(AnnexReport, PrinterAndPreviewDrawTheSamePages)
             w->close();
         }
     });
-    Preview(rep);
+    EXPECT_FALSE(PreviewOrWritePdf(rep, {}));   // an empty path previews
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(PreviewOrWritePdf(rep, path("cale.pdf")));
+    EXPECT_EQ(PdfPages(path("cale.pdf")), printed);
 
     // a faulty layout is refused before any window opens
     rep.pages[0].summary->cells[0].text = "[Sum(<fLipsa.\"Suma\">)]";
