@@ -1,0 +1,312 @@
+#include "platform/report/Engine.h"
+#include "platform/report/Error.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+QFont toQFont(const Font &f)
+{
+    QFont q(f.family.isEmpty() ? DefaultFontFamily() : f.family);
+    q.setPointSizeF(f.size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+int textFlags(const Cell &c)
+{
+    return int(c.align) | (c.wordWrap ? Qt::TextWordWrap : 0);
+}
+
+// Lays out one design page's bands, opening output pages as they fill.
+class PageFiller
+{
+public:
+    PageFiller(std::vector<PreparedPage> &pages, const Page &page,
+               std::function<double(const Band &, const EvalContext &)> measure)
+        : m_pages(pages), m_page(page), m_measure(std::move(measure))
+    {
+        const QSizeF size = page.SizeMm();
+        m_bottom = size.height() - page.margins.bottom() - (page.pageFooter ? page.pageFooter->height : 0);
+    }
+
+    // keepWithNext: height of what must follow on the same page (a group header's first row)
+    void Place(BandKind kind, const Band &band, const EvalContext &ctx, double keepWithNext = 0)
+    {
+        if (band.visible && !band.visible(ctx))
+            return;
+        const double h = m_measure(band, ctx);
+        // a band that does not fit goes whole to the next page, unless the page holds nothing else yet
+        if (m_y + h + keepWithNext > m_bottom + 1e-6 && m_y > m_bodyTop + 1e-6)
+            openPage();
+        m_pages.back().bands.push_back({kind, &band, m_y, h, ctx});
+        m_y += h;
+    }
+
+    void Begin(const EvalContext &base)
+    {
+        m_base = base;
+        m_first = true;
+        openPage();
+    }
+
+private:
+    void openPage()
+    {
+        m_pages.push_back({&m_page, {}});
+        m_y = m_page.margins.top();
+        auto header = [&](BandKind kind, const std::optional<Band> &b) {
+            if (!b || (b->visible && !b->visible(m_base)))
+                return;
+            const double h = m_measure(*b, m_base);
+            m_pages.back().bands.push_back({kind, &*b, m_y, h, m_base});
+            m_y += h;
+        };
+        if (m_first)
+            header(BandKind::ReportTitle, m_page.reportTitle);
+        m_first = false;
+        header(BandKind::PageHeader, m_page.pageHeader);
+        header(BandKind::ColumnHeader, m_page.columnHeader);
+        m_bodyTop = m_y;
+    }
+
+    std::vector<PreparedPage> &m_pages;
+    const Page &m_page;
+    std::function<double(const Band &, const EvalContext &)> m_measure;
+    EvalContext m_base;
+    double m_bottom = 0;
+    double m_y = 0;
+    double m_bodyTop = 0;
+    bool m_first = true;
+};
+
+} // namespace
+
+PreparedReport::PreparedReport(const Report &report, const QPaintDevice &measure)
+    : m_report(report), m_device(measure),
+      m_pxPerMmX(measure.logicalDpiX() / 25.4), m_pxPerMmY(measure.logicalDpiY() / 25.4)
+{
+    for (const Page &page : report.pages) {
+        for (const std::optional<Band> *b : {&page.reportTitle, &page.pageHeader, &page.columnHeader,
+                                             &page.summary, &page.pageFooter})
+            if (*b)
+                compile(**b);
+        for (const DataBand &d : page.data) {
+            if (!report.Table(d.table))
+                throw Error(QStringLiteral("Tabelul %1 nu este legat de raport").arg(d.table));
+            compile(d.row);
+            if (d.groupHeader)
+                compile(*d.groupHeader);
+            if (d.groupFooter)
+                compile(*d.groupFooter);
+        }
+    }
+    for (const Page &page : report.pages)
+        layOut(page);
+}
+
+PreparedReport::~PreparedReport() = default;
+
+void PreparedReport::compile(const Band &band)
+{
+    auto cb = std::make_shared<CompiledBand>();
+    for (const Cell &c : band.cells) {
+        const bool grows = std::abs(c.rect.bottom() - band.height) < 0.01;
+        cb->cells.push_back({TextTemplate::Compile(c.text, m_report, c.format), toQFont(c.font), grows});
+    }
+    m_bands.insert(&band, cb);
+}
+
+double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
+{
+    double h = band.height;
+    const CompiledBand &cb = compiled(band);
+    for (size_t i = 0; i < band.cells.size(); ++i) {
+        const Cell &c = band.cells[i];
+        if (!c.stretch)
+            continue;
+        const QString text = c.compute ? c.compute(ctx) : cb.cells[i].text.Evaluate(ctx);
+        const QFontMetricsF fm(cb.cells[i].font, &m_device);
+        const double widthPx = (c.rect.width() - 2 * c.padding) * m_pxPerMmX;
+        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text);
+        h = std::max(h, c.rect.top() + r.height() / m_pxPerMmY + 2 * c.padding);
+    }
+    return h;
+}
+
+void PreparedReport::layOut(const Page &page)
+{
+    EvalContext base;
+    base.report = &m_report;
+    if (page.visible && !page.visible(base))
+        return;
+
+    PageFiller filler(m_pages, page, [this](const Band &b, const EvalContext &c) { return measure(b, c); });
+    filler.Begin(base);
+    for (const DataBand &d : page.data) {
+        const DataTable *table = m_report.Table(d.table);
+        const int n = table->RowCount();
+        std::optional<TextTemplate> key;
+        if (!d.groupBy.isEmpty())
+            key = TextTemplate::CompileExpression(d.groupBy, m_report);
+
+        EvalContext rowCtx = base;
+        rowCtx.table = table;
+        int groupStart = 0;
+        QString groupKey;
+        auto groupCtx = [&](int first, int last, int row) {
+            EvalContext g = base;
+            g.table = table;
+            g.row = row;
+            g.groupTable = table;
+            g.groupFirst = first;
+            g.groupLast = last;
+            return g;
+        };
+        // the end of a group is known only once the next key differs, so keys are read ahead
+        std::vector<QString> keys;
+        if (key) {
+            keys.reserve(size_t(n));
+            for (int r = 0; r < n; ++r) {
+                rowCtx.row = r;
+                keys.push_back(key->Evaluate(rowCtx));
+            }
+        }
+        for (int r = 0; r < n; ++r) {
+            if (key && (r == 0 || keys[size_t(r)] != groupKey)) {
+                groupStart = r;
+                groupKey = keys[size_t(r)];
+                int last = r;
+                while (last + 1 < n && keys[size_t(last + 1)] == groupKey)
+                    ++last;
+                if (d.groupHeader) {
+                    rowCtx.row = r;
+                    const double firstRow = d.row.visible && !d.row.visible(rowCtx) ? 0 : measure(d.row, rowCtx);
+                    filler.Place(BandKind::GroupHeader, *d.groupHeader, groupCtx(r, last, r), firstRow);
+                }
+            }
+            rowCtx.row = r;
+            filler.Place(BandKind::Row, d.row, rowCtx);
+            const bool groupEnds = key && (r + 1 == n || keys[size_t(r + 1)] != groupKey);
+            if (groupEnds && d.groupFooter)
+                filler.Place(BandKind::GroupFooter, *d.groupFooter, groupCtx(groupStart, r, r));
+        }
+    }
+    if (page.summary)
+        filler.Place(BandKind::Summary, *page.summary, base);
+}
+
+QPageLayout PreparedReport::PageLayout(int i) const
+{
+    const Page &p = *m_pages[size_t(i)].page;
+    return QPageLayout(QPageSize(p.size), p.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void PreparedReport::Draw(int i, QPainter &painter) const
+{
+    const PreparedPage &pp = m_pages[size_t(i)];
+    for (const PlacedBand &b : pp.bands) {
+        EvalContext ctx = b.ctx;
+        ctx.page = i + 1;
+        ctx.pageCount = PageCount();
+        drawBand(*b.band, pp.page->margins.left(), b.top, b.height, ctx, painter);
+    }
+    if (const auto &footer = pp.page->pageFooter) {
+        EvalContext ctx;
+        ctx.report = &m_report;
+        ctx.page = i + 1;
+        ctx.pageCount = PageCount();
+        if (!footer->visible || footer->visible(ctx)) {
+            const double top = pp.page->SizeMm().height() - pp.page->margins.bottom() - footer->height;
+            drawBand(*footer, pp.page->margins.left(), top, footer->height, ctx, painter);
+        }
+    }
+}
+
+void PreparedReport::drawBand(const Band &band, double left, double top, double height, const EvalContext &ctx,
+                              QPainter &p) const
+{
+    const CompiledBand &cb = compiled(band);
+    const double grow = height - band.height;
+    for (size_t i = 0; i < band.cells.size(); ++i) {
+        const Cell &c = band.cells[i];
+        const CompiledCell &cc = cb.cells[i];
+        QRectF mm = c.rect.translated(left, top);
+        if (cc.grows)
+            mm.setHeight(mm.height() + grow);
+        const QRectF px(mm.left() * m_pxPerMmX, mm.top() * m_pxPerMmY, mm.width() * m_pxPerMmX,
+                        mm.height() * m_pxPerMmY);
+
+        if (c.background.isValid())
+            p.fillRect(px, c.background);
+
+        const QImage image = c.pictureFor ? c.pictureFor(ctx) : c.picture;
+        if (!image.isNull()) {
+            const QRectF inner = px.adjusted(c.padding * m_pxPerMmX, c.padding * m_pxPerMmY,
+                                             -c.padding * m_pxPerMmX, -c.padding * m_pxPerMmY);
+            QSizeF s = QSizeF(image.size()).scaled(inner.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRectF(inner.center() - QPointF(s.width() / 2, s.height() / 2), s), image);
+        }
+
+        const QString text = c.compute ? c.compute(ctx) : cc.text.Evaluate(ctx);
+        if (!text.isEmpty()) {
+            p.setFont(cc.font);
+            p.setPen(Qt::black);
+            const QRectF inner = px.adjusted(c.padding * m_pxPerMmX, c.padding * m_pxPerMmY,
+                                             -c.padding * m_pxPerMmX, -c.padding * m_pxPerMmY);
+            p.drawText(inner, textFlags(c), text);
+        }
+
+        if (c.borders != NoBorder) {
+            QPen pen(Qt::black);
+            pen.setWidthF(c.borderWidth * m_pxPerMmX);
+            p.setPen(pen);
+            if (c.borders & Left) p.drawLine(px.topLeft(), px.bottomLeft());
+            if (c.borders & Top) p.drawLine(px.topLeft(), px.topRight());
+            if (c.borders & Right) p.drawLine(px.topRight(), px.bottomRight());
+            if (c.borders & Bottom) p.drawLine(px.bottomLeft(), px.bottomRight());
+        }
+    }
+}
+
+void Render(const Report &report, QPagedPaintDevice &device)
+{
+    if (report.pages.empty())
+        throw Error(QStringLiteral("Raportul nu are nicio pagina"));
+    auto printer = dynamic_cast<QPrinter *>(&device);
+    if (printer)
+        printer->setFullPage(true);   // our margins are the layout's own
+
+    const PreparedReport prepared(report, device);
+    if (prepared.PageCount() == 0)
+        throw Error(QStringLiteral("Raportul nu are nicio pagina de tiparit"));
+    device.setPageLayout(prepared.PageLayout(0));
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error(QStringLiteral("Documentul nu poate fi scris"));
+    for (int i = 0; i < prepared.PageCount(); ++i) {
+        const QPageLayout wanted = prepared.PageLayout(i);
+        if (i > 0) {
+            // a printer refuses a new layout once printing has begun; such pages are turned instead
+            if (!printer && !device.pageLayout().isEquivalentTo(wanted))
+                device.setPageLayout(wanted);
+            device.newPage();
+        }
+        painter.save();
+        if (device.pageLayout().orientation() != wanted.orientation()) {
+            painter.translate(device.width(), 0);
+            painter.rotate(90);
+        }
+        prepared.Draw(i, painter);
+        painter.restore();
+    }
+    if (!painter.end())
+        throw Error(QStringLiteral("Documentul nu poate fi scris"));
+}
+
+} // namespace report
