@@ -109,8 +109,13 @@ end)sql");
     });
 
     r.Pas(65, Grupare::PasIntreg, [](ContextPas &c) {
-        for (const QString &s : SectiuniVechi()) {
+        for (const QString &s : SectiuniVechi())
             CompleteazaIdPersoanaSectiune(c.Tr, c.Q, s);
+        // the server checks the new keys at commit against rows of finished transactions
+        // only (a retaining commit is not enough for the primary key): a full commit point
+        c.Tr.Commit();
+        c.Tr.StartTransaction();
+        for (const QString &s : SectiuniVechi()) {
             Obligatorie(c, "PERSOANE_" + s, "ID_PERSOANA_" + s);
             c.Sql(QStringLiteral("alter table PERSOANE_%1 \nadd constraint PK_PERSOANE_%1 \nprimary key (ID_PERSOANA_%1) ")
                       .arg(s));

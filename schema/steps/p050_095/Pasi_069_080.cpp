@@ -81,9 +81,11 @@ void AdaugaPasii_069_080(RegistruPasi &r)
         // refuses NOT NULL over them, so they get the cautious "N"
         c.Sql("update componenta_persoane set drept_de_munca = 'N' where drept_de_munca is null");
         c.Sql("update componenta_persoane set munceste = 'N' where munceste is null");
+        CompleteazaFrecventeazaScoala(c.Tr, c.Q);
+        // the server checks NOT NULL at commit against committed rows only
+        c.CommitRetaining();
         Obligatorie(c, "COMPONENTA_PERSOANE", "DREPT_DE_MUNCA");
         Obligatorie(c, "COMPONENTA_PERSOANE", "MUNCESTE");
-        CompleteazaFrecventeazaScoala(c.Tr, c.Q);
         Obligatorie(c, "COPIII_SOLICITANTULUI", "FRECVENTEAZA_SCOALA");
         Obligatorie(c, "COPIII_SOLICITANTULUI", "REPETENT");
     });
