@@ -334,3 +334,99 @@ TEST_F(PasiSuplimente, StepsBuildTheSupplementAndTimetableTables)
     EXPECT_EQ(scalar("select count(*) from ore_muncite"), 0);
     EXPECT_EQ(scalar("select count(*) from hash_deleted where den_tabela = 'ORE_MUNCITE'"), 2);
 }
+
+// Steps 50 to 61 on the tables they extend.
+class PasiSectiuni : public Pasi
+{
+protected:
+    void SetUp() override
+    {
+        Pasi::SetUp();
+        exec("create table configurare (db_ver integer)");
+        exec("insert into configurare values (50)");
+        exec("create table persoane (id_persoana integer not null primary key, nume varchar(64))");
+        for (const char *t : {"L416_VMG_MARTOR", "AJUTOR_INCALZIRE_MARTOR", "ALOCATIE_COMPL_MARTOR",
+                              "ALOCATIE_MONOPARENT_MARTOR", "L416_AJ_INMORMANTARE_MARTOR", "L416_AJUTOR_URGENTA_MARTOR"})
+            exec(QString("create table %1 (id_dosar integer not null primary key)").arg(t));
+        for (const char *k : {"L416_VMG", "L416_AJUTOR_URGENTA", "L416_AJ_INMORMANTARE", "ALOCATIE_COMPL",
+                              "ALOCATIE_MONOPARENT", "AJUTOR_INCALZIRE"})
+            exec(QString("create table %1_FISE (id_fisa_%1 integer not null primary key)").arg(k));
+        exec("create table dispozitia_primarului (id_dispozitie integer not null primary key, id_fisa_calcul integer, "
+             "stare varchar(10), nr_inregistrare varchar(24), data_start_aplicare date, data_intocmirii date)");
+        exec("create table lista_fise_calcul_dosar (id_fisa_calcul integer not null primary key, id_dosar_vmg integer, "
+             "id_dosar_ajutor_incalzire integer, id_dosar_asf integer, id_dosar_ajutor_inmormantare integer, "
+             "id_dosar_ajutor_urgenta integer)");
+        exec("create generator id_dispozitie");
+        exec("create table componenta_persoane (id_componenta_persoane integer not null primary key)");
+        exec("create table copiii_solicitantului (id_copil integer not null primary key)");
+        exec("create generator g_id_copil");
+        exec("create table activitati_prestate (id_activitate integer not null primary key)");
+        exec("create table adeverinte_finante (id_adeverinta_finante integer)");
+        exec("create table adeverinte_fortele_de_munca (id_adeverinta_fm integer)");
+        exec("create table cereri_dosar (id_cerere integer)");
+        exec("create table localitati (id_localitate integer, denumire varchar(64))");
+        exec("create table strazi (id_strada integer, denumire varchar(64), id_localitate integer)");
+        exec("create table coduri_postale (id_cod_postal integer, cod_postal integer, id_strada integer)");
+    }
+};
+
+TEST_F(PasiSectiuni, StepsFiftyToSixtyOneBuildDecisionsSectionDAndSnapshots)
+{
+    run(50, 56);
+    exec("insert into localitati values (1, 'Tecuci')");
+    exec("insert into strazi values (2, 'Garii', 1)");
+    exec("insert into coduri_postale values (3, 805300, 2)");
+    exec("insert into persoane (id_persoana) values (1)");
+    exec("insert into persoane (id_persoana) values (2)");
+    exec("insert into persoane_d (id_persoana, d2_id_cod_postal) values (1, 3)");
+    exec("insert into persoane_d (id_persoana) values (2)");
+    run(56, 62);
+
+    // the section-D address as texts
+    EXPECT_EQ(text("select d2_localitate || '|' || d2_strada || '|' || d2_cod_postal from persoane_d where id_persoana = 1"),
+              "Tecuci|Garii|805300");
+    EXPECT_EQ(text("select d2_localitate || '|' || d2_strada || '|' || d2_cod_postal from persoane_d where id_persoana = 2"),
+              "||-1");
+    EXPECT_EQ(scalar("select count(*) from rdb$relation_fields where rdb$relation_name = 'PERSOANE_D' "
+                     "and rdb$field_name = 'D2_ID_COD_POSTAL'"), 0);
+
+    // a new sheet: one pending decision and its history row of today
+    exec("insert into alocatie_compl_martor (id_dosar) values (9)");
+    exec("insert into lista_fise_calcul_dosar (id_fisa_calcul, id_dosar_asf) values (4, 9)");
+    EXPECT_EQ(text("select stare || ':' || id_dosar_alocatie_complementara || ':' || "
+                   "coalesce(id_dosar_alocatie_monoparentala, 'null') || ':' || coalesce(nr_inregistrare, 'null') "
+                   "from dispozitia_primarului"),
+              "ASTEPTARE:9:null:null");
+    EXPECT_EQ(scalar("select count(*) from dispozitia_primarului_istoric where stare = 'ASTEPTARE' "
+                     "and id_dosar_alocatie_complementara = 9 and inregistrare_in_istoric_la_data = current_date"), 1);
+    exec("update dispozitia_primarului set stare = stare");
+    EXPECT_EQ(scalar("select count(*) from dispozitia_primarului_istoric"), 2);
+
+    // keys given by the insert stay; missing ones come from the generators
+    exec("insert into copiii_solicitantului (id_copil) values (50)");
+    exec("insert into copiii_solicitantului (id_copil) values (null)");
+    EXPECT_EQ(text("select list(id_copil, ',') from (select id_copil from copiii_solicitantului order by 1)"), "1,50");
+    exec("insert into orar_zilnic (data) values ('2024-03-01')");
+    EXPECT_EQ(scalar("select id_orar from orar_zilnic"), 1);
+
+    // the 27 snapshot tables: their widths, keys, cascades and generators
+    struct Width { const char *table; int columns; };
+    for (const Width &w : {Width{"BK_PERSOANE", 55}, Width{"BK_PERSOANE_D", 37}, Width{"BK_PERSOANE_F", 41},
+                           Width{"BK_PERSOANE_G", 107}, Width{"BK_PERSOANE_H", 285}, Width{"BK_PERSOANE_IN_INTRETINERE", 38},
+                           Width{"BK_PERSOANE_H2", 3 + 21 * 5}})
+        EXPECT_EQ(scalar(QString("select count(*) from rdb$relation_fields where rdb$relation_name = '%1'").arg(w.table)),
+                  w.columns) << w.table;
+    EXPECT_EQ(scalar("select count(*) from rdb$relation_constraints rc join rdb$ref_constraints r "
+                     "on r.rdb$constraint_name = rc.rdb$constraint_name where rc.rdb$relation_name starting with 'BK_' "
+                     "and r.rdb$delete_rule = 'CASCADE'"), 27);
+    EXPECT_EQ(scalar("select count(*) from rdb$relation_constraints where rdb$relation_name starting with 'BK_' "
+                     "and rdb$constraint_type = 'PRIMARY KEY'"), 27);
+    EXPECT_EQ(scalar("select count(*) from rdb$generators where rdb$generator_name starting with 'G_ID_BK_' "
+                     "or rdb$generator_name = 'G_BK_COPIII_SOLICITANTULUI'"), 27);
+    EXPECT_EQ(scalar("select gen_id(g_id_bk_persoane_h9, 1) from rdb$database"), 1);
+    exec("insert into bk_persoane (id_bk_persoana, id_persoana, nume) values (1, 1, 'X')");
+    EXPECT_THROW(exec("insert into bk_persoane_h16 (id_persoana, data_inregistrarii, h16_1, h16_1_seria, h16_1_nr, "
+                      "h16_1_data, h16_1_valoare) values (1, current_date, 0, '', '', current_date, 0)"), db::Error);
+    exec("delete from persoane where id_persoana = 1");
+    EXPECT_EQ(scalar("select count(*) from bk_persoane"), 0);
+}

@@ -185,7 +185,9 @@ void AdaugaPasii_059_060(RegistruPasi &r)
     });
 
     r.Pas(60, Grupare::PasApoiVersiune, [](ContextPas &c) {
-        for (const QString &n : numeH({2, 3, 4, 5, 6, 7, 8, 9}) << "BK_PERSOANE_IN_INTRETINERE")
+        QStringList noi = numeH({2, 3, 4, 5, 6, 7, 8, 9});
+        noi << "BK_PERSOANE_IN_INTRETINERE";
+        for (const QString &n : noi)
             c.Sql(creeaza(n));
         QStringList chei = {"BK_ADEVERINTE_FINANTE", "BK_ADEVERINTE_FORTELE_DE_MUNCA", "BK_COPIII_SOLICITANTULUI",
                             "BK_PERSOANE", "BK_PERSOANELE_CARE_MUNCESC", "BK_PERSOANE_D", "BK_PERSOANE_F",
