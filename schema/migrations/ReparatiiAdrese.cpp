@@ -184,7 +184,7 @@ void inTranzactieProprie(db::Transaction &tr, const QString &mesaj, F &&f)
         tr.Commit();
     } catch (...) {
         if (tr.Active()) {
-            ShowMessage(mesaj);
+            MessageDlg(mesaj, TipMesaj::Eroare, {ButonMesaj::Ok});
             try { tr.Rollback(); } catch (...) {}
         }
         throw;
