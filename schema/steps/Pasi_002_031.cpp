@@ -9,6 +9,7 @@ void AdaugaPasii_002_031(RegistruPasi &r)
     p002_031::Pas3_12(r);
     p002_031::Pas13_17(r);
     p002_031::Pas18_24(r);
+    p002_031::Pas25_31(r);
 }
 
 } // namespace schema
