@@ -276,6 +276,14 @@ void ruleaza(db::Query &q, const QString &cheieNota, const QStringList &comenzi)
 
 } // namespace
 
+QStringList ColoaneFaraValoareInventata()
+{
+    QStringList out;
+    for (const Neinventat *n : {&kLocalitateScoala, &kPersoanaAdeverinta})
+        out << n->Tabela + u'.' + n->Coloana;
+    return out;
+}
+
 QString TextValoareNeutra(const QString &tabela, const QString &coloana, const QString &tip, const QString &valoare)
 {
     QString literal;
