@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "schema/BazaInitiala.h"
 #include "schema/UActualizareMetaData.h"
+#include "schema/migrations/Migrari.h"
 #include "schema/runonce/CoduriRulareUnica.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,12 @@ void upgrade(const QString &path)
     db::Transaction tr(d);
     db::Query q(d, tr);
     schema::ActualizeazaMetaData(tr, q);
+    // values the upgrade could not fill without inventing them: the clerk completes them
+    const QStringList nota = schema::NotaMigrari();
+    schema::GolesteNotaMigrari();
+    QTextStream err(stderr);
+    for (const QString &line : nota)
+        err << line << "\n";
     db::Query q2(d, tr), q3(d, tr);
     schema::RuleazaCodurileGenerice(q, q2, q3, tr);
     d.Close();
