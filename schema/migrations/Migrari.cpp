@@ -1,30 +1,48 @@
 #include "Migrari.h"
+#include "NotaMigrari.h"
 
-#include "platform/db/Error.h"
+#include "core/util/ServiciuMesaje.h"
 
-// Placeholders until the migrations are written: a step that needs one stops with a clear message.
+#include <QMap>
+
 namespace schema {
 
 namespace {
-[[noreturn]] void lipseste(const char *name)
+QMap<QString, QStringList> &nota()
 {
-    throw db::Error(QStringLiteral("<mesaj intern>\r\naici ai uitat sa implementezi ceva! (%1)").arg(QLatin1String(name)));
+    static QMap<QString, QStringList> n;
+    return n;
 }
 } // namespace
 
-void ConsolideazaDosarele(db::Transaction &, db::Query &) { lipseste("ConsolideazaDosarele"); }
-void StergeAncheteFaraPersoana(db::Transaction &, db::Query &) { lipseste("StergeAncheteFaraPersoana"); }
-void StergeAncheteFaraDosar(db::Transaction &, db::Query &) { lipseste("StergeAncheteFaraDosar"); }
-void StergeCereriFaraDosar(db::Transaction &, db::Query &) { lipseste("StergeCereriFaraDosar"); }
-void ValoareNeutra(db::Query &, const QString &, const QString &, const QString &, const QString &) { lipseste("ValoareNeutra"); }
-void CompleteazaNulurile(db::Transaction &, db::Query &) { lipseste("CompleteazaNulurile"); }
-void CompleteazaNulurileFcHash(db::Transaction &, db::Query &) { lipseste("CompleteazaNulurileFcHash"); }
-void CompleteazaIdSectiuni(db::Transaction &, db::Query &) { lipseste("CompleteazaIdSectiuni"); }
-void CompleteazaDreptDeMunca(db::Transaction &, db::Query &) { lipseste("CompleteazaDreptDeMunca"); }
-void CompleteazaFrecventeazaScoala(db::Transaction &, db::Query &) { lipseste("CompleteazaFrecventeazaScoala"); }
-void CompleteazaIdPersoanaSectiune(db::Transaction &, db::Query &, const QString &) { lipseste("CompleteazaIdPersoana"); }
-void RuleazaMetaTrigger1(db::Transaction &, db::Query &) { lipseste("RuleazaMetaTrigger1"); }
-void RuleazaMetaTrigger2(db::Transaction &, db::Query &) { lipseste("RuleazaMetaTrigger2"); }
-void NormalizeazaSerii(db::Query &, const QString &, const QString &) { lipseste("NormalizeazaSerii"); }
+void SeteazaNota(const QString &cheie, const QStringList &linii)
+{
+    if (linii.isEmpty())
+        nota().remove(cheie);
+    else
+        nota()[cheie] = linii;
+}
+
+QStringList NotaMigrari()
+{
+    QStringList out;
+    for (const QStringList &linii : nota())
+        out << linii;
+    return out;
+}
+
+void GolesteNotaMigrari()
+{
+    nota().clear();
+}
+
+void AfiseazaNotaMigrari()
+{
+    const QStringList linii = NotaMigrari();
+    GolesteNotaMigrari();
+    if (!linii.isEmpty())
+        ShowMessage(QStringLiteral("Actualizarea bazei de date a lasat necompletate valorile de mai jos; "
+                                   "completati-le din program:\r\n") + linii.join(QStringLiteral("\r\n")));
+}
 
 } // namespace schema

@@ -1,9 +1,11 @@
 #include "schema/SchemaStep.h"
+#include "schema/steps/p002_031/Pasi.h"
 
 namespace schema {
 
-void AdaugaPasii_002_031(RegistruPasi &)
+void AdaugaPasii_002_031(RegistruPasi &r)
 {
+    r.Pas(2, Grupare::PeComanda, p002_031::Pas2);
 }
 
 } // namespace schema

@@ -1,0 +1,124 @@
+#include "Pasi002_031Test.h"
+
+#include "schema/BazaInitiala.h"
+#include "schema/UActualizareMetaData.h"
+
+#include <QFile>
+#include <map>
+#include <stdexcept>
+
+namespace pasitest {
+
+namespace {
+
+// The registered steps that end before `versiune`.
+schema::RegistruPasi pasiPana(int versiune)
+{
+    schema::RegistruPasi r;
+    for (const auto &[n, pas] : schema::PasiiStructurii().Toti())
+        if (pas.ScrieVersiune != 0 && pas.ScrieVersiune <= versiune)
+            r.Adauga(pas);
+    return r;
+}
+
+void urca(db::Database &d, int versiune)
+{
+    db::Transaction tr(d);
+    db::Query q(d, tr);
+    schema::ActualizeazaMetaData(tr, q, pasiPana(versiune), versiune);
+}
+
+const QString &sablon(int versiune)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> cache;
+    auto it = cache.find(versiune);
+    if (it != cache.end())
+        return it->second;
+    const QString path = dir.filePath(QStringLiteral("v%1.fdb").arg(versiune));
+    schema::CreeazaBazaInitiala(path);
+    {
+        db::Database d;
+        d.SetDatabaseName(path);
+        d.Params() << QStringLiteral("user_name=SYSDBA");
+        d.Open();
+        urca(d, versiune);
+        d.Close();
+    }
+    return cache.emplace(versiune, path).first->second;
+}
+
+} // namespace
+
+BazaLaVersiune::BazaLaVersiune(int versiune)
+{
+    m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+    if (!QFile::copy(sablon(versiune), m_path))
+        throw std::runtime_error("cannot copy the database");
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    m_db = std::make_unique<db::Database>();
+    m_db->SetDatabaseName(m_path);
+    m_db->Params() << QStringLiteral("user_name=SYSDBA");
+    m_db->Open();
+}
+
+BazaLaVersiune::~BazaLaVersiune()
+{
+    try { m_db->Close(); } catch (...) {}
+}
+
+void BazaLaVersiune::Urca(int versiune)
+{
+    urca(*m_db, versiune);
+}
+
+void BazaLaVersiune::Exec(const QString &sql)
+{
+    db::Transaction tr(*m_db);
+    tr.StartTransaction();
+    db::Query q(*m_db, tr);
+    q.SetParamCheck(false);
+    q.SetSQL(sql);
+    q.ExecSQL();
+    tr.Commit();
+}
+
+QStringList BazaLaVersiune::Randuri(const QString &sql)
+{
+    db::Transaction tr(*m_db);
+    tr.StartTransaction();
+    db::Query q(*m_db, tr);
+    q.SetParamCheck(false);
+    q.SetSQL(sql);
+    QStringList out;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        QStringList row;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            row << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+        out << row.join(u'|');
+    }
+    q.Close();
+    tr.Commit();
+    return out;
+}
+
+QStringList BazaLaVersiune::Coloana(const QString &sql)
+{
+    QStringList out;
+    for (const QString &r : Randuri(sql))
+        out << r.section(u'|', 0, 0);
+    return out;
+}
+
+QString BazaLaVersiune::Text(const QString &sql)
+{
+    const QStringList r = Coloana(sql);
+    return r.isEmpty() ? QStringLiteral("<no row>") : r.first();
+}
+
+int BazaLaVersiune::Int(const QString &sql)
+{
+    return Text(sql).toInt();
+}
+
+} // namespace pasitest
