@@ -22,7 +22,7 @@ struct RandAudit
     int operatiune = 0, zona = 0;
 };
 
-class BazaMica : public ::testing::Test
+class AuditBaza : public ::testing::Test
 {
 protected:
     void SetUp() override { tmp.CreateEmpty(); }
@@ -80,12 +80,12 @@ protected:
 };
 
 // A database at version 110 holding only what step 110 works on.
-class Pas110 : public BazaMica
+class Pas110 : public AuditBaza
 {
 protected:
     void SetUp() override
     {
-        BazaMica::SetUp();
+        AuditBaza::SetUp();
         exec("create table configurare (denumire_unitate varchar(128), localitate varchar(128), strada varchar(128), "
              "numar varchar(10), cod_postal varchar(10), id_judet integer, cod_fiscal varchar(32), "
              "salariul_minim numeric(15,2), lege_salar varchar(128), an_curent integer, telefon varchar(32), "
@@ -241,7 +241,7 @@ TEST_F(Pas110, FailingStatementLeavesNothingOfTheStep)
     EXPECT_EQ(valoare("select count(*) from rdb$relation_fields where rdb$field_name = 'UAC'"), "0");
 }
 
-TEST_F(BazaMica, LockTriggerAfterStep142NeverTouchesTheSwitch)
+TEST_F(AuditBaza, LockTriggerAfterStep142NeverTouchesTheSwitch)
 {
     exec("create table configurare (uac char(1), lacat integer, db_ver integer)");
     exec("insert into configurare values (null, null, 1)");
@@ -289,12 +289,12 @@ TEST(AuditEtichete, TableHoldsEveryAuditedColumnOnce)
 namespace {
 
 // Persons and sections with the audited columns the label table names.
-class PeColoane : public BazaMica
+class PeColoane : public AuditBaza
 {
 protected:
     void SetUp() override
     {
-        BazaMica::SetUp();
+        AuditBaza::SetUp();
         tabeleUrmarire();
         exec("create table configurare (uac char(1))");
         exec("insert into configurare values (null)");
@@ -376,12 +376,12 @@ TEST_F(PeColoane, SwitchedOffLogsNothingAndKeepsTheIdentity)
 namespace {
 
 // The tables that the completion triggers under test read.
-class Completare : public BazaMica
+class Completare : public AuditBaza
 {
 protected:
     void SetUp() override
     {
-        BazaMica::SetUp();
+        AuditBaza::SetUp();
         tabeleUrmarire();
         exec("create table configurare (uac char(1))");
         exec("insert into configurare values (null)");
