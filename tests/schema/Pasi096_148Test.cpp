@@ -1,0 +1,193 @@
+#include "platform/db/Error.h"
+#include "schema/SchemaStep.h"
+#include "schema/UActualizareMetaData.h"
+#include "schema/steps/p096_148/DecizieInAsteptare.h"
+#include "schema/steps/p096_148/Pasi.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace schema;
+using testsupport::ExecCommitted;
+
+namespace {
+
+class Pasi096Baza : public ::testing::Test
+{
+protected:
+    void exec(const QString &sql) { ExecCommitted(tmp.Db(), sql); }
+
+    QStringList rand(const QString &sql)
+    {
+        db::Transaction tr(tmp.Db());
+        tr.StartTransaction();
+        db::Query q(tmp.Db(), tr);
+        q.SetSQL(sql);
+        q.Open();
+        QStringList out;
+        if (!q.Eof())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                out << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+        tr.Commit();
+        return out;
+    }
+
+    QString valoare(const QString &sql) { return rand(sql).value(0); }
+
+    testsupport::TempDatabase tmp;
+};
+
+} // namespace
+
+TEST(Pasi096_148Lant, EveryStepFrom96LeadsTo149)
+{
+    const RegistruPasi &r = PasiiStructurii();
+    QList<int> parcurse;
+    int versiune = 0;
+    for (const DefinitiePas *p = r.Gaseste(96); p; p = p->Urmatorul ? r.Gaseste(p->Urmatorul) : nullptr) {
+        parcurse << p->Numar;
+        versiune = p->ScrieVersiune;
+        EXPECT_NE(p->Grup, Grupare::PeComanda) << p->Numar;
+        if (!p->Urmatorul)
+            break;
+    }
+    QList<int> asteptate;
+    for (int i = 96; i <= 148; ++i)
+        asteptate << i;
+    EXPECT_EQ(parcurse, asteptate);
+    EXPECT_EQ(versiune, 149);
+    EXPECT_EQ(r.Gaseste(100)->ScrieVersiune, 102);
+    EXPECT_EQ(r.Gaseste(100)->Urmatorul, 101);
+    EXPECT_EQ(r.Gaseste(101)->ScrieVersiune, 102);
+    EXPECT_EQ(r.Gaseste(148)->Urmatorul, 0);
+}
+
+TEST(Pasi096_148Lant, SnapshotTablesHaveTheirColumns)
+{
+    const QStringList cerere = p096::ColoaneBkCerere();
+    const QStringList ancheta = p096::ColoaneBkAncheta();
+    EXPECT_EQ(cerere.size(), 549);
+    EXPECT_EQ(ancheta.size(), 554);
+    EXPECT_EQ(p096::ItemiVenit().size(), 80);
+    EXPECT_EQ(cerere.first(), "ID_BK_CERERE INTEGER NOT NULL");
+    EXPECT_EQ(cerere.last(), "F_SL_FARA_LOCUINTA INTEGER NOT NULL");
+    EXPECT_EQ(ancheta.first(), "ID_BK_ANCHETA INTEGER NOT NULL");
+    EXPECT_EQ(ancheta.last(), "ULTIMELEL_SE_ACORDA INTEGER NOT NULL");
+    EXPECT_FALSE(ancheta.join(',').contains("DECLARATIA_PERSOANEI"));
+    EXPECT_EQ(p096::ColoaneBkPersoaneIntr("A", "B").size(), 34);
+    EXPECT_EQ(p096::ColoaneBkCopii("A", "B").size(), 18);
+}
+
+namespace {
+
+// The tables the pending-decision trigger reads and writes, in their final form.
+class DecizieInAsteptare : public Pasi096Baza
+{
+protected:
+    void SetUp() override
+    {
+        tmp.CreateEmpty();
+        exec("create table semnaturi_pe_rapoarte (id_raport integer not null primary key, denumire_raport varchar(128), "
+             "id_functionar_1 integer, id_functionar_2 integer)");
+        exec("create table lista_functionari (id_funcionar integer not null primary key, nume_si_prenume varchar(128), functia varchar(128))");
+        exec("create table dosare (id_dosar integer not null primary key, tip_dosar integer not null, stadiu char(1) not null)");
+        exec("create table cereri_dosar (id_cerere integer not null primary key, nr_cerere varchar(24) not null, data_cerere date not null)");
+        exec("create table dispozitia_primarului (id_dispozitie integer not null primary key, id_fisa_calcul integer not null, "
+             "stare varchar(32) not null, nr_inregistrare varchar(24) not null, data_start_aplicare date not null, "
+             "data_intocmirii date not null, nr_inregistrare_int integer not null, tip_dosar integer default 1 not null, "
+             "id_dosar integer default 1 not null, nume_primar varchar(128) default '' not null, "
+             "nr_cerere varchar(24) default '' not null, data_cerere date default '30.12.1899' not null, "
+             "data_start_acordare date default '30.12.1899' not null, cuantum_ajutor numeric(15,2) default 0 not null, "
+             "semnatura2_nume varchar(128) default '' not null, semnatura2_functie varchar(128) default '' not null, "
+             "utilizator varchar(64), calculator varchar(64))");
+        exec("create table lista_fise_calcul_dosar (id_fisa_calcul integer not null primary key, id_dosar integer not null, "
+             "id_cerere integer not null, cuantum_ajutor numeric(15,2) not null, utilizator varchar(64), calculator varchar(64))");
+        exec("create generator g_id_dispozitie");
+        exec(p096::TextListaFiseAi0(144));
+        exec("insert into dosare values (1, 3, 'A')");
+        exec("insert into cereri_dosar values (7, 'C-7', '05.05.2020')");
+        exec("insert into lista_functionari values (1, 'PRIMAR UNU', 'primar')");
+        exec("insert into lista_functionari values (2, 'SECRETAR DOI', 'secretar')");
+    }
+
+    void fisa(int id, const char *suma = "100")
+    {
+        exec(QStringLiteral("insert into lista_fise_calcul_dosar values (%1, 1, 7, %2, 'u', 'c')").arg(id).arg(QLatin1String(suma)));
+    }
+
+    QStringList decizie(const QString &unde = QStringLiteral("1=1"))
+    {
+        return rand("select id_fisa_calcul, stare, nr_inregistrare, nr_inregistrare_int, tip_dosar, id_dosar, nume_primar, "
+                    "nr_cerere, data_cerere, data_start_acordare, cuantum_ajutor, semnatura2_nume, semnatura2_functie, "
+                    "utilizator, calculator, data_start_aplicare from dispozitia_primarului where " + unde
+                    + " order by id_dispozitie desc");
+    }
+};
+
+} // namespace
+
+TEST_F(DecizieInAsteptare, FirstSheetCreatesThePendingDecisionSecondRewritesIt)
+{
+    exec("insert into semnaturi_pe_rapoarte values (1, 'Dispozitia primarului', 1, 2)");
+    fisa(10);
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului"), "1");
+    EXPECT_EQ(decizie(), (QStringList{"10", "ASTEPTARE", "0", "0", "3", "1", "PRIMAR UNU", "C-7", "05.05.2020",
+                                      "12.12.1899", "100.00", "SECRETAR DOI", "secretar", "u", "c", "30.12.1899"}));
+    fisa(11, "250");
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului"), "1");
+    const QStringList d = decizie();
+    EXPECT_EQ(d.mid(0, 6), (QStringList{"11", "A", "0", "1", "3", "1"}));
+    EXPECT_EQ(d[9], "30.12.1899");
+    EXPECT_EQ(d[10], "250.00");
+}
+
+TEST_F(DecizieInAsteptare, OnlyTheLatestDecisionIsRewritten)
+{
+    fisa(10);
+    exec("insert into dispozitia_primarului (id_dispozitie, id_fisa_calcul, stare, nr_inregistrare, data_start_aplicare, "
+         "data_intocmirii, nr_inregistrare_int, id_dosar) values (50, 10, 'EMISA', '12', '01.01.2020', '01.01.2020', 5, 1)");
+    exec("update lista_fise_calcul_dosar set cuantum_ajutor = 300");
+    EXPECT_EQ(decizie("id_dispozitie = 50").mid(0, 4), (QStringList{"10", "A", "0", "1"}));
+    EXPECT_EQ(decizie("id_dispozitie < 50").mid(0, 4), (QStringList{"10", "ASTEPTARE", "0", "0"}));
+}
+
+TEST_F(DecizieInAsteptare, SignatureRowsMissingOrRepeatedDoNotStopTheSheet)
+{
+    fisa(10);
+    EXPECT_EQ(decizie().mid(6, 1) + decizie().mid(11, 2), (QStringList{"", "", ""}));
+    exec("delete from dispozitia_primarului");
+    exec("insert into semnaturi_pe_rapoarte values (2, 'Dispozitia primarului', 2, 1)");
+    exec("insert into semnaturi_pe_rapoarte values (1, 'Dispozitia primarului', 1, 2)");
+    fisa(11);
+    EXPECT_EQ(decizie().value(6), "PRIMAR UNU");   // the first by key
+}
+
+// The keys in the order the chain creates them: decision to sheet, sheet to case
+// file, decision to case file (SET NULL on a NOT NULL column). Deleting a case file
+// takes its sheets and their decisions (the decision history keeps them); a
+// decision that names the case file through another case file's sheet cannot be
+// set to NULL, so that delete is refused and nothing goes.
+TEST_F(Pasi096Baza, CaseFileDeleteLosesNoDecision)
+{
+    tmp.CreateEmpty();
+    exec("create table dosare (id_dosar integer not null primary key)");
+    exec("create table fise (id_fisa integer not null primary key, id_dosar integer not null)");
+    exec("create table disp (id_disp integer not null primary key, id_fisa integer not null, id_dosar integer default 1 not null)");
+    exec("alter table disp add constraint fk_disp_2 foreign key (id_fisa) references fise (id_fisa) on delete cascade");
+    exec("alter table fise add constraint fk_fise_2 foreign key (id_dosar) references dosare (id_dosar) on delete cascade");
+    exec("alter table disp add constraint fk_disp_1 foreign key (id_dosar) references dosare (id_dosar) on delete set null");
+    exec("insert into dosare values (1)");
+    exec("insert into dosare values (2)");
+    exec("insert into dosare values (3)");
+    exec("insert into fise values (10, 1)");
+    exec("insert into disp values (100, 10, 1)");
+    exec("delete from dosare where id_dosar = 1");
+    EXPECT_EQ(valoare("select count(*) from fise"), "0");
+    EXPECT_EQ(valoare("select count(*) from disp"), "0");
+
+    exec("insert into fise values (20, 2)");
+    exec("insert into disp values (200, 20, 3)");
+    EXPECT_THROW(exec("delete from dosare where id_dosar = 3"), db::Error);
+    EXPECT_EQ(valoare("select count(*) from dosare"), "2");
+    EXPECT_EQ(valoare("select id_dosar from disp"), "3");
+}
