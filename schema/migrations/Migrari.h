@@ -28,6 +28,9 @@ void CompleteazaNulurileFcHash(db::Transaction &tr, db::Query &q);
 // person or a locality, a select of the rows left NULL stands in its place.
 QStringList ComenziCompleteazaNulurile(bool cuCopii);
 QStringList ComenziCompleteazaNulurileFcHash();
+// The columns that the fills leave NULL where no true value exists, as
+// "TABLE.COLUMN": the steps that follow the fills keep them nullable.
+QStringList ColoaneFaraValoareInventata();
 void CompleteazaIdSectiuni(db::Transaction &tr, db::Query &q);
 void CompleteazaDreptDeMunca(db::Transaction &tr, db::Query &q);
 void CompleteazaFrecventeazaScoala(db::Transaction &tr, db::Query &q);

@@ -5,7 +5,6 @@
 #include "platform/db/Error.h"
 
 #include <QHash>
-#include <QSet>
 #include <vector>
 
 namespace schema {
@@ -250,12 +249,17 @@ QHash<QString, QList<UmplereFcHash>> umplereFcHash()
     return u;
 }
 
-// Runs a fill's statements; a select lists the rows a fill left NULL in the note.
+// Runs a fill's statements; the select that stands for a column left NULL
+// lists its rows in the closing note.
 void ruleaza(db::Query &q, const QString &cheieNota, const QStringList &comenzi)
 {
     QStringList nota;
     for (const QString &sql : comenzi) {
-        if (!sql.startsWith(QStringLiteral("select "))) {
+        const Neinventat *n = nullptr;
+        for (const Neinventat *c : {&kLocalitateScoala, &kPersoanaAdeverinta})
+            if (sql == selectRamase(*c))
+                n = c;
+        if (!n) {
             RuleazaComanda(q, sql);
             continue;
         }
@@ -264,17 +268,22 @@ void ruleaza(db::Query &q, const QString &cheieNota, const QStringList &comenzi)
         for (q.Open(); !q.Eof(); q.Next())
             chei << q.Fields(0).AsString();
         q.Close();
-        if (chei.isEmpty())
-            continue;
-        // "select KEY from TABLE where COLUMN is null order by KEY"
-        const QStringList w = sql.split(u' ');
-        nota << QStringLiteral("%1.%2 a ramas necompletat (fara valoare inventata) pentru %3: %4")
-                    .arg(w.at(3), w.at(5), w.at(1), chei.join(QStringLiteral(", ")));
+        if (!chei.isEmpty())
+            nota << QStringLiteral("%1.%2 a ramas necompletat (fara valoare inventata) pentru %3: %4")
+                        .arg(n->Tabela, n->Coloana, n->Cheie, chei.join(QStringLiteral(", ")));
     }
     SeteazaNota(cheieNota, nota);
 }
 
 } // namespace
+
+QStringList ColoaneFaraValoareInventata()
+{
+    QStringList out;
+    for (const Neinventat *n : {&kLocalitateScoala, &kPersoanaAdeverinta})
+        out << n->Tabela + u'.' + n->Coloana;
+    return out;
+}
 
 QString TextValoareNeutra(const QString &tabela, const QString &coloana, const QString &tip, const QString &valoare)
 {

@@ -6,6 +6,7 @@ namespace schema {
 void AdaugaPasii_002_031(RegistruPasi &r)
 {
     r.Pas(2, Grupare::PeComanda, p002_031::Pas2);
+    p002_031::Pas3_12(r);
 }
 
 } // namespace schema

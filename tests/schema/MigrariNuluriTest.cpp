@@ -96,6 +96,8 @@ TEST(CompleteazaNulurileComenzi, FcHashHasItsHundredTwentyThreeInTableOrder)
     EXPECT_FALSE(c.join('\n').contains("first 1"));
     EXPECT_TRUE(c.contains("select ID_ADEVERINTA_FINANTE from ADEVERINTE_FINANTE where ID_PERSOANA is null order by ID_ADEVERINTA_FINANTE"));
     EXPECT_TRUE(c.contains("UPDATE CFG_SAL_MIN SET DATA_START = '30.12.1899' WHERE DATA_START IS NULL"));
+    EXPECT_EQ(ColoaneFaraValoareInventata(),
+              (QStringList{"COPIII_SOLICITANTULUI.ID_LOCALITATE_SCOALA", "ADEVERINTE_FINANTE.ID_PERSOANA"}));
 }
 
 namespace {

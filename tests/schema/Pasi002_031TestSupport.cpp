@@ -3,7 +3,11 @@
 #include "schema/BazaInitiala.h"
 #include "schema/UActualizareMetaData.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <map>
 #include <stdexcept>
 
@@ -28,23 +32,40 @@ void urca(db::Database &d, int versiune)
     schema::ActualizeazaMetaData(tr, q, pasiPana(versiune), versiune);
 }
 
+// Every test runs in a process of its own: the databases built by one build of
+// the tests are kept beside the test program and shared by all its processes.
+QString dosarCache()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QString stamp = QString::number(exe.lastModified().toMSecsSinceEpoch()) + u'_' + QString::number(exe.size());
+    const QString dir = exe.absolutePath() + QStringLiteral("/pasi_cache/") + stamp;
+    QDir().mkpath(dir);
+    return dir;
+}
+
 const QString &sablon(int versiune)
 {
-    static QTemporaryDir dir;
     static std::map<int, QString> cache;
     auto it = cache.find(versiune);
     if (it != cache.end())
         return it->second;
-    const QString path = dir.filePath(QStringLiteral("v%1.fdb").arg(versiune));
-    schema::CreeazaBazaInitiala(path);
+    const QString path = dosarCache() + QStringLiteral("/v%1.fdb").arg(versiune);
+    if (QFile::exists(path))
+        return cache.emplace(versiune, path).first->second;
+    // built under a name of its own, then renamed: processes may race for it
+    const QString tmp = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(tmp);
+    schema::CreeazaBazaInitiala(tmp);
     {
         db::Database d;
-        d.SetDatabaseName(path);
+        d.SetDatabaseName(tmp);
         d.Params() << QStringLiteral("user_name=SYSDBA");
         d.Open();
         urca(d, versiune);
         d.Close();
     }
+    if (!QFile::rename(tmp, path))
+        QFile::remove(tmp);
     return cache.emplace(versiune, path).first->second;
 }
 

@@ -227,3 +227,34 @@ TEST_F(Urmarire, CounterTriggerRunsAfterTheKeyTrigger)
     ExecCommitted(tmp.Db(), "delete from strazi");
     EXPECT_EQ(scalar("select pk from hash_deleted where den_tabela = 'STRAZI'"), 1);
 }
+
+// The database the chain builds carries exactly the registry's tracking triggers.
+TEST(UrmarireSablon, TemplateDatabaseHoldsTheRegistryTriggers)
+{
+    testsupport::TempDatabase tmp;
+    tmp.CopyTemplate();
+    db::Transaction tr(tmp.Db());
+    tr.StartTransaction();
+    db::Query q(tmp.Db(), tr);
+    q.SetSQL("select db_ver from configurare");
+    q.Open();
+    const int versiune = q.Fields(0).AsInteger();
+    q.Close();
+    if (versiune < 96) {
+        tr.Rollback();
+        GTEST_SKIP() << "the chain reaches only version " << versiune;
+    }
+    std::map<QString, std::tuple<QString, int, int>> stored;
+    q.SetSQL("select trim(rdb$trigger_name), trim(rdb$relation_name), rdb$trigger_type, rdb$trigger_sequence "
+             "from rdb$triggers where coalesce(rdb$system_flag, 0) = 0");
+    for (q.Open(); !q.Eof(); q.Next())
+        stored[q.Fields(0).AsString()] = {q.Fields(1).AsString(), q.Fields(2).AsInteger(), q.Fields(3).AsInteger()};
+    tr.Rollback();
+    for (const TriggerUrmarire &t : TriggeriiLaVersiunea(versiune)) {
+        auto it = stored.find(t.Nume);
+        ASSERT_NE(it, stored.end()) << t.Nume.toStdString();
+        EXPECT_EQ(std::get<0>(it->second), t.Tabela) << t.Nume.toStdString();
+        EXPECT_EQ(std::get<1>(it->second), t.TipSistem()) << t.Nume.toStdString();
+        EXPECT_EQ(std::get<2>(it->second), t.Pozitie) << t.Nume.toStdString();
+    }
+}

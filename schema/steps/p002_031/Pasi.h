@@ -23,6 +23,8 @@ QString ProceduraAdresaMasiva();
 // The payments annex; the later form takes only sheets of guaranteed-income case files.
 QString ProceduraRapAnexa8(bool doarVmg);
 
+QString ProceduraListaSuspendare(int forma);
+
 void Pas2(ContextPas &c);
 void Pas3_12(RegistruPasi &r);
 void Pas13_17(RegistruPasi &r);
