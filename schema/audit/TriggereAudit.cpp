@@ -137,7 +137,7 @@ void AdaugaCautare(DefinitieTrigger &t, const QString &cod, const QString &rand)
     } else if (kind == u'P') {
         p += QStringLiteral("    select nume || ' ' || prenume from persoane where id_persoana = %1.id_persoana into :nume_cautat;\n").arg(rand);
     } else if (kind == u'C') {
-        p += QStringLiteral("    select p.nume || ' ' || p.prenume from copii_solicitantului c join persoane p on p.id_persoana = c.id_persoana\n"
+        p += QStringLiteral("    select p.nume || ' ' || p.prenume from copiii_solicitantului c join persoane p on p.id_persoana = c.id_persoana\n"
                             "      where c.id_copil = %1.id_copil into :nume_cautat;\n").arg(rand);
     }
     const QString nr = Val(QStringLiteral(":nr_dosar"));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <set>
 
 using namespace schema;
@@ -456,4 +457,65 @@ TEST_F(Completare, UpdatesLogChangedColumnsOnly)
 TEST(AuditCompletareText, TemplatesKeepLiteralQuotes)
 {
     EXPECT_EQ(audit::DinSablon("a \"b\" {new.X}{N})"), "'a \"b\" ' || coalesce('' || new.x, '') || coalesce('' || :n, '') || ')'");
+}
+
+// Every completion trigger compiles and runs on tables that hold the columns it
+// reads; with the hand-over row present no audited write fails for its text.
+TEST_F(AuditBaza, EveryCompletionTriggerRunsOnItsTable)
+{
+    tabeleUrmarire();
+    exec("create table configurare (uac char(1))");
+    exec("insert into configurare values (null)");
+    exec("create table tmp_for_delete (utilizator varchar(64) not null, calculator varchar(64) not null, pentru_tabela varchar(32) not null)");
+    QStringList triggere;
+    for (int pas : {139, 140, 141})
+        triggere << audit::TriggereCompletare(pas);
+    triggere << audit::TextListaFiseBi100(true);
+
+    static const QRegularExpression tabela(QStringLiteral("FOR (\\w+)\n"));
+    static const QRegularExpression coloana(QStringLiteral("\\b(?:new|old)\\.(\\w+)"));
+    QMap<QString, std::set<QString>> coloane;
+    coloane["PERSOANE"] = {"id_persoana", "nume", "prenume", "cnp"};
+    coloane["DOSARE"] = {"id_dosar", "id_persoana", "nr_dosar"};
+    coloane["COPIII_SOLICITANTULUI"] = {"id_copil", "id_persoana"};
+    for (const QString &t : triggere) {
+        const QString nume = tabela.match(t).captured(1);
+        ASSERT_FALSE(nume.isEmpty());
+        auto &c = coloane[nume];
+        c.insert("utilizator");
+        c.insert("calculator");
+        for (auto it = coloana.globalMatch(t); it.hasNext();)
+            c.insert(it.next().captured(1).toLower());
+    }
+    for (auto it = coloane.begin(); it != coloane.end(); ++it) {
+        QStringList defs;
+        for (const QString &c : it.value())
+            defs << c + QStringLiteral(" varchar(64)");
+        exec(QStringLiteral("create table %1 (%2)").arg(it.key(), defs.join(", ")));
+    }
+    exec("insert into persoane (id_persoana, nume, prenume, cnp) values ('1', 'POP', 'ION', '1')");
+    exec("insert into dosare (id_dosar, id_persoana, nr_dosar) values ('1', '1', '7')");
+    exec("insert into copiii_solicitantului (id_copil, id_persoana) values ('1', '1')");
+    for (const QString &t : triggere)
+        exec(t);
+    exec("insert into tmp_for_delete values ('ana', 'pc', 'X')");
+    for (auto it = coloane.begin(); it != coloane.end(); ++it) {
+        QStringList c(it.value().begin(), it.value().end());
+        QStringList v;
+        // the lookup tables keep one row per key: their own new row takes another key
+        const bool proprie = (it.key() == u"DOSARE") || (it.key() == u"PERSOANE") || (it.key() == u"COPIII_SOLICITANTULUI");
+        for (const QString &x : c) {
+            const bool cheie = x == u"id_dosar" || x == u"id_persoana" || x == u"id_copil";
+            v << (cheie && !proprie ? QStringLiteral("'1'") : QStringLiteral("'2'"));
+        }
+        exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(it.key(), c.join(", "), v.join(", ")));
+        exec(QStringLiteral("update %1 set utilizator = 'u', calculator = 'c'").arg(it.key()));
+    }
+    for (auto it = coloane.begin(); it != coloane.end(); ++it)
+        exec(QStringLiteral("delete from %1 where %2").arg(it.key(),
+            it.key() == u"DOSARE" ? QStringLiteral("id_dosar = '2'") : it.key() == u"PERSOANE" ? QStringLiteral("id_persoana = '2'")
+            : it.key() == u"COPIII_SOLICITANTULUI" ? QStringLiteral("id_copil = '2'") : QStringLiteral("1 = 1")));
+    EXPECT_GT(valoare("select count(*) from urmarire"), "0");
+    EXPECT_EQ(valoare("select count(*) from urmarire where utilizator = 'ana' and operatiune = 3"),
+              valoare("select count(*) from urmarire where operatiune = 3"));
 }
