@@ -191,3 +191,37 @@ TEST_F(Pasi096Baza, CaseFileDeleteLosesNoDecision)
     EXPECT_EQ(valoare("select count(*) from dosare"), "2");
     EXPECT_EQ(valoare("select id_dosar from disp"), "3");
 }
+
+TEST_F(DecizieInAsteptare, EarlierFormsAndTheHistoryTriggersAct)
+{
+    exec("create table dispozitia_primarului_istoric (id_dispozitie_istoric integer not null, inregistrare_in_istoric_la_data timestamp, "
+         "id_dispozitie integer, id_fisa_calcul integer, stare varchar(32), nr_inregistrare varchar(24), data_start_aplicare date, "
+         "data_intocmirii date, nr_inregistrare_int integer default 1 not null, tip_dosar integer, id_dosar integer, "
+         "nume_primar varchar(128) default '' not null, nr_cerere varchar(24) default '' not null, "
+         "data_cerere date default '30.12.1899' not null, data_start_acordare date default '30.12.1899' not null, "
+         "cuantum_ajutor numeric(15,2) default 0 not null, semnatura2_nume varchar(128) default '' not null, "
+         "semnatura2_functie varchar(128) default '' not null)");
+    exec("create generator g_id_dispozitie_istoric");
+    exec(p096::TextDispozitiaAi0());
+    exec(p096::TextDispozitiaAu0());
+
+    exec(p096::TextListaFiseAi0(124));
+    fisa(10);
+    fisa(11);
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului where tip_dosar = 1 and stare = 'ASTEPTARE'"), "2");
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului_istoric"), "2");
+
+    exec(p096::TextListaFiseAi0(127));
+    EXPECT_THROW(fisa(12), db::Error);   // two decisions: the one-row read of this form fails
+    exec("delete from dispozitia_primarului where id_fisa_calcul = 11");
+    fisa(12);
+    EXPECT_EQ(decizie().mid(0, 4), (QStringList{"12", "A", "0", "1"}));
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului_istoric"), "3");   // the update's history row
+
+    for (int pas : {135, 143}) {
+        exec(p096::TextListaFiseAi0(pas));
+        fisa(20 + pas);
+        EXPECT_EQ(decizie().value(0), QString::number(20 + pas));
+        EXPECT_EQ(decizie().value(13), "<null>");   // these forms hand no identity to the decision
+    }
+}
