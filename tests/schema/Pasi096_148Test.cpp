@@ -225,3 +225,52 @@ TEST_F(DecizieInAsteptare, EarlierFormsAndTheHistoryTriggersAct)
         EXPECT_EQ(decizie().value(13), "<null>");   // these forms hand no identity to the decision
     }
 }
+
+TEST_F(Pasi096Baza, PensionSectionInsertAddsOneHistoryRowPerTickedItem)
+{
+    tmp.CreateEmpty();
+    QStringList c{"id_persoana integer"};
+    for (int k = 1; k <= 11; ++k)
+        c << QStringLiteral("h5_%1 integer, h5_%1_seria varchar(10), h5_%1_nr varchar(24), h5_%1_data date, h5_%1_valoare numeric(15,2)").arg(k);
+    exec(QStringLiteral("create table persoane_h5 (%1)").arg(c.join(", ")));
+    exec("create table istoric_adeverinte_venit (id_istoric_adeverinte_venit integer, id_persoana integer, tip_adeverinta varchar(10), "
+         "serie_adeverinta varchar(10), nr_adeverinta varchar(24), data_adeverinta date, valoare numeric(15,2))");
+    exec("create generator g_id_istoric_adeverinte_venit");
+    exec(p096::TextPersoaneH5Ai0());
+    exec("insert into persoane_h5 (id_persoana, h5_1, h5_2, h5_2_seria, h5_2_nr, h5_2_data, h5_2_valoare, h5_11, h5_11_seria, "
+         "h5_11_nr, h5_11_data, h5_11_valoare) values (4, 0, 1, 'A', '1', '01.02.2020', 10, 1, 'B', '2', '03.04.2020', 20)");
+    exec("update persoane_h5 set h5_1 = 1");
+    EXPECT_EQ(valoare("select list(tip_adeverinta || ' ' || serie_adeverinta || ' ' || valoare, ';') from "
+                      "(select * from istoric_adeverinte_venit order by id_istoric_adeverinte_venit)"),
+              "H5_2 A 10.00;H5_11 B 20.00");
+}
+
+TEST_F(Pasi096Baza, VmgExportCountsTheFamilyFromSectionD)
+{
+    tmp.CreateEmpty();
+    exec("create table judete (id_judet integer, cod_reg_com varchar(10))");
+    exec("create table configurare (id_judet integer, cod_fiscal varchar(32), an_curent integer)");
+    exec("create table l416_vmg_martor (id_dosar integer, id_persoana integer)");
+    exec("create table l416_vmg_fise (id_dosar integer, id_fisa_l416_vmg integer)");
+    exec("create table lista_fise_calcul_dosar (id_dosar integer, id_fisa integer, nr_ore_munca_calculat numeric(15,2), cuantum_ajutor numeric(15,2))");
+    exec("create table persoane (id_persoana integer, nume varchar(64), prenume varchar(64), cnp varchar(13))");
+    exec("create table persoane_d (id_persoana integer, d1_nume varchar(64), d1_prenume varchar(64))");
+    exec("create table copiii_solicitantului (id_persoana integer)");
+    exec(p096::TextRapExpVmg());
+    exec("insert into judete values (1, '12')");
+    exec("insert into configurare values (1, 'RO1', 2013)");
+    exec("insert into persoane values (1, 'POP', 'ION', '1')");
+    exec("insert into persoane_d values (1, 'POP', 'ION')");
+    exec("insert into copiii_solicitantului values (1)");
+    exec("insert into copiii_solicitantului values (1)");
+    exec("insert into l416_vmg_martor values (5, 1)");
+    exec("insert into l416_vmg_fise values (5, 50)");
+    exec("insert into lista_fise_calcul_dosar values (5, 50, 10, 123)");
+    exec("insert into lista_fise_calcul_dosar values (5, 50, 0, 99)");   // no hours: left out
+    EXPECT_EQ(rand("select cod_judet, cod_fiscal, nume_si_prenume, nr_persoane, suma, data_preluarii, cod_ajutor "
+                   "from rap_exp_vmg('01.05.2013')"),
+              (QStringList{"12", "RO1", "POP ION", "3", "123.00", "01.01.2013", "001"}));
+    exec("update persoane_d set d1_nume = null, d1_prenume = null");
+    EXPECT_EQ(valoare("select nr_persoane from rap_exp_vmg('01.05.2013')"), "4");
+    EXPECT_EQ(valoare("select count(*) from rap_exp_vmg('01.05.2013')"), "1");
+}

@@ -30,6 +30,10 @@ QStringList ColoaneBkCopii(const QString &cheie, const QString &parinte);
 // The delete audit of PERSOANE from step 137 on.
 QString TextPersoaneBd100(bool stergeTmp);
 
+// The income history of section H5 with its eleventh item, and the VMG payment export.
+QString TextPersoaneH5Ai0();
+QString TextRapExpVmg();
+
 // Income items of the application form, in form order ("H1_1" ... "H17_4").
 QStringList ItemiVenit();
 

@@ -286,6 +286,10 @@ QString persoaneBd100_119()
 
 } // namespace
 
+QString TextPersoaneH5Ai0() { return textPersoaneH5Ai0(); }
+
+QString TextRapExpVmg() { return QString::fromLatin1(kRapExpVmg); }
+
 void AdaugaPasii_110_120(RegistruPasi &r)
 {
     r.Pas(110, Grupare::PasIntreg, [](ContextPas &c) {
