@@ -274,3 +274,24 @@ TEST_F(Pasi096Baza, VmgExportCountsTheFamilyFromSectionD)
     EXPECT_EQ(valoare("select nr_persoane from rap_exp_vmg('01.05.2013')"), "4");
     EXPECT_EQ(valoare("select count(*) from rap_exp_vmg('01.05.2013')"), "1");
 }
+
+TEST_F(Pasi096Baza, Step102GivesEveryNewSheetOneWaitingDecision)
+{
+    tmp.CreateEmpty();
+    exec("create table lista_fise_calcul_dosar (id_fisa_calcul integer, id_dosar_vmg integer, id_dosar_ajutor_urgenta integer, "
+         "id_dosar_ajutor_inmormantare integer, id_dosar_asf integer, id_dosar_ajutor_incalzire integer, id_dosar_supliment_se integer)");
+    exec("create table dispozitia_primarului (id_dispozitie integer, id_fisa_calcul integer, stare varchar(10) not null, "
+         "nr_inregistrare varchar(24) not null, data_start_aplicare date not null, data_intocmirii date not null, "
+         "id_dosar_vmg integer, id_dosar_incalzire integer, id_dosar_alocatie_complementara integer, "
+         "id_dosar_alocatie_monoparentala integer, id_dosar_aj_inmormantare integer, id_dosar_ajutor_urgenta integer, "
+         "id_dosar_suplimenteducational integer)");
+    exec("create generator g_id_dispozitie");
+    exec(p096::TextListaFiseAi0(102));
+    exec("insert into lista_fise_calcul_dosar values (1, 11, 12, 13, 14, 15, 16)");
+    exec("update lista_fise_calcul_dosar set id_dosar_vmg = 21");
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului"), "1");
+    EXPECT_EQ(rand("select id_fisa_calcul, stare, nr_inregistrare, data_start_aplicare, data_intocmirii, id_dosar_vmg, "
+                   "id_dosar_incalzire, id_dosar_alocatie_complementara, id_dosar_alocatie_monoparentala, "
+                   "id_dosar_aj_inmormantare, id_dosar_ajutor_urgenta, id_dosar_suplimenteducational from dispozitia_primarului"),
+              (QStringList{"1", "ASTEPTARE", "", "30.12.1899", "30.12.1899", "11", "15", "14", "<null>", "13", "12", "16"}));
+}

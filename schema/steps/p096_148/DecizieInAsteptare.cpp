@@ -4,6 +4,20 @@ namespace schema::p096 {
 
 namespace {
 
+// The pending decision of a new calculation sheet, with neutral values where the first form left NULL.
+const char *const kListaFiseAi0_102 = R"sql(CREATE OR ALTER TRIGGER LISTA_FISE_CALCUL_DOSAR_AI0 FOR LISTA_FISE_CALCUL_DOSAR
+ACTIVE AFTER INSERT POSITION 0
+AS
+begin
+  /* o dispozitie in asteptare pentru fiecare fisa: deschiderea sectiunii de dispozitii e mai rapida */
+  insert into dispozitia_primarului (id_dispozitie, id_fisa_calcul, stare, nr_inregistrare,
+    data_start_aplicare, data_intocmirii, id_dosar_vmg, id_dosar_incalzire, id_dosar_alocatie_complementara,
+    id_dosar_alocatie_monoparentala, id_dosar_aj_inmormantare, id_dosar_ajutor_urgenta, id_dosar_suplimenteducational)
+  values (gen_id(g_id_dispozitie, 1), new.id_fisa_calcul, 'ASTEPTARE', '',
+    '30.12.1899', '30.12.1899', new.id_dosar_vmg, new.id_dosar_ajutor_incalzire, new.id_dosar_asf,
+    null, new.id_dosar_ajutor_inmormantare, new.id_dosar_ajutor_urgenta, new.id_dosar_supliment_se);
+end)sql";
+
 const char *const kAntet = R"sql(CREATE OR ALTER TRIGGER LISTA_FISE_CALCUL_DOSAR_AI0 FOR LISTA_FISE_CALCUL_DOSAR
 ACTIVE AFTER %1 POSITION 0
 AS
@@ -42,6 +56,8 @@ begin
 
 QString TextListaFiseAi0(int pas)
 {
+    if (pas == 102)
+        return QString::fromLatin1(kListaFiseAi0_102);
     if (pas == 124) {
         return QString::fromLatin1(kAntet).arg(QStringLiteral("INSERT")) + QStringLiteral(R"sql(
   insert into dispozitia_primarului (id_dispozitie, id_fisa_calcul, stare, nr_inregistrare, data_start_aplicare,

@@ -1,3 +1,4 @@
+#include "DecizieInAsteptare.h"
 #include "Pasi.h"
 
 #include "schema/UnealtaSchema.h"
@@ -51,20 +52,6 @@ QStringList coloaneObligatorii(const QString &tabela)
                 "ISR", "NR_COPII"};
     return {};
 }
-
-// The pending decision of a new calculation sheet, with neutral values where the first form left NULL.
-const char *const kListaFiseAi0_102 = R"sql(CREATE OR ALTER TRIGGER LISTA_FISE_CALCUL_DOSAR_AI0 FOR LISTA_FISE_CALCUL_DOSAR
-ACTIVE AFTER INSERT POSITION 0
-AS
-begin
-  /* o dispozitie in asteptare pentru fiecare fisa: deschiderea sectiunii de dispozitii e mai rapida */
-  insert into dispozitia_primarului (id_dispozitie, id_fisa_calcul, stare, nr_inregistrare,
-    data_start_aplicare, data_intocmirii, id_dosar_vmg, id_dosar_incalzire, id_dosar_alocatie_complementara,
-    id_dosar_alocatie_monoparentala, id_dosar_aj_inmormantare, id_dosar_ajutor_urgenta, id_dosar_suplimenteducational)
-  values (gen_id(g_id_dispozitie, 1), new.id_fisa_calcul, 'ASTEPTARE', '',
-    '30.12.1899', '30.12.1899', new.id_dosar_vmg, new.id_dosar_ajutor_incalzire, new.id_dosar_asf,
-    null, new.id_dosar_ajutor_inmormantare, new.id_dosar_ajutor_urgenta, new.id_dosar_supliment_se);
-end)sql";
 
 int tipColoana(db::Query &q, const QString &tabela, const QString &coloana)
 {
@@ -158,7 +145,7 @@ void AdaugaPasii_096_109(RegistruPasi &r)
 
     r.Pas(101, Grupare::PasIntreg, [](ContextPas &c) { OreCaTimp(c); });
 
-    r.Pas(102, Grupare::PasIntreg, [](ContextPas &c) { c.Sql(kListaFiseAi0_102); });
+    r.Pas(102, Grupare::PasIntreg, [](ContextPas &c) { c.Sql(TextListaFiseAi0(102)); });
 
     r.Pas(103, Grupare::PasIntreg, [](ContextPas &c) {
         StergeNotNull(c, QStringLiteral("COPIII_SOLICITANTULUI"), QStringLiteral("ID_LOCALITATE_SCOALA"));
