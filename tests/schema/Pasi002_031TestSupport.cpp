@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QDateTime>
 #include <map>
 #include <stdexcept>
@@ -52,10 +53,25 @@ const QString &sablon(int versiune)
     const QString path = dosarCache() + QStringLiteral("/v%1.fdb").arg(versiune);
     if (QFile::exists(path))
         return cache.emplace(versiune, path).first->second;
+    // one process builds, the others wait for its file
+    QLockFile lacat(dosarCache() + QStringLiteral("/build.lock"));
+    lacat.setStaleLockTime(0);
+    lacat.lock();
+    if (QFile::exists(path))
+        return cache.emplace(versiune, path).first->second;
     // built under a name of its own, then renamed: processes may race for it
     const QString tmp = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
     QFile::remove(tmp);
-    schema::CreeazaBazaInitiala(tmp);
+    // from the nearest lower version already built, else from the base file
+    int de = versiune - 1;
+    while (de >= 2 && !QFile::exists(dosarCache() + QStringLiteral("/v%1.fdb").arg(de)))
+        --de;
+    if (de >= 2) {
+        QFile::copy(dosarCache() + QStringLiteral("/v%1.fdb").arg(de), tmp);
+        QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner);
+    } else {
+        schema::CreeazaBazaInitiala(tmp);
+    }
     {
         db::Database d;
         d.SetDatabaseName(tmp);

@@ -222,9 +222,10 @@ TEST_F(Pasi32, KeysTriggerAndCascades)
 
 TEST_F(Pasi32, AStepCutOffHalfWayRunsAgain)
 {
-    // step 46 stopped after its drops: the next start finds nothing to alter or drop
+    // every object of steps 32 to 46 already there, step 46's procedures already gone:
+    // the next start skips what exists and finds nothing to alter or drop
     upgrade(46);
-    Exec("update configurare set db_ver = 46");
+    Exec("update configurare set db_ver = 32");
     upgrade();
     EXPECT_EQ(numar("select db_ver from configurare"), 50);
 }

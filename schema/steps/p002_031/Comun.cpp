@@ -3,6 +3,8 @@
 #include "platform/db/Error.h"
 #include "schema/UnealtaSchema.h"
 
+#include <algorithm>
+
 namespace schema::p002_031 {
 
 QString CreeazaTabela(const QString &tabela, const QStringList &coloane, bool oLiniePeColoana)
@@ -85,12 +87,62 @@ void inTranzactiaPasului(ContextPas &c, F &&f)
 
 } // namespace
 
-void RefaColoanaInPas(ContextPas &c, const QString &tabela, const QString &coloana, const QString &tipNou,
-                      const QString &expresie)
+void RefaColoaneInPas(ContextPas &c, const QString &tabela, const QList<ColoanaNoua> &coloane)
 {
-    if (faraSpatii(tipulColoanei(c.Q, tabela, coloana)) == faraSpatii(tipNou))
+    // Firebird keeps at most 255 formats of a table: the columns of one step are
+    // rebuilt together, three formats in all, the way the toolkit rebuilds one.
+    struct De
+    {
+        ColoanaNoua col;
+        QString tmp;
+        int pozitie;
+        bool vecheExista;
+    };
+    QList<De> lista;
+    for (const ColoanaNoua &col : coloane) {
+        const QString tmp = col.coloana.left(24) + QStringLiteral("_NOU$");
+        const bool vecheExista = unealta::ExistaColoana(c.Q, tabela, col.coloana);
+        if (vecheExista && faraSpatii(tipulColoanei(c.Q, tabela, col.coloana)) == faraSpatii(col.tip))
+            continue;
+        if (!vecheExista && !unealta::ExistaColoana(c.Q, tabela, tmp))
+            continue;
+        lista.append({col, tmp, vecheExista ? unealta::PozitiaColoanei(c.Q, tabela, col.coloana) : -1, vecheExista});
+    }
+    if (lista.isEmpty())
         return;
-    inTranzactiaPasului(c, [&] { unealta::RefaColoana(c.Tr, c.Q, tabela, coloana, tipNou, expresie); });
+    std::sort(lista.begin(), lista.end(), [](const De &a, const De &b) { return a.pozitie < b.pozitie; });
+    inTranzactiaPasului(c, [&] {
+        auto exec = [&](const QString &sql) {
+            c.Q.SetParamCheck(false);
+            c.Q.SetSQL(sql);
+            c.Q.SetParamCheck(true);
+            c.Q.ExecSQL();
+        };
+        // a run cut off earlier may have left its new columns behind
+        for (const De &d : lista)
+            if (d.vecheExista && unealta::ExistaColoana(c.Q, tabela, d.tmp))
+                exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, d.tmp));
+        for (const De &d : lista)
+            if (d.vecheExista)
+                exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabela, d.tmp, d.col.tip));
+        c.Tr.CommitRetaining();
+        for (const De &d : lista)
+            if (d.vecheExista) {
+                const QString valoare = d.col.expresie.isEmpty() ? QStringLiteral("NULL")
+                                                                 : QString(d.col.expresie).replace(QStringLiteral("$COL"), d.col.coloana);
+                exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(tabela, d.tmp, valoare));
+            }
+        for (const De &d : lista)
+            if (d.vecheExista)
+                exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, d.col.coloana));
+        c.Tr.CommitRetaining();
+        for (const De &d : lista)
+            exec(QStringLiteral("ALTER TABLE %1 ALTER %2 TO %3").arg(tabela, d.tmp, d.col.coloana));
+        for (const De &d : lista)
+            if (d.pozitie >= 0)
+                exec(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3").arg(tabela, d.col.coloana).arg(d.pozitie + 1));
+        c.Tr.CommitRetaining();
+    });
 }
 
 void SchimbaTipInPas(ContextPas &c, const QString &tabela, const QString &coloana, const QString &tipNou)

@@ -10,10 +10,17 @@ namespace schema::p002_031 {
 // "CREATE TABLE name (...)" from column definitions, on one line or one line per column.
 QString CreeazaTabela(const QString &tabela, const QStringList &coloane, bool oLiniePeColoana);
 
-// A column rebuilt to a type Firebird will not convert in place, inside a
-// one-transaction-per-statement step; skipped when the column already has that type.
-void RefaColoanaInPas(ContextPas &c, const QString &tabela, const QString &coloana, const QString &tipNou,
-                      const QString &expresie);
+struct ColoanaNoua
+{
+    QString coloana;
+    QString tip;
+    QString expresie;   // SQL over $COL giving the new value; empty: NULL
+};
+
+// Columns rebuilt to types Firebird will not convert in place, inside a
+// one-transaction-per-statement step, in the toolkit's add/copy/drop/rename/
+// reposition manner; columns already of their type are left alone.
+void RefaColoaneInPas(ContextPas &c, const QString &tabela, const QList<ColoanaNoua> &coloane);
 // A type change Firebird makes in place (widening), skipped when already applied.
 void SchimbaTipInPas(ContextPas &c, const QString &tabela, const QString &coloana, const QString &tipNou);
 

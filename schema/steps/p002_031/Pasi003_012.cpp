@@ -348,13 +348,14 @@ void pas6(ContextPas &c)
 {
     c.Sql(QStringLiteral("ALTER TABLE CONFIGURARE ADD TRIBUNALUL_ARONDAT VARCHAR(256)"));
     // Types Firebird will not convert in place: the columns are rebuilt by name.
-    QStringList laNumeric{QStringLiteral("H4_5_DATA")};
+    // A date read as an amount (and back) has no meaning: the rebuilt columns start empty.
+    const QString numeric = QStringLiteral("NUMERIC(15,2)");
+    QList<ColoanaNoua> coloane{{QStringLiteral("H4_5_DATA"), numeric, {}}};
     for (int i = 1; i <= 9; ++i)
-        laNumeric << QStringLiteral("H5_%1_DATA").arg(i);
-    for (const QString &col : laNumeric)
-        RefaColoanaInPas(c, QStringLiteral("PERSOANE_H"), col, QStringLiteral("NUMERIC(15,2)"), QString());
-    RefaColoanaInPas(c, QStringLiteral("PERSOANE_H"), QStringLiteral("H10_2_NR"), QStringLiteral("DATE"), QString());
-    RefaColoanaInPas(c, QStringLiteral("PERSOANE_H"), QStringLiteral("H10_2_DATA"), QStringLiteral("NUMERIC(15,2)"), QString());
+        coloane.append({QStringLiteral("H5_%1_DATA").arg(i), numeric, {}});
+    coloane.append({QStringLiteral("H10_2_NR"), QStringLiteral("DATE"), {}});
+    coloane.append({QStringLiteral("H10_2_DATA"), numeric, {}});
+    RefaColoaneInPas(c, QStringLiteral("PERSOANE_H"), coloane);
     SchimbaTipInPas(c, QStringLiteral("PERSOANE_H"), QStringLiteral("H10_2_SERIA"), QStringLiteral("VARCHAR(24)"));
 
     c.Sql(CreeazaTabela(QStringLiteral("ISTORIC_ADEVERINTE_VENIT"),
