@@ -126,7 +126,7 @@ TEST_F(LantComplet, CurrentDatabaseRunsNoStep)
     db::Transaction tr(tmp.Db());
     db::Query q(tmp.Db(), tr);
     ActualizeazaMetaData(tr, q);
-    EXPECT_EQ(tmp.Db().StatementCount() - inainte, 1u);   // the version read alone
+    EXPECT_EQ(tmp.Db().StatementCount() - inainte, 2u);   // the version read alone: prepare and open
     EXPECT_FALSE(tr.Active());
 }
 

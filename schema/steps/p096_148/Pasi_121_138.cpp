@@ -1,6 +1,7 @@
 #include "DecizieInAsteptare.h"
 #include "Pasi.h"
 
+#include "schema/UnealtaSchema.h"
 #include "schema/audit/TriggereAudit.h"
 #include "schema/migrations/Migrari.h"
 #include "schema/tracking/Urmarire.h"
@@ -180,7 +181,9 @@ void AdaugaPasii_121_138(RegistruPasi &r)
         c.Sql(TextDispozitiaAi0());
         // the hours computed on a sheet keep four decimals; Firebird widens the precision with the scale
         SchimbaTip(c, QStringLiteral("LISTA_FISE_CALCUL_DOSAR"), QStringLiteral("NR_ORE_MUNCA_CALCULAT"), QStringLiteral("NUMERIC(18,4)"));
-        StergeNotNull(c, QStringLiteral("DISPOZITIA_PRIMARULUI_ISTORIC"), QStringLiteral("ID_DOSAR_SUPLIMENTEDUCATIONAL"));
+        // the history table may never have had this column: then there is nothing to relax
+        if (unealta::ExistaColoana(c.Q, QStringLiteral("DISPOZITIA_PRIMARULUI_ISTORIC"), QStringLiteral("ID_DOSAR_SUPLIMENTEDUCATIONAL")))
+            StergeNotNull(c, QStringLiteral("DISPOZITIA_PRIMARULUI_ISTORIC"), QStringLiteral("ID_DOSAR_SUPLIMENTEDUCATIONAL"));
         c.Sql(fk("SITUATIE_LUNARA", 2, "ID_DOSAR", "DOSARE (ID_DOSAR)"));
     });
 
