@@ -1,3 +1,5 @@
+#include "platform/db/Error.h"
+#include "schema/BazaInitiala.h"
 #include "schema/SchemaStep.h"
 #include "schema/UActualizareMetaData.h"
 #include "schema/audit/LacatConfigurare.h"
@@ -60,6 +62,31 @@ QString descriere(db::Database &d)
     return l.join(u'\n') + u'\n';
 }
 
+// Inserts one row giving every NOT NULL column without a default a neutral
+// value, the identity of the audit trail, and the values asked for.
+void insereazaNeutru(db::Database &d, const QString &tabela, const QMap<QString, QString> &valori)
+{
+    QMap<QString, QString> v = valori;
+    const QStringList cols = linii(d, QStringLiteral(
+        "select trim(rf.rdb$field_name), f.rdb$field_type from rdb$relation_fields rf "
+        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' "
+        "and coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0) = 1 and rf.rdb$default_source is null "
+        "and f.rdb$default_source is null").arg(tabela));
+    for (const QString &l : cols) {
+        const QString nume = l.section(u' ', 0, 0);
+        const int tip = l.section(u' ', 1, 1).toInt();
+        if (!v.contains(nume))
+            v[nume] = tip == 12 || tip == 35 ? QStringLiteral("'30.12.1899'") : tip == 13 ? QStringLiteral("'00:00'")
+                    : tip == 14 || tip == 37 ? QStringLiteral("''") : QStringLiteral("0");
+    }
+    if (!linii(d, QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = '%1' "
+                                 "and rdb$field_name = 'UTILIZATOR'").arg(tabela)).isEmpty()) {
+        v.insert(QStringLiteral("UTILIZATOR"), QStringLiteral("'ion'"));
+        v.insert(QStringLiteral("CALCULATOR"), QStringLiteral("'pc1'"));
+    }
+    ExecCommitted(d, QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, v.keys().join(", "), v.values().join(", ")));
+}
+
 int versiune(db::Database &d)
 {
     return linii(d, "select db_ver from configurare").value(0).toInt();
@@ -115,6 +142,26 @@ protected:
     void exec(const QString &sql) { ExecCommitted(tmp.Db(), sql); }
     QString valoare(const QString &sql) { return linii(tmp.Db(), sql).value(0); }
 
+    void insereaza(const QString &tabela, const QMap<QString, QString> &valori) { insereazaNeutru(tmp.Db(), tabela, valori); }
+
+
+    // A holder with one case file (stage `stadiu`) and one application.
+    void dosar(int id, const char *stadiu = "A")
+    {
+        if (valoare("select count(*) from persoane where id_persoana = 1") == u"0")
+            insereaza("PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
+        insereaza("DOSARE", {{"ID_DOSAR", QString::number(id)}, {"ID_PERSOANA", "1"}, {"NR_DOSAR", QString::number(id)},
+                             {"TIP_DOSAR", "3"}, {"STADIU", QStringLiteral("'%1'").arg(QLatin1String(stadiu))}});
+        insereaza("CERERI_DOSAR", {{"ID_CERERE", QString::number(id)}, {"ID_DOSAR", QString::number(id)},
+                                   {"NR_CERERE", "'C1'"}, {"DATA_CERERE", "'05.05.2020'"}});
+    }
+
+    void fisa(int id, int dosar)
+    {
+        insereaza("LISTA_FISE_CALCUL_DOSAR", {{"ID_FISA_CALCUL", QString::number(id)}, {"ID_DOSAR", QString::number(dosar)},
+                                              {"ID_CERERE", QString::number(dosar)}});
+    }
+
     testsupport::TempDatabase tmp;
 };
 
@@ -140,6 +187,10 @@ TEST_F(LantComplet, AuditTrailWorksOnTheRealSchema)
          "values (999999, 'Negresti', 'ion', 'pc1')");
     EXPECT_EQ(linii(tmp.Db(), "select operatiune, zona, detaliu from urmarire order by id_urmarire desc").value(0),
               "1 2 localitate (Negresti)");
+    insereaza("PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
+    exec("update persoane set nume = 'POPA', utilizator = 'ion', calculator = 'pc1'");
+    EXPECT_EQ(linii(tmp.Db(), "select operatiune, zona, detaliu from urmarire order by id_urmarire desc").value(0),
+              "2 100 numele (din POP in POPA)");
 }
 
 TEST(Pasi096_148Metadata, DescriptionNamesTablesColumnsAndKeys)
@@ -156,4 +207,86 @@ TEST(Pasi096_148Metadata, DescriptionNamesTablesColumnsAndKeys)
     }
     EXPECT_TRUE(dbVer);
     EXPECT_TRUE(cheie);
+}
+
+TEST_F(LantComplet, SheetsKeepOnePendingDecisionPerCaseFile)
+{
+    dosar(1, "B");
+    fisa(10, 1);
+    EXPECT_EQ(linii(tmp.Db(), "select stare, nr_inregistrare_int, data_start_acordare, tip_dosar, nr_cerere from dispozitia_primarului"),
+              (QStringList{"ASTEPTARE 0 12.12.1899 3 C1"}));
+    fisa(11, 1);
+    EXPECT_EQ(linii(tmp.Db(), "select id_fisa_calcul, stare, nr_inregistrare_int, data_start_acordare from dispozitia_primarului"),
+              (QStringList{"11 B 1 30.12.1899"}));
+    // the sheet keeps its identity for the decision's audit row
+    EXPECT_EQ(linii(tmp.Db(), "select utilizator, calculator from lista_fise_calcul_dosar where id_fisa_calcul = 11"),
+              (QStringList{"ion pc1"}));
+    EXPECT_EQ(valoare("select count(*) from urmarire where zona = 3000 and operatiune = 1 and detaliu starting with 'dispozitia primarului'"), "1");
+}
+
+// FK_DISPOZITIA_PRIMARULUI_1 says SET NULL on a NOT NULL column. On this schema a
+// case-file delete takes its sheets first, and their decisions with them; a
+// decision still naming the case file cannot take NULL, so that delete is
+// refused whole and nothing is lost.
+TEST_F(LantComplet, CaseFileDeleteNeverLeavesADecisionHalfLinked)
+{
+    dosar(1);
+    dosar(2);
+    fisa(10, 1);
+    fisa(20, 2);
+    auto sterge = [&](int id) {
+        db::Transaction tr(tmp.Db());
+        tr.StartTransaction();
+        db::Query q(tmp.Db(), tr);
+        q.SetSQL("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values ('ion', 'pc1', 'DOSARE')");
+        q.ExecSQL();
+        q.SetSQL(QStringLiteral("delete from dosare where id_dosar = %1").arg(id));
+        try {
+            q.ExecSQL();
+        } catch (...) {
+            tr.Rollback();
+            throw;
+        }
+        tr.Commit();
+    };
+    exec("update dispozitia_primarului set id_dosar = 2, utilizator = 'ion', calculator = 'pc1' where id_fisa_calcul = 10");
+    EXPECT_THROW(sterge(2), db::Error);
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului"), "2");
+    EXPECT_EQ(valoare("select count(*) from dosare"), "2");
+    exec("update dispozitia_primarului set id_dosar = 1, utilizator = 'ion', calculator = 'pc1' where id_fisa_calcul = 10");
+    sterge(1);
+    EXPECT_EQ(valoare("select count(*) from lista_fise_calcul_dosar"), "1");
+    EXPECT_EQ(valoare("select count(*) from dispozitia_primarului"), "1");
+}
+
+// A decision made before the one case-file table keeps its case file: the chain
+// takes it from the decision's sheet before the per-benefit columns go.
+TEST(Pasi096_148Lant, OldDecisionKeepsItsCaseFileThroughTheChain)
+{
+    testsupport::TempDatabase tmp;
+    CreeazaBazaInitiala(tmp.Path());
+    auto d = tmp.Attach();
+    RegistruPasi pana123 = PasiiStructurii();
+    DefinitiePas p = *pana123.Gaseste(123);
+    p.Urmatorul = 0;
+    pana123.Adauga(p);
+    {
+        db::Transaction tr(*d);
+        db::Query q(*d, tr);
+        ActualizeazaMetaData(tr, q, pana123, VersiuneCurenta);
+    }
+    ASSERT_EQ(versiune(*d), 124);
+    insereazaNeutru(*d, "PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
+    insereazaNeutru(*d, "L416_VMG_MARTOR", {{"ID_DOSAR", "7"}, {"ID_PERSOANA", "1"}, {"NR_DOSAR", "70"}});
+    insereazaNeutru(*d, "CERERI_DOSAR", {{"ID_CERERE", "3"}, {"ID_DOSAR", "7"}, {"ID_PERSOANA", "1"}, {"TIP_DOSAR", "1"}});
+    insereazaNeutru(*d, "LISTA_FISE_CALCUL_DOSAR", {{"ID_FISA_CALCUL", "5"}, {"ID_DOSAR", "7"}, {"ID_CERERE", "3"}, {"ID_PERSOANA", "1"}});
+    ASSERT_EQ(linii(*d, "select count(*) from dispozitia_primarului").value(0), "1");
+    {
+        db::Transaction tr(*d);
+        db::Query q(*d, tr);
+        ActualizeazaMetaData(tr, q);
+    }
+    EXPECT_EQ(versiune(*d), VersiuneCurenta);
+    EXPECT_EQ(linii(*d, "select id_dosar, tip_dosar from dispozitia_primarului"), (QStringList{"7 1"}));
+    d->Close();
 }
