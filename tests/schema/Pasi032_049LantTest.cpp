@@ -40,7 +40,7 @@ TEST(Pasi032_049Lant, RealChainFrom32To50)
     // the other configuration readers of step 27 stay
     EXPECT_EQ(b.Int("select count(*) from rdb$procedures where rdb$procedure_name = 'GET_CFG_ISR'"), 1);
     EXPECT_EQ(b.Coloana("select trim(rf.rdb$field_name) || ' ' || f.rdb$character_length from rdb$relation_fields rf "
-                        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$field_name like 'H%\\_SERIA' "
+                        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where trim(rf.rdb$field_name) like 'H%\\_SERIA' "
                         "escape '\\' and rf.rdb$relation_name starting with 'PERSOANE_H' and rf.rdb$relation_name <> 'PERSOANE_H' "
                         "and f.rdb$character_length <> 10 order by 1"),
               (QStringList{"H10_1_SERIA 11", "H10_2_SERIA 24", "H2_1_SERIA 11"}));
