@@ -16,12 +16,12 @@ namespace pasitest {
 
 namespace {
 
-// The registered steps that end before `versiune`.
+// The registered steps numbered below `versiune`.
 schema::RegistruPasi pasiPana(int versiune)
 {
     schema::RegistruPasi r;
     for (const auto &[n, pas] : schema::PasiiStructurii().Toti())
-        if (pas.ScrieVersiune != 0 && pas.ScrieVersiune <= versiune)
+        if (n < versiune)
             r.Adauga(pas);
     return r;
 }

@@ -40,9 +40,8 @@ QStringList cuNotNull(QStringList c)
 const QStringList kPers{QStringLiteral("PERS1"), QStringLiteral("PERS2"), QStringLiteral("PERS3"),
                         QStringLiteral("PERS4"), QStringLiteral("PERS5"), QStringLiteral("PERS_EXTRA")};
 
-QString declaratii(const QStringList &coloane, const QString &sufixTip = QString())
+QString declaratii(const QStringList &coloane)
 {
-    Q_UNUSED(sufixTip)
     return coloane.join(QStringLiteral(",\n    "));
 }
 
