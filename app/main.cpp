@@ -1,9 +1,14 @@
-#include "platform/db/Database.h"
+#include "core/app/UDM.h"
+#include "core/app/URegFunctiiKebInFastReport.h"
+#include "core/app/USplashScreen.h"
+#include "core/util/LoginGlobals.h"
+#include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
 #include "platform/ui/MesajeFereastra.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLineEdit>
 #include <QMainWindow>
 
 int main(int argc, char **argv)
@@ -14,6 +19,7 @@ int main(int argc, char **argv)
 
     MesajeFereastra mesaje;
     InstaleazaServiciuMesaje(&mesaje);
+    InregistreazaFunctiiKeb();
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -22,22 +28,33 @@ int main(int argc, char **argv)
                                       QStringLiteral("Baza de date locala (fisier .FDB)"), QStringLiteral("PATH"));
     parser.addOption(databaseOption);
     parser.process(app);
+    if (parser.isSet(databaseOption))
+        CaleBazaDeDateLocala = parser.value(databaseOption);
 
-    db::Database database;
-    if (parser.isSet(databaseOption)) {
-        database.SetDatabaseName(parser.value(databaseOption));
-        database.Params() << QStringLiteral("user_name=SYSDBA");
-        try {
-            database.Open();
-        } catch (const db::Error &e) {
-            MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
-            return 1;
-        }
+    {
+        TSplashScreen login;
+        // a local database needs no server address; the field must still hold something
+        if (!CaleBazaDeDateLocala.isEmpty() && login.InsertIP->text().isEmpty())
+            login.InsertIP->setText(QStringLiteral("localhost"));
+        if (login.exec() != QDialog::Accepted)
+            return 0;
+        IPServer = login.InsertIP->text();
+        IdUtilizatorLogat = login.id_utilizator_logat;
+        NumeUtilizatorLogat = login.UtilizatorLogat;
+    }
+
+    try {
+        DM = std::make_unique<TDM>();
+    } catch (const db::Error &e) {
+        MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
+        return 1;
     }
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velor"));
+    window.setWindowTitle(QStringLiteral("Velor - ") + NumeUtilizatorLogat);
     window.resize(800, 600);
     window.show();
-    return app.exec();
+    const int rc = app.exec();
+    DM.reset();
+    return rc;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace db {
+class Database;
+class Query;
+class Transaction;
+}
+
+// The login window: user, password, server IP, the remembered options and the
+// ten-second automatic start; on OK it runs the start-up sequence on a
+// connection of its own.
+class TSplashScreen : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSplashScreen(QWidget *parent = nullptr);
+    ~TSplashScreen() override;
+
+    void FormCreate();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void MemoUserClick();
+    void RzCheckBox1Click();
+    void PornesteAutomatClick();
+    void Timer1Timer();
+    // The start-up sequence; true (and the window's result OK) when it ran to the end.
+    bool PornesteProgramul();
+    bool UserulSiParolaSuntOK();
+    QString NumeDB() const;
+    void Say(const QString &Textul);
+
+    int id_utilizator_logat = 0;
+    QString UtilizatorLogat;
+
+    QLineEdit *InsertUser;
+    QLineEdit *InsertParola;
+    QLineEdit *InsertIP;
+    QCheckBox *MemoUser;
+    QCheckBox *RzCheckBox1;
+    QCheckBox *PornesteAutomat;
+    QPushButton *RzBitBtn1;
+    QPushButton *RzBitBtn2;
+    QLabel *Label1;
+    QLabel *Label5;
+    QTimer *Timer1;
+
+private:
+    void deschideBaza();
+    void inchideBaza();
+    void secventaDePornire();
+
+    std::unique_ptr<db::Database> DB;
+    std::unique_ptr<db::Transaction> TR;
+    std::unique_ptr<db::Query> Q, Q2, Q3;
+};
+
+// Writes the five values of the configuration lock in the order the CONFIGURARE
+// trigger accepts them, as the service identity; commits when it started the transaction.
+void SeteazaLacatConfigurare(db::Transaction &TR, db::Query &Q);
+
+// "delete from hash_deleted" only when no other workstation is attached.
+void StergeHashDeletedDacaSingur(db::Query &Q);
