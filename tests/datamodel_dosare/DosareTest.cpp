@@ -120,6 +120,16 @@ TEST_F(ListaDosare, WritesSendTheRowAsItIsAndKeepNoTimeOfDay)
     EXPECT_EQ(mB->DATA_DOSAR, m->DATA_DOSAR);
     EXPECT_EQ(mB->SUMA_IN_PLATA, Currency::FromRaw(1234500));
     EXPECT_EQ(mB->STADIU, QString());
+
+    // rows placed in the cache without a write drop the time of day as well
+    auto extern_ = Dosar(2, 9, tdVMG, TDateTime::FromDateTime(QDate(2023, 5, 6), QTime(8, 0)));
+    extern_->ID_DOSAR = 777;
+    g.ListaDOSARE.AdaugaLaDictDinExterior(extern_);
+    EXPECT_EQ(extern_->DATA_DOSAR, Zi(2023, 5, 6));
+    TDOSARE schimbat = *extern_;
+    schimbat.DATA_DOSAR = TDateTime::FromDateTime(QDate(2023, 5, 7), QTime(23, 59));
+    g.ListaDOSARE.ModificaLinieDict(schimbat, false);
+    EXPECT_EQ(extern_->DATA_DOSAR, Zi(2023, 5, 7));
 }
 
 TEST_F(ListaDosare, DeletingAHolderTakesHisCaseFilesAtTheNextRead)
