@@ -146,6 +146,16 @@ bool Egale(const Coloana<Row> &c, const Row &a, const Row &b)
     return true;
 }
 
+// DATE columns keep no time of day in memory either, so that a row written here
+// compares alike with the same row read back by another workstation.
+template <class Row>
+void TaieOraDinDate(Row &r)
+{
+    for (const auto &c : Row::Descriere().Coloane)
+        if (c.Tip == TipColoana::Data)
+            r.*c.Moment = (r.*c.Moment).DatePart();
+}
+
 // A NULL the table does not admit stops the read, naming where it was found.
 [[noreturn]] inline void NullNepermis(const QString &tabela, const QString &coloana, const QString &cheie)
 {

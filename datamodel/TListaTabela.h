@@ -184,6 +184,7 @@ public:
             return;
         if (it->second.get() != &rand)
             *it->second = rand;
+        coloane::TaieOraDinDate(*it->second);
         if (CuSortare)
             Sortare(true);
     }
@@ -194,6 +195,7 @@ public:
         if (Dict.count(cheie))
             throw db::Error(QStringLiteral("Tabela %1: cheia %2 exista deja in lista")
                                 .arg(Row::Descriere().Tabela).arg(cheie));
+        coloane::TaieOraDinDate(*rand);
         Dict.emplace(cheie, std::move(rand));
     }
 
@@ -205,6 +207,7 @@ public:
         const auto &d = Row::Descriere();
         const int cheie = UrmatorulId(Q, d.Generator);
         (*rand).*d.Cheie = cheie;
+        coloane::TaieOraDinDate(*rand);
         Q.SetSQL(m_sqlInsert);
         leagaParametri(*rand, Q);
         Q.ExecSQL();
@@ -222,8 +225,10 @@ public:
         leagaParametri(rand, Q);
         Q.ExecSQL();
         auto it = Dict.find(cheie);
-        if (it != Dict.end())
+        if (it != Dict.end()) {
             it->second->CloneazaDinElementul(rand);
+            coloane::TaieOraDinDate(*it->second);
+        }
         m_copiiInvalide = true;
         noteazaScriere(Q, {cheie});
     }
