@@ -206,3 +206,22 @@ TEST_F(Sectiuni, SectionGKeepsItsTwentyNineFlagsAndItsFractions)
     EXPECT_EQ(r->G2_1, Currency::FromRaw(3500));
     EXPECT_EQ(r->G2_75, Currency::FromLei(12));
 }
+
+TEST_F(Sectiuni, ARolledBackSaveLeavesNoSectionRowInTheCache)
+{
+    TListaPERSOANE lp(true);
+    TListaPERSOANE_H3 lh(true);
+    int id = -1;
+    {
+        A->Activeaza();
+        db::RollbackGuard g(A->DM->TR);
+        A->DM->TR.StartTransaction();
+        id = lp.FaInsert(persoana(QStringLiteral("Pop")), A->DM->Q);
+        salveazaSectiune<TListaPERSOANE_H3, TPERSOANE_H3>(lh, id, A->DM->Q);
+        A->DM->TR.Rollback();
+    }
+    EXPECT_EQ(lh.Lista().Count(), 0);
+    TListaPERSOANE_H3::PtrRand r;
+    EXPECT_FALSE(lh.GetPERSOANE_H3(id, r));
+    EXPECT_EQ(lp.Lista().Count(), 0);
+}
