@@ -78,6 +78,7 @@ public:
         }
     }
 
+    virtual ~TListaTabela() = default;
     TListaTabela(const TListaTabela &) = delete;
     TListaTabela &operator=(const TListaTabela &) = delete;
 
@@ -204,8 +205,13 @@ public:
     // Takes ownership of `rand`, which becomes the master row of its new key.
     int FaInsert(PtrRand rand, db::Query &Q)
     {
+        return FaInsertCuCheie(std::move(rand), UrmatorulId(Q, Row::Descriere().Generator), Q);
+    }
+
+    // The insert under a key the caller fixed (tables whose key must equal another row's).
+    int FaInsertCuCheie(PtrRand rand, int cheie, db::Query &Q)
+    {
         const auto &d = Row::Descriere();
-        const int cheie = UrmatorulId(Q, d.Generator);
         (*rand).*d.Cheie = cheie;
         coloane::TaieOraDinDate(*rand);
         Q.SetSQL(m_sqlInsert);
@@ -217,13 +223,15 @@ public:
         return cheie;
     }
 
-    void FaUpdate(const Row &rand, db::Query &Q)
+    // Returns how many database rows the update changed.
+    int64_t FaUpdate(const Row &rand, db::Query &Q)
     {
         const auto &d = Row::Descriere();
         const int cheie = rand.*d.Cheie;
         Q.SetSQL(m_sqlUpdate);
         leagaParametri(rand, Q);
         Q.ExecSQL();
+        const int64_t schimbate = Q.RowsAffected();
         auto it = Dict.find(cheie);
         if (it != Dict.end()) {
             it->second->CloneazaDinElementul(rand);
@@ -231,6 +239,7 @@ public:
         }
         m_copiiInvalide = true;
         noteazaScriere(Q, {cheie});
+        return schimbate;
     }
 
     void FaDelete(const Row &rand, db::Query &Q)
@@ -328,6 +337,9 @@ public:
     }
 
 protected:
+    // Called once a refresh has read rows changed elsewhere, with their keys, after its queries closed.
+    virtual void DupaRecitire(const std::set<int> &chei) {}
+
     // The change-counter refresh; `fortat` runs it whatever the checking state.
     void ReimprospateazaDinHash(bool fortat = false)
     {
@@ -340,6 +352,7 @@ protected:
         if (nou == FC_HASH)
             return;
         db::Query &q = *GlobalQ_REZERVAT_HASH;
+        std::set<int> recitite;
         try {
             if (FC_HASH == -1) {
                 // the first load takes every row, also those whose counter is still NULL
@@ -349,7 +362,7 @@ protected:
                 q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
             }
             q.Open();
-            citesteToate(q);
+            recitite = citesteToate(q);
             q.Close();
             if (FC_HASH != -1) {
                 q.SetSQL(QStringLiteral(
@@ -370,6 +383,8 @@ protected:
         }
         FC_HASH = nou;
         m_copiiInvalide = true;
+        if (!recitite.empty())
+            DupaRecitire(recitite);
     }
 
     std::map<int, PtrRand> Dict;
