@@ -1,6 +1,6 @@
 #include "DbfWriter.h"
 
-#include "Cp1250.h"
+#include "core/util/Cp1250.h"
 #include "Error.h"
 
 #include <QDir>
@@ -171,7 +171,7 @@ QByteArray DbfWriter::encodeRecord(const QList<DbfValue> &values) const
             const QString *text = std::get_if<QString>(&v);
             if (!text)
                 throw wrongKind();
-            const std::optional<QByteArray> bytes = ToCp1250(*text);
+            const std::optional<QByteArray> bytes = cp1250::Codifica(*text);
             if (!bytes)
                 throw Error(QStringLiteral("Textul \"%1\" al campului %2 contine caractere care nu pot fi scrise in tabel.")
                                 .arg(*text, f.Name));

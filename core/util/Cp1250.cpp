@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace files {
+namespace cp1250 {
 
 namespace {
 
@@ -18,7 +18,9 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-char16_t commaBelowToCedilla(char16_t c)
+} // namespace
+
+char16_t VirgulaSubInCedila(char16_t c)
 {
     switch (c) {
     case 0x0219: return 0x015F; // ș -> ş
@@ -29,14 +31,30 @@ char16_t commaBelowToCedilla(char16_t c)
     }
 }
 
-} // namespace
+QString VirgulaSubInCedila(const QString &text)
+{
+    QString out = text;
+    for (QChar &ch : out)
+        ch = QChar(VirgulaSubInCedila(ch.unicode()));
+    return out;
+}
 
-std::optional<QByteArray> ToCp1250(const QString &text)
+bool AreOctet(char16_t c)
+{
+    if (c < 0x80)
+        return true;
+    for (char16_t h : kHigh)
+        if (h == c)
+            return true;
+    return false;
+}
+
+std::optional<QByteArray> Codifica(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
     for (QChar ch : text) {
-        const char16_t c = commaBelowToCedilla(ch.unicode());
+        const char16_t c = VirgulaSubInCedila(ch.unicode());
         if (c < 0x80) {
             out += char(c);
             continue;
@@ -52,7 +70,7 @@ std::optional<QByteArray> ToCp1250(const QString &text)
     return out;
 }
 
-QString FromCp1250(const QByteArray &bytes)
+QString Decodifica(const QByteArray &bytes)
 {
     QString out;
     out.reserve(bytes.size());
@@ -63,4 +81,4 @@ QString FromCp1250(const QByteArray &bytes)
     return out;
 }
 
-} // namespace files
+} // namespace cp1250
