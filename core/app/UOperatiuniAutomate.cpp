@@ -1,0 +1,246 @@
+#include "UOperatiuniAutomate.h"
+
+#include "core/util/EConvertError.h"
+#include "core/util/GrupConversiiData.h"
+#include "core/util/LoginGlobals.h"
+#include "platform/db/Error.h"
+
+#include <QDateTime>
+
+using namespace UStructuriDate;
+
+namespace {
+
+// Pauses a list's change checking after one refresh and restarts it however the scope ends.
+template <class Lista>
+struct Pauza
+{
+    explicit Pauza(Lista &l) : lista(l) { lista.StopValidareHash(true); }
+    ~Pauza() { lista.StartValidareHash(); }
+    Lista &lista;
+};
+
+// The child's birth date, or nothing when its CNP gives none.
+bool dataNasterii(const TCOPIII_SOLICITANTULUI &copil, TDateTime &data)
+{
+    try {
+        data = GrupConversiiData::GetDataNarteriiDinCNP(copil.CNP);
+    } catch (const EConvertError &) {
+        return false;
+    }
+    return !data.IsZero();
+}
+
+QString descriere(const TCOPIII_SOLICITANTULUI &c)
+{
+    return c.NUME + u' ' + c.PRENUME + QStringLiteral(" (CNP ") + c.CNP + u')';
+}
+
+} // namespace
+
+void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QStringList &omisi)
+{
+    Pauza pauza(l.Copii);
+    const TDateTime acum = TDateTime::FromDateTime(QDateTime::currentDateTime());
+    for (const auto &copil : l.Copii.Lista()) {
+        TDateTime nascut;
+        if (!dataNasterii(*copil, nascut)) {
+            // never aged or moved on a date we do not have; the clerk is told
+            omisi << descriere(*copil);
+            continue;
+        }
+        const int varsta = GrupConversiiData::AreVarstaLaData(nascut, acum);
+        if (varsta == copil->VARSTA)
+            continue;
+        TCOPIII_SOLICITANTULUI schimbat = *copil;
+        schimbat.VARSTA = varsta;
+        l.Copii.FaUpdate(schimbat, Q);
+    }
+}
+
+void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, int id_judet,
+                            const ListeOperatiuniAutomate &l)
+{
+    auto intretinut = std::make_shared<TPERSOANE_IN_INTRETINERE>();
+    TPERSOANE_IN_INTRETINERE &p = *intretinut;
+    p.InitializarePozitieNoua();
+    p.ID_PERSOANA = copil.ID_PERSOANA;
+    p.NUME = copil.NUME;
+    p.PRENUME = copil.PRENUME;
+    p.CNP = copil.CNP;
+    p.TIP_BULETIN = QStringLiteral("CI");
+    p.SERIE_BULETIN = copil.SERIE_ACT_IDENTITATE;
+    p.NR_BULETIN = copil.NR_ACT_IDENTITATE;
+    p.BULETIN_ELIBERAT_DE = copil.BULETIN_ELIBERAT_DE;
+    p.BULETIN_ELIBERAT_LA_DATA = copil.BULETIN_ELIBERAT_LA_DATA;
+    {
+        Pauza p1(l.Adrese.ListaLOCALITATI);
+        Pauza p2(l.Adrese.ListaSTRAZI);
+        Pauza p3(l.Adrese.ListaCODURI_POSTALE);
+        Pauza p4(l.Persoane);
+        TListaPERSOANE::PtrRand titular;
+        if (l.Persoane.GetPERSOANE(copil.ID_PERSOANA, titular)) {
+            TListaLOCALITATI::PtrRand loc;
+            if (l.Adrese.ListaLOCALITATI.Get(titular->ID_LOCALITATE, loc))
+                p.LOCALITATE = loc->DENUMIRE;
+            TListaSTRAZI::PtrRand strada;
+            if (l.Adrese.ListaSTRAZI.Get(titular->ID_STRADA, strada))
+                p.STRADA = strada->DENUMIRE;
+            TListaCODURI_POSTALE::PtrRand cod;
+            if (l.Adrese.ListaCODURI_POSTALE.Get(titular->ID_COD_POSTAL, cod))
+                p.COD_POSTAL = QString::number(cod->COD_POSTAL);
+            p.NR = titular->NR;
+            p.BLOC = titular->BL;
+            p.SC = titular->SC;
+            p.ETAJ = titular->ET;
+            p.AP = titular->AP;
+            p.ID_JUDET = id_judet;
+        }
+    }
+    p.RESEDINTA_IN_AFARA_TARII = 0;
+    p.TIP_ALTA_TARA = 0;
+    p.SITUATIA_SCOLARA = copil.TIP_SCOALA == 5 ? 0 : copil.TIP_SCOALA;
+    p.BENEFICIAZA_DE_ALTA_ASISTENTA = copil.BENEFICIAZA_DE_ALTA_ASISTENTA;
+    p.BENEFICIAZA_DE_ALTA_ASIST_DIN_T = copil.TARA_ALTA_ASISTENTA;
+    p.SITUATIA_PROFESIONALA = 0;
+    p.LUCREAZA_IN_AFARA_TARII = 0;
+    p.GRAD_DIZABILITATE = copil.GRAD_DIZABILITATE;
+    const int idIntretinut = l.Intretinere.FaInsert(intretinut, Q);
+
+    l.Copii.FaDelete(copil, Q);
+
+    auto membru = std::make_shared<TCOMPONENTA_PERSOANE>();
+    membru->InitializarePozitieNoua();
+    membru->ID_PERSOANA = copil.ID_PERSOANA;
+    membru->ID_PERSOANA_IN_INTRETINERE = idIntretinut;
+    membru->ID_COPIL = -1;
+    membru->TIP_PERSOANA = QStringLiteral("ALTUL");
+    membru->DREPT_DE_MUNCA = copil.GRAD_DIZABILITATE == u"D" ? QStringLiteral("N") : QStringLiteral("D");
+    membru->MUNCESTE = QStringLiteral("N");
+    membru->VARSTA_COPIL = -1;
+    membru->FRECVENTEAZA_SCOALA = copil.FRECVENTEAZA_SCOALA;
+    membru->NUME_SI_PRENUME = copil.NUME + u' ' + copil.PRENUME;
+    l.Componenta.FaInsert(membru, Q);
+}
+
+void MutaCopiiiMajoriInIntretinere(db::Query &Q, const ListeOperatiuniAutomate &l, const QStringList &omisi)
+{
+    Q.SetSQL(QStringLiteral("select id_judet from configurare"));
+    Q.Open();
+    const int id_judet = Q.Eof() || Q.Fields(0).IsNull() ? -1 : Q.Fields(0).AsInteger();
+    Q.Close();
+
+    Pauza pauza(l.Copii);
+    db::Transaction &tr = Q.Tr();
+    // the copies stay valid while the moves change the list
+    for (const auto &copil : l.Copii.Lista()) {
+        if (copil->VARSTA <= 17 || copil->FRECVENTEAZA_SCOALA != 0)
+            continue;
+        if (omisi.contains(descriere(*copil)))
+            continue;
+        const TCOPIII_SOLICITANTULUI valori = *copil;
+        // one child at a time, all or nothing
+        try {
+            MutaCopilInIntretinere(valori, Q, id_judet, l);
+            tr.CommitRetaining();
+        } catch (...) {
+            if (tr.Active())
+                tr.RollbackRetaining();
+            throw;
+        }
+    }
+}
+
+QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport, const ListeOperatiuniAutomate &l)
+{
+    Q.SetSQL(QStringLiteral("SELECT SE_RULEAZA_AUTOMAT, ULTIMA_RULARE_AUTOMATA FROM CONFIGURARE"));
+    Q.Open();
+    const QString marcaj = Q.Eof() ? QString() : Q.FieldByName(QStringLiteral("SE_RULEAZA_AUTOMAT")).AsString();
+    const bool faraData = Q.Eof() || Q.FieldByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).IsNull();
+    const TDateTime ultima = faraData ? TDateTime() : Q.FieldByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).AsDateTime();
+    Q.Close();
+    const TDateTime acum = TDateTime::FromDateTime(QDateTime::currentDateTime());
+    QStringList omisi;
+    if (!(marcaj.isEmpty() || marcaj == u"N") || !(faraData || ultima < acum))
+        return omisi;
+
+    db::Transaction &tr = Q.Tr();
+    l.Configurare.StopValidareHash(true);
+    l.Configurare.SE_RULEAZA_AUTOMAT = QStringLiteral("D");
+    l.Configurare.FaUpdate(Q);
+    tr.CommitRetaining();
+    l.Configurare.StartValidareHash();
+
+    auto demarcheaza = [&] {
+        l.Configurare.StopValidareHash(true);
+        l.Configurare.SE_RULEAZA_AUTOMAT = QStringLiteral("N");
+        l.Configurare.ULTIMA_RULARE_AUTOMATA = acum;
+        l.Configurare.FaUpdate(Q);
+        tr.CommitRetaining();
+        l.Configurare.StartValidareHash();
+    };
+    try {
+        raport(QStringLiteral("Rulez codurile masive automate\r\nAjustez varsta copiilor"));
+        AjusteazaVarstaCopiilor(Q, l, omisi);
+        raport(QStringLiteral("Rulez codurile masive automate\r\nMut copiii in persoane in intretinere"));
+        MutaCopiiiMajoriInIntretinere(Q, l, omisi);
+        tr.CommitRetaining();
+    } catch (...) {
+        demarcheaza();
+        throw;
+    }
+    demarcheaza();
+    return omisi;
+}
+
+void VerificaInitializareLunaraOre(db::Query &Q, const ListeOreLunare &l)
+{
+    Q.SetSQL(QStringLiteral("select cast('NOW' as DATE) as \"DataServer\", "
+                            "(select ultima_initializare_ore_munca from configurare) as ultima from rdb$database"));
+    Q.Open();
+    const QDate server = Q.FieldByName(QStringLiteral("DataServer")).AsDate().ToDate();
+    const int ultima = Q.FieldByName(QStringLiteral("ULTIMA")).IsNull() ? 0 : Q.FieldByName(QStringLiteral("ULTIMA")).AsInteger();
+    Q.Close();
+    const int luna = server.year() * 100 + server.month();
+    if (ultima > luna)
+        throw db::Error(QStringLiteral("S-a facut o initializare lunara inainte de inceperea lunii!!!\r\n"
+                                       "==========================================\r\n"
+                                       "<numarul de ore deja muncite>\r\n"
+                                       "Va rugam contactati personalul autorizat de service pentru remedierea "
+                                       "problemei!"));
+    if (ultima == luna)
+        return;
+
+    // the month is claimed in the same transaction as its rows: of two workstations
+    // starting in a new month, only the one whose update changed the row adds them
+    Q.SetSQL(QStringLiteral("update configurare set ULTIMA_INITIALIZARE_ORE_MUNCA = :ULTIMA_INITIALIZARE_ORE_MUNCA "
+                            "where coalesce(ULTIMA_INITIALIZARE_ORE_MUNCA, 0) < :ULTIMA_INITIALIZARE_ORE_MUNCA"));
+    Q.ParamByName(QStringLiteral("ULTIMA_INITIALIZARE_ORE_MUNCA")).SetAsInteger(luna);
+    Q.ExecSQL();
+    if (Q.RowsAffected() != 1)
+        return;
+
+    Pauza p1(l.Dispozitii);
+    Pauza p2(l.Fise);
+    Pauza p3(l.Dosare);
+    for (const auto &d : l.Dispozitii.Lista()) {
+        if (d->ID_DOSAR < 0 || d->TIP_DOSAR != 1 || d->STARE != u"ACORDARE")
+            continue;
+        auto ore = std::make_shared<TORE_MUNCITE>();
+        ore->InitializarePozitieNoua();
+        ore->ID_FISA_CALCUL = d->ID_FISA_CALCUL;
+        ore->LUNA = luna;
+        ore->TOTAL_ORE = -1;
+        ore->ID_PERSOANA = -1;
+        ore->ID_COMPONENTA_PERSOANE = -1;
+        TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
+        if (l.Fise.Get(d->ID_FISA_CALCUL, fisa)) {
+            ore->TOTAL_ORE = static_cast<int>(fisa->NR_ORE_MUNCA_CALCULAT.WholeLei());
+            TListaDOSARE::PtrRand dosar;
+            ore->ID_PERSOANA = l.Dosare.Get(fisa->ID_DOSAR, dosar) ? dosar->ID_PERSOANA : -1;
+        }
+        ore->ORE_MUNCITE = 0;
+        ore->DATA = TDateTime();
+        l.Ore.FaInsert(ore, Q);
+    }
+}

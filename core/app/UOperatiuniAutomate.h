@@ -1,0 +1,40 @@
+#pragma once
+
+#include "datamodel/UStructuriDate.h"
+
+#include <QStringList>
+#include <functional>
+
+// The lists the automatic operations read and write; the loader takes them from the cache.
+struct ListeOperatiuniAutomate
+{
+    UStructuriDate::TListaPERSOANE &Persoane;
+    UStructuriDate::TListaCOPIII_SOLICITANTULUI &Copii;
+    UStructuriDate::TListaPERSOANE_IN_INTRETINERE &Intretinere;
+    UStructuriDate::TListaCOMPONENTA_PERSOANE &Componenta;
+    UStructuriDate::TNomenclaturaAdrese &Adrese;
+    UStructuriDate::TCONFIGURARE &Configurare;
+};
+
+struct ListeOreLunare
+{
+    UStructuriDate::TListaDISPOZITIA_PRIMARULUI &Dispozitii;
+    UStructuriDate::TListaLISTA_FISE_CALCUL_DOSAR &Fise;
+    UStructuriDate::TListaDOSARE &Dosare;
+    UStructuriDate::TListaORE_MUNCITE &Ore;
+};
+
+using RaporteazaPas = std::function<void(const QString &)>;
+
+// Children's ages and the move of grown children to the dependants, once per
+// start unless another workstation is running them. Returns the children passed
+// over because their CNP gives no birth date (name and CNP), for the clerk.
+QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport, const ListeOperatiuniAutomate &l);
+
+void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QStringList &omisi);
+void MutaCopiiiMajoriInIntretinere(db::Query &Q, const ListeOperatiuniAutomate &l, const QStringList &omisi);
+void MutaCopilInIntretinere(const UStructuriDate::TCOPIII_SOLICITANTULUI &copil, db::Query &Q, int id_judet,
+                            const ListeOperatiuniAutomate &l);
+
+// The month's community-work hours, added once per calendar month of the server.
+void VerificaInitializareLunaraOre(db::Query &Q, const ListeOreLunare &l);
