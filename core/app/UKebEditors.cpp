@@ -108,6 +108,13 @@ const TKebTextEditStyle &TKebFieldBasedControl::GetStyleForState(TKebTextEditSta
     throw std::invalid_argument("Don't know state");
 }
 
+void TKebFieldBasedControl::PrepareFontOnForeignCanvas(QPainter &Canvas, TKebTextEditState State) const
+{
+    const TKebTextEditStyle &s = GetStyleForState(State);
+    Canvas.setFont(s.Font);
+    Canvas.setPen(s.FontColor.GetColor());
+}
+
 void TKebFieldBasedControl::SetState(TKebTextEditState State)
 {
     FState = State;

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QWidget>
 
 // The system's own single-line edit controls, drawn by the program.
@@ -57,6 +58,13 @@ public:
     // Raises std::invalid_argument("Don't know state") outside the six.
     virtual const TKebTextEditStyle &GetStyleForState(TKebTextEditState State) const;
     static TKebTextEditStyleRepository &CStyle();
+    // Font and text colour of a state on a painter that draws elsewhere (a list cell drawn like an edit).
+    void PrepareFontOnForeignCanvas(QPainter &Canvas, TKebTextEditState State) const;
+
+    void DoOnDown() { emit OnDown(); }
+    void DoOnLeft() { emit OnLeft(); }
+    void DoOnRight() { emit OnRight(); }
+    void DoOnUp() { emit OnUp(); }
 
     QColor DisabledColor() const { return FDisabledColor; }
     void SetDisabledColor(const QColor &c) { FDisabledColor = c; update(); }

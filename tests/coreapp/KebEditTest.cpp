@@ -2,6 +2,7 @@
 #include "core/util/EConvertError.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -280,4 +281,25 @@ TEST(KebTextEditWidget, ArrowsFireNeighbourEvents)
     apasa(&t, Qt::Key_Up);
     apasa(&t, Qt::Key_Down);
     EXPECT_EQ(evenimente, (QStringList{"right", "left", "up", "down"}));
+}
+
+TEST(KebNumEditWidget, DrawsNegativeRedWithThousandsMarksUnlessNoDots)
+{
+    auto numara = [](const QImage &img, QRgb culoare) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixel(x, y) == culoare;
+        return n;
+    };
+    QWidget forma;
+    auto *num = new TKebNumEdit(&forma);
+    num->resize(200, 24);
+    forma.show();
+    num->SetText("-1234567,5");
+    const QImage cuMarcaje = num->grab().toImage();
+    EXPECT_GT(numara(cuMarcaje, qRgb(0, 0, 255)), 0);
+    EXPECT_GT(numara(cuMarcaje, qRgb(255, 0, 0)), 0);    // the comma line (and the red text)
+    num->SetNoDots(true);
+    EXPECT_EQ(numara(num->grab().toImage(), qRgb(0, 0, 255)), 0);
 }
