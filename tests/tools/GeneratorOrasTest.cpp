@@ -1,0 +1,193 @@
+#include "tools/velor-gen/DateRomanesti.h"
+#include "tools/velor-gen/GeneratorOras.h"
+
+#include "core/util/GrupFunctiiValidari.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QCryptographicHash>
+#include <gtest/gtest.h>
+
+using namespace velorgen;
+
+namespace {
+
+constexpr double Factor = 0.01;
+
+int64_t numar(db::Database &d, const QString &sql)
+{
+    db::Transaction tr(d);
+    tr.StartTransaction();
+    db::Query q(d, tr);
+    q.SetSQL(sql);
+    q.Open();
+    const int64_t v = q.Fields(0).AsInt64();
+    q.Close();
+    tr.Commit();
+    return v;
+}
+
+// Every column of every row of the given queries, in key order, as one digest.
+QByteArray amprenta(db::Database &d)
+{
+    static const QStringList interogari{
+        QStringLiteral("select id_persoana, nume, prenume, cnp, id_strada, nr, bl, ap, stare_civila from persoane order by 1"),
+        QStringLiteral("select id_copil, id_persoana, prenume, cnp, data_nasterii from copiii_solicitantului order by 1"),
+        QStringLiteral("select id_dosar, id_persoana, nr_dosar, data_dosar, tip_dosar, stadiu, suma_in_plata from dosare order by 1"),
+        QStringLiteral("select id_fisa_calcul, id_dosar, id_cerere, data_intocmirii, cuantum_ajutor from lista_fise_calcul_dosar order by 1"),
+        QStringLiteral("select id_fisa_calcul, stare, nr_inregistrare, data_intocmirii, cuantum_ajutor from dispozitia_primarului order by 1, 2"),
+        QStringLiteral("select id_copil, an, luna, z1, z2, z15 from prezente_gradinita order by 1, 2, 3")};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    db::Transaction tr(d);
+    tr.StartTransaction();
+    db::Query q(d, tr);
+    for (const QString &sql : interogari) {
+        q.SetSQL(sql);
+        for (q.Open(); !q.Eof(); q.Next())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                h.addData((q.Fields(i).AsString() + u'|').toUtf8());
+        q.Close();
+    }
+    tr.Commit();
+    return h.result();
+}
+
+QByteArray genereaza(uint64_t seed, double factor)
+{
+    testsupport::TempDatabase t;
+    t.CopyTemplate();
+    GenereazaOras(t.Db(), {seed, factor, {}});
+    return amprenta(t.Db());
+}
+
+class GeneratorOrasTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new testsupport::TempDatabase;
+        s_db->CopyTemplate();
+        s_numar = GenereazaOras(s_db->Db(), {7, Factor, {}});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+    db::Database &Db() { return s_db->Db(); }
+
+    static testsupport::TempDatabase *s_db;
+    static QMap<QString, int64_t> s_numar;
+};
+
+testsupport::TempDatabase *GeneratorOrasTest::s_db = nullptr;
+QMap<QString, int64_t> GeneratorOrasTest::s_numar;
+
+TEST_F(GeneratorOrasTest, CountsFollowTheSizeFactor)
+{
+    const Dimensiuni d = Dimensiuni::Pentru(Factor);
+    EXPECT_EQ(d.persoane, 200);
+    const std::pair<const char *, int> asteptat[] = {
+        {"PERSOANE", d.persoane},       {"COPIII_SOLICITANTULUI", d.copii}, {"PERSOANE_IN_INTRETINERE", d.intretinere},
+        {"DOSARE", d.dosare},           {"CERERI_DOSAR", d.cereri},         {"LISTA_FISE_CALCUL_DOSAR", d.fise},
+        {"ORE_MUNCITE", d.oreMuncite},  {"ISTORIC_ORE_MUNCITE", d.istoricOre},
+        {"COMPONENTA_PERSOANE", d.persoane + d.copii + d.intretinere}};
+    for (const auto &[tabela, n] : asteptat) {
+        SCOPED_TRACE(tabela);
+        EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela))), n);
+        EXPECT_EQ(s_numar.value(QLatin1String(tabela)), n);
+    }
+    // the reported decisions are the rows in the table, those the sheets' trigger made included
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from dispozitia_primarului")), s_numar.value("DISPOZITIA_PRIMARULUI"));
+    EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dispozitia_primarului where stare = 'ACORDARE'")), 0);
+    // a sheet's decision refers to a sheet of the same case file
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from dispozitia_primarului d join lista_fise_calcul_dosar f "
+                                         "on f.id_fisa_calcul = d.id_fisa_calcul where f.id_dosar <> d.id_dosar")),
+              0);
+}
+
+TEST_F(GeneratorOrasTest, EveryCnpIsValidAndUnique)
+{
+    const QStringList tabele{QStringLiteral("PERSOANE"), QStringLiteral("COPIII_SOLICITANTULUI"),
+                             QStringLiteral("PERSOANE_IN_INTRETINERE")};
+    QSet<QString> vazute;
+    int total = 0;
+    db::Transaction tr(Db());
+    tr.StartTransaction();
+    db::Query q(Db(), tr);
+    for (const QString &t : tabele) {
+        q.SetSQL(QStringLiteral("select cnp from %1").arg(t));
+        for (q.Open(); !q.Eof(); q.Next(), ++total) {
+            const QString cnp = q.Fields(0).AsString();
+            EXPECT_TRUE(GrupFunctiiValidari::ValidareCNP(cnp)) << t.toStdString() << " " << cnp.toStdString();
+            vazute.insert(cnp);
+        }
+        q.Close();
+    }
+    tr.Commit();
+    EXPECT_EQ(vazute.size(), total);
+}
+
+TEST_F(GeneratorOrasTest, EverySectionRowIsKeyedByItsPerson)
+{
+    const int64_t persoane = numar(Db(), QStringLiteral("select count(*) from persoane"));
+    for (const QString &s : SectiuniPersoana()) {
+        SCOPED_TRACE(s.toStdString());
+        const QString t = QStringLiteral("PERSOANE_") + s, cheie = QStringLiteral("ID_PERSOANA_") + s;
+        EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from %1").arg(t)), persoane);
+        EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from %1 where %2 <> id_persoana").arg(t, cheie)), 0);
+        EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from persoane p where not exists "
+                                             "(select 1 from %1 x where x.id_persoana = p.id_persoana)").arg(t)),
+                  0);
+    }
+}
+
+TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
+{
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from urmarire")), 0);
+    // the change counter of a table holds the newest row's stamp, as the cache expects
+    EXPECT_EQ(numar(Db(), QStringLiteral("select persoane from hash")),
+              numar(Db(), QStringLiteral("select max(fc_hash) from persoane")));
+}
+
+TEST_F(GeneratorOrasTest, RefusesADatabaseThatAlreadyHoldsPersons)
+{
+    EXPECT_THROW(GenereazaOras(Db(), {7, Factor, {}}), std::exception);
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from persoane")), Dimensiuni::Pentru(Factor).persoane);
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);
+}
+
+TEST(GeneratorOrasDeterminism, TheSameSeedGivesTheSameTownAndAnotherSeedAnother)
+{
+    const QByteArray a = genereaza(11, 0.004), b = genereaza(11, 0.004), c = genereaza(12, 0.004);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST(CompuneCnp, CarriesSexCenturyDateAndAValidControlDigit)
+{
+    struct Caz
+    {
+        Sex sex;
+        QDate nastere;
+        const char *inceput;
+    };
+    const Caz cazuri[] = {{Sex::Barbat, QDate(1985, 3, 7), "1850307"},
+                          {Sex::Femeie, QDate(1999, 12, 31), "2991231"},
+                          {Sex::Barbat, QDate(2003, 1, 2), "5030102"},
+                          {Sex::Femeie, QDate(2010, 10, 10), "6101010"}};
+    for (const Caz &c : cazuri) {
+        for (int serie : {1, 500, 999}) {
+            const QString cnp = CompuneCNP(c.sex, c.nastere, 26, serie);
+            EXPECT_TRUE(cnp.startsWith(QLatin1String(c.inceput))) << cnp.toStdString();
+            EXPECT_TRUE(GrupFunctiiValidari::ValidareCNP(cnp)) << cnp.toStdString();
+        }
+    }
+    // every serial of a day, so that the sums whose remainder is 10 are among them
+    for (int serie = 1; serie <= 999; ++serie) {
+        const QString cnp = CompuneCNP(Sex::Barbat, QDate(1970, 1, 1), 26, serie);
+        ASSERT_TRUE(GrupFunctiiValidari::ValidareCNP(cnp)) << cnp.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,749 @@
+#include "GeneratorOras.h"
+
+#include "DateRomanesti.h"
+#include "Insertie.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace velorgen {
+
+Dimensiuni Dimensiuni::Pentru(double factor)
+{
+    const auto n = [factor](int baza) { return std::max(1, int(std::llround(baza * factor))); };
+    return {n(20000), n(6000), n(3000), n(60000), n(120000), n(200000), n(24000), n(24000), n(12000)};
+}
+
+QStringList SectiuniPersoana()
+{
+    QStringList s{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F"),
+                  QStringLiteral("G"), QStringLiteral("H")};
+    for (int i = 1; i <= 17; ++i)
+        s << QStringLiteral("H%1").arg(i);
+    return s;
+}
+
+namespace {
+
+constexpr int JudetCNP = 26;   // every CNP of the town carries its county's code
+const QDate Referinta(2025, 1, 1);   // ages are taken at this date, so the data does not depend on the clock
+
+struct Persoana
+{
+    int id;
+    QString nume, prenume;
+    Sex sex;
+    QDate nastere;
+    int strada;   // index into the streets
+};
+
+struct Strada
+{
+    int id, idLocalitate, idCodPostal;
+    QString denumire, localitate;
+};
+
+struct FisaVmg
+{
+    int idPersoana, idFisa, ore;
+    QDate data;
+};
+
+// Keys taken from a table's generator in blocks, as the program itself takes them one by one.
+class Chei
+{
+public:
+    Chei(db::Database &d, db::Transaction &tr, const QString &generator) : m_q(d, tr)
+    {
+        m_q.SetSQL(QStringLiteral("select gen_id(%1, %2) as V from rdb$database").arg(generator).arg(Bloc));
+    }
+    int Urmatoarea()
+    {
+        if (m_urm > m_ultim) {
+            m_q.Open();
+            m_ultim = m_q.Fields(0).AsInteger();
+            m_q.Close();
+            m_urm = m_ultim - Bloc + 1;
+        }
+        return m_urm++;
+    }
+
+private:
+    static constexpr int Bloc = 1000;
+    db::Query m_q;
+    int m_urm = 1, m_ultim = 0;
+};
+
+QDate ziIntre(Aleator &r, const QDate &a, const QDate &b)
+{
+    return a.addDays(r.Intre(0, int(std::max<qint64>(0, a.daysTo(b)))));
+}
+
+TDateTime td(const QDate &d) { return TDateTime::FromDate(d); }
+
+Currency lei(Aleator &r, int min, int max) { return Currency::FromLei(r.Intre(min, max)); }
+
+class Generator
+{
+public:
+    Generator(db::Database &d, const OptiuniGenerare &o)
+        : m_db(d), m_o(o), m_dim(Dimensiuni::Pentru(o.factor)), m_r(o.seed), m_tr(d)
+    {
+    }
+
+    QMap<QString, int64_t> Ruleaza()
+    {
+        m_tr.StartTransaction();
+        db::RollbackGuard garda(m_tr);
+        pregateste();
+        try {
+            etapa(QStringLiteral("nomenclatoare"), [this] { nomenclatoare(); });
+            etapa(QStringLiteral("persoane"), [this] { persoane(); });
+            etapa(QStringLiteral("copii si intretinuti"), [this] { familii(); });
+            etapa(QStringLiteral("dosare"), [this] { dosare(); });
+            etapa(QStringLiteral("luni, ore, prezente"), [this] { luniOrePrezente(); });
+        } catch (...) {
+            if (m_tr.Active())
+                m_tr.Rollback();
+            restaureazaAudit();
+            throw;
+        }
+        restaureazaAudit();
+        return m_numar;
+    }
+
+private:
+    Insertie &ins(const QString &t)
+    {
+        auto &p = m_ins[t];
+        if (!p)
+            p = std::make_unique<Insertie>(m_db, m_tr, t);
+        return *p;
+    }
+    Chei &chei(const QString &generator)
+    {
+        auto &p = m_chei[generator];
+        if (!p)
+            p = std::make_unique<Chei>(m_db, m_tr, generator);
+        return *p;
+    }
+    void exec(const QString &sql)
+    {
+        db::Query q(m_db, m_tr);
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    int scalar(const QString &sql)
+    {
+        db::Query q(m_db, m_tr);
+        q.SetSQL(sql);
+        q.Open();
+        const int v = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+        return v;
+    }
+
+    template <class F> void etapa(const QString &nume, F f)
+    {
+        QElapsedTimer t;
+        t.start();
+        f();
+        for (auto &[tabela, i] : m_ins)
+            m_numar[tabela] += i->Randuri();
+        m_ins.clear();
+        m_tr.Commit();
+        m_tr.StartTransaction();
+        if (m_o.progres)
+            m_o.progres(QStringLiteral("%1: %2 s").arg(nume).arg(t.elapsed() / 1000.0, 0, 'f', 1));
+    }
+
+    void pregateste()
+    {
+        if (scalar(QStringLiteral("select count(*) from persoane")) != 0)
+            throw std::runtime_error("the database already holds persons");
+        db::Query q(m_db, m_tr);
+        q.SetSQL(QStringLiteral("select count(*), max(uac) from configurare"));
+        q.Open();
+        if (q.Fields(0).AsInteger() != 1)
+            throw std::runtime_error("CONFIGURARE must hold exactly one row");
+        m_uacVechi = q.Fields(1).IsNull() ? QVariant() : QVariant(q.Fields(1).AsString());
+        q.Close();
+        // with the audit on, every insert would add a trail row and need a user and a workstation
+        exec(QStringLiteral("update configurare set uac = '1'"));
+        // the triggers keep the change counters in the single row of HASH; without it they count nothing
+        if (scalar(QStringLiteral("select count(*) from hash")) == 0) {
+            db::Query c(m_db, m_tr);
+            c.SetSQL(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = 'HASH'"));
+            QStringList col, zero;
+            for (c.Open(); !c.Eof(); c.Next()) {
+                col << c.Fields(0).AsString();
+                zero << QStringLiteral("0");
+            }
+            c.Close();
+            exec(QStringLiteral("insert into hash (%1) values (%2)").arg(col.join(u','), zero.join(u',')));
+        }
+        m_idJudet = scalar(QStringLiteral("select min(id_judet) from judete"));
+        if (m_idJudet == 0)
+            throw std::runtime_error("JUDETE is empty");
+        m_tr.Commit();
+        m_tr.StartTransaction();
+    }
+
+    void restaureazaAudit()
+    {
+        db::Transaction tr(m_db);
+        tr.StartTransaction();
+        db::Query q(m_db, tr);
+        q.SetSQL(QStringLiteral("update configurare set uac = :U"));
+        if (m_uacVechi.isNull())
+            q.ParamByName(QStringLiteral("U")).Clear();
+        else
+            q.ParamByName(QStringLiteral("U")).SetAsString(m_uacVechi.toString());
+        q.ExecSQL();
+        tr.Commit();
+    }
+
+    void nomenclatoare()
+    {
+        // the town and its villages, their streets and postal codes
+        const QString oras = QString::fromUtf8("Râuşor");
+        QStringList localitati{oras};
+        localitati += DenumiriSate();
+        int codPostal = 545100;
+        for (int l = 0; l < localitati.size(); ++l) {
+            Insertie &loc = ins(QStringLiteral("LOCALITATI"));
+            const int idLoc = chei(QStringLiteral("G_ID_LOCALITATE")).Urmatoarea();
+            loc[QStringLiteral("ID_LOCALITATE")].SetAsInteger(idLoc);
+            loc[QStringLiteral("DENUMIRE")].SetAsString(localitati[l]);
+            loc.Executa();
+            const QStringList &toate = DenumiriStrazi();
+            const int cate = l == 0 ? int(toate.size()) : 4;
+            for (int s = 0; s < cate; ++s) {
+                Strada st;
+                st.id = chei(QStringLiteral("G_ID_STRADA")).Urmatoarea();
+                st.idLocalitate = idLoc;
+                st.localitate = localitati[l];
+                st.denumire = l == 0 ? toate[s] : toate[(l * 7 + s * 3) % toate.size()];
+                Insertie &str = ins(QStringLiteral("STRAZI"));
+                str[QStringLiteral("ID_STRADA")].SetAsInteger(st.id);
+                str[QStringLiteral("ID_LOCALITATE")].SetAsInteger(idLoc);
+                str[QStringLiteral("DENUMIRE")].SetAsString(st.denumire);
+                str.Executa();
+                for (int tronson = 0; tronson < 2; ++tronson) {
+                    Insertie &cp = ins(QStringLiteral("CODURI_POSTALE"));
+                    const int id = chei(QStringLiteral("G_ID_COD_POSTAL")).Urmatoarea();
+                    if (tronson == 0)
+                        st.idCodPostal = id;
+                    cp[QStringLiteral("ID_COD_POSTAL")].SetAsInteger(id);
+                    cp[QStringLiteral("ID_STRADA")].SetAsInteger(st.id);
+                    cp[QStringLiteral("DE_LA_NR")].SetAsInteger(tronson == 0 ? 1 : 51);
+                    cp[QStringLiteral("LA_NR")].SetAsInteger(tronson == 0 ? 50 : 999);
+                    cp[QStringLiteral("COD_POSTAL")].SetAsInteger(l == 0 ? codPostal++ : 545200 + l);
+                    cp.Executa();
+                }
+                m_strazi.push_back(st);
+                if (l == 0)
+                    ++m_strazi_oras;
+            }
+        }
+
+        // the clerks, and the signatures the calculation-sheet trigger copies into new decisions
+        const QStringList functionari{QString::fromUtf8("Pop Ioan|Primar"), QString::fromUtf8("Rusu Maria|Secretar general"),
+                                      QString::fromUtf8("Matei Elena|Inspector asistenţă socială"),
+                                      QString::fromUtf8("Toma Dan|Referent")};
+        std::vector<int> idFunctionari;
+        for (const QString &f : functionari) {
+            Insertie &lf = ins(QStringLiteral("LISTA_FUNCTIONARI"));
+            const int id = chei(QStringLiteral("G_ID_FUNCIONAR")).Urmatoarea();
+            idFunctionari.push_back(id);
+            lf[QStringLiteral("ID_FUNCIONAR")].SetAsInteger(id);
+            lf[QStringLiteral("NUME_SI_PRENUME")].SetAsString(f.section(u'|', 0, 0));
+            lf[QStringLiteral("FUNCTIA")].SetAsString(f.section(u'|', 1, 1));
+            lf.Executa();
+        }
+        Insertie &sem = ins(QStringLiteral("SEMNATURI_PE_RAPOARTE"));
+        sem[QStringLiteral("ID_RAPORT")].SetAsInteger(chei(QStringLiteral("G_ID_RAPORT")).Urmatoarea());
+        sem[QStringLiteral("DENUMIRE_RAPORT")].SetAsString(QStringLiteral("Dispozitia primarului"));
+        sem[QStringLiteral("TIP_SEMNATURI")].SetAsInteger(2);
+        sem[QStringLiteral("ID_FUNCTIONAR_1")].SetAsInteger(idFunctionari[0]);
+        sem[QStringLiteral("ID_FUNCTIONAR_2")].SetAsInteger(idFunctionari[1]);
+        sem.Executa();
+        m_numePrimar = functionari[0].section(u'|', 0, 0);
+        m_numeSecretar = functionari[1].section(u'|', 0, 0);
+        m_functieSecretar = functionari[1].section(u'|', 1, 1);
+
+        const QStringList activitati = QString::fromUtf8(
+            "Curăţenie spaţii verzi|Întreţinere drumuri comunale|Deszăpezire|Curăţare şanţuri|"
+            "Întreţinere şcoli şi grădiniţe|Igienizare cimitir|Plantări arbori|Colectare deşeuri|"
+            "Reparaţii mobilier urban|Întreţinere parcuri|Sprijin la evenimente publice|Arhivare documente")
+                                           .split(u'|');
+        for (const QString &a : activitati) {
+            Insertie &ap = ins(QStringLiteral("ACTIVITATI_PRESTATE"));
+            const int id = chei(QStringLiteral("G_ID_ACTIVITATE")).Urmatoarea();
+            ap[QStringLiteral("ID_ACTIVITATE")].SetAsInteger(id);
+            ap[QStringLiteral("DENUMIRE")].SetAsString(a);
+            ap.Executa();
+            m_activitati.push_back(id);
+        }
+    }
+
+    QString cnpUnic(Sex sex, const QDate &nastere)
+    {
+        for (int serie = m_r.Intre(1, 999);; serie = serie % 999 + 1) {
+            const QString c = CompuneCNP(sex, nastere, JudetCNP, serie);
+            if (!m_cnp.contains(c)) {
+                m_cnp.insert(c);
+                return c;
+            }
+        }
+    }
+
+    Persoana persoanaNoua(int id, const QDate &de, const QDate &pana, const QString &nume = QString())
+    {
+        Persoana p;
+        p.id = id;
+        p.sex = m_r.Sansa(50) ? Sex::Barbat : Sex::Femeie;
+        p.nastere = ziIntre(m_r, de, pana);
+        p.nume = nume.isEmpty() ? m_r.Din(NumeDeFamilie()) : nume;
+        p.prenume = m_r.Din(p.sex == Sex::Barbat ? PrenumeBarbati() : PrenumeFemei());
+        p.strada = m_r.Sansa(85) ? m_r.Intre(0, m_strazi_oras - 1) : m_r.Intre(0, int(m_strazi.size()) - 1);
+        return p;
+    }
+
+    static int varsta(const QDate &nastere)
+    {
+        int v = Referinta.year() - nastere.year();
+        if (QDate(Referinta.year(), nastere.month(), std::min(nastere.day(), 28)) > Referinta)
+            --v;
+        return v;
+    }
+
+    void persoane()
+    {
+        const QStringList sectiuni = SectiuniPersoana();
+        for (int i = 0; i < m_dim.persoane; ++i) {
+            Persoana p = persoanaNoua(chei(QStringLiteral("G_ID_PERSOANA")).Urmatoarea(), QDate(1935, 1, 1), QDate(2004, 12, 31));
+            const Strada &st = m_strazi[p.strada];
+            Insertie &x = ins(QStringLiteral("PERSOANE"));
+            x[QStringLiteral("ID_PERSOANA")].SetAsInteger(p.id);
+            x[QStringLiteral("NUME")].SetAsString(p.nume);
+            x[QStringLiteral("PRENUME")].SetAsString(p.prenume);
+            x[QStringLiteral("CNP")].SetAsString(cnpUnic(p.sex, p.nastere));
+            x[QStringLiteral("ID_LOCALITATE")].SetAsInteger(st.idLocalitate);
+            x[QStringLiteral("ID_STRADA")].SetAsInteger(st.id);
+            x[QStringLiteral("ID_COD_POSTAL")].SetAsInteger(st.idCodPostal);
+            x[QStringLiteral("NR")].SetAsString(QString::number(m_r.Intre(1, 48)));
+            if (m_r.Sansa(45)) {
+                x[QStringLiteral("BL")].SetAsString(QStringLiteral("%1%2").arg(QChar(u'A' + m_r.Intre(0, 7))).arg(m_r.Intre(1, 12)));
+                x[QStringLiteral("SC")].SetAsString(QString::number(m_r.Intre(1, 4)));
+                x[QStringLiteral("ET")].SetAsString(QString::number(m_r.Intre(0, 10)));
+                x[QStringLiteral("AP")].SetAsString(QString::number(m_r.Intre(1, 60)));
+            }
+            x[QStringLiteral("TIP_BULETIN")].SetAsString(QStringLiteral("CI"));
+            x[QStringLiteral("SERIE_BULETIN")].SetAsString(m_r.Sansa(70) ? QStringLiteral("MS") : QStringLiteral("MZ"));
+            x[QStringLiteral("NR_BULETIN")].SetAsString(QStringLiteral("%1").arg(m_r.Intre(100000, 999999)));
+            x[QStringLiteral("BULETIN_ELIBERAT_DE")].SetAsString(QString::fromUtf8("SPCLEP ") + st.localitate);
+            x[QStringLiteral("BULETIN_ELIBERAT_LA_DATA")].SetAsDate(td(ziIntre(m_r, QDate(2015, 1, 1), QDate(2024, 12, 31))));
+            x[QStringLiteral("TELEFON")].SetAsString(QStringLiteral("07%1").arg(m_r.Intre(20000000, 89999999)));
+            const int stareCivila = m_r.Intre(1, 5);
+            x[QStringLiteral("STARE_CIVILA")].SetAsInteger(stareCivila);
+            x[QStringLiteral("A_STARE_CIVILA")].SetAsInteger(stareCivila);
+            x[QStringLiteral("GRAD_DIZABILITATE")].SetAsString(m_r.Sansa(6) ? QStringLiteral("D") : QStringLiteral("N"));
+            x[QStringLiteral("A_CETATENIE_ROMANA")].SetAsString(QStringLiteral("D"));
+            x[QStringLiteral("A_CETATENIE_UE")].SetAsString(QStringLiteral("N"));
+            x[QStringLiteral("MOD_PLATA")].SetAsInteger(m_r.Sansa(60) ? 1 : 2);
+            x.Executa();
+
+            for (const QString &s : sectiuni) {
+                Insertie &sx = ins(QStringLiteral("PERSOANE_") + s);
+                sx[QStringLiteral("ID_PERSOANA_") + s].SetAsInteger(p.id);
+                sx[QStringLiteral("ID_PERSOANA")].SetAsInteger(p.id);
+                sx.Executa();
+            }
+            // the household's head
+            Insertie &c = ins(QStringLiteral("COMPONENTA_PERSOANE"));
+            c[QStringLiteral("ID_COMPONENTA_PERSOANE")].SetAsInteger(chei(QStringLiteral("G_ID_COMPONENTA_PERSOANE")).Urmatoarea());
+            c[QStringLiteral("ID_PERSOANA")].SetAsInteger(p.id);
+            c[QStringLiteral("TIP_PERSOANA")].SetAsString(QStringLiteral("TITULAR"));
+            c[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(varsta(p.nastere) < 65 ? QStringLiteral("D") : QStringLiteral("N"));
+            c[QStringLiteral("MUNCESTE")].SetAsString(m_r.Sansa(35) ? QStringLiteral("D") : QStringLiteral("N"));
+            c.Executa();
+            m_persoane.push_back(p);
+        }
+    }
+
+    void familii()
+    {
+        std::vector<int> parinti;
+        for (int i = 0; i < int(m_persoane.size()); ++i)
+            if (m_persoane[i].nastere.year() >= 1965 && m_persoane[i].nastere.year() <= 2000)
+                parinti.push_back(i);
+        if (parinti.empty())
+            parinti.push_back(0);
+        for (int i = 0; i < m_dim.copii; ++i) {
+            const Persoana &par = m_persoane[m_r.Din(parinti)];
+            const QDate de = std::max(par.nastere.addYears(18), QDate(2006, 1, 1));
+            Persoana c = persoanaNoua(chei(QStringLiteral("G_ID_COPIL")).Urmatoarea(), de, std::max(de, QDate(2024, 10, 31)), par.nume);
+            const int v = varsta(c.nastere);
+            const bool gradinita = v >= 3 && v <= 6;
+            Insertie &x = ins(QStringLiteral("COPIII_SOLICITANTULUI"));
+            x[QStringLiteral("ID_COPIL")].SetAsInteger(c.id);
+            x[QStringLiteral("ID_PERSOANA")].SetAsInteger(par.id);
+            x[QStringLiteral("NUME")].SetAsString(c.nume);
+            x[QStringLiteral("PRENUME")].SetAsString(c.prenume);
+            x[QStringLiteral("VARSTA")].SetAsInteger(v);
+            x[QStringLiteral("CNP")].SetAsString(cnpUnic(c.sex, c.nastere));
+            x[QStringLiteral("DATA_NASTERII")].SetAsDate(td(c.nastere));
+            x[QStringLiteral("TIP_ACT_IDENTITATE")].SetAsInteger(v >= 14 ? 2 : 1);
+            x[QStringLiteral("SERIE_ACT_IDENTITATE")].SetAsString(v >= 14 ? QStringLiteral("MS") : QStringLiteral("N"));
+            x[QStringLiteral("NR_ACT_IDENTITATE")].SetAsString(QString::number(m_r.Intre(100000, 999999)));
+            x[QStringLiteral("TIP_SCOALA")].SetAsInteger(gradinita ? 1 : (v >= 7 ? 2 : 0));
+            x[QStringLiteral("SCOALA")].SetAsString(gradinita ? QString::fromUtf8("Grădiniţa nr. %1").arg(m_r.Intre(1, 6))
+                                                    : v >= 7 ? QString::fromUtf8("Şcoala Gimnazială nr. %1").arg(m_r.Intre(1, 8))
+                                                             : QString());
+            x[QStringLiteral("CLASA")].SetAsString(v >= 7 ? QString::number(std::min(12, v - 6)) : QString());
+            x[QStringLiteral("MERGE_LA_GRADINITA")].SetAsString(gradinita ? QStringLiteral("D") : QStringLiteral("N"));
+            x[QStringLiteral("GRAD_DIZABILITATE")].SetAsString(m_r.Sansa(3) ? QStringLiteral("D") : QStringLiteral("N"));
+            x[QStringLiteral("GRAD_RUDENIE")].SetAsInteger(1);
+            x[QStringLiteral("FRECVENTEAZA_SCOALA")].SetAsInteger(v >= 3 ? 1 : 0);
+            x.Executa();
+            if (gradinita)
+                m_gradinita.push_back(c.id);
+
+            Insertie &k = ins(QStringLiteral("COMPONENTA_PERSOANE"));
+            k[QStringLiteral("ID_COMPONENTA_PERSOANE")].SetAsInteger(chei(QStringLiteral("G_ID_COMPONENTA_PERSOANE")).Urmatoarea());
+            k[QStringLiteral("ID_PERSOANA")].SetAsInteger(par.id);
+            k[QStringLiteral("ID_COPIL")].SetAsInteger(c.id);
+            k[QStringLiteral("TIP_PERSOANA")].SetAsString(QStringLiteral("COPIL"));
+            k[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(v >= 16 ? QStringLiteral("D") : QStringLiteral("N"));
+            k[QStringLiteral("MUNCESTE")].SetAsString(QStringLiteral("N"));
+            k.Executa();
+        }
+
+        for (int i = 0; i < m_dim.intretinere; ++i) {
+            const Persoana &tit = m_persoane[m_r.Intre(0, int(m_persoane.size()) - 1)];
+            const bool varstnic = m_r.Sansa(60);
+            Persoana d = persoanaNoua(chei(QStringLiteral("G_ID_PERSOANA_IN_INTRETINERE")).Urmatoarea(),
+                                      varstnic ? QDate(1930, 1, 1) : QDate(2000, 1, 1),
+                                      varstnic ? QDate(1958, 12, 31) : QDate(2006, 12, 31),
+                                      varstnic ? QString() : tit.nume);
+            const Strada &st = m_strazi[tit.strada];
+            Insertie &x = ins(QStringLiteral("PERSOANE_IN_INTRETINERE"));
+            x[QStringLiteral("ID_PERSOANA_IN_INTRETINERE")].SetAsInteger(d.id);
+            x[QStringLiteral("ID_PERSOANA")].SetAsInteger(tit.id);
+            x[QStringLiteral("NUME")].SetAsString(d.nume);
+            x[QStringLiteral("PRENUME")].SetAsString(d.prenume);
+            x[QStringLiteral("CNP")].SetAsString(cnpUnic(d.sex, d.nastere));
+            x[QStringLiteral("TIP_BULETIN")].SetAsString(QStringLiteral("CI"));
+            x[QStringLiteral("SERIE_BULETIN")].SetAsString(QStringLiteral("MS"));
+            x[QStringLiteral("NR_BULETIN")].SetAsString(QString::number(m_r.Intre(100000, 999999)));
+            x[QStringLiteral("BULETIN_ELIBERAT_DE")].SetAsString(QString::fromUtf8("SPCLEP ") + st.localitate);
+            x[QStringLiteral("BULETIN_ELIBERAT_LA_DATA")].SetAsDate(td(ziIntre(m_r, QDate(2015, 1, 1), QDate(2024, 12, 31))));
+            x[QStringLiteral("LOCALITATE")].SetAsString(st.localitate);
+            x[QStringLiteral("STRADA")].SetAsString(st.denumire);
+            x[QStringLiteral("NR")].SetAsString(QString::number(m_r.Intre(1, 48)));
+            x[QStringLiteral("ID_JUDET")].SetAsInteger(m_idJudet);
+            x[QStringLiteral("SITUATIA_SCOLARA")].SetAsInteger(varstnic ? 0 : 1);
+            x[QStringLiteral("SITUATIA_PROFESIONALA")].SetAsInteger(varstnic ? 3 : 1);
+            x[QStringLiteral("GRAD_DIZABILITATE")].SetAsString(m_r.Sansa(10) ? QStringLiteral("D") : QStringLiteral("N"));
+            x.Executa();
+
+            Insertie &k = ins(QStringLiteral("COMPONENTA_PERSOANE"));
+            k[QStringLiteral("ID_COMPONENTA_PERSOANE")].SetAsInteger(chei(QStringLiteral("G_ID_COMPONENTA_PERSOANE")).Urmatoarea());
+            k[QStringLiteral("ID_PERSOANA")].SetAsInteger(tit.id);
+            k[QStringLiteral("ID_PERSOANA_IN_INTRETINERE")].SetAsInteger(d.id);
+            k[QStringLiteral("TIP_PERSOANA")].SetAsString(QStringLiteral("ALTUL"));
+            k[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(varstnic ? QStringLiteral("N") : QStringLiteral("D"));
+            k[QStringLiteral("MUNCESTE")].SetAsString(QStringLiteral("N"));
+            k.Executa();
+        }
+    }
+
+    struct TipDosar
+    {
+        int cod, pondere, min, max;
+    };
+
+    void dosare()
+    {
+        // kinds with their share of case files and the range of their monthly amount in lei
+        static const std::vector<TipDosar> tipuri{{1, 20, 150, 900}, {2, 8, 500, 3000}, {3, 4, 1000, 3000},
+                                                  {4, 20, 80, 450},   {5, 3, 50, 200},    {6, 25, 20, 300},
+                                                  {7, 8, 50, 50},     {100, 8, 10, 80},   {200, 4, 10, 80}};
+        const int nd = m_dim.dosare;
+        std::vector<const TipDosar *> tip(nd);
+        std::vector<int> nCereri(nd, 1), nFise(nd, 0);
+        std::vector<int> eligibile;
+        for (int i = 0; i < nd; ++i) {
+            int z = m_r.Intre(1, 100);
+            for (const TipDosar &t : tipuri)
+                if ((z -= t.pondere) <= 0 || &t == &tipuri.back()) {
+                    tip[i] = &t;
+                    break;
+                }
+            if (tip[i]->cod != 200)   // no calculation sheet is made for the electricity supplement
+                eligibile.push_back(i);
+        }
+        for (int i = nd; i < m_dim.cereri; ++i)
+            ++nCereri[m_r.Intre(0, nd - 1)];
+        if (eligibile.empty())
+            eligibile.push_back(0);
+        for (int i = 0; i < m_dim.fise; ++i)
+            ++nFise[i < int(eligibile.size()) ? eligibile[i] : m_r.Din(eligibile)];
+
+        std::map<int, int> nrDosar;   // per kind
+        std::map<int, int> nrDispozitie;   // per year
+        int nrFisa = 0;
+        db::Query decizie(m_db, m_tr);
+        decizie.SetSQL(QStringLiteral(
+            "update dispozitia_primarului set stare = :STARE, nr_inregistrare = :NR, nr_inregistrare_int = :NR_INT, "
+            "data_intocmirii = :DATA, data_start_aplicare = :START, data_start_acordare = :START, "
+            "nr_cerere = :NR_CERERE, data_cerere = :DATA_CERERE, id_fisa_calcul = :FISA, cuantum_ajutor = :SUMA "
+            "where id_dosar = :DOSAR"));
+        const QDate inceput(AnInceput, 1, 1), sfarsit(AnSfarsit, 12, 31);
+
+        for (int i = 0; i < nd; ++i) {
+            const TipDosar &t = *tip[i];
+            const Persoana &tit = m_persoane[m_r.Intre(0, int(m_persoane.size()) - 1)];
+            const QDate dataDosar = ziIntre(m_r, inceput, sfarsit.addDays(-30));
+            const int idDosar = chei(QStringLiteral("G_ID_DOSAR")).Urmatoarea();
+
+            // the applications, the sheets made on them, and the decisions issued on the sheets
+            std::vector<QDate> dateCereri{dataDosar};
+            for (int c = 1; c < nCereri[i]; ++c)
+                dateCereri.push_back(ziIntre(m_r, dataDosar, std::min(sfarsit.addDays(-20), dataDosar.addYears(4))));
+            std::sort(dateCereri.begin(), dateCereri.end());
+            const int nf = nFise[i];
+            std::vector<QDate> dateFise;
+            std::vector<int> cerereFisa;
+            for (int f = 0; f < nf; ++f) {
+                const int c = int(int64_t(f) * nCereri[i] / std::max(1, nf));
+                cerereFisa.push_back(c);
+                dateFise.push_back(std::min(sfarsit, dateCereri[c].addDays(m_r.Intre(1, 20) + f)));
+            }
+            std::sort(dateFise.begin(), dateFise.end());
+            std::vector<QString> texte;
+            std::vector<Currency> sume;
+            QChar stadiu = u'A';
+            const bool inAsteptare = nf == 1 && m_r.Sansa(5);
+            for (int f = 0; f < nf; ++f) {
+                sume.push_back(lei(m_r, t.min, t.max));
+                if (inAsteptare)
+                    break;
+                QString s;
+                const int z = m_r.Intre(1, 100);
+                if (stadiu == u'A' || stadiu == u'N' || stadiu == u'I')
+                    s = z <= 85 ? QStringLiteral("ACORDARE") : z <= 95 ? QStringLiteral("NEACORDARE") : QStringLiteral("RESPINGERE");
+                else if (stadiu == u'P')
+                    s = z <= 65 ? QStringLiteral("MODIFICARE") : z <= 80 ? QStringLiteral("SUSPENDARE") : QStringLiteral("INCETARE");
+                else   // no "REPUNERE IN PLATA SI MODIFICARE": the decision history keeps STARE in 10 characters
+                    s = z <= 80 ? QStringLiteral("REPUNERE") : QStringLiteral("INCETARE");
+                texte.push_back(s);
+                stadiu = s == QLatin1String("SUSPENDARE") ? u'S'
+                         : s == QLatin1String("INCETARE") ? u'I'
+                         : (s == QLatin1String("NEACORDARE") || s == QLatin1String("RESPINGERE")) ? u'N'
+                                                                                                   : u'P';
+            }
+            const int oreLunare = t.cod == 1 && stadiu == u'P' ? m_r.Intre(20, 72) : 0;
+
+            Insertie &d = ins(QStringLiteral("DOSARE"));
+            d[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
+            d[QStringLiteral("ID_PERSOANA")].SetAsInteger(tit.id);
+            d[QStringLiteral("NR_DOSAR")].SetAsInteger(++nrDosar[t.cod]);
+            d[QStringLiteral("DATA_DOSAR")].SetAsDate(td(dataDosar));
+            d[QStringLiteral("TIP_DOSAR")].SetAsInteger(t.cod);
+            d[QStringLiteral("STADIU")].SetAsString(QString(stadiu));
+            d[QStringLiteral("SUMA_IN_PLATA")].SetAsCurrency(stadiu == u'P' ? sume.back() : Currency());
+            d[QStringLiteral("ORE_MUNCITE")].SetAsCurrency(Currency::FromLei(oreLunare));
+            d.Executa();
+
+            std::vector<int> idCereri;
+            std::vector<QString> nrCereri;
+            for (int c = 0; c < nCereri[i]; ++c) {
+                const int id = chei(QStringLiteral("G_ID_CERERE")).Urmatoarea();
+                idCereri.push_back(id);
+                nrCereri.push_back(QStringLiteral("%1/%2").arg(m_r.Intre(1, 9999)).arg(dateCereri[c].year()));
+                Insertie &x = ins(QStringLiteral("CERERI_DOSAR"));
+                x[QStringLiteral("ID_CERERE")].SetAsInteger(id);
+                x[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
+                x[QStringLiteral("NR_CERERE")].SetAsString(nrCereri.back());
+                x[QStringLiteral("DATA_CERERE")].SetAsDate(td(dateCereri[c]));
+                x[QStringLiteral("PERSOANA_DECLARA")].SetAsString(tit.nume + u' ' + tit.prenume);
+                x[QStringLiteral("VERSIUNE")].SetAsInteger(2);
+                x.Executa();
+                Insertie &l = ins(QStringLiteral("CERERI_DOSAR_LINK"));
+                l[QStringLiteral("ID_CERERI_DOSAR_LINL")].SetAsInteger(chei(QStringLiteral("G_ID_CERERI_DOSAR_LINL")).Urmatoarea());
+                l[QStringLiteral("ID_CERERE")].SetAsInteger(id);
+                l[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
+                l.Executa();
+            }
+
+            std::vector<int> idFise;
+            for (int f = 0; f < nf; ++f) {
+                const int id = chei(QStringLiteral("G_ID_FISA_CALCUL")).Urmatoarea();
+                idFise.push_back(id);
+                const int membri = m_r.Intre(1, 6);
+                const Currency venit = lei(m_r, 0, 600 * membri);
+                Insertie &x = ins(QStringLiteral("LISTA_FISE_CALCUL_DOSAR"));
+                x[QStringLiteral("ID_FISA_CALCUL")].SetAsInteger(id);
+                x[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
+                x[QStringLiteral("ID_CERERE")].SetAsInteger(idCereri[cerereFisa[f]]);
+                x[QStringLiteral("DATA_INTOCMIRII")].SetAsDate(td(dateFise[f]));
+                x[QStringLiteral("NR_1")].SetAsInteger(++nrFisa);
+                x[QStringLiteral("NR_ORDINE")].SetAsInteger(f + 1);
+                x[QStringLiteral("CUANTUM_AJUTOR")].SetAsCurrency(sume[f]);
+                x[QStringLiteral("SALARIUL_MINIM_PE_TARA")].SetAsCurrency(Currency::FromLei(1050 + 150 * (dateFise[f].year() - AnInceput)));
+                x[QStringLiteral("NR_ORE_MUNCA_CALCULAT")].SetAsCurrency(Currency::FromLei(t.cod == 1 ? m_r.Intre(20, 72) : 0));
+                x[QStringLiteral("LEGEA_APLICATA")].SetAsString(t.cod == 1 ? QStringLiteral("Legea 416/2001") : QStringLiteral("Legea 277/2010"));
+                x[QStringLiteral("SE_ACORDA")].SetAsString(QStringLiteral("D"));
+                x[QStringLiteral("ESTE_ALOCATIE")].SetAsString(t.cod == 4 || t.cod == 5 ? QStringLiteral("D") : QStringLiteral("N"));
+                x[QStringLiteral("VENIT_TOTAL_FAMILIE")].SetAsCurrency(venit);
+                x[QStringLiteral("NR_MEMBRII")].SetAsCurrency(Currency::FromLei(membri));
+                x[QStringLiteral("VENIT_NET_PER_MEMBRU")].SetAsCurrency(Currency::FromRaw(venit.Raw() / membri));
+                x[QStringLiteral("NR_COPII")].SetAsCurrency(Currency::FromLei(std::max(0, membri - 2)));
+                x.Executa();
+                if (t.cod == 1 && f < int(texte.size()) && texte[f] != QLatin1String("NEACORDARE")
+                    && texte[f] != QLatin1String("RESPINGERE"))
+                    m_fiseVmg.push_back({tit.id, id, m_r.Intre(20, 72), dateFise[f]});
+            }
+
+            // the trigger left one waiting decision on the newest sheet; it becomes the first decision
+            // issued, and the later sheets get decisions of their own as the workbench writes them
+            for (int f = 0; f < int(texte.size()); ++f) {
+                const QDate data = std::min(sfarsit, dateFise[f].addDays(m_r.Intre(1, 10)));
+                const QDate start = QDate(data.year(), data.month(), 1).addMonths(1);
+                const int nr = ++nrDispozitie[data.year()];
+                const QString nrText = QString::number(nr);
+                const int c = cerereFisa[f];
+                if (f == 0) {
+                    decizie.ParamByName(QStringLiteral("STARE")).SetAsString(texte[0]);
+                    decizie.ParamByName(QStringLiteral("NR")).SetAsString(nrText);
+                    decizie.ParamByName(QStringLiteral("NR_INT")).SetAsInteger(nr);
+                    decizie.ParamByName(QStringLiteral("DATA")).SetAsDate(td(data));
+                    decizie.ParamByName(QStringLiteral("START")).SetAsDate(td(start));
+                    decizie.ParamByName(QStringLiteral("NR_CERERE")).SetAsString(nrCereri[c]);
+                    decizie.ParamByName(QStringLiteral("DATA_CERERE")).SetAsDate(td(dateCereri[c]));
+                    decizie.ParamByName(QStringLiteral("FISA")).SetAsInteger(idFise[0]);
+                    decizie.ParamByName(QStringLiteral("SUMA")).SetAsCurrency(sume[0]);
+                    decizie.ParamByName(QStringLiteral("DOSAR")).SetAsInteger(idDosar);
+                    decizie.ExecSQL();
+                    ++m_numar[QStringLiteral("DISPOZITIA_PRIMARULUI")];
+                    continue;
+                }
+                Insertie &x = ins(QStringLiteral("DISPOZITIA_PRIMARULUI"));
+                x[QStringLiteral("ID_DISPOZITIE")].SetAsInteger(chei(QStringLiteral("G_ID_DISPOZITIE")).Urmatoarea());
+                x[QStringLiteral("ID_FISA_CALCUL")].SetAsInteger(idFise[f]);
+                x[QStringLiteral("STARE")].SetAsString(texte[f]);
+                x[QStringLiteral("NR_INREGISTRARE")].SetAsString(nrText);
+                x[QStringLiteral("NR_INREGISTRARE_INT")].SetAsInteger(nr);
+                x[QStringLiteral("DATA_INTOCMIRII")].SetAsDate(td(data));
+                x[QStringLiteral("DATA_START_APLICARE")].SetAsDate(td(start));
+                x[QStringLiteral("DATA_START_ACORDARE")].SetAsDate(td(start));
+                x[QStringLiteral("TIP_DOSAR")].SetAsInteger(t.cod);
+                x[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
+                x[QStringLiteral("NUME_PRIMAR")].SetAsString(m_numePrimar);
+                x[QStringLiteral("NR_CERERE")].SetAsString(nrCereri[c]);
+                x[QStringLiteral("DATA_CERERE")].SetAsDate(td(dateCereri[c]));
+                x[QStringLiteral("CUANTUM_AJUTOR")].SetAsCurrency(sume[f]);
+                x[QStringLiteral("SEMNATURA2_NUME")].SetAsString(m_numeSecretar);
+                x[QStringLiteral("SEMNATURA2_FUNCTIE")].SetAsString(m_functieSecretar);
+                x.Executa();
+            }
+            if (inAsteptare)
+                ++m_numar[QStringLiteral("DISPOZITIA_PRIMARULUI")];
+        }
+    }
+
+    void luniOrePrezente()
+    {
+        for (int an = AnInceput; an <= AnSfarsit; ++an)
+            for (int luna = 1; luna <= 12; ++luna) {
+                Insertie &x = ins(QStringLiteral("LUNI_INCHISE"));
+                x[QStringLiteral("ID_LUNA_INCHISA")].SetAsInteger(chei(QStringLiteral("G_ID_LUNA_INCHISA")).Urmatoarea());
+                x[QStringLiteral("LUNA")].SetAsInteger(an * 100 + luna);
+                x.Executa();
+            }
+
+        // monthly hours owed and worked on the granted VMG sheets, month after month from each sheet
+        for (int i = 0, luna = 0; !m_fiseVmg.empty() && i < m_dim.oreMuncite; ++i) {
+            const FisaVmg &f = m_fiseVmg[i % m_fiseVmg.size()];
+            luna = int(i / m_fiseVmg.size());
+            const QDate d = QDate(f.data.year(), f.data.month(), 1).addMonths(luna + 1);
+            Insertie &x = ins(QStringLiteral("ORE_MUNCITE"));
+            x[QStringLiteral("ID_ORE_MUNCITE")].SetAsInteger(chei(QStringLiteral("G_ID_ORE_MUNCITE")).Urmatoarea());
+            x[QStringLiteral("ID_PERSOANA")].SetAsInteger(f.idPersoana);
+            x[QStringLiteral("ID_FISA_CALCUL")].SetAsInteger(f.idFisa);
+            x[QStringLiteral("LUNA")].SetAsInteger(d.year() * 100 + d.month());
+            x[QStringLiteral("TOTAL_ORE")].SetAsInteger(f.ore);
+            x[QStringLiteral("ORE_MUNCITE")].SetAsInteger(m_r.Sansa(80) ? f.ore : m_r.Intre(0, f.ore));
+            x.Executa();
+        }
+        for (int i = 0; !m_fiseVmg.empty() && i < m_dim.istoricOre; ++i) {
+            const FisaVmg &f = m_r.Din(m_fiseVmg);
+            Insertie &x = ins(QStringLiteral("ISTORIC_ORE_MUNCITE"));
+            x[QStringLiteral("ID_ISTORIC_ORE_MUNCITE")].SetAsInteger(chei(QStringLiteral("G_ID_ISTORIC_ORE_MUNCITE")).Urmatoarea());
+            x[QStringLiteral("ID_PERSOANA")].SetAsInteger(f.idPersoana);
+            x[QStringLiteral("ID_ACTIVITATE")].SetAsInteger(m_r.Din(m_activitati));
+            x[QStringLiteral("DATA")].SetAsDate(td(std::min(QDate(AnSfarsit, 12, 31), f.data.addDays(m_r.Intre(1, 300)))));
+            x[QStringLiteral("NR_ORE")].SetAsInteger(m_r.Intre(2, 8));
+            x.Executa();
+        }
+
+        // kindergarten attendance: school months of the last years, newest first, one row per child and month
+        int scrise = 0;
+        for (int k = 0; k < 12 * (AnSfarsit - AnInceput + 1) && scrise < m_dim.prezente && !m_gradinita.empty(); ++k) {
+            const QDate luna = QDate(AnSfarsit, 12, 1).addMonths(-k);
+            if (luna.month() == 7 || luna.month() == 8)
+                continue;
+            for (int c = 0; c < int(m_gradinita.size()) && scrise < m_dim.prezente; ++c, ++scrise) {
+                Insertie &x = ins(QStringLiteral("PREZENTE_GRADINITA"));
+                x[QStringLiteral("ID_PREZENTE_GRADINITA")].SetAsInteger(chei(QStringLiteral("G_ID_PREZENTE_GRADINITA")).Urmatoarea());
+                x[QStringLiteral("ID_COPIL")].SetAsInteger(m_gradinita[c]);
+                x[QStringLiteral("LUNA")].SetAsInteger(luna.month());
+                x[QStringLiteral("AN")].SetAsInteger(luna.year());
+                for (int z = 1; z <= luna.daysInMonth(); ++z) {
+                    const int zi = QDate(luna.year(), luna.month(), z).dayOfWeek();
+                    x[QStringLiteral("Z%1").arg(z)].SetAsString(zi >= 6 ? QString() : m_r.Sansa(88) ? QStringLiteral("P") : QStringLiteral("A"));
+                }
+                x.Executa();
+            }
+        }
+    }
+
+    db::Database &m_db;
+    OptiuniGenerare m_o;
+    Dimensiuni m_dim;
+    Aleator m_r;
+    db::Transaction m_tr;
+    QVariant m_uacVechi;
+    QMap<QString, int64_t> m_numar;
+    std::map<QString, std::unique_ptr<Insertie>> m_ins;
+    std::map<QString, std::unique_ptr<Chei>> m_chei;
+    QSet<QString> m_cnp;
+    std::vector<Strada> m_strazi;
+    int m_strazi_oras = 0;
+    std::vector<Persoana> m_persoane;
+    std::vector<int> m_gradinita, m_activitati;
+    std::vector<FisaVmg> m_fiseVmg;
+    int m_idJudet = 0;
+    QString m_numePrimar, m_numeSecretar, m_functieSecretar;
+};
+
+} // namespace
+
+QMap<QString, int64_t> GenereazaOras(db::Database &database, const OptiuniGenerare &optiuni)
+{
+    Generator g(database, optiuni);
+    return g.Ruleaza();
+}
+
+} // namespace velorgen
