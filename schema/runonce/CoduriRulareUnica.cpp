@@ -1,5 +1,7 @@
 #include "CoduriRulareUnica.h"
 
+#include <optional>
+
 namespace schema {
 
 void RegistruCoduri::Adauga(int numar, const QString &guid, CorpCod corp)
@@ -21,6 +23,35 @@ const RegistruCoduri &CodurileGenerice()
     }();
     return coduri;
 }
+
+namespace {
+
+// The audit trail records a write only while CONFIGURARE.UAC is NULL, and at the current schema the
+// start-up's lock no longer switches it off; the codes' rows carry no clerk, so a recorded write would
+// fail. The switch is turned off inside the code's own transaction only and put back before commit:
+// other workstations keep recording, and a failed code rolls the switch back with everything else.
+void cuUrmarireaOprita(db::Query &Q, const std::function<void()> &scrie)
+{
+    Q.SetSQL(QStringLiteral("select uac from configurare"));
+    Q.Open();
+    std::optional<QString> uac;
+    if (!Q.Eof() && !Q.Fields(0).IsNull())
+        uac = Q.Fields(0).AsString();
+    Q.Close();
+    auto seteaza = [&Q](const std::optional<QString> &v) {
+        Q.SetSQL(QStringLiteral("update configurare set uac = :uac"));
+        if (v)
+            Q.ParamByName(QStringLiteral("uac")).SetAsString(*v);
+        else
+            Q.ParamByName(QStringLiteral("uac")).Clear();
+        Q.ExecSQL();
+    };
+    seteaza(QStringLiteral("1"));
+    scrie();
+    seteaza(uac);
+}
+
+} // namespace
 
 bool CodulARulat(db::Query &Q, const QString &guid)
 {
@@ -47,7 +78,7 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
     db::RollbackGuard guard(TR);
     if (!CodulARulat(Q, cod.Guid)) {
         if (cod.Corp)
-            cod.Corp(Q, Q2, Q3, TR);
+            cuUrmarireaOprita(Q, [&] { cod.Corp(Q, Q2, Q3, TR); });
         Q.SetSQL(QStringLiteral("insert into RULARE_INITIALIZARI (guid) values (:guid)"));
         Q.ParamByName(QStringLiteral("guid")).SetAsString(cod.Guid);
         Q.ExecSQL();

@@ -134,31 +134,6 @@ const std::vector<Cod> &coduri()
     return t;
 }
 
-// The audit trail records a write only while CONFIGURARE.UAC is NULL, and at the current schema the
-// start-up's lock no longer switches it off; the codes' rows carry no user, so a recorded write would
-// fail. The switch is turned off inside the code's own transaction only and put back before commit:
-// other workstations keep recording, and a failed code rolls the switch back with everything else.
-void cuUrmarireaOprita(db::Query &Q, const std::function<void()> &scrie)
-{
-    Q.SetSQL(QStringLiteral("select uac from configurare"));
-    Q.Open();
-    std::optional<QString> uac;
-    if (!Q.Eof() && !Q.Fields(0).IsNull())
-        uac = Q.Fields(0).AsString();
-    Q.Close();
-    auto seteaza = [&Q](const std::optional<QString> &v) {
-        Q.SetSQL(QStringLiteral("update configurare set uac = :uac"));
-        if (v)
-            Q.ParamByName(QStringLiteral("uac")).SetAsString(*v);
-        else
-            Q.ParamByName(QStringLiteral("uac")).Clear();
-        Q.ExecSQL();
-    };
-    seteaza(QStringLiteral("1"));
-    scrie();
-    seteaza(uac);
-}
-
 void scrieCod(const Cod &c, db::Query &Q, db::Query &Q2)
 {
     if (c.scrie & Generatoare)
@@ -180,7 +155,7 @@ CorpCod corp(const Cod &c)
     if (c.scrie == Nimic && !c.propriu && c.numar != 71)
         return {};   // records its GUID only
     return [c](db::Query &Q, db::Query &Q2, db::Query &, db::Transaction &) {
-        cuUrmarireaOprita(Q, [&] { scrieCod(c, Q, Q2); });
+        scrieCod(c, Q, Q2);
     };
 }
 

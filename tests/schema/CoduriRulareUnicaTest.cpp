@@ -15,6 +15,8 @@ protected:
         tmp.CreateEmpty();
         ExecCommitted(tmp.Db(), "create table rulare_initializari (guid varchar(64) not null primary key)");
         ExecCommitted(tmp.Db(), "create table t (a integer)");
+        ExecCommitted(tmp.Db(), "create table configurare (uac char(1))");
+        ExecCommitted(tmp.Db(), "insert into configurare values (null)");
         ExecCommitted(tmp.Db(), "create table sectiuni_accese (id_sectiune integer, denumire varchar(128), grupa_acces integer)");
     }
 
@@ -61,6 +63,8 @@ TEST_F(CoduriRulare, EachCodeAppliesOnceAndInOrder)
     EXPECT_EQ(count("select count(*) from t"), 2);
     EXPECT_EQ(count("select count(*) from rulare_initializari"), 2);
     EXPECT_EQ(count("select min(a) from t"), 1);
+    // the audit switch is put back as it was
+    EXPECT_EQ(count("select count(*) from configurare where uac is null"), 1);
 }
 
 TEST_F(CoduriRulare, AFailingCodeKeepsNothingAndStopsTheDriver)
