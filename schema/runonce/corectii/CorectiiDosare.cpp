@@ -231,11 +231,15 @@ int CodRulareUnica_093(db::Query &Q, db::Query &Q2, db::Query &, db::Transaction
 {
     const QString coloane[] = {QStringLiteral("h8_10_seria"), QStringLiteral("h8_10_nr"), QStringLiteral("h8_10_data"),
                                QStringLiteral("h8_10_valoare")};
-    auto valori = [](db::Query &q) {
-        q.ParamByName(QStringLiteral("h8_10_seria")).SetAsString(QString());
-        q.ParamByName(QStringLiteral("h8_10_nr")).SetAsString(QString());
-        q.ParamByName(QStringLiteral("h8_10_data")).SetAsDate(TDateTime());
-        q.ParamByName(QStringLiteral("h8_10_valoare")).SetAsCurrency(Currency());
+    // the empty value of each column: no series, no number, date 0, no amount
+    auto valoare = [](db::Query &q, const QString &c) {
+        db::Param &p = q.ParamByName(c);
+        if (c == u"h8_10_data")
+            p.SetAsDate(TDateTime());
+        else if (c == u"h8_10_valoare")
+            p.SetAsCurrency(Currency());
+        else
+            p.SetAsString(QString());
     };
     QString set;
     for (const QString &c : coloane)
@@ -244,13 +248,14 @@ int CodRulareUnica_093(db::Query &Q, db::Query &Q2, db::Query &, db::Transaction
     Q.SetSQL(QStringLiteral("select id_bk_cerere, h8_10_seria, h8_10_nr, h8_10_data, h8_10_valoare from bk_cerere "
                             "where (id_bk_cerere is null) or (h8_10_nr is null) or (h8_10_data is null) or (h8_10_valoare is null)"));
     Parcurge(Q, [&] {
-        valori(Q2);
+        for (const QString &c : coloane)
+            valoare(Q2, c);
         intregSauNull(Q2.ParamByName(QStringLiteral("id_bk_cerere")), Q.Fields(0));
         Q2.ExecSQL();
     });
     for (const QString &c : coloane) {
         Q.SetSQL(QStringLiteral("update bk_cerere set %1 = :%1 where %1 is NULL").arg(c));
-        valori(Q);
+        valoare(Q, c);
         Q.ExecSQL();
     }
     return 0;

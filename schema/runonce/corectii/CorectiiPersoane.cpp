@@ -210,7 +210,8 @@ QStringList ColoaneNumarSectiuneaG()
     for (int i = 1; i <= 9; ++i)
         c << QStringLiteral("G3%1").arg(i);
     for (int grupa = 4; grupa <= 7; ++grupa)
-        c << QStringLiteral("G%11").arg(grupa) << QStringLiteral("G%12").arg(grupa);
+        for (int i = 1; i <= 2; ++i)
+            c << u'G' + QString::number(grupa * 10 + i);
     for (int i = 1; i <= 8; ++i)
         c << QStringLiteral("G8%1").arg(i);
     c << QStringLiteral("G9");
