@@ -288,32 +288,53 @@ int CodRulareUnica_095(db::Query &Q, db::Query &Q2, db::Query &, db::Transaction
 
 int CodRulareUnica_100(db::Query &Q, db::Query &, db::Query &, db::Transaction &)
 {
-    // History rows and monthly situations hang on a decision and would go with it
-    // by cascade: a decision that has them stays.
-    const QString referit = ConditieReferit(ReferinteCatre(Q, QStringLiteral("DISPOZITIA_PRIMARULUI")),
-                                            QStringLiteral("x.id_dispozitie"));
+    // Rows of other tables hang on a decision and would go with it by cascade. The
+    // history stays, moved to the decision that is kept; a decision that anything
+    // else refers to (monthly situations) stays.
+    const QString istoric = QStringLiteral("DISPOZITIA_PRIMARULUI_ISTORIC");
+    QList<Referinta> referinte = ReferinteCatre(Q, QStringLiteral("DISPOZITIA_PRIMARULUI"));
+    bool cuIstoric = false;
+    for (qsizetype i = referinte.size() - 1; i >= 0; --i)
+        if (referinte[i].Tabela == istoric && referinte[i].Coloana == u"ID_DISPOZITIE") {
+            cuIstoric = true;
+            referinte.removeAt(i);
+        }
+    const QString referit = ConditieReferit(referinte, QStringLiteral("x.id_dispozitie"));
+
     Q.SetSQL(QStringLiteral("select id_dosar, count(*) as \"CNT\" from dispozitia_primarului group by id_dosar"));
     QList<int> dosare;
     Parcurge(Q, [&] {
         if (!Q.Fields(0).IsNull() && Q.Fields(1).AsInt64() > 1)
             dosare.append(Q.Fields(0).AsInteger());
     });
-    const QString selectie = QStringLiteral(
-        "from dispozitia_primarului x where (x.id_dosar = :id_dosar) and (x.id_dispozitie <> "
-        "(select max(y.id_dispozitie) from dispozitia_primarului y where (y.id_dosar = :id_dosar)))");
-    const QString ramase = referit.isEmpty() ? QString() : QStringLiteral(" and not (%1)").arg(referit);
+
+    const QString vechi = QStringLiteral("from dispozitia_primarului x where (x.id_dosar = :id_dosar) and (x.id_dispozitie <> :pastrata)");
+    const QString sterse = vechi + (referit.isEmpty() ? QString() : QStringLiteral(" and not (%1)").arg(referit));
+    auto parametri = [&](int dosar, int pastrata) {
+        Q.ParamByName(QStringLiteral("id_dosar")).SetAsInteger(dosar);
+        Q.ParamByName(QStringLiteral("pastrata")).SetAsInteger(pastrata);
+    };
     int pastrate = 0;
     for (int dosar : dosare) {
-        Q.SetSQL(QStringLiteral("delete ") + selectie + ramase);
+        Q.SetSQL(QStringLiteral("select max(y.id_dispozitie) from dispozitia_primarului y where (y.id_dosar = :id_dosar)"));
         Q.ParamByName(QStringLiteral("id_dosar")).SetAsInteger(dosar);
-        Q.ExecSQL();
-        if (!referit.isEmpty()) {
-            Q.SetSQL(QStringLiteral("select count(*) ") + selectie);
-            Q.ParamByName(QStringLiteral("id_dosar")).SetAsInteger(dosar);
-            Q.Open();
-            pastrate += Q.Fields(0).AsInteger();
-            Q.Close();
+        Q.Open();
+        const int pastrata = Q.Fields(0).AsInteger();
+        Q.Close();
+        if (cuIstoric) {
+            Q.SetSQL(QStringLiteral("update dispozitia_primarului_istoric h set h.id_dispozitie = :pastrata "
+                                    "where h.id_dispozitie in (select x.id_dispozitie ") + sterse + u')');
+            parametri(dosar, pastrata);
+            Q.ExecSQL();
         }
+        Q.SetSQL(QStringLiteral("delete ") + sterse);
+        parametri(dosar, pastrata);
+        Q.ExecSQL();
+        Q.SetSQL(QStringLiteral("select count(*) ") + vechi);
+        parametri(dosar, pastrata);
+        Q.Open();
+        pastrate += Q.Fields(0).AsInteger();
+        Q.Close();
     }
     return pastrate;
 }
