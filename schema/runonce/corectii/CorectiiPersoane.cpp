@@ -3,7 +3,6 @@
 
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
-#include "schema/runonce/CoduriRulareUnica.h"
 
 #include <QSet>
 
