@@ -299,6 +299,9 @@ void AdaugaPasii_121_138(RegistruPasi &r)
     r.Pas(130, Grupare::PasIntreg, [](ContextPas &c) {
         c.Sql("ALTER TABLE CFG_DOCUMENTE_INCHIDERE ADD ANEXA_3 CHAR(1) DEFAULT 'D' NOT NULL, ADD ANEXA_4 CHAR(1) DEFAULT 'D' NOT NULL");
         SchimbaTip(c, QStringLiteral("DISPOZITIA_PRIMARULUI"), QStringLiteral("STARE"), QStringLiteral("VARCHAR(32)"));
+        // the history and the monthly situations copy the state: the longest decision text must fit there too
+        SchimbaTip(c, QStringLiteral("DISPOZITIA_PRIMARULUI_ISTORIC"), QStringLiteral("STARE"), QStringLiteral("VARCHAR(32)"));
+        SchimbaTip(c, QStringLiteral("SITUATIE_LUNARA"), QStringLiteral("STARE"), QStringLiteral("VARCHAR(32)"));
         c.Sql("ALTER TABLE CONFIGURARE ADD AM_CONFIGURARI_WEB CHAR(1), ADD FTP_LOCATIE VARCHAR(256), ADD FTP_USER VARCHAR(64), "
               "ADD FTP_PAROLA VARCHAR(64), ADD WEB_FORMAT CHAR(1), ADD WEB_LINK1_1 VARCHAR(64), ADD WEB_LINK1_2 VARCHAR(64), "
               "ADD WEB_LINK1_3 VARCHAR(64), ADD WEB_LINK1_4 VARCHAR(64), ADD WEB_LINK2 VARCHAR(64), ADD WEB_LINK3 VARCHAR(64)");
