@@ -266,6 +266,34 @@ void PregatesteBaza(testsupport::TempDatabase &tmp)
     qputenv("VELOR_TEMPLATE_DB", vechi);
 }
 
+void CopiazaSablonul(testsupport::TempDatabase &tmp)
+{
+    tmp.CopyTemplate();
+    db::Database &d = tmp.Db();
+    db::Transaction tr(d);
+    tr.StartTransaction();
+    db::Query q(d, tr);
+    q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM HASH"));
+    q.Open();
+    const bool areRand = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    if (!areRand) {
+        QStringList coloane;
+        q.SetSQL(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'HASH'"));
+        q.Open();
+        while (!q.Eof()) {
+            coloane << q.Fields(0).AsString();
+            q.Next();
+        }
+        q.Close();
+        q.SetSQL(QStringLiteral("INSERT INTO HASH (%1) VALUES (%2)")
+                     .arg(coloane.join(QStringLiteral(", ")),
+                          QStringList(coloane.size(), QStringLiteral("0")).join(QStringLiteral(", "))));
+        q.ExecSQL();
+    }
+    tr.Commit();
+}
+
 Statie::Statie(const testsupport::TempDatabase &tmp, const QString &utilizator) : Utilizator(utilizator)
 {
     DM = std::make_unique<db::DataModule>(tmp.Path(), QStringList{QStringLiteral("user_name=SYSDBA")});

@@ -13,6 +13,10 @@ namespace testdate {
 // database carries these tables, a copy of a seed built once per run.
 void PregatesteBaza(testsupport::TempDatabase &tmp);
 
+// A copy of the template database at the current version, with the one HASH
+// row that the start-up's run-once code inserts (0 in every column).
+void CopiazaSablonul(testsupport::TempDatabase &tmp);
+
 // One workstation: its own attachment, data module and login globals.
 class Statie
 {
