@@ -70,6 +70,15 @@ Coloana<Row> ColOra(const char *nume, TDateTime Row::*m, RegulaNull n = RegulaNu
     return c;
 }
 
+// Tables whose delete audit takes the deleter from the deleted row (not from
+// TMP_FOR_DELETE); their update audit stores a "DELETE "-marked name unlogged.
+inline bool IdentitateaStergeriiInRand(const QString &tabela)
+{
+    static const QStringList t{"ACTIVITATI_PRESTATE", "LOCALITATI", "STRAZI", "CODURI_POSTALE",
+                               "LISTA_FUNCTIONARI", "SEMNATURI_PE_RAPOARTE", "LISTA_DELEGATI", "FORMULE_SALAR_MINIM"};
+    return t.contains(tabela);
+}
+
 // A cached table as its row struct declares it once; the lists derive everything else.
 template <class Row>
 struct DescriereTabela

@@ -246,6 +246,16 @@ public:
     {
         const auto &d = Row::Descriere();
         const int cheie = rand.*d.Cheie;   // `rand` may be the master row that leaves below
+        if (d.AreScriitor() && IdentitateaStergeriiInRand(d.Tabela)) {
+            // these tables' delete audit reads the deleter from the row itself, which the insert
+            // and update audit leave empty: the marking update puts it there without an audit row
+            Q.SetSQL(QStringLiteral("UPDATE %1 SET UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE %2 = :%2")
+                         .arg(d.Tabela, d.ColoanaCheie().Nume));
+            Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(QStringLiteral("DELETE ") + NumeUtilizatorLogat);
+            Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+            Q.ParamByName(d.ColoanaCheie().Nume).SetAsInteger(cheie);
+            Q.ExecSQL();
+        }
         Q.SetSQL(m_sqlDeleteUpdate);
         Q.ParamByName(QStringLiteral("u")).SetAsString(NumeUtilizatorLogat);
         Q.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());

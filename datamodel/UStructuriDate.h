@@ -7,6 +7,7 @@
 #include "datamodel/ElementeVenit.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/RanduriConfigurare.h"
+#include "datamodel/TCache.h"
 #include "datamodel/TConfigurari.h"
 #include "datamodel/TGeneratoare.h"
 #include "datamodel/TInfoPersoane.h"

@@ -5,14 +5,57 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QFile>
 #include <stdexcept>
 
 namespace testdate {
 
 namespace {
+
+// Generators the lists draw from that the upgrade chain does not create; until
+// the schema does, each test database gets them so that those inserts can run.
+const char *GeneratoareLipsaDinSchema[] = {
+    "G_ID_JUDET", "G_ID_PERSOANA_CARE_MUNCESTE", "G_ID_LINIE", "G_ID_CFG_AJUTOR_INCALZIRE",
+    "G_ID_LINIE_CFG_AJUTOR_INCALZIRE", "G_ID_FORMULA_ISR", "G_ID_FORMULA_SALAR_MINIM",
+};
+
+int64_t Numar(db::Database &d, const QString &sql)
+{
+    db::Transaction tr(d);
+    tr.StartTransaction();
+    db::Query q(d, tr);
+    q.SetSQL(sql);
+    q.Open();
+    const int64_t v = q.Fields(0).AsInt64();
+    q.Close();
+    tr.Rollback();
+    return v;
+}
+
+} // namespace
+
+void PregatesteBazaReala(testsupport::TempDatabase &tmp)
+{
+    CopiazaSablonul(tmp);
+    db::Database &d = tmp.Db();
+    for (const char *g : GeneratoareLipsaDinSchema)
+        if (Numar(d, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'")
+                         .arg(QLatin1String(g))) == 0)
+            testsupport::ExecCommitted(d, QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(g)));
+    // the closing-documents row, as the start-up's run-once code inserts it
+    if (Numar(d, QStringLiteral("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE")) == 0)
+        testsupport::ExecCommitted(d, QStringLiteral(
+            "INSERT INTO CFG_DOCUMENTE_INCHIDERE (VMG_DREPTURI_NOI, VMG_PERSOANE_APTE, VMG_BORDEROU_DISPOZITII, "
+            "ASF_DREPTURI_NOI, ASF_BORDEROU_DISPOZITII, UTILIZATOR, CALCULATOR, FC_HASH) VALUES ('N', 'N', 'N', 'N', 'N', "
+            "'AUTOMAT', 'AUTOMAT', 0)"));
+}
+
+namespace {
+
+// The small hand-written seed of the rights and suggestions test of core/app, whose rows
+// the real schema refuses (no writer for the audit trail, required columns left out).
 
 struct TabelaUrmarita
 {
@@ -253,8 +296,6 @@ QString CaleSeed()
 
 void PregatesteBaza(testsupport::TempDatabase &tmp)
 {
-    // copy the seed through the template route, so that the day the template
-    // database holds these tables this becomes a plain tmp.CopyTemplate()
     const QByteArray vechi = qgetenv("VELOR_TEMPLATE_DB");
     qputenv("VELOR_TEMPLATE_DB", CaleSeed().toLocal8Bit());
     try {
@@ -264,6 +305,34 @@ void PregatesteBaza(testsupport::TempDatabase &tmp)
         throw;
     }
     qputenv("VELOR_TEMPLATE_DB", vechi);
+}
+
+void CopiazaSablonul(testsupport::TempDatabase &tmp)
+{
+    tmp.CopyTemplate();
+    db::Database &d = tmp.Db();
+    db::Transaction tr(d);
+    tr.StartTransaction();
+    db::Query q(d, tr);
+    q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM HASH"));
+    q.Open();
+    const bool areRand = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    if (!areRand) {
+        QStringList coloane;
+        q.SetSQL(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'HASH'"));
+        q.Open();
+        while (!q.Eof()) {
+            coloane << q.Fields(0).AsString();
+            q.Next();
+        }
+        q.Close();
+        q.SetSQL(QStringLiteral("INSERT INTO HASH (%1) VALUES (%2)")
+                     .arg(coloane.join(QStringLiteral(", ")),
+                          QStringList(coloane.size(), QStringLiteral("0")).join(QStringLiteral(", "))));
+        q.ExecSQL();
+    }
+    tr.Commit();
 }
 
 Statie::Statie(const testsupport::TempDatabase &tmp, const QString &utilizator) : Utilizator(utilizator)

@@ -7,11 +7,17 @@
 
 namespace testdate {
 
-// Gives `tmp` a database holding the data-model tables with their change
-// tracking (HASH row at 0, HASH_DELETED, TMP_FOR_DELETE, G_HASH, triggers) and
-// one CONFIGURARE and one CFG_DOCUMENTE_INCHIDERE row. Until the template
-// database carries these tables, a copy of a seed built once per run.
+// A copy of the template database as the start-up leaves it (HASH row, the
+// closing-documents row), plus the generators the lists need and the schema lacks.
+void PregatesteBazaReala(testsupport::TempDatabase &tmp);
+
+// A small hand-written database with the configuration tables only, kept for
+// the rights and suggestions test of core/app until its rows suit the real schema.
 void PregatesteBaza(testsupport::TempDatabase &tmp);
+
+// A copy of the template database at the current version, with the one HASH
+// row that the start-up's run-once code inserts (0 in every column).
+void CopiazaSablonul(testsupport::TempDatabase &tmp);
 
 // One workstation: its own attachment, data module and login globals.
 class Statie

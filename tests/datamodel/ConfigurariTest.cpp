@@ -17,7 +17,7 @@ class Configurari : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testdate::PregatesteBaza(tmp);
+        testdate::PregatesteBazaReala(tmp);
         A = std::make_unique<testdate::Statie>(tmp);
     }
 
@@ -37,11 +37,11 @@ protected:
 TEST_F(Configurari, MinimumIncomeLevelsTakeTheFirstRowInStartOrder)
 {
     A->Exec("INSERT INTO CFG_SAL_MIN (AN_CURENT, PERS1, PERS2, PERS3, PERS4, PERS5, PERS_EXTRA, DATA_START, DATA_STOP, "
-            "ID_LINIE) VALUES (-1, 142, 255, 357, 442, 527, 53, '2023-06-01', '2023-12-31', 5)");
+            "ID_LINIE, UTILIZATOR, CALCULATOR) VALUES (-1, 142, 255, 357, 442, 527, 53, '2023-06-01', '2023-12-31', 5, 'ana', 'PC')");
     A->Exec("INSERT INTO CFG_SAL_MIN (AN_CURENT, PERS1, PERS2, PERS3, PERS4, PERS5, PERS_EXTRA, DATA_START, DATA_STOP, "
-            "ID_LINIE) VALUES (-1, 141, 255, 357, 442, 527, 53, '2023-01-01', '2023-12-31', 9)");
+            "ID_LINIE, UTILIZATOR, CALCULATOR) VALUES (-1, 141, 255, 357, 442, 527, 53, '2023-01-01', '2023-12-31', 9, 'ana', 'PC')");
     A->Exec("INSERT INTO CFG_SAL_MIN (AN_CURENT, PERS1, PERS2, PERS3, PERS4, PERS5, PERS_EXTRA, DATA_START, DATA_STOP, "
-            "ID_LINIE) VALUES (-1, 140, 255, 357, 442, 527, 53, '2023-01-01', '2023-12-31', 7)");
+            "ID_LINIE, UTILIZATOR, CALCULATOR) VALUES (-1, 140, 255, 357, 442, 527, 53, '2023-01-01', '2023-12-31', 7, 'ana', 'PC')");
     TConfigurari c;
     const auto r = c.Get_Linie_CFG_SAL_MIN_DupaData(zi(2023, 6, 15));
     EXPECT_EQ(r->ID_LINIE, 7) << "same start: lowest key";
@@ -68,10 +68,10 @@ TEST_F(Configurari, MinimumIncomeLevelsTakeTheFirstRowInStartOrder)
 
 TEST_F(Configurari, KindergartenValuesTakeTheLastRowInForce)
 {
-    A->Exec("INSERT INTO FORMULE_ISR_SE (ID_FORMULE_ISR_SE, DATA_START, DATA_STOP, VALOARE, LIMITA_VENIT) "
-            "VALUES (1, '2023-01-01', '2100-12-31', 50, 284)");
-    A->Exec("INSERT INTO FORMULE_ISR_SE (ID_FORMULE_ISR_SE, DATA_START, DATA_STOP, VALOARE, LIMITA_VENIT) "
-            "VALUES (2, '2024-01-01', '2100-12-31', 60, 300)");
+    A->Exec("INSERT INTO FORMULE_ISR_SE (ID_FORMULE_ISR_SE, DATA_START, DATA_STOP, VALOARE, LIMITA_VENIT, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, '2023-01-01', '2100-12-31', 50, 284, 'ana', 'PC')");
+    A->Exec("INSERT INTO FORMULE_ISR_SE (ID_FORMULE_ISR_SE, DATA_START, DATA_STOP, VALOARE, LIMITA_VENIT, UTILIZATOR, CALCULATOR) "
+            "VALUES (2, '2024-01-01', '2100-12-31', 60, 300, 'ana', 'PC')");
     TConfigurari c;
     EXPECT_EQ(c.Get_LinieLFORMULE_ISR_SE(zi(2024, 3, 10))->ID_FORMULE_ISR_SE, 2);
     EXPECT_EQ(c.Get_LinieLFORMULE_ISR_SE(zi(2023, 3, 10))->ID_FORMULE_ISR_SE, 1);
@@ -90,8 +90,8 @@ TEST_F(Configurari, IsrAndFamilyAllowanceAnswerNoneWhenNothingIsInForce)
     TConfigurari c;
     EXPECT_EQ(c.GetValoare_ISR(zi(2024, 1, 1)), Currency());
     EXPECT_FALSE(c.GetLinie_FORMULE_ISR_VALORI_ASF(zi(2024, 1, 1)));
-    A->Exec("INSERT INTO FORMULE_ISR (ID_FORMULA_ISR, DATA_START, DATA_STOP, VALOARE) "
-            "VALUES (1, '2008-01-01', '2100-12-31', 500)");
+    A->Exec("INSERT INTO FORMULE_ISR (ID_FORMULA_ISR, DATA_START, DATA_STOP, VALOARE, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, '2008-01-01', '2100-12-31', 500, 'ana', 'PC')");
     EXPECT_EQ(c.GetValoare_ISR(zi(2024, 1, 1)), lei(500)) << "written by plain SQL, seen at the next read";
     EXPECT_EQ(c.GetValoare_ISR(TDateTime::FromDateTime(QDate(2100, 12, 31), QTime(23, 0))), Currency());
 }
@@ -99,14 +99,14 @@ TEST_F(Configurari, IsrAndFamilyAllowanceAnswerNoneWhenNothingIsInForce)
 TEST_F(Configurari, HeatingAidAmounts)
 {
     for (const char *s : {
-             "INSERT INTO CFG_AJUTOR_INCALZIRE (ID_CFG_AJUTOR_INCALZIRE, DATA_START, DATA_STOP) "
-             "VALUES (1, '2023-11-01', '2024-03-31')",
+             "INSERT INTO CFG_AJUTOR_INCALZIRE (ID_CFG_AJUTOR_INCALZIRE, DATA_START, DATA_STOP, UTILIZATOR, CALCULATOR) "
+             "VALUES (1, '2023-11-01', '2024-03-31', 'ana', 'PC')",
              "INSERT INTO CFG_AJUTOR_INCALZIRE_LINII (ID_LINIE_CFG_AJUTOR_INCALZIRE, ID_CFG_AJUTOR_INCALZIRE, "
-             "VALOARE_START, VALOARE_STOP, AJUTOR_ACORDAT, AJUTOR_GAZE, ELECTRIC) VALUES (1, 1, 0, 200, 320, 250, 500)",
+             "VALOARE_START, VALOARE_STOP, AJUTOR_ACORDAT, AJUTOR_GAZE, ELECTRIC, UTILIZATOR, CALCULATOR) VALUES (1, 1, 0, 200, 320, 250, 500, 'ana', 'PC')",
              "INSERT INTO CFG_AJUTOR_INCALZIRE_LINII (ID_LINIE_CFG_AJUTOR_INCALZIRE, ID_CFG_AJUTOR_INCALZIRE, "
-             "VALOARE_START, VALOARE_STOP, AJUTOR_ACORDAT, AJUTOR_GAZE, ELECTRIC) VALUES (2, 1, 200, 400, 0, 200, 0)",
+             "VALOARE_START, VALOARE_STOP, AJUTOR_ACORDAT, AJUTOR_GAZE, ELECTRIC, UTILIZATOR, CALCULATOR) VALUES (2, 1, 200, 400, 0, 200, 0, 'ana', 'PC')",
              "INSERT INTO CFG_AJUTOR_INCALZIRE_LINII (ID_LINIE_CFG_AJUTOR_INCALZIRE, ID_CFG_AJUTOR_INCALZIRE, "
-             "VALOARE_START, VALOARE_STOP, AJUTOR_ACORDAT, AJUTOR_GAZE, ELECTRIC) VALUES (3, 1, 400, 600, 100, 90, 80)",
+             "VALOARE_START, VALOARE_STOP, AJUTOR_ACORDAT, AJUTOR_GAZE, ELECTRIC, UTILIZATOR, CALCULATOR) VALUES (3, 1, 400, 600, 100, 90, 80, 'ana', 'PC')",
          })
         A->Exec(QString::fromLatin1(s));
     TConfigurari c;
@@ -178,14 +178,17 @@ TEST_F(Configurari, SortOrdersOfTheLegalLists)
 TEST_F(Configurari, UsersSectionsAndDelegatesSort)
 {
     for (const char *s : {
-             "INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, NUME_UTILIZATOR, PAROLA) VALUES (1, 'A', 'maria', 'p')",
-             "INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, NUME_UTILIZATOR, PAROLA) VALUES (2, 'B', 'Maria', 'p')",
-             "INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, NUME_UTILIZATOR, PAROLA) VALUES (3, 'C', 'ana', 'p')",
-             "INSERT INTO SECTIUNI_ACCESE (ID_SECTIUNE, DENUMIRE) VALUES (2, 'SECTIUNEA CONFIGURARI')",
-             "INSERT INTO SECTIUNI_ACCESE (ID_SECTIUNE, DENUMIRE, GRUPA_ACCES) VALUES (5, 'Configurare unitate', 2)",
-             "INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP) VALUES (1, 'Pop', 'Vasile', '1')",
-             "INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP) VALUES (2, 'Pop', 'Ana', '2')",
-             "INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP) VALUES (3, 'Pop', 'Ana', '3')",
+             "INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, LEGITIMATIE, "
+             "UTILIZATOR, CALCULATOR) VALUES (1, 'A', '', 'maria', 'p', '', '', 'ana', 'PC')",
+             "INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, LEGITIMATIE, "
+             "UTILIZATOR, CALCULATOR) VALUES (2, 'B', '', 'Maria', 'p', '', '', 'ana', 'PC')",
+             "INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, LEGITIMATIE, "
+             "UTILIZATOR, CALCULATOR) VALUES (3, 'C', '', 'ana', 'p', '', '', 'ana', 'PC')",
+             "INSERT INTO SECTIUNI_ACCESE (ID_SECTIUNE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (2, 'SECTIUNEA CONFIGURARI', 'ana', 'PC')",
+             "INSERT INTO SECTIUNI_ACCESE (ID_SECTIUNE, DENUMIRE, GRUPA_ACCES, UTILIZATOR, CALCULATOR) VALUES (5, 'Configurare unitate', 2, 'ana', 'PC')",
+             "INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP, UTILIZATOR, CALCULATOR) VALUES (1, 'Pop', 'Vasile', '1', 'ana', 'PC')",
+             "INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP, UTILIZATOR, CALCULATOR) VALUES (2, 'Pop', 'Ana', '2', 'ana', 'PC')",
+             "INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP, UTILIZATOR, CALCULATOR) VALUES (3, 'Pop', 'Ana', '3', 'ana', 'PC')",
          })
         A->Exec(QString::fromLatin1(s));
     TConfigurari c;
@@ -266,6 +269,8 @@ TEST_F(Configurari, TownHallAddress)
 
 TEST_F(Configurari, SettingsAreWrittenColumnByColumn)
 {
+    A->Exec("UPDATE CONFIGURARE SET DENUMIRE_UNITATE = 'Primaria Test', AN_CURENT = 2024, UTILIZATOR = 'ana', "
+            "CALCULATOR = 'PC'");
     testdate::Statie B(tmp, QStringLiteral("bogdan"));
     TCONFIGURARE cfgB(true);
     A->Activeaza();
@@ -277,7 +282,7 @@ TEST_F(Configurari, SettingsAreWrittenColumnByColumn)
     EXPECT_TRUE(cfgA.UAC.isEmpty());
 
     // the start-up sequence moves the lock and the version behind the cached objects
-    A->Exec("UPDATE CONFIGURARE SET LACAT = 99, EXE_VER = '2.0.0.0', UAC = 'N'");
+    A->Exec("UPDATE CONFIGURARE SET LACAT = 7301, EXE_VER = '2.0.0.0', UAC = 'N', UTILIZATOR = 'ana', CALCULATOR = 'PC'");
 
     cfgA.TELEFON = "0254111222";
     cfgA.LACAT = 1;
@@ -297,7 +302,7 @@ TEST_F(Configurari, SettingsAreWrittenColumnByColumn)
     cfgA.StartValidareHash();
     EXPECT_EQ(cfgA.TELEFON, "0254111222");
     EXPECT_EQ(cfgA.FAX, "0254333444") << "B's write kept A's telephone and brought its fax";
-    EXPECT_EQ(cfgA.LACAT, 99);
+    EXPECT_EQ(cfgA.LACAT, 0) << "the lock trigger resets the lock at any other update of the row";
     EXPECT_EQ(cfgA.EXE_VER, "2.0.0.0");
     EXPECT_EQ(cfgA.UAC, "N");
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE UTILIZATOR = 'bogdan' AND "
@@ -380,6 +385,6 @@ TEST_F(Configurari, GeneratorReaders)
     const int primul = g.Get_value_G_NR_DOCUMENT();
     EXPECT_EQ(g.Get_value_G_NR_DOCUMENT(), primul + 1);
     EXPECT_EQ(TGeneratoare::Nume().size(), 114);
-    EXPECT_THROW(g.Get_value_G_ID_URMARIRE(), db::Error) << "a generator missing from the database";
+    EXPECT_THROW(TGeneratoare::Citeste(QStringLiteral("G_LIPSESTE")), db::Error) << "a generator missing from the database";
     EXPECT_FALSE(A->DM->TR.Active());
 }

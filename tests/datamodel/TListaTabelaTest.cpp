@@ -42,9 +42,9 @@ class ListaTabela : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testdate::PregatesteBaza(tmp);
+        testdate::PregatesteBazaReala(tmp);
         A = std::make_unique<Statie>(tmp, QStringLiteral("ana"));
-        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE) VALUES (1, 'Deva')");
+        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')");
     }
 
     // A write as the callers make it: their own transaction, committed.
@@ -148,10 +148,16 @@ TEST_F(ListaTabela, AnotherWorkstationsInsertUpdateAndDeleteReachTheNextRead)
     EXPECT_TRUE(masterB->CALCULATOR.isEmpty());
     EXPECT_FALSE(listaB.GetSTRAZI(idSters, dupa));
 
-    // written by A, the database holds A's writer, not what the row object carried
-    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM STRAZI WHERE UTILIZATOR = 'ana' AND CALCULATOR = '%1'")
-                           .arg(NumeCalculatorLocal())),
-              1);
+    // written by A, the audit trail holds A's writer, not what the row object carried: one
+    // update (the delete's marking update logs nothing) and the delete itself
+    for (int operatiune : {2, 3})
+        EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM URMARIRE WHERE OPERATIUNE = %1 AND UTILIZATOR = 'ana' "
+                                          "AND CALCULATOR = '%2'")
+                               .arg(operatiune)
+                               .arg(NumeCalculatorLocal())),
+                  1)
+            << operatiune;
+    EXPECT_EQ(A->Int64("SELECT COUNT(*) FROM URMARIRE WHERE OPERATIUNE = 2"), 1);
 
     // paused, B asks the database nothing and sees nothing new
     scrie(*A, [&](db::Query &q) { listaA.FaInsert(strada(1, "Noua"), q); });
@@ -207,6 +213,8 @@ TEST_F(ListaTabela, PeriodicCommitFollowsItsStep)
     const Caz cazuri[] = {{1, {1, 2, 3}}, {2, {0, 2, 2}}, {0, {0, 0, 0}}, {-1, {0, 0, 0}}};
     auto martor = tmp.Attach();
     for (const Caz &c : cazuri) {
+        // the street's delete audit takes the deleter from the row: mark it first
+        A->Exec("UPDATE STRAZI SET UTILIZATOR = 'DELETE ana', CALCULATOR = 'PC'");
         A->Exec("DELETE FROM STRAZI");
         TListaSTRAZI l(true);
         db::DataModule &dm = *A->DM;
@@ -295,7 +303,7 @@ TEST_F(ListaTabela, PausesNest)
     TListaSTRAZI l(true);
     Statie B(tmp, QStringLiteral("bogdan"));
     TListaSTRAZI listaB(true);
-    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (5, 1, 'X')");
+    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (5, 1, 'X', 'ana', 'PC')");
     A->Activeaza();
     {
         PauzaValidare<TListaSTRAZI> exterioara(l, false);
@@ -356,7 +364,7 @@ TEST_F(ListaTabela, AWriteDoesNotSkipRowsOthersCommittedSinceTheLastRefresh)
     Statie B(tmp, QStringLiteral("bogdan"));
     TListaSTRAZI listaB(true);
     // another workstation commits while B does not read
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (100, 1, 'De la A')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (100, 1, 'De la A', 'ana', 'PC')");
     scrie(B, [&](db::Query &q) { listaB.FaInsert(strada(1, "De la B"), q); });
     B.Activeaza();
     EXPECT_EQ(denumiri(listaB.Lista()), QStringList({"De la A", "De la B"}));
@@ -386,9 +394,11 @@ TEST_F(ListaTabela, SingleWritesRebuildTheCopiesOnceAtTheNextRead)
 
 TEST_F(ListaTabela, ANullTheTableDoesNotAdmitStopsTheLoadNamingTableColumnAndKey)
 {
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (7, 1, 'S')");
-    A->Exec("INSERT INTO CODURI_POSTALE (ID_COD_POSTAL, ID_STRADA, DE_LA_NR, LA_NR, COD_POSTAL) "
-            "VALUES (42, 7, NULL, 10, 330001)");
+    // a database whose column lacks the constraint the list relies on
+    A->Exec("ALTER TABLE CODURI_POSTALE ALTER DE_LA_NR DROP NOT NULL");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (7, 1, 'S', 'ana', 'PC')");
+    A->Exec("INSERT INTO CODURI_POSTALE (ID_COD_POSTAL, ID_STRADA, DE_LA_NR, LA_NR, COD_POSTAL, UTILIZATOR, CALCULATOR) "
+            "VALUES (42, 7, NULL, 10, 330001, 'ana', 'PC')");
     try {
         TListaCODURI_POSTALE l(true);
         FAIL() << "the load went on";
@@ -402,7 +412,7 @@ TEST_F(ListaTabela, ANullTheTableDoesNotAdmitStopsTheLoadNamingTableColumnAndKey
 
 TEST_F(ListaTabela, NullableColumnsTravelAsMinusOne)
 {
-    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA) VALUES (1, 'Pop Ion', 'Primar')");
+    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (1, 'Pop Ion', 'Primar', 'ana', 'PC')");
     TListaSEMNATURI_PE_RAPOARTE l(true);
     auto r = std::make_shared<TSEMNATURI_PE_RAPOARTE>();
     r->InitializarePozitieNoua();
@@ -426,12 +436,12 @@ TEST_F(ListaTabela, NullableColumnsTravelAsMinusOne)
 
 TEST_F(ListaTabela, StreetsSortByRomanianCollationThenKey)
 {
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (3, 1, 'Brazilor')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (2, 1, 'Ărmaşilor')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (9, 1, 'Ana')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (4, 1, 'Ana')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (5, 1, 'Şcolii')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (6, 1, 'Sudului')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (3, 1, 'Brazilor', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (2, 1, 'Ărmaşilor', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (9, 1, 'Ana', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (4, 1, 'Ana', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (5, 1, 'Şcolii', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (6, 1, 'Sudului', 'ana', 'PC')");
     TListaSTRAZI l(true);
     const auto lista = l.Lista();
     EXPECT_EQ(denumiri(lista), QStringList({"Ana", "Ana", "Ărmaşilor", "Brazilor", "Sudului", "Şcolii"}));
@@ -482,7 +492,7 @@ TEST_F(ListaTabela, MemoryOnlyOperations)
 TEST_F(ListaTabela, ARefusedDeleteKeepsTheRow)
 {
     TListaLOCALITATI l(true);
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (1, 1, 'S')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 1, 'S', 'ana', 'PC')");
     db::DataModule &dm = *A->DM;
     db::RollbackGuard g(dm.TR);
     dm.TR.StartTransaction();
@@ -517,14 +527,16 @@ TEST_F(ListaTabela, AKeyBeyondTheIntegerRangeWritesNothing)
 
 TEST_F(ListaTabela, TheFirstLoadTakesRowsWhoseCounterIsStillNull)
 {
-    // rows written before the change tracking existed carry no counter yet
+    // rows written before the change tracking existed carry no counter yet (the
+    // tables where the column stayed optional)
+    A->Exec("ALTER TABLE JUDETE ALTER FC_HASH DROP NOT NULL");
     A->Exec("ALTER TRIGGER JUDETE_BI0 INACTIVE");
     A->Exec("INSERT INTO JUDETE (ID_JUDET, DENUMIRE, COD_JUDET, RESEDINTA, COD_REG_COM) "
-            "VALUES (20, 'Hunedoara', 'HD', 'Deva', '20')");
+            "VALUES (99, 'Nou', 'NN', 'Deva', '99')");
     A->Exec("ALTER TRIGGER JUDETE_BI0 ACTIVE");
     TListaJUDETE l(true);
     TListaJUDETE::PtrRand j;
-    ASSERT_TRUE(l.GetJUDETE(20, j));
+    ASSERT_TRUE(l.GetJUDETE(99, j));
     EXPECT_EQ(j->RESEDINTA, "Deva");
 }
 

@@ -4,12 +4,9 @@
 
 namespace testdate {
 
-// The data-model database of BazaTest plus the person, section, household,
-// certificate, employment and income tables with their change tracking and
-// the income triggers that fill the certificate history.
-void PregatesteBazaPersoane(testsupport::TempDatabase &tmp);
-
-// The text columns' widths that differ from the income family's (series 10, number 24).
-int LatimeVenit(const QString &coloana);
+// The template database as the start-up leaves it: the person, section, household,
+// certificate, employment and income tables with their change tracking, the
+// income triggers that fill the certificate history and the audit trail.
+inline void PregatesteBazaPersoane(testsupport::TempDatabase &tmp) { PregatesteBazaReala(tmp); }
 
 } // namespace testdate

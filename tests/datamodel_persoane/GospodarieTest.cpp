@@ -10,7 +10,7 @@ protected:
     {
         FixturaPersoane::SetUp();
         titular = adaugaPersoana(*A, QStringLiteral("Pop"), QStringLiteral("Ion"));
-        A->Exec(QStringLiteral("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE) VALUES (1, 'Deva')"));
+        A->Exec(QStringLiteral("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')"));
     }
 
     std::shared_ptr<TCOPIII_SOLICITANTULUI> copil(const QString &nume, const QString &prenume, const QString &cnp,
@@ -107,9 +107,9 @@ TEST_F(Gospodarie, HouseholdRowsKeepTheirComputedFieldsAndFollowTheCascade)
 
     // another workstation changes the row: the refresh keeps the writer's name; a row it adds has none
     Statie B(tmp, QStringLiteral("bob"));
-    B.Exec(QStringLiteral("UPDATE COMPONENTA_PERSOANE SET DREPT_DE_MUNCA = 'N'"));
+    B.Exec(QStringLiteral("UPDATE COMPONENTA_PERSOANE SET DREPT_DE_MUNCA = 'N', UTILIZATOR = 'bogdan', CALCULATOR = 'PC'"));
     B.Exec(QStringLiteral("INSERT INTO COMPONENTA_PERSOANE (ID_COMPONENTA_PERSOANE, ID_PERSOANA, TIP_PERSOANA, "
-                          "DREPT_DE_MUNCA, MUNCESTE) VALUES (900, %1, 'TITULAR', 'D', 'N')")
+                          "DREPT_DE_MUNCA, MUNCESTE, UTILIZATOR, CALCULATOR) VALUES (900, %1, 'TITULAR', 'D', 'N', 'ana', 'PC')")
                .arg(titular));
     A->Activeaza();
     ASSERT_EQ(l.Lista().Count(), 2);
@@ -165,8 +165,8 @@ TEST_F(Gospodarie, HiringsListByDateThenKey)
         int cheie, zi;
     } angajari[] = {{7, 10}, {9, 2}, {8, 2}};
     for (const auto &a : angajari)
-        A->Exec(QStringLiteral("INSERT INTO ANGAJARI (ID_ANGAJARE, ID_PERSOANA, ID_COMPONENTA_PERSOANE, LA_DATA) "
-                               "VALUES (%1, %2, %3, '2024-03-%4')")
+        A->Exec(QStringLiteral("INSERT INTO ANGAJARI (ID_ANGAJARE, ID_PERSOANA, ID_COMPONENTA_PERSOANE, LA_DATA, UTILIZATOR, CALCULATOR) "
+                               "VALUES (%1, %2, %3, '2024-03-%4', 'ana', 'PC')")
                     .arg(a.cheie)
                     .arg(titular)
                     .arg(m)
@@ -207,8 +207,8 @@ TEST_F(Gospodarie, HiringsListByDateThenKey)
 
 TEST_F(Gospodarie, WorkingPersonWithoutAChildReadsMinusOne)
 {
-    A->Exec(QStringLiteral("INSERT INTO PERSOANELE_CARE_MUNCESC (ID_PERSOANA_CARE_MUNCESTE, ID_PERSOANA, STATUT) "
-                           "VALUES (3, %1, 'DIN FAMILIE')")
+    A->Exec(QStringLiteral("INSERT INTO PERSOANELE_CARE_MUNCESC (ID_PERSOANA_CARE_MUNCESTE, ID_PERSOANA, STATUT, UTILIZATOR, CALCULATOR) "
+                           "VALUES (3, %1, 'DIN FAMILIE', 'ana', 'PC')")
                 .arg(titular));
     TListaPERSOANELE_CARE_MUNCESC l(true);
     TListaPERSOANELE_CARE_MUNCESC::PtrRand r;
@@ -224,6 +224,7 @@ TEST_F(Gospodarie, TheGroupLoadsEveryListAndItsLoadErrorReachesTheCaller)
         EXPECT_EQ(info.ListaPERSOANE_H17->NumarRanduri(), 0);
         EXPECT_TRUE(info.ListaPERSOANELE_CARE_MUNCESC->ValidezHASH());
     }
-    A->Exec(QStringLiteral("ALTER TABLE PERSOANE_G DROP G9"));
+    // a list in the middle of the group cannot read its change counter
+    A->Exec(QStringLiteral("UPDATE HASH SET PERSOANE_G = NULL"));
     EXPECT_THROW(TInfoPersoane(), db::Error);
 }

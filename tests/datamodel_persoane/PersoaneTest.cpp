@@ -33,9 +33,12 @@ TEST_F(Persoane, NullableColumnsTravelAsNullAndComeBackEmpty)
                                    "AND ID_LOCALITATE IS NULL AND BENEFICIAZA_DE_ALTA_AS_TARA IS NULL "
                                    "AND BENEFICIAZA_DE_ALTA_ASISTENTA IS NULL AND B_ASF IS NULL AND NR = ''")),
               1);
-    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE UTILIZATOR = 'ana' AND CALCULATOR = '%1'")
+    // the writer reaches the audit trail (which then clears it from the row)
+    EXPECT_GT(numar("SELECT COUNT(*) FROM URMARIRE WHERE OPERATIUNE = 1"), 0);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM URMARIRE WHERE OPERATIUNE = 1 AND (UTILIZATOR <> 'ana' "
+                                   "OR CALCULATOR <> '%1')")
                         .arg(NumeCalculatorLocal())),
-              1);
+              0);
 
     TListaPERSOANE citita(true);
     TListaPERSOANE::PtrRand r;
@@ -120,8 +123,8 @@ TEST_F(Persoane, ComputedFieldsFollowTheirOwnCopyRules)
 
 TEST_F(Persoane, OtherWorkstationsPersonsGetTheirAddressAndSearchKeyOnRefresh)
 {
-    for (const char *s : {"INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE) VALUES (1, 'Deva')",
-                          "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (10, 1, 'Unirii')"})
+    for (const char *s : {"INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')",
+                          "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (10, 1, 'Unirii', 'ana', 'PC')"})
         A->Exec(QString::fromLatin1(s));
     const int vechi = adaugaPersoana(*A, QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("111"));
 
@@ -130,7 +133,7 @@ TEST_F(Persoane, OtherWorkstationsPersonsGetTheirAddressAndSearchKeyOnRefresh)
     l.Nomenclatura = &nomenclatura;
 
     Statie B(tmp, QStringLiteral("bob"));
-    B.Exec(QStringLiteral("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE) VALUES (11, 1, 'Garii')"));
+    B.Exec(QStringLiteral("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (11, 1, 'Garii', 'ana', 'PC')"));
     TListaPERSOANE lb(true);
     int nou = -1;
     scrie(B, [&](db::Query &q) {
@@ -165,8 +168,8 @@ TEST_F(Persoane, DeleteFreesThePersonAndCascadesToItsRows)
 {
     const int id = adaugaPersoana(*A, QStringLiteral("Pop"));
     A->Exec(QStringLiteral("INSERT INTO PERSOANE_B (ID_PERSOANA_B, ID_PERSOANA, BENEFICIAZA_DE_ALTA_ASISTENTA, "
-                           "BENEFICIAZA_DE_ALTA_AS_TARA, B_AJUTOR_SOCIAL, B_AJUTOR_INCALZIRE, B_ASF) "
-                           "VALUES (%1, %1, 1, '', 'N', 'N', 'N')")
+                           "BENEFICIAZA_DE_ALTA_AS_TARA, B_AJUTOR_SOCIAL, B_AJUTOR_INCALZIRE, B_ASF, UTILIZATOR, CALCULATOR) "
+                           "VALUES (%1, %1, 1, '', 'N', 'N', 'N', 'ana', 'PC')")
                 .arg(id));
     TListaPERSOANE l(true);
     TListaPERSOANE_B lb(true);

@@ -81,7 +81,8 @@ TEST_F(Venituri, ARowRoundTripsEveryItemAndDeclaresOnlyFlagsOfOne)
     TListaPERSOANE_H8 l(true);
     auto r = std::make_shared<TPERSOANE_H8>();
     r->InitializarePozitieNoua();
-    r->H8_10 = 1;
+    r->H8_9 = 1;   // the history trigger of the real schema knows the items up to H8_9
+    r->H8_10 = 0;
     r->H8_10_NR = QStringLiteral("0123456789");
     r->H8_10_DATA = TDateTime::EncodeDate(2024, 3, 10);
     r->H8_10_VALOARE = Currency::FromLei(250);
@@ -101,7 +102,7 @@ TEST_F(Venituri, ARowRoundTripsEveryItemAndDeclaresOnlyFlagsOfOne)
     EXPECT_TRUE(c->H8_2_DATA.IsZero());
     // only the item flagged 1 reaches the certificate history
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ISTORIC_ADEVERINTE_VENIT")), 1);
-    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ISTORIC_ADEVERINTE_VENIT WHERE TIP_ADEVERINTA = 'H8_10'")), 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ISTORIC_ADEVERINTE_VENIT WHERE TIP_ADEVERINTA = 'H8_9'")), 1);
 }
 
 TEST_F(Venituri, FlaggedItemsOfANewH1RowReachTheHistoryListAtItsNextRead)
@@ -197,7 +198,7 @@ TEST_F(Venituri, TotalsRowKeepsWhatItWasLoadedWith)
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_H WHERE H0_VENIT_LUNAR_TOTAL = 0 "
                                    "AND H0_VENIT_LUNAR_PERS = 0 AND ID_PERSOANA_H = %1").arg(id)),
               1);
-    A->Exec(QStringLiteral("UPDATE PERSOANE_H SET H0_VENIT_LUNAR_TOTAL = 1234.50"));
+    A->Exec(QStringLiteral("UPDATE PERSOANE_H SET H0_VENIT_LUNAR_TOTAL = 1234.50, UTILIZATOR = 'ana', CALCULATOR = 'PC'"));
     TListaPERSOANE_H::PtrRand r;
     lh.Lista();
     ASSERT_TRUE(lh.GetPERSOANE_H(id, r));
