@@ -1,6 +1,7 @@
 #include "core/app/UDM.h"
 #include "core/app/URegFunctiiKebInFastReport.h"
 #include "core/app/USplashScreen.h"
+#include "core/app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
@@ -48,6 +49,12 @@ int main(int argc, char **argv)
     } catch (const db::Error &e) {
         MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
         return 1;
+    }
+
+    {
+        TSplashSuplimentar loader;
+        if (!loader.InitializarePopulareListe())
+            return 1;
     }
 
     QMainWindow window;

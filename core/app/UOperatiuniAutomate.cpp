@@ -125,7 +125,9 @@ void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, i
 
 void MutaCopiiiMajoriInIntretinere(db::Query &Q, const ListeOperatiuniAutomate &l, const QStringList &omisi)
 {
-    Q.SetSQL(QStringLiteral("select id_judet from configurare"));
+    // a dependant must name a county: without the town hall's, the lowest one, as the schema upgrade does
+    Q.SetSQL(QStringLiteral("select coalesce((select id_judet from configurare), (select min(id_judet) from judete)) "
+                            "from rdb$database"));
     Q.Open();
     const int id_judet = Q.Eof() || Q.Fields(0).IsNull() ? -1 : Q.Fields(0).AsInteger();
     Q.Close();

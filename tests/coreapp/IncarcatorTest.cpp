@@ -1,0 +1,273 @@
+#include "core/app/UOperatiuniAutomate.h"
+#include "core/app/USplashSuplimentar.h"
+#include "core/util/LoginGlobals.h"
+#include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
+#include "tests/support/TempDatabase.h"
+#include "tools/velor-gen/Insertie.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace UStructuriDate;
+
+namespace {
+
+// A template copy with a few rows written straight to the tables, then the cache over it.
+class Incarcator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tmp.CopyTemplate();
+        NumeUtilizatorLogat = "ana";
+        dm = std::make_unique<db::DataModule>(tmp.Path(), QStringList{"user_name=SYSDBA"});
+        tr = std::make_unique<db::Transaction>(dm->DB);
+        tr->StartTransaction();
+        // the rows below are written as the old program left them, without a clerk: no audit for them
+        sql("update configurare set uac = '1'");
+    }
+
+    void sql(const QString &text)
+    {
+        db::Query q(dm->DB, *tr);
+        q.SetSQL(text);
+        q.ExecSQL();
+    }
+    void TearDown() override
+    {
+        ElibereazaCache();
+        if (tr && tr->Active())
+            tr->Rollback();
+        tr.reset();
+        dm.reset();
+    }
+
+    void scrie(velorgen::Insertie &ins)
+    {
+        for (const char *c : {"UTILIZATOR", "CALCULATOR"})
+            if (ins.Are(c))
+                ins[c].SetAsString("TEST");
+        ins.Executa();
+    }
+
+    void persoana(int id, const QString &nume, const QString &cnp)
+    {
+        velorgen::Insertie p(dm->DB, *tr, "PERSOANE");
+        p["ID_PERSOANA"].SetAsInteger(id);
+        p["NUME"].SetAsString(nume);
+        p["PRENUME"].SetAsString("ION");
+        p["CNP"].SetAsString(cnp);
+        p["NR"].SetAsString("7");
+        for (const char *c : {"ID_STRADA", "ID_COD_POSTAL", "ID_LOCALITATE"})
+            p[c].Clear();
+        scrie(p);
+    }
+
+    void dosar(int id, int persoana, int tip)
+    {
+        velorgen::Insertie d(dm->DB, *tr, "DOSARE");
+        d["ID_DOSAR"].SetAsInteger(id);
+        d["ID_PERSOANA"].SetAsInteger(persoana);
+        d["NR_DOSAR"].SetAsInteger(id);
+        d["TIP_DOSAR"].SetAsInteger(tip);
+        d["STADIU"].SetAsString("A");
+        scrie(d);
+    }
+
+    void copil(int id, int persoana, const QString &cnp, int varsta, int laScoala, const QString &dizabilitate = "N")
+    {
+        velorgen::Insertie c(dm->DB, *tr, "COPIII_SOLICITANTULUI");
+        c["ID_COPIL"].SetAsInteger(id);
+        c["ID_PERSOANA"].SetAsInteger(persoana);
+        c["NUME"].SetAsString("POP");
+        c["PRENUME"].SetAsString(QString("COPIL%1").arg(id));
+        c["CNP"].SetAsString(cnp);
+        c["VARSTA"].SetAsInteger(varsta);
+        c["FRECVENTEAZA_SCOALA"].SetAsInteger(laScoala);
+        c["GRAD_DIZABILITATE"].SetAsString(dizabilitate);
+        c["ID_LOCALITATE_SCOALA"].Clear();
+        scrie(c);
+    }
+
+    void membru(int id, int persoana, const QString &rol)
+    {
+        velorgen::Insertie m(dm->DB, *tr, "COMPONENTA_PERSOANE");
+        m["ID_COMPONENTA_PERSOANE"].SetAsInteger(id);
+        m["ID_PERSOANA"].SetAsInteger(persoana);
+        m["TIP_PERSOANA"].SetAsString(rol);
+        m["ID_PERSOANA_IN_INTRETINERE"].Clear();
+        m["ID_COPIL"].Clear();
+        scrie(m);
+    }
+
+    void incarca()
+    {
+        sql("update configurare set uac = null");
+        tr->Commit();
+        GlobalTR->StartTransaction();
+        CreeazaCache();
+    }
+
+    ListeOperatiuniAutomate liste()
+    {
+        TCache &c = *Cache;
+        return {*c.ListaPERSOANE, *c.InfoPersoane->ListaCOPIII_SOLICITANTULUI, *c.InfoPersoane->ListaPERSOANE_IN_INTRETINERE,
+                *c.InfoPersoane->ListaCOMPONENTA_PERSOANE, *c.NomenclaturaAdrese, c.Configurari->CONFIGURARE};
+    }
+
+    // A CNP of someone born on `d`; the check digit is not what these tests look at.
+    static QString cnpNascut(const QDate &d)
+    {
+        const int secol = d.year() >= 2000 ? 5 : 1;
+        return QString("%1%2%3%4").arg(secol).arg(d.year() % 100, 2, 10, QChar('0')).arg(d.month(), 2, 10, QChar('0'))
+                   .arg(d.day(), 2, 10, QChar('0')) + "123456";
+    }
+
+    testsupport::TempDatabase tmp;
+    std::unique_ptr<db::DataModule> dm;
+    std::unique_ptr<db::Transaction> tr;
+};
+
+} // namespace
+
+TEST_F(Incarcator, PersonFieldsCountCaseFilesByKind)
+{
+    persoana(1, "POPESCU", "1850101123456");
+    persoana(2, "IONESCU", "2850101123456");
+    dosar(10, 1, 6);
+    dosar(11, 1, 6);
+    dosar(12, 1, 100);
+    dosar(13, 2, 1);
+    incarca();
+    CompuneInformatiilePersoanelor();
+
+    TListaPERSOANE::PtrRand p;
+    ASSERT_TRUE(Cache->ListaPERSOANE->GetPERSOANE(1, p));
+    EXPECT_EQ(p->NrDosareAjutorIncalzire, 2);
+    EXPECT_EQ(p->NrDosareVMG + p->NrDosareAjutorUrgenta + p->NrDosareAjutorInmormantare +
+                  p->NrDosareAlocatieMonoparentala + p->NrDosareAlocatieComplementara + p->NrDosareSuplimentEducational,
+              0);
+    EXPECT_TRUE(p->Identificator.startsWith("1 POPESCU ION 1850101123456 ")) << p->Identificator.toStdString();
+    EXPECT_TRUE(p->Identificator.endsWith(p->Adresa));
+    ASSERT_TRUE(Cache->ListaPERSOANE->GetPERSOANE(2, p));
+    EXPECT_EQ(p->NrDosareVMG, 1);
+}
+
+TEST_F(Incarcator, AnUnknownHouseholdRoleStopsTheStartNamingTheRow)
+{
+    persoana(1, "POPESCU", "1850101123456");
+    membru(5, 1, "TITULAR");
+    membru(6, 1, "VECIN");
+    incarca();
+    try {
+        CompuneInformatiilePersoanelor();
+        FAIL();
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.Message().startsWith("Nu stiu interpreta tip_persoana := \"VECIN\"!!!")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("ID_COMPONENTA_PERSOANE = 6"));
+    }
+}
+
+TEST_F(Incarcator, GrownChildrenOutOfSchoolBecomeDependants)
+{
+    const QDate azi = QDate::currentDate();
+    persoana(1, "POPESCU", "1850101123456");
+    copil(21, 1, cnpNascut(azi.addYears(-18).addDays(-3)), 17, 1);        // 18, at school: stays
+    copil(22, 1, cnpNascut(azi.addYears(-19)), 19, 0);                    // not at school: moves
+    copil(23, 1, cnpNascut(azi.addYears(-20)), 20, 0, "D");               // moves, no right to work
+    copil(24, 1, "0000000000000", 20, 0);                                 // no birth date: passed over
+    incarca();
+
+
+    const QStringList omisi = RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste());
+    GlobalTR->Commit();
+    EXPECT_EQ(omisi.size(), 1);
+
+    auto &copii = *Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI;
+    TListaCOPIII_SOLICITANTULUI::PtrRand c;
+    ASSERT_TRUE(copii.GetCOPIII_SOLICITANTULUI(21, c));
+    EXPECT_EQ(c->VARSTA, 18);
+    EXPECT_FALSE(copii.GetCOPIII_SOLICITANTULUI(22, c));
+    EXPECT_FALSE(copii.GetCOPIII_SOLICITANTULUI(23, c));
+    EXPECT_TRUE(copii.GetCOPIII_SOLICITANTULUI(24, c));
+
+    int altul = 0, faraDrept = 0;
+    for (const auto &m : Cache->InfoPersoane->ListaCOMPONENTA_PERSOANE->Lista()) {
+        altul += m->TIP_PERSOANA == "ALTUL";
+        faraDrept += m->DREPT_DE_MUNCA == "N";
+    }
+    EXPECT_EQ(altul, 2);
+    EXPECT_EQ(faraDrept, 1);
+    int intretinuti = 0;
+    for (const auto &p : Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE->Lista()) {
+        ++intretinuti;
+        EXPECT_EQ(p->NR, "7");   // the holder's address
+        EXPECT_EQ(p->TIP_BULETIN, "CI");
+    }
+    EXPECT_EQ(intretinuti, 2);
+}
+
+TEST_F(Incarcator, MonthlyHoursAreClaimedOncePerMonth)
+{
+    incarca();
+    VerificaInitializareLunaraOre(*GlobalQ, {Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI,
+                                             Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR,
+                                             Cache->ListaCuDosare->ListaDOSARE, *Cache->ListaORE_MUNCITE});
+    GlobalQ->SetSQL("select ultima_initializare_ore_munca from configurare");
+    GlobalQ->Open();
+    const QDate azi = QDate::currentDate();
+    EXPECT_EQ(GlobalQ->Fields(0).AsInteger(), azi.year() * 100 + azi.month());
+    GlobalQ->Close();
+    // a second run in the same month changes nothing
+    VerificaInitializareLunaraOre(*GlobalQ, {Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI,
+                                             Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR,
+                                             Cache->ListaCuDosare->ListaDOSARE, *Cache->ListaORE_MUNCITE});
+    GlobalQ->SetSQL("update configurare set ultima_initializare_ore_munca = :m");
+    GlobalQ->ParamByName("m").SetAsInteger(azi.year() * 100 + azi.month() + 100);
+    GlobalQ->ExecSQL();
+    EXPECT_THROW(VerificaInitializareLunaraOre(*GlobalQ, {Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI,
+                                                          Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR,
+                                                          Cache->ListaCuDosare->ListaDOSARE, *Cache->ListaORE_MUNCITE}),
+                 db::Error);
+    GlobalTR->Rollback();
+}
+
+#include "core/app/UListaObiecteInitializate.h"
+#include "core/app/UStructuraDate_Configurari.h"
+#include "core/util/ServiciuMesaje.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+TEST_F(Incarcator, TheLoaderBuildsEverythingTheProgramKeeps)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    MesajeInregistrate mesaje;
+    persoana(1, "POPESCU", "1850101123456");
+    copil(21, 1, "0000000000000", 20, 0);
+    dosar(10, 1, 7);
+    tr->Commit();
+
+    TSplashSuplimentar loader;
+    loader.StartWork();
+    ASSERT_TRUE(Cache);
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_TRUE(DrepturiAcces);
+    EXPECT_TRUE(SugestieSmart);
+    EXPECT_TRUE(ConfigurariAlternativ);
+    TListaPERSOANE::PtrRand p;
+    ASSERT_TRUE(Cache->ListaPERSOANE->GetPERSOANE(1, p));
+    EXPECT_EQ(p->NrDosareSuplimentEducational, 1);
+    // the copies carry the computed fields after the sort
+    EXPECT_EQ(Cache->ListaPERSOANE->Lista()[0]->NrDosareSuplimentEducational, 1);
+    // the child without a birth date is named to the clerk, not moved
+    EXPECT_EQ(loader.CopiiOmisi.size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().join("\n").contains("COPIL21"));
+    DrepturiAcces.reset();
+    SugestieSmart.reset();
+    ConfigurariAlternativ.reset();
+}
