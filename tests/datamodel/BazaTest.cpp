@@ -377,6 +377,25 @@ void Statie::Exec(const QString &sql)
     testsupport::ExecCommitted(DM->DB, sql);
 }
 
+void Statie::Sterge(const QString &tabela, const QString &sql)
+{
+    db::Transaction tr(DM->DB);
+    db::RollbackGuard g(tr);
+    tr.StartTransaction();
+    db::Query q(DM->DB, tr);
+    q.SetSQL(QStringLiteral("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)"));
+    q.ParamByName(QStringLiteral("u")).SetAsString(Utilizator);
+    q.ParamByName(QStringLiteral("c")).SetAsString(QStringLiteral("PC"));
+    q.ParamByName(QStringLiteral("t")).SetAsString(tabela);
+    q.ExecSQL();
+    q.SetSQL(sql);
+    q.ExecSQL();
+    q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :t"));
+    q.ParamByName(QStringLiteral("t")).SetAsString(tabela);
+    q.ExecSQL();
+    tr.Commit();
+}
+
 int64_t Statie::Int64(const QString &sql)
 {
     db::Transaction tr(DM->DB);
