@@ -48,7 +48,8 @@ void PregatesteBazaReala(testsupport::TempDatabase &tmp)
     if (Numar(d, QStringLiteral("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE")) == 0)
         testsupport::ExecCommitted(d, QStringLiteral(
             "INSERT INTO CFG_DOCUMENTE_INCHIDERE (VMG_DREPTURI_NOI, VMG_PERSOANE_APTE, VMG_BORDEROU_DISPOZITII, "
-            "ASF_DREPTURI_NOI, ASF_BORDEROU_DISPOZITII, UTILIZATOR, CALCULATOR, FC_HASH) VALUES ('N', 'N', 'N', 'N', 'N', "
+            "ASF_DREPTURI_NOI, ASF_BORDEROU_DISPOZITII, UTILIZATOR, CALCULATOR, FC_HASH) "
+            "VALUES ('N', 'N', 'N', 'N', 'N', "
             "'AUTOMAT', 'AUTOMAT', 0)"));
 }
 

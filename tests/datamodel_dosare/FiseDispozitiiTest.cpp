@@ -20,8 +20,10 @@ protected:
 
 TEST_F(FiseSiDispozitii, TheFirstSheetGivesTheCaseFileOneWaitingDecision)
 {
-    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (1, 'Primar P', 'primar', 'ana', 'PC')");
-    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (2, 'Secretar S', 'secretar', 'ana', 'PC')");
+    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, 'Primar P', 'primar', 'ana', 'PC')");
+    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+            "VALUES (2, 'Secretar S', 'secretar', 'ana', 'PC')");
     A->Exec("INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, ID_FUNCTIONAR_1, "
             "ID_FUNCTIONAR_2, UTILIZATOR, CALCULATOR) VALUES (1, 'Dispozitia primarului', 2, 1, 2, 'ana', 'PC')");
     A->Activeaza();

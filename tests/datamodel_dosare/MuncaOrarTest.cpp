@@ -20,7 +20,8 @@ protected:
             m->ID_PERSOANA = 1;
             TListaCOMPONENTA_PERSOANE(false).FaInsertCuCheie(m, 3, q);
         });
-        A->Exec("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (4, 'Curatenie', 'ana', 'PC')");
+        A->Exec("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                "VALUES (4, 'Curatenie', 'ana', 'PC')");
         A->Activeaza();
     }
 
