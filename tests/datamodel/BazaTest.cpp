@@ -48,7 +48,8 @@ void PregatesteBazaReala(testsupport::TempDatabase &tmp)
     if (Numar(d, QStringLiteral("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE")) == 0)
         testsupport::ExecCommitted(d, QStringLiteral(
             "INSERT INTO CFG_DOCUMENTE_INCHIDERE (VMG_DREPTURI_NOI, VMG_PERSOANE_APTE, VMG_BORDEROU_DISPOZITII, "
-            "ASF_DREPTURI_NOI, ASF_BORDEROU_DISPOZITII, UTILIZATOR, CALCULATOR, FC_HASH) VALUES ('N', 'N', 'N', 'N', 'N', "
+            "ASF_DREPTURI_NOI, ASF_BORDEROU_DISPOZITII, UTILIZATOR, CALCULATOR, FC_HASH) "
+            "VALUES ('N', 'N', 'N', 'N', 'N', "
             "'AUTOMAT', 'AUTOMAT', 0)"));
 }
 
@@ -375,6 +376,25 @@ void Statie::Activeaza()
 void Statie::Exec(const QString &sql)
 {
     testsupport::ExecCommitted(DM->DB, sql);
+}
+
+void Statie::Sterge(const QString &tabela, const QString &sql)
+{
+    db::Transaction tr(DM->DB);
+    db::RollbackGuard g(tr);
+    tr.StartTransaction();
+    db::Query q(DM->DB, tr);
+    q.SetSQL(QStringLiteral("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)"));
+    q.ParamByName(QStringLiteral("u")).SetAsString(Utilizator);
+    q.ParamByName(QStringLiteral("c")).SetAsString(QStringLiteral("PC"));
+    q.ParamByName(QStringLiteral("t")).SetAsString(tabela);
+    q.ExecSQL();
+    q.SetSQL(sql);
+    q.ExecSQL();
+    q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :t"));
+    q.ParamByName(QStringLiteral("t")).SetAsString(tabela);
+    q.ExecSQL();
+    tr.Commit();
 }
 
 int64_t Statie::Int64(const QString &sql)

@@ -30,6 +30,9 @@ public:
     // One statement in a transaction of its own, committed.
     void Exec(const QString &sql);
     int64_t Int64(const QString &sql);   // first column of the first row
+    // A delete from `tabela` in a transaction of its own, with the deleter handed to
+    // the audit trail through TMP_FOR_DELETE as the lists hand it.
+    void Sterge(const QString &tabela, const QString &sql);
 
     std::unique_ptr<db::DataModule> DM;
     QString Utilizator;

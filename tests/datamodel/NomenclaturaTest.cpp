@@ -15,10 +15,14 @@ protected:
         A = std::make_unique<testdate::Statie>(tmp);
         // county 20, Hunedoara, comes with the database
         for (const char *s : {
-                 "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')",
-                 "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (2, 'Simeria', 'ana', 'PC')",
-                 "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (10, 1, 'Unirii', 'ana', 'PC')",
-                 "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (11, 2, 'Garii', 'ana', 'PC')",
+                 "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                 "VALUES (1, 'Deva', 'ana', 'PC')",
+                 "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                 "VALUES (2, 'Simeria', 'ana', 'PC')",
+                 "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                 "VALUES (10, 1, 'Unirii', 'ana', 'PC')",
+                 "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                 "VALUES (11, 2, 'Garii', 'ana', 'PC')",
                  "INSERT INTO CODURI_POSTALE (ID_COD_POSTAL, ID_STRADA, DE_LA_NR, LA_NR, COD_POSTAL, UTILIZATOR, CALCULATOR) "
                  "VALUES (100, 10, 1, 99, 330001, 'ana', 'PC')",
              })
@@ -73,13 +77,17 @@ TEST_F(Nomenclatura, ASingleAddressRefreshesAMassOneDoesNot)
 TEST_F(Nomenclatura, SignaturesOfAReport)
 {
     for (const char *s : {
-             "INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (1, 'Pop Ion', 'Primar', 'ana', 'PC')",
-             "INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (2, 'Ene Ana', 'Secretar', 'ana', 'PC')",
-             "INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (3, 'Dan Ilie', 'Referent', 'ana', 'PC')",
+             "INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+             "VALUES (1, 'Pop Ion', 'Primar', 'ana', 'PC')",
+             "INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+             "VALUES (2, 'Ene Ana', 'Secretar', 'ana', 'PC')",
+             "INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+             "VALUES (3, 'Dan Ilie', 'Referent', 'ana', 'PC')",
              "INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, ID_FUNCTIONAR_1, UTILIZATOR, CALCULATOR) "
              "VALUES (1, 'Anexa 3', 1, 1, 'ana', 'PC')",
              "INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, ID_FUNCTIONAR_1, "
-             "ID_FUNCTIONAR_2, ID_FUNCTIONAR_3, UTILIZATOR, CALCULATOR) VALUES (2, 'Fisa de calcul', 3, 1, 2, 3, 'ana', 'PC')",
+             "ID_FUNCTIONAR_2, ID_FUNCTIONAR_3, UTILIZATOR, CALCULATOR) "
+             "VALUES (2, 'Fisa de calcul', 3, 1, 2, 3, 'ana', 'PC')",
              "INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, ID_FUNCTIONAR_1, "
              "ID_FUNCTIONAR_2, UTILIZATOR, CALCULATOR) VALUES (3, 'Fisa de calcul', 3, 3, NULL, 'ana', 'PC')",
          })

@@ -44,7 +44,8 @@ protected:
     {
         testdate::PregatesteBazaReala(tmp);
         A = std::make_unique<Statie>(tmp, QStringLiteral("ana"));
-        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')");
+        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                "VALUES (1, 'Deva', 'ana', 'PC')");
     }
 
     // A write as the callers make it: their own transaction, committed.
@@ -303,7 +304,8 @@ TEST_F(ListaTabela, PausesNest)
     TListaSTRAZI l(true);
     Statie B(tmp, QStringLiteral("bogdan"));
     TListaSTRAZI listaB(true);
-    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (5, 1, 'X', 'ana', 'PC')");
+    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+           "VALUES (5, 1, 'X', 'ana', 'PC')");
     A->Activeaza();
     {
         PauzaValidare<TListaSTRAZI> exterioara(l, false);
@@ -364,7 +366,8 @@ TEST_F(ListaTabela, AWriteDoesNotSkipRowsOthersCommittedSinceTheLastRefresh)
     Statie B(tmp, QStringLiteral("bogdan"));
     TListaSTRAZI listaB(true);
     // another workstation commits while B does not read
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (100, 1, 'De la A', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (100, 1, 'De la A', 'ana', 'PC')");
     scrie(B, [&](db::Query &q) { listaB.FaInsert(strada(1, "De la B"), q); });
     B.Activeaza();
     EXPECT_EQ(denumiri(listaB.Lista()), QStringList({"De la A", "De la B"}));
@@ -396,7 +399,8 @@ TEST_F(ListaTabela, ANullTheTableDoesNotAdmitStopsTheLoadNamingTableColumnAndKey
 {
     // a database whose column lacks the constraint the list relies on
     A->Exec("ALTER TABLE CODURI_POSTALE ALTER DE_LA_NR DROP NOT NULL");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (7, 1, 'S', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (7, 1, 'S', 'ana', 'PC')");
     A->Exec("INSERT INTO CODURI_POSTALE (ID_COD_POSTAL, ID_STRADA, DE_LA_NR, LA_NR, COD_POSTAL, UTILIZATOR, CALCULATOR) "
             "VALUES (42, 7, NULL, 10, 330001, 'ana', 'PC')");
     try {
@@ -412,7 +416,8 @@ TEST_F(ListaTabela, ANullTheTableDoesNotAdmitStopsTheLoadNamingTableColumnAndKey
 
 TEST_F(ListaTabela, NullableColumnsTravelAsMinusOne)
 {
-    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) VALUES (1, 'Pop Ion', 'Primar', 'ana', 'PC')");
+    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, 'Pop Ion', 'Primar', 'ana', 'PC')");
     TListaSEMNATURI_PE_RAPOARTE l(true);
     auto r = std::make_shared<TSEMNATURI_PE_RAPOARTE>();
     r->InitializarePozitieNoua();
@@ -436,12 +441,18 @@ TEST_F(ListaTabela, NullableColumnsTravelAsMinusOne)
 
 TEST_F(ListaTabela, StreetsSortByRomanianCollationThenKey)
 {
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (3, 1, 'Brazilor', 'ana', 'PC')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (2, 1, 'Ărmaşilor', 'ana', 'PC')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (9, 1, 'Ana', 'ana', 'PC')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (4, 1, 'Ana', 'ana', 'PC')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (5, 1, 'Şcolii', 'ana', 'PC')");
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (6, 1, 'Sudului', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (3, 1, 'Brazilor', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (2, 1, 'Ărmaşilor', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (9, 1, 'Ana', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (4, 1, 'Ana', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (5, 1, 'Şcolii', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (6, 1, 'Sudului', 'ana', 'PC')");
     TListaSTRAZI l(true);
     const auto lista = l.Lista();
     EXPECT_EQ(denumiri(lista), QStringList({"Ana", "Ana", "Ărmaşilor", "Brazilor", "Sudului", "Şcolii"}));
@@ -492,7 +503,8 @@ TEST_F(ListaTabela, MemoryOnlyOperations)
 TEST_F(ListaTabela, ARefusedDeleteKeepsTheRow)
 {
     TListaLOCALITATI l(true);
-    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 1, 'S', 'ana', 'PC')");
+    A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, 1, 'S', 'ana', 'PC')");
     db::DataModule &dm = *A->DM;
     db::RollbackGuard g(dm.TR);
     dm.TR.StartTransaction();

@@ -36,8 +36,12 @@ protected:
 TEST_F(CacheFixture, LoadsEveryTableWithItsCounterAtTheTablesHashValue)
 {
     ASSERT_FALSE(Cache);
+    // the start-up loader creates it inside its open transaction, which stays open
+    A->DM->TR.StartTransaction();
     CreeazaCache();
     ASSERT_TRUE(Cache);
+    EXPECT_TRUE(A->DM->TR.Active());
+    A->DM->TR.Commit();
     int tabele = 0;
     Cache->PentruFiecareTabela([&](auto &lista) {
         ++tabele;

@@ -3,10 +3,12 @@
 #include "BazaDosare.h"
 
 #include "datamodel/TListaCuDosare.h"
+#include "datamodel/TabelePersoane.h"
 #include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace testdosare {
 
@@ -56,8 +58,17 @@ protected:
     {
         PregatesteBaza(tmp);
         A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
-        A->Exec("INSERT INTO PERSOANE (ID_PERSOANA, NUME, PRENUME) VALUES (1, 'Pop', 'Ion')");
-        A->Exec("INSERT INTO PERSOANE (ID_PERSOANA, NUME, PRENUME) VALUES (2, 'Ene', 'Ana')");
+        // persons 1 and 2, written as the persons list writes them (every required column)
+        TListaPERSOANE persoane(false);
+        scrie([&](db::Query &q) {
+            for (auto [id, nume, prenume] : {std::tuple{1, "Pop", "Ion"}, std::tuple{2, "Ene", "Ana"}}) {
+                auto p = std::make_shared<TPERSOANE>();
+                p->InitializarePozitieNoua();
+                p->NUME = QString::fromLatin1(nume);
+                p->PRENUME = QString::fromLatin1(prenume);
+                persoane.FaInsertCuCheie(p, id, q);
+            }
+        });
     }
 
     // A write as the callers make it: the shared transaction, committed.

@@ -4,9 +4,10 @@
 
 namespace testdosare {
 
-// The data-model seed of tests/datamodel plus the case-file and work-time tables
-// with their change tracking, cascades and the trigger that gives a case file
-// without a decision its waiting decision when a calculation sheet is saved.
-void PregatesteBaza(testsupport::TempDatabase &tmp);
+// The template database as the start-up leaves it: the case-file and work-time
+// tables with their change tracking, cascades, audit trail and the trigger that
+// gives a case file without a decision its waiting decision when a calculation
+// sheet is saved.
+inline void PregatesteBaza(testsupport::TempDatabase &tmp) { testdate::PregatesteBazaReala(tmp); }
 
 } // namespace testdosare

@@ -12,10 +12,10 @@ protected:
     void SetUp() override
     {
         BazaCuDosare::SetUp();
-        A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-                "VALUES (10, 1, 1, '01.03.2023', 1, 'A')");
-        A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-                "VALUES (11, 1, 2, '01.03.2023', 6, 'A')");
+        A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+                "VALUES (10, 1, 1, '01.03.2023', 1, 'A', 'ana', 'PC')");
+        A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+                "VALUES (11, 1, 2, '01.03.2023', 6, 'A', 'ana', 'PC')");
         A->Activeaza();
     }
 
@@ -77,10 +77,10 @@ TEST_F(CereriSiAnchete, AnApplicationSavedWithoutFlagsKeepsThemEmpty)
 
 TEST_F(CereriSiAnchete, LinkColumnsMapNullAndMinusOne)
 {
-    A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA) "
-            "VALUES (1, 10, '1', '01.03.2023', '')");
-    A->Exec("INSERT INTO CERERI_DOSAR_LINK (ID_CERERI_DOSAR_LINL, ID_CERERE, ID_DOSAR, ID_DOSAR_AJUTOR_INCALZIRE) "
-            "VALUES (7, 1, 10, 11)");
+    A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, 10, '1', '01.03.2023', '', 'ana', 'PC')");
+    A->Exec("INSERT INTO CERERI_DOSAR_LINK (ID_CERERI_DOSAR_LINL, ID_CERERE, ID_DOSAR, ID_DOSAR_AJUTOR_INCALZIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (7, 1, 10, 11, 'ana', 'PC')");
     A->Activeaza();
     TListaCuDosare g;
     TListaCERERI_DOSAR_LINK::PtrRand l;
@@ -96,14 +96,14 @@ TEST_F(CereriSiAnchete, LinkColumnsMapNullAndMinusOne)
     nou->InitializarePozitieNoua();
     nou->ID_CERERE = 1;
     nou->ID_DOSAR = 10;
-    nou->ID_DOSAR_VMG = 10;
+    nou->ID_DOSAR_AJUTOR_INCALZIRE = 10;   // a column without a reference to a benefit's own table
     scrie([&](db::Query &q) { g.ListaCERERI_DOSAR_LINK.FaInsert(nou, q); });
-    EXPECT_EQ(numar("SELECT COUNT(*) FROM CERERI_DOSAR_LINK WHERE ID_DOSAR_VMG = 10 AND "
-                    "ID_DOSAR_AJUTOR_INCALZIRE IS NULL AND ID_DOSAR_SUPLIMENT_EDUCATIONAL IS NULL"),
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CERERI_DOSAR_LINK WHERE ID_DOSAR_AJUTOR_INCALZIRE = 10 AND "
+                    "ID_DOSAR_VMG IS NULL AND ID_DOSAR_SUPLIMENT_EDUCATIONAL IS NULL"),
               1);
 
     // the database deletes the links with their application
-    A->Exec("DELETE FROM CERERI_DOSAR WHERE ID_CERERE = 1");
+    A->Sterge("CERERI_DOSAR", "DELETE FROM CERERI_DOSAR WHERE ID_CERERE = 1");
     A->Activeaza();
     EXPECT_TRUE(g.ListaCERERI_DOSAR_LINK.Lista().isEmpty());
 }
@@ -134,8 +134,8 @@ TEST_F(CereriSiAnchete, AWrittenInquiryTakesTheStoredRowAndOtherChangesAtOnce)
     TListaCuDosare g;
     testdate::Statie B(tmp, QStringLiteral("bogdan"));
     B.Exec("INSERT INTO ANCHETE_SOCIALE_DOSAR (ID_ANCHETA_SOCIALA, ID_PERSOANA, ID_DOSAR, DATA_ANCHETA, NR_DOCUMENT, "
-           "ID_CERERE, INFO_I, INFO_J, INFO_K, INFO_L, SE_APROBA, VERSIUNE) "
-           "VALUES (500, 1, 10, '05.03.2023', '7', 1, '', '', '', '', 'N', 2)");
+           "ID_CERERE, INFO_I, INFO_J, INFO_K, INFO_L, SE_APROBA, VERSIUNE, UTILIZATOR, CALCULATOR) "
+           "VALUES (500, 1, 10, '05.03.2023', '7', 1, '', '', '', '', 'N', 2, 'ana', 'PC')");
 
     A->Activeaza();
     auto a = ancheta(TDateTime::FromDateTime(QDate(2023, 3, 5), QTime(10, 30)), "8");
@@ -168,10 +168,10 @@ TEST_F(CereriSiAnchete, AWrittenInquiryTakesTheStoredRowAndOtherChangesAtOnce)
 TEST_F(CereriSiAnchete, AnAssociationGuardsItsCaseFilesAndGoesWithItsInquiry)
 {
     A->Exec("INSERT INTO ANCHETE_SOCIALE_DOSAR (ID_ANCHETA_SOCIALA, ID_PERSOANA, ID_DOSAR, DATA_ANCHETA, NR_DOCUMENT, "
-            "ID_CERERE, INFO_I, INFO_J, INFO_K, INFO_L, SE_APROBA) "
-            "VALUES (1, 1, 10, '05.03.2023', '7', 1, '', '', '', '', 'D')");
-    A->Exec("INSERT INTO ANCHETE_ASOCIATE (ID_ANCHETA_ASOCIATA, ID_ANCHETA_SOCIALA, ID_DOSAR_NOU, ID_DOSAR_VECHI) "
-            "VALUES (3, 1, 11, 10)");
+            "ID_CERERE, INFO_I, INFO_J, INFO_K, INFO_L, SE_APROBA, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, 1, 10, '05.03.2023', '7', 1, '', '', '', '', 'D', 'ana', 'PC')");
+    A->Exec("INSERT INTO ANCHETE_ASOCIATE (ID_ANCHETA_ASOCIATA, ID_ANCHETA_SOCIALA, ID_DOSAR_NOU, ID_DOSAR_VECHI, UTILIZATOR, CALCULATOR) "
+            "VALUES (3, 1, 11, 10, 'ana', 'PC')");
     A->Activeaza();
     TListaCuDosare g;
     EXPECT_EQ(g.ListaANCHETE_ASOCIATE.NumarRanduri(), 1);

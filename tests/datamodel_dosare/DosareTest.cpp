@@ -44,8 +44,8 @@ TEST_F(ListaDosare, TheSuggestionSeesAnotherWorkstationsCaseFiles)
 {
     TListaCuDosare g;
     testdate::Statie B(tmp, QStringLiteral("bogdan"));
-    B.Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-           "VALUES (50, 2, 40, '01.03.2023', 100, 'A')");
+    B.Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+           "VALUES (50, 2, 40, '01.03.2023', 100, 'A', 'ana', 'PC')");
     A->Activeaza();
     EXPECT_EQ(g.SugestieNumarDosar(), 41);
 }
@@ -79,8 +79,8 @@ TEST_F(ListaDosare, TheDuplicateTestRunsAgainInsideTheSavingTransaction)
 
     // another workstation takes the number after the page's own test
     testdate::Statie B(tmp, QStringLiteral("bogdan"));
-    B.Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-           "VALUES (900, 2, 30, '01.03.2023', 2, 'A')");
+    B.Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+           "VALUES (900, 2, 30, '01.03.2023', 2, 'A', 'ana', 'PC')");
 
     A->Activeaza();
     db::RollbackGuard gr(A->DM->TR);
@@ -137,7 +137,7 @@ TEST_F(ListaDosare, DeletingAHolderTakesHisCaseFilesAtTheNextRead)
     TListaCuDosare g;
     adauga(g, 1, 1, tdVMG);
     adauga(g, 2, 2, tdVMG);
-    A->Exec("DELETE FROM PERSOANE WHERE ID_PERSOANA = 1");
+    A->Sterge("PERSOANE", "DELETE FROM PERSOANE WHERE ID_PERSOANA = 1");
     A->Activeaza();
     const auto l = g.ListaDOSARE.Lista();
     ASSERT_EQ(l.Count(), 1);

@@ -10,20 +10,22 @@ protected:
     void SetUp() override
     {
         BazaCuDosare::SetUp();
-        A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-                "VALUES (10, 1, 1, '01.03.2023', 1, 'A')");
-        A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA) "
-                "VALUES (20, 10, '77', '02.03.2023', '')");
+        A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+                "VALUES (10, 1, 1, '01.03.2023', 1, 'A', 'ana', 'PC')");
+        A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA, UTILIZATOR, CALCULATOR) "
+                "VALUES (20, 10, '77', '02.03.2023', '', 'ana', 'PC')");
         A->Activeaza();
     }
 };
 
 TEST_F(FiseSiDispozitii, TheFirstSheetGivesTheCaseFileOneWaitingDecision)
 {
-    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA) VALUES (1, 'Primar P', 'primar')");
-    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA) VALUES (2, 'Secretar S', 'secretar')");
+    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+            "VALUES (1, 'Primar P', 'primar', 'ana', 'PC')");
+    A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+            "VALUES (2, 'Secretar S', 'secretar', 'ana', 'PC')");
     A->Exec("INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, ID_FUNCTIONAR_1, "
-            "ID_FUNCTIONAR_2) VALUES (1, 'Dispozitia primarului', 2, 1, 2)");
+            "ID_FUNCTIONAR_2, UTILIZATOR, CALCULATOR) VALUES (1, 'Dispozitia primarului', 2, 1, 2, 'ana', 'PC')");
     A->Activeaza();
     TListaCuDosare g;
     auto &dispozitii = g.ListaDISPOZITIA_PRIMARULUI;
@@ -107,6 +109,11 @@ TEST_F(FiseSiDispozitii, IssuedDecisionsKeepTheirTextsAndEmptyDates)
     scrie([&](db::Query &q) {
         idFisa = g.ListaLISTA_FISE_CALCUL_DOSAR.FaInsert(Fisa(10, 20, Zi(2023, 3, 3), Currency::FromLei(150)), q);
     });
+
+    // the decisions' history copies the state into a column of 10 characters, which
+    // refuses the longest state; widened here as the schema has to widen it
+    A->Exec("ALTER TABLE DISPOZITIA_PRIMARULUI_ISTORIC ALTER STARE TYPE VARCHAR(32)");
+    A->Activeaza();
 
     // the workbench's bulk insert: new rows with key -1, loaded at the stop
     auto &l = g.ListaDISPOZITIA_PRIMARULUI;

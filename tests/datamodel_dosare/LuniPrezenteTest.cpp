@@ -72,17 +72,18 @@ TEST_F(LuniSiPrezente, AClosingRecordsItsMonthsAndARolledBackOneLeavesNone)
 
 TEST_F(LuniSiPrezente, MonthlySituationsLoadAndFollowTheirCaseFile)
 {
-    A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-            "VALUES (10, 1, 1, '01.03.2023', 1, 'P')");
-    A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA) "
-            "VALUES (20, 10, '1', '01.03.2023', '')");
+    A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+            "VALUES (10, 1, 1, '01.03.2023', 1, 'P', 'ana', 'PC')");
+    A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA, UTILIZATOR, CALCULATOR) "
+            "VALUES (20, 10, '1', '01.03.2023', '', 'ana', 'PC')");
     TListaCuDosare g;
     int idFisa = 0;
     scrie([&](db::Query &q) {
         idFisa = g.ListaLISTA_FISE_CALCUL_DOSAR.FaInsert(Fisa(10, 20, Zi(2023, 3, 1), Currency::FromLei(100)), q);
     });
     A->Exec(QStringLiteral("INSERT INTO SITUATIE_LUNARA (ID_SITUATIE_LUNARA, AN, LUNA, ID_DISPOZITIE, CUANTUM_AJUTOR, "
-                           "STARE, ID_DOSAR, NR_ORE) SELECT 1, 2023, 3, ID_DISPOZITIE, 100.25, 'P', 10, 12.5 "
+                           "STARE, ID_DOSAR, NR_ORE, UTILIZATOR, CALCULATOR) SELECT 1, 2023, 3, ID_DISPOZITIE, 100.25, 'P', 10, "
+                           "12.5, 'ana', 'PC' "
                            "FROM DISPOZITIA_PRIMARULUI WHERE ID_FISA_CALCUL = %1")
                 .arg(idFisa));
     A->Activeaza();
@@ -93,7 +94,7 @@ TEST_F(LuniSiPrezente, MonthlySituationsLoadAndFollowTheirCaseFile)
     EXPECT_EQ(r->NR_ORE, Currency::FromRaw(125000));
     EXPECT_EQ(r->STARE, "P");
 
-    A->Exec("DELETE FROM DOSARE WHERE ID_DOSAR = 10");
+    A->Sterge("DOSARE", "DELETE FROM DOSARE WHERE ID_DOSAR = 10");
     A->Activeaza();
     EXPECT_TRUE(s.ListaSITUATIE_LUNARA.Lista().isEmpty());
 }
@@ -134,7 +135,12 @@ TEST(MarcajePrezente, CountingKnowsFiveMarksAndStopsOnAnyOther)
 
 TEST_F(LuniSiPrezente, AttendanceRoundTripsAndIsUniquePerChildAndMonth)
 {
-    A->Exec("INSERT INTO COPIII_SOLICITANTULUI (ID_COPIL, ID_PERSOANA) VALUES (5, 1)");
+    scrie([](db::Query &q) {
+        auto c = std::make_shared<TCOPIII_SOLICITANTULUI>();
+        c->InitializarePozitieNoua();
+        c->ID_PERSOANA = 1;
+        TListaCOPIII_SOLICITANTULUI(false).FaInsertCuCheie(c, 5, q);
+    });
     A->Activeaza();
     TListaPREZENTE_GRADINITA l(true);
     auto luna = [](int an, int lunaNr) {
@@ -159,7 +165,7 @@ TEST_F(LuniSiPrezente, AttendanceRoundTripsAndIsUniquePerChildAndMonth)
     EXPECT_THROW(scrie([&](db::Query &q) { l.FaInsert(luna(2023, 2), q); }), db::Error);
     EXPECT_EQ(l.Lista().Count(), 1) << "the refused row does not stay in the cache";
 
-    A->Exec("DELETE FROM COPIII_SOLICITANTULUI WHERE ID_COPIL = 5");
+    A->Sterge("COPIII_SOLICITANTULUI", "DELETE FROM COPIII_SOLICITANTULUI WHERE ID_COPIL = 5");
     A->Activeaza();
     EXPECT_TRUE(l.Lista().isEmpty());
 }

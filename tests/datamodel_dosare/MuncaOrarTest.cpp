@@ -14,8 +14,14 @@ protected:
     void SetUp() override
     {
         BazaCuDosare::SetUp();
-        A->Exec("INSERT INTO COMPONENTA_PERSOANE (ID_COMPONENTA_PERSOANE, ID_PERSOANA) VALUES (3, 1)");
-        A->Exec("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE) VALUES (4, 'Curatenie')");
+        scrie([](db::Query &q) {
+            auto m = std::make_shared<TCOMPONENTA_PERSOANE>();
+            m->InitializarePozitieNoua();
+            m->ID_PERSOANA = 1;
+            TListaCOMPONENTA_PERSOANE(false).FaInsertCuCheie(m, 3, q);
+        });
+        A->Exec("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                "VALUES (4, 'Curatenie', 'ana', 'PC')");
         A->Activeaza();
     }
 
@@ -56,10 +62,10 @@ TEST(OreMuncite, TheMonthsHoursAreTheWholePartOfTheSheets)
 
 TEST_F(MuncaSiOrar, MonthlyHoursStoreTheirNewRowValuesAsTheyAre)
 {
-    A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU) "
-            "VALUES (10, 1, 1, '01.03.2023', 1, 'P')");
-    A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA) "
-            "VALUES (20, 10, '1', '01.03.2023', '')");
+    A->Exec("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, DATA_DOSAR, TIP_DOSAR, STADIU, UTILIZATOR, CALCULATOR) "
+            "VALUES (10, 1, 1, '01.03.2023', 1, 'P', 'ana', 'PC')");
+    A->Exec("INSERT INTO CERERI_DOSAR (ID_CERERE, ID_DOSAR, NR_CERERE, DATA_CERERE, PERSOANA_DECLARA, UTILIZATOR, CALCULATOR) "
+            "VALUES (20, 10, '1', '01.03.2023', '', 'ana', 'PC')");
     A->Activeaza();
     TListaCuDosare g;
     int idFisa = 0;
@@ -89,8 +95,8 @@ TEST_F(MuncaSiOrar, MonthlyHoursStoreTheirNewRowValuesAsTheyAre)
 TEST_F(MuncaSiOrar, HoursWorkedTakeTheirKeyFromTheGeneratorAndOutsideRowsArriveOnRead)
 {
     TListaISTORIC_ORE_MUNCITE l(true);
-    A->Exec("INSERT INTO ISTORIC_ORE_MUNCITE (ID_ISTORIC_ORE_MUNCITE, ID_PERSOANA, ID_ACTIVITATE, DATA, NR_ORE) "
-            "VALUES (500, 1, 4, '02.03.2023', 3)");
+    A->Exec("INSERT INTO ISTORIC_ORE_MUNCITE (ID_ISTORIC_ORE_MUNCITE, ID_PERSOANA, ID_ACTIVITATE, DATA, NR_ORE, UTILIZATOR, CALCULATOR) "
+            "VALUES (500, 1, 4, '02.03.2023', 3, 'ana', 'PC')");
     A->Activeaza();
     l.StopValidareHash(false);
     EXPECT_TRUE(l.Lista().isEmpty()) << "paused, the list asks nothing";
@@ -103,9 +109,11 @@ TEST_F(MuncaSiOrar, HoursWorkedTakeTheirKeyFromTheGeneratorAndOutsideRowsArriveO
     r->ID_ACTIVITATE = 4;
     r->DATA = Zi(2023, 3, 3);
     r->NR_ORE = 2;
+    const int64_t generator = numar("SELECT GEN_ID(G_ID_ISTORIC_ORE_MUNCITE, 0) FROM RDB$DATABASE");
     int id = 0;
     scrie([&](db::Query &q) { id = l.FaInsert(r, q); });
-    EXPECT_EQ(id, 1) << "the generator's value, not the largest key plus one";
+    EXPECT_EQ(id, generator + 1) << "the generator's value";
+    EXPECT_NE(id, 501) << "not the largest key plus one";
 
     // an activity that hours worked still name cannot go
     TListaACTIVITATI_PRESTATE act(true);

@@ -10,7 +10,8 @@ protected:
     {
         FixturaPersoane::SetUp();
         titular = adaugaPersoana(*A, QStringLiteral("Pop"), QStringLiteral("Ion"));
-        A->Exec(QStringLiteral("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')"));
+        A->Exec(QStringLiteral("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                               "VALUES (1, 'Deva', 'ana', 'PC')"));
     }
 
     std::shared_ptr<TCOPIII_SOLICITANTULUI> copil(const QString &nume, const QString &prenume, const QString &cnp,
@@ -109,7 +110,8 @@ TEST_F(Gospodarie, HouseholdRowsKeepTheirComputedFieldsAndFollowTheCascade)
     Statie B(tmp, QStringLiteral("bob"));
     B.Exec(QStringLiteral("UPDATE COMPONENTA_PERSOANE SET DREPT_DE_MUNCA = 'N', UTILIZATOR = 'bogdan', CALCULATOR = 'PC'"));
     B.Exec(QStringLiteral("INSERT INTO COMPONENTA_PERSOANE (ID_COMPONENTA_PERSOANE, ID_PERSOANA, TIP_PERSOANA, "
-                          "DREPT_DE_MUNCA, MUNCESTE, UTILIZATOR, CALCULATOR) VALUES (900, %1, 'TITULAR', 'D', 'N', 'ana', 'PC')")
+                          "DREPT_DE_MUNCA, MUNCESTE, UTILIZATOR, CALCULATOR) "
+                          "VALUES (900, %1, 'TITULAR', 'D', 'N', 'ana', 'PC')")
                .arg(titular));
     A->Activeaza();
     ASSERT_EQ(l.Lista().Count(), 2);

@@ -123,8 +123,10 @@ TEST_F(Persoane, ComputedFieldsFollowTheirOwnCopyRules)
 
 TEST_F(Persoane, OtherWorkstationsPersonsGetTheirAddressAndSearchKeyOnRefresh)
 {
-    for (const char *s : {"INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')",
-                          "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (10, 1, 'Unirii', 'ana', 'PC')"})
+    for (const char *s : {"INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                          "VALUES (1, 'Deva', 'ana', 'PC')",
+                          "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                          "VALUES (10, 1, 'Unirii', 'ana', 'PC')"})
         A->Exec(QString::fromLatin1(s));
     const int vechi = adaugaPersoana(*A, QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("111"));
 
@@ -133,7 +135,8 @@ TEST_F(Persoane, OtherWorkstationsPersonsGetTheirAddressAndSearchKeyOnRefresh)
     l.Nomenclatura = &nomenclatura;
 
     Statie B(tmp, QStringLiteral("bob"));
-    B.Exec(QStringLiteral("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (11, 1, 'Garii', 'ana', 'PC')"));
+    B.Exec(QStringLiteral("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                          "VALUES (11, 1, 'Garii', 'ana', 'PC')"));
     TListaPERSOANE lb(true);
     int nou = -1;
     scrie(B, [&](db::Query &q) {
