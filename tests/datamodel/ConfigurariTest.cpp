@@ -18,6 +18,19 @@ protected:
     void SetUp() override
     {
         testdate::PregatesteBazaReala(tmp);
+        // these tests write their own legal values: the run-once codes' rows go first
+        const char *golire[] = {
+            "UPDATE CONFIGURARE SET UAC = '1'",
+            "DELETE FROM CFG_SAL_MIN", "DELETE FROM CFG_AJUTOR_INCALZIRE_LINII", "DELETE FROM CFG_AJUTOR_INCALZIRE",
+            "DELETE FROM FORMULE_ISR", "DELETE FROM FORMULE_ISR_VALORI_ASF", "DELETE FROM FORMULE_ISR_SE",
+            "DELETE FROM FORMULE_SALAR_MINIM", "DELETE FROM POZE_DETALII", "DELETE FROM POZE_HEADER",
+            "DELETE FROM LISTA_DELEGATI", "DELETE FROM DREPTURI_ACCES",
+            "DELETE FROM SECTIUNI_ACCESE WHERE GRUPA_ACCES IS NOT NULL", "DELETE FROM SECTIUNI_ACCESE",
+            "UPDATE CONFIGURARE SET SALARIUL_MINIM = NULL, LEGE_SALAR = NULL, AN_CURENT = NULL",
+            "UPDATE CONFIGURARE SET UAC = NULL",
+        };
+        for (const char *sql : golire)
+            testsupport::ExecCommitted(tmp.Db(), QString::fromLatin1(sql));
         A = std::make_unique<testdate::Statie>(tmp);
     }
 
