@@ -23,15 +23,7 @@ const char *GeneratoareLipsaDinSchema[] = {
 
 int64_t Numar(db::Database &d, const QString &sql)
 {
-    db::Transaction tr(d);
-    tr.StartTransaction();
-    db::Query q(d, tr);
-    q.SetSQL(sql);
-    q.Open();
-    const int64_t v = q.Fields(0).AsInt64();
-    q.Close();
-    tr.Rollback();
-    return v;
+    return testsupport::Scalar(d, sql);
 }
 
 } // namespace

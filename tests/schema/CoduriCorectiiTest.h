@@ -25,17 +25,7 @@ protected:
 
     void exec(const QString &sql) { testsupport::ExecCommitted(tmp.Db(), sql); }
 
-    qint64 scalar(const QString &sql)
-    {
-        db::Transaction tr(tmp.Db());
-        tr.StartTransaction();
-        db::Query q(tmp.Db(), tr);
-        q.SetSQL(sql);
-        q.Open();
-        const qint64 v = q.Eof() || q.Fields(0).IsNull() ? -1 : q.Fields(0).AsInt64();
-        tr.Commit();
-        return v;
-    }
+    qint64 scalar(const QString &sql) { return testsupport::Scalar(tmp.Db(), sql); }
 
     // The first column of every row, NULL as "<null>".
     QStringList coloana(const QString &sql)

@@ -45,17 +45,7 @@ protected:
         ExecCommitted(tmp.Db(), "insert into hash values (" + zeros.join(", ") + ")");
     }
 
-    qint64 scalar(const QString &sql)
-    {
-        db::Transaction tr(tmp.Db());
-        tr.StartTransaction();
-        db::Query q(tmp.Db(), tr);
-        q.SetSQL(sql);
-        q.Open();
-        const qint64 v = q.Eof() || q.Fields(0).IsNull() ? -1 : q.Fields(0).AsInt64();
-        tr.Commit();
-        return v;
-    }
+    qint64 scalar(const QString &sql) { return testsupport::Scalar(tmp.Db(), sql); }
 
     qint64 hashOf(const QString &table) { return scalar("select " + table + " from hash"); }
     qint64 rowHash(const TabelaUrmarita &t, int key)

@@ -55,4 +55,17 @@ void ExecCommitted(db::Database &database, const QString &sql)
     tr.Commit();
 }
 
+int64_t Scalar(db::Database &database, const QString &sql)
+{
+    db::Transaction tr(database);
+    tr.StartTransaction();
+    db::Query q(database, tr);
+    q.SetSQL(sql);
+    q.Open();
+    const int64_t v = q.Eof() || q.Fields(0).IsNull() ? -1 : q.Fields(0).AsInt64();
+    q.Close();
+    tr.Commit();
+    return v;
+}
+
 } // namespace testsupport

@@ -41,4 +41,7 @@ private:
 // Runs one statement in its own committed transaction.
 void ExecCommitted(db::Database &database, const QString &sql);
 
+// The first column of the first row, read in a transaction of its own; -1 for no row or NULL.
+int64_t Scalar(db::Database &database, const QString &sql);
+
 } // namespace testsupport

@@ -15,15 +15,7 @@ constexpr double Factor = 0.01;
 
 int64_t numar(db::Database &d, const QString &sql)
 {
-    db::Transaction tr(d);
-    tr.StartTransaction();
-    db::Query q(d, tr);
-    q.SetSQL(sql);
-    q.Open();
-    const int64_t v = q.Fields(0).AsInt64();
-    q.Close();
-    tr.Commit();
-    return v;
+    return testsupport::Scalar(d, sql);
 }
 
 // Every column of every row of the given queries, in key order, as one digest.
