@@ -1,6 +1,10 @@
 #include "CoduriRulareUnica.h"
 
 #include <optional>
+#include <algorithm>
+#include <vector>
+
+#include "schema/UnealtaSchema.h"
 
 namespace schema {
 
@@ -94,6 +98,47 @@ void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Tra
 {
     for (const auto &[numar, cod] : coduri.Toate())
         RuleazaCod(cod, Q, Q2, Q3, TR);
+    AliniazaGeneratoareleListelor(Q, TR);
+}
+
+void AliniazaGeneratoareleListelor(db::Query &Q, db::Transaction &TR)
+{
+    // generator, then the tables and key columns that draw from it
+    static const struct { const char *generator; std::vector<std::pair<const char *, const char *>> chei; } kGeneratoare[] = {
+        {"G_ID_JUDET", {{"JUDETE", "ID_JUDET"}}},
+        {"G_ID_PERSOANA_CARE_MUNCESTE", {{"PERSOANELE_CARE_MUNCESC", "ID_PERSOANA_CARE_MUNCESTE"}}},
+        {"G_ID_LINIE", {{"CFG_SAL_MIN", "ID_LINIE"}, {"FORMULE_ISR_VALORI_ASF", "ID_LINIE"}}},
+        {"G_ID_CFG_AJUTOR_INCALZIRE", {{"CFG_AJUTOR_INCALZIRE", "ID_CFG_AJUTOR_INCALZIRE"}}},
+        {"G_ID_LINIE_CFG_AJUTOR_INCALZIRE", {{"CFG_AJUTOR_INCALZIRE_LINII", "ID_LINIE_CFG_AJUTOR_INCALZIRE"}}},
+        {"G_ID_FORMULA_ISR", {{"FORMULE_ISR", "ID_FORMULA_ISR"}}},
+        {"G_ID_FORMULA_SALAR_MINIM", {{"FORMULE_SALAR_MINIM", "ID_FORMULA_SALAR_MINIM"}}},
+    };
+    TR.StartTransaction();
+    db::RollbackGuard guard(TR);
+    for (const auto &g : kGeneratoare) {
+        const QString generator = QLatin1String(g.generator);
+        if (!unealta::ExistaGenerator(Q, generator))
+            continue;
+        int64_t maxim = 0;
+        for (const auto &[tabela, cheie] : g.chei) {
+            if (!unealta::ExistaColoana(Q, QLatin1String(tabela), QLatin1String(cheie)))
+                continue;
+            Q.SetSQL(QStringLiteral("select coalesce(max(%1), 0) from %2").arg(QLatin1String(cheie), QLatin1String(tabela)));
+            Q.Open();
+            maxim = std::max<int64_t>(maxim, Q.Fields(0).AsInt64());
+            Q.Close();
+        }
+        Q.SetSQL(QStringLiteral("select gen_id(%1, 0) from rdb$database").arg(generator));
+        Q.Open();
+        const int64_t curent = Q.Fields(0).AsInt64();
+        Q.Close();
+        if (curent < maxim) {
+            // the text is built from our own name and an integer read from the database
+            Q.SetSQL(QStringLiteral("SET GENERATOR %1 TO %2").arg(generator).arg(maxim));
+            Q.ExecSQL();
+        }
+    }
+    TR.Commit();
 }
 
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)

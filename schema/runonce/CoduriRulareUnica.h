@@ -45,6 +45,10 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
 
 bool CodulARulat(db::Query &Q, const QString &guid);
 
+// Keeps the generators of the configuration lists at or past the keys the codes wrote
+// (run after the codes, in a transaction of its own; raises a generator, never lowers it).
+void AliniazaGeneratoareleListelor(db::Query &Q, db::Transaction &TR);
+
 // One access section of the rights system; -1 for no group.
 void AdaugaSectiuneAcces(int idSectiune, const QString &denumire, int grupaAcces, db::Query &Q);
 

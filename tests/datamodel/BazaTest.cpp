@@ -16,10 +16,6 @@ namespace {
 
 // Generators the lists draw from that the upgrade chain does not create; until
 // the schema does, each test database gets them so that those inserts can run.
-const char *GeneratoareLipsaDinSchema[] = {
-    "G_ID_JUDET", "G_ID_PERSOANA_CARE_MUNCESTE", "G_ID_LINIE", "G_ID_CFG_AJUTOR_INCALZIRE",
-    "G_ID_LINIE_CFG_AJUTOR_INCALZIRE", "G_ID_FORMULA_ISR", "G_ID_FORMULA_SALAR_MINIM",
-};
 
 int64_t Numar(db::Database &d, const QString &sql)
 {
@@ -32,10 +28,6 @@ void PregatesteBazaReala(testsupport::TempDatabase &tmp)
 {
     CopiazaSablonul(tmp);
     db::Database &d = tmp.Db();
-    for (const char *g : GeneratoareLipsaDinSchema)
-        if (Numar(d, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'")
-                         .arg(QLatin1String(g))) == 0)
-            testsupport::ExecCommitted(d, QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(g)));
     // the closing-documents row, as the start-up's run-once code inserts it
     if (Numar(d, QStringLiteral("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE")) == 0)
         testsupport::ExecCommitted(d, QStringLiteral(

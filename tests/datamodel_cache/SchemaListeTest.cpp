@@ -73,14 +73,6 @@ bool TipPotrivit(TipColoana t, const ColoanaSchema &c)
     return false;
 }
 
-// Generators the lists draw from that the upgrade chain does not create (yet):
-// inserts through these lists fail on a database built by the chain alone.
-const QStringList &GeneratoareLipsa()
-{
-    static const QStringList g{"G_ID_JUDET", "G_ID_PERSOANA_CARE_MUNCESTE", "G_ID_LINIE", "G_ID_CFG_AJUTOR_INCALZIRE",
-                               "G_ID_LINIE_CFG_AJUTOR_INCALZIRE", "G_ID_FORMULA_ISR", "G_ID_FORMULA_SALAR_MINIM"};
-    return g;
-}
 
 class SchemaListe : public ::testing::Test
 {
@@ -141,9 +133,8 @@ TEST_F(SchemaListe, FiecareColoanaDeclarataExistaCuTipulSiRegulaNullPotrivite)
                     problema(nume, "NOT NULL fara valoare implicita, nescrisa de lista");
             const bool exista = schema.Exista(
                 QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '%1'").arg(d.Generator));
-            if (exista == GeneratoareLipsa().contains(d.Generator))
-                problema(d.Generator, exista ? "generatorul exista acum: scoate-l din GeneratoareLipsa"
-                                             : "generatorul lipseste");
+            if (!exista)
+                problema(d.Generator, "generatorul lipseste");
         }
         if (!schema.Exista(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'HASH' "
                                           "AND RDB$FIELD_NAME = '%1'")

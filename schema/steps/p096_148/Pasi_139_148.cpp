@@ -1,6 +1,7 @@
 #include "DecizieInAsteptare.h"
 #include "Pasi.h"
 
+#include "schema/UnealtaSchema.h"
 #include "schema/audit/AuditCompletare.h"
 #include "schema/audit/TriggereAudit.h"
 #include "schema/tracking/Urmarire.h"
@@ -129,6 +130,12 @@ void AdaugaPasii_139_148(RegistruPasi &r)
                                        "GAZE_NATURALE_FURNIZOR", "GAZE_NATURALE_COD_CLIENT", "GAZE_NATURALE_CNP_TITULAR",
                                        "GAZE_NATURALE_POD", "ENERGIE_ELECTRICA_FURNIZOR", "ENERGIE_ELECTRICA_COD_CLIENT",
                                        "ENERGIE_ELECTRICA_CNP_TITULAR", "ENERGIE_ELECTRICA_POD"})));
+        // keys of these tables are drawn from generators no earlier step creates; the run-once
+        // driver keeps them past the keys its codes write
+        for (const char *g : {"G_ID_JUDET", "G_ID_PERSOANA_CARE_MUNCESTE", "G_ID_LINIE", "G_ID_CFG_AJUTOR_INCALZIRE",
+                              "G_ID_LINIE_CFG_AJUTOR_INCALZIRE", "G_ID_FORMULA_ISR", "G_ID_FORMULA_SALAR_MINIM"})
+            if (!unealta::ExistaGenerator(c.Q, QLatin1String(g)))
+                c.Sql(QStringLiteral("CREATE GENERATOR %1").arg(QLatin1String(g)));
     }});
 }
 
