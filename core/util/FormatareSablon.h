@@ -14,7 +14,7 @@
 QString FormatFloat(const QString &sablon, double valoare);
 QString FormatCurr(const QString &sablon, Currency valoare);
 
-// One "%[-][width][.prec]type" specification (d u f n e g s x, and %% for "%"); more than one raises.
+// One "%[-][width][.prec]type" field (d u f n e g s x, and %% for "%"); more than one raises.
 QString FormatCuValoare(const QString &sablon, double valoare);
 
 // dd mm yyyy hh nn ss zzz style; "m" right after an hour means minutes; "/" gives "." and text in quotes stays.
