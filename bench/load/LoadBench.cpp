@@ -1,6 +1,8 @@
 // Start-up and write costs on a generated database:
 //   velor_bench_load [--runs N] [--writes N] [--only NAME[,NAME]] [--tsv] DATABASE
 // DATABASE is a file (embedded engine) or host/port:path (a server).
+#include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -9,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -38,6 +41,8 @@ struct Context
     int runs, writes;
     QTextStream &out;
     bool tsv;
+    double fetchMs = 0;
+    qint64 fetchRanduri = 0;
 };
 
 double mediana(std::vector<double> v)
@@ -159,6 +164,76 @@ void fetchFloor(Context &c)
             linie(c, "fetch", TabeleCache[t], randuri[t], mediana(timpi[t]));
     }
     linie(c, "fetch", "TOTAL", toate, mediana(totaluri));
+    c.fetchMs = mediana(totaluri);
+    c.fetchRanduri = toate;
+}
+
+// Resident memory of this process in kB, where the system tells it (0 elsewhere).
+qint64 memorieRezidenta()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// The whole cache as the start-up loader builds it, on a second attachment, against the fetch floor;
+// then the memory it holds per row and the refresh after another attachment changes one person.
+void incarcareCache(Context &c)
+{
+    db::DataModule dm(c.db.DatabaseName(), c.db.Params());
+    std::vector<double> timpi;
+    qint64 randuri = 0, memorie = 0;
+    for (int r = 0; r < c.runs; ++r) {
+        const qint64 inainte = memorieRezidenta();
+        GlobalTR->StartTransaction();
+        QElapsedTimer e;
+        e.start();
+        CreeazaCache();
+        timpi.push_back(e.nsecsElapsed() / 1e6);
+        GlobalTR->Commit();
+        memorie = memorieRezidenta() - inainte;
+        randuri = 0;
+        Cache->PentruFiecareTabela([&](auto &t) {
+            if constexpr (requires { t.NumarRanduri(); })
+                randuri += t.NumarRanduri();
+            else
+                randuri += 1;
+        });
+        if (r + 1 < c.runs)
+            ElibereazaCache();
+    }
+    const double ms = mediana(timpi);
+    linie(c, "cache", "TOTAL", randuri, ms);
+    if (c.fetchMs > 0)
+        c.out << "cache / fetch floor: " << QString::number(ms / c.fetchMs, 'f', 2) << "\n";
+    if (memorie > 0 && randuri > 0)
+        c.out << "memory: " << memorie << " kB, " << QString::number(memorie * 1024.0 / randuri, 'f', 0)
+              << " bytes per cached row\n";
+
+    // refresh: another workstation changes one person, this one reads the list again
+    db::Transaction tr(c.db);
+    std::vector<double> refresh;
+    for (int r = 0; r < c.runs; ++r) {
+        tr.StartTransaction();
+        db::Query q(c.db, tr);
+        q.SetSQL("update persoane set utilizator = 'bench', calculator = 'bench' "
+                 "where id_persoana = (select min(id_persoana) from persoane)");
+        q.ExecSQL();
+        tr.Commit();
+        GlobalTR->StartTransaction();
+        QElapsedTimer e;
+        e.start();
+        const auto lista = Cache->ListaPERSOANE->Lista();
+        refresh.push_back(e.nsecsElapsed() / 1e6);
+        GlobalTR->Commit();
+        Q_UNUSED(lista);
+    }
+    linie(c, "refresh", "PERSOANE (one row changed)", Cache->ListaPERSOANE->NumarRanduri(), mediana(refresh));
+    ElibereazaCache();
 }
 
 // One clerk's save: its own transaction, committed.
@@ -306,11 +381,10 @@ struct Masurare
     void (*ruleaza)(Context &);
 };
 
-// The measurements, in the order they run. The cache load (against the fetch floor, with the
-// ratio), the refresh after a second attachment's one-row change, and the memory per cached row
-// are added here once the cache object exists.
+// The measurements, in the order they run.
 const Masurare Masurari[] = {
     {"fetch", fetchFloor},
+    {"cache", incarcareCache},
     {"writes", scrieriUnRand},
 };
 
@@ -324,7 +398,7 @@ int main(int argc, char **argv)
     p.addHelpOption();
     p.addOption({"runs", "repetitions of the fetch (median; default 5)", "N", "5"});
     p.addOption({"writes", "repetitions of each write (median; default 100)", "N", "100"});
-    p.addOption({"only", "comma-separated measurements to run (fetch, writes)", "NAMES"});
+    p.addOption({"only", "comma-separated measurements to run (fetch, cache, writes)", "NAMES"});
     p.addOption({"tsv", "tab-separated output: measure, item, rows, ms, rows/s"});
     p.addPositionalArgument("DATABASE", "database file or host/port:path");
     p.process(app);
