@@ -11,15 +11,6 @@ using namespace UStructuriDate;
 
 namespace {
 
-// Pauses a list's change checking after one refresh and restarts it however the scope ends.
-template <class Lista>
-struct Pauza
-{
-    explicit Pauza(Lista &l) : lista(l) { lista.StopValidareHash(true); }
-    ~Pauza() { lista.StartValidareHash(); }
-    Lista &lista;
-};
-
 // The child's birth date, or nothing when its CNP gives none.
 bool dataNasterii(const TCOPIII_SOLICITANTULUI &copil, TDateTime &data)
 {
@@ -40,7 +31,7 @@ QString descriere(const TCOPIII_SOLICITANTULUI &c)
 
 void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QStringList &omisi)
 {
-    Pauza pauza(l.Copii);
+    PauzaValidare pauza(l.Copii);
     const TDateTime acum = TDateTime::FromDateTime(QDateTime::currentDateTime());
     for (const auto &copil : l.Copii.Lista()) {
         TDateTime nascut;
@@ -74,10 +65,10 @@ void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, i
     p.BULETIN_ELIBERAT_DE = copil.BULETIN_ELIBERAT_DE;
     p.BULETIN_ELIBERAT_LA_DATA = copil.BULETIN_ELIBERAT_LA_DATA;
     {
-        Pauza p1(l.Adrese.ListaLOCALITATI);
-        Pauza p2(l.Adrese.ListaSTRAZI);
-        Pauza p3(l.Adrese.ListaCODURI_POSTALE);
-        Pauza p4(l.Persoane);
+        PauzaValidare p1(l.Adrese.ListaLOCALITATI);
+        PauzaValidare p2(l.Adrese.ListaSTRAZI);
+        PauzaValidare p3(l.Adrese.ListaCODURI_POSTALE);
+        PauzaValidare p4(l.Persoane);
         TListaPERSOANE::PtrRand titular;
         if (l.Persoane.GetPERSOANE(copil.ID_PERSOANA, titular)) {
             TListaLOCALITATI::PtrRand loc;
@@ -132,7 +123,7 @@ void MutaCopiiiMajoriInIntretinere(db::Query &Q, const ListeOperatiuniAutomate &
     const int id_judet = Q.Eof() || Q.Fields(0).IsNull() ? -1 : Q.Fields(0).AsInteger();
     Q.Close();
 
-    Pauza pauza(l.Copii);
+    PauzaValidare pauza(l.Copii);
     db::Transaction &tr = Q.Tr();
     // the copies stay valid while the moves change the list
     for (const auto &copil : l.Copii.Lista()) {
@@ -222,9 +213,9 @@ void VerificaInitializareLunaraOre(db::Query &Q, const ListeOreLunare &l)
     if (Q.RowsAffected() != 1)
         return;
 
-    Pauza p1(l.Dispozitii);
-    Pauza p2(l.Fise);
-    Pauza p3(l.Dosare);
+    PauzaValidare p1(l.Dispozitii);
+    PauzaValidare p2(l.Fise);
+    PauzaValidare p3(l.Dosare);
     for (const auto &d : l.Dispozitii.Lista()) {
         if (d->ID_DOSAR < 0 || d->TIP_DOSAR != 1 || d->STARE != u"ACORDARE")
             continue;
