@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace UStructuriDate {
@@ -31,6 +32,9 @@ public:
     typename Vector::const_iterator begin() const { return m_v->begin(); }
     typename Vector::const_iterator end() const { return m_v->end(); }
     bool AcelasiInstantaneu(const CopiiLista &o) const { return m_v == o.m_v; }
+    // No reader holds this snapshot: its vector may be taken apart for the next one.
+    bool Unic() const { return m_v.use_count() == 1; }
+    Vector &VectorPropriu() const { return const_cast<Vector &>(*m_v); }
 
 private:
     std::shared_ptr<const Vector> m_v;
@@ -94,13 +98,23 @@ public:
         ReimprospateazaDinHash();
         if (m_copiiInvalide)
             reconstruiesteCopii();
+        else if (!m_cheiDeCopiat.empty()) {
+            m_cheiDeCopiat.merge(m_cheiInMemorie);
+            m_cheiInMemorie.clear();
+            actualizeazaCopii();
+        }
         return FLista;
     }
 
+    // Copies in an order of the caller's; the next change rebuilds them all.
     void AtribuieLista(const CopiiLista<Row> &lista)
     {
         FLista = lista;
         m_copiiInvalide = false;
+        m_cheiDeCopiat.clear();
+        m_cheiInMemorie.clear();
+        m_copii.clear();
+        m_hartaCopii = false;
     }
 
     // The master row itself; no database access, no refresh.
@@ -116,8 +130,10 @@ public:
     }
 
     int NumarRanduri() const { return static_cast<int>(Dict.size()); }
-    // How many times the copies were rebuilt (a write marks them, the next read rebuilds once).
+    // How many new snapshots of the copies were made (a write marks them, the next read makes one).
     int NumarReconstruiri() const { return m_reconstruiri; }
+    // How many of them copied every row again (the others copied only the changed rows).
+    int NumarReconstruiriComplete() const { return m_reconstruiriComplete; }
     int64_t HashCurent() const { return FC_HASH; }
 
     const QString &SQL() const { return m_sql; }
@@ -149,11 +165,16 @@ public:
 
     // ---- memory only
 
-    void ClearDict() { Dict.clear(); }
+    void ClearDict()
+    {
+        Dict.clear();
+        invalideazaCopiile();
+    }
 
     void PopuleazaDict(db::Query &Q)
     {
         Dict.clear();
+        invalideazaCopiile();
         Q.SetSQL(m_sql);
         try {
             Q.Open();
@@ -168,7 +189,7 @@ public:
     void Sortare(bool CuREscriereLista)
     {
         if (CuREscriereLista) {
-            m_copiiInvalide = true;   // rebuilt at the next read of Lista
+            invalideazaCopiile();   // rebuilt at the next read of Lista
             return;
         }
         if (m_copiiInvalide || !Row::Descriere().Comparator)
@@ -186,6 +207,7 @@ public:
         if (it->second.get() != &rand)
             *it->second = rand;
         coloane::TaieOraDinDate(*it->second);
+        noteazaSchimbareInMemorie(it->first);
         if (CuSortare)
             Sortare(true);
     }
@@ -198,6 +220,7 @@ public:
                                 .arg(Row::Descriere().Tabela).arg(cheie));
         coloane::TaieOraDinDate(*rand);
         Dict.emplace(cheie, std::move(rand));
+        noteazaSchimbareInMemorie(cheie);
     }
 
     // ---- single-row writes, in the caller's transaction
@@ -218,7 +241,7 @@ public:
         leagaParametri(*rand, Q);
         Q.ExecSQL();
         Dict[cheie] = rand;
-        m_copiiInvalide = true;
+        marcheazaCopie(cheie);
         noteazaScriere(Q, {cheie});
         return cheie;
     }
@@ -237,7 +260,7 @@ public:
             it->second->CloneazaDinElementul(rand);
             coloane::TaieOraDinDate(*it->second);
         }
-        m_copiiInvalide = true;
+        marcheazaCopie(cheie);
         noteazaScriere(Q, {cheie});
         return schimbate;
     }
@@ -268,7 +291,7 @@ public:
         Q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
         Q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(d.Tabela);
         Q.ExecSQL();
-        m_copiiInvalide = true;
+        marcheazaCopie(cheie);
         noteazaScriere(Q, {cheie});
     }
 
@@ -381,20 +404,54 @@ protected:
                 q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
                 q.Open();
                 while (!q.Eof()) {
-                    Dict.erase(q.FieldByName(QStringLiteral("PK")).AsInteger());
+                    const int sters = q.FieldByName(QStringLiteral("PK")).AsInteger();
+                    Dict.erase(sters);
+                    marcheazaCopie(sters);
                     q.Next();
                 }
                 q.Close();
             }
         } catch (...) {
             q.Close();
-            m_copiiInvalide = true;
+            invalideazaCopiile();
             throw;
         }
+        if (FC_HASH == -1 || recitite.size() > Dict.size() / 8)
+            invalideazaCopiile();   // a first load or a large change: every copy is made again
+        else
+            marcheazaCopii(recitite);
         FC_HASH = nou;
-        m_copiiInvalide = true;
         if (!recitite.empty())
             DupaRecitire(recitite);
+    }
+
+    // The row's copy is made again at the next read.
+    void marcheazaCopie(int cheie)
+    {
+        if (!m_copiiInvalide)
+            m_cheiDeCopiat.insert(cheie);
+    }
+
+    template <class Chei>
+    void marcheazaCopii(const Chei &chei)
+    {
+        if (!m_copiiInvalide)
+            m_cheiDeCopiat.insert(chei.begin(), chei.end());
+    }
+
+    // A master changed in memory only: its copy follows at the next new snapshot, as every copy would.
+    void noteazaSchimbareInMemorie(int cheie)
+    {
+        if (!m_copiiInvalide)
+            m_cheiInMemorie.insert(cheie);
+    }
+
+    // The same copies in an order of the caller's; changes still pending stay pending.
+    void ReordoneazaCopiile(CopiiLista<Row> lista)
+    {
+        FLista = std::move(lista);
+        m_copii.clear();
+        m_hartaCopii = false;
     }
 
     std::map<int, PtrRand> Dict;
@@ -452,6 +509,7 @@ private:
                         Dict.erase(k);
                     q.Close();
                 }
+                marcheazaCopii(m_neconfirmate.Chei);
             } else {
                 q.SetSQL(m_sql);
                 q.Open();
@@ -459,14 +517,15 @@ private:
                 q.Close();
                 for (auto it = Dict.begin(); it != Dict.end();)
                     it = vazute.count(it->first) ? std::next(it) : Dict.erase(it);
+                invalideazaCopiile();
             }
         } catch (...) {
             q.Close();
+            invalideazaCopiile();
             throw;
         }
         FC_HASH = std::min(FC_HASH, m_neconfirmate.HashInainte);
         m_neconfirmate = ScrieriNeconfirmate();
-        m_copiiInvalide = true;
     }
 
     void incheieMasiv(db::Query &Q)
@@ -562,25 +621,127 @@ private:
         }
     }
 
+    // The copies' order: the table's comparator, equal rows by key, so that a
+    // rebuilt and a patched snapshot agree row for row.
+    static bool inainte(const Row &a, const Row &b)
+    {
+        const auto &d = Row::Descriere();
+        if (d.Comparator) {
+            const int c = d.Comparator(a, b);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.*d.Cheie < b.*d.Cheie;
+    }
+
     static void sorteaza(typename CopiiLista<Row>::Vector &v)
     {
-        const auto cmp = Row::Descriere().Comparator;
-        if (cmp)
-            std::sort(v.begin(), v.end(), [cmp](const PtrRand &a, const PtrRand &b) { return cmp(*a, *b) < 0; });
+        if (Row::Descriere().Comparator)
+            std::sort(v.begin(), v.end(), [](const PtrRand &a, const PtrRand &b) { return inainte(*a, *b); });
+    }
+
+    void invalideazaCopiile()
+    {
+        m_copiiInvalide = true;
+        m_cheiDeCopiat.clear();
+        m_cheiInMemorie.clear();
     }
 
     void reconstruiesteCopii()
     {
         auto v = std::make_shared<typename CopiiLista<Row>::Vector>();
         v->reserve(Dict.size());
+        m_copii.clear();
+        m_copii.reserve(Dict.size());
         for (const auto &[cheie, master] : Dict) {
             auto copie = std::make_shared<Row>();
             copie->CloneazaDinElementul(*master);
+            m_copii.emplace(cheie, copie.get());
             v->push_back(std::move(copie));
         }
         sorteaza(*v);
         FLista = CopiiLista<Row>(std::move(v));
         m_copiiInvalide = false;
+        m_cheiDeCopiat.clear();
+        m_cheiInMemorie.clear();
+        m_hartaCopii = true;
+        ++m_reconstruiri;
+        ++m_reconstruiriComplete;
+    }
+
+    // A new snapshot that shares the unchanged rows' copies with the previous
+    // one and copies only the changed rows: a one-row change costs a walk of
+    // pointers, not a copy and a sort of every row.
+    void actualizeazaCopii()
+    {
+        using Vector = typename CopiiLista<Row>::Vector;
+        if (!m_hartaCopii || m_cheiDeCopiat.size() > std::max<size_t>(64, Dict.size() / 8)) {
+            reconstruiesteCopii();
+            return;
+        }
+        const bool propriu = FLista.Unic();   // no reader holds it: its pointers move, not copy
+        Vector &v = FLista.VectorPropriu();
+        const auto inaintePtr = [](const PtrRand &a, const PtrRand &b) { return inainte(*a, *b); };
+
+        // the positions of the changed rows' previous copies
+        std::vector<size_t> scoase;
+        for (int cheie : m_cheiDeCopiat) {
+            auto c = m_copii.find(cheie);
+            if (c == m_copii.end())
+                continue;
+            const Row *copie = c->second;
+            auto it = v.end();
+            if (Row::Descriere().Comparator)
+                it = std::lower_bound(v.begin(), v.end(), *copie,
+                                      [](const PtrRand &a, const Row &b) { return inainte(*a, b); });
+            else
+                it = std::lower_bound(v.begin(), v.end(), cheie, [](const PtrRand &a, int k) {
+                    return (*a).*Row::Descriere().Cheie < k;
+                });
+            if (it == v.end() || it->get() != copie)   // a reader changed the copy in place: search for it
+                it = std::find_if(v.begin(), v.end(), [copie](const PtrRand &p) { return p.get() == copie; });
+            if (it != v.end())
+                scoase.push_back(static_cast<size_t>(it - v.begin()));
+            m_copii.erase(c);
+        }
+        std::sort(scoase.begin(), scoase.end());
+
+        // the new copies, in order, each with its place among the previous ones
+        Vector noi;
+        for (int cheie : m_cheiDeCopiat) {
+            auto m = Dict.find(cheie);
+            if (m == Dict.end())
+                continue;
+            auto copie = std::make_shared<Row>();
+            copie->CloneazaDinElementul(*m->second);
+            m_copii[cheie] = copie.get();
+            noi.push_back(std::move(copie));
+        }
+        std::sort(noi.begin(), noi.end(), inaintePtr);
+        std::vector<size_t> locuri;
+        locuri.reserve(noi.size());
+        for (const PtrRand &n : noi)
+            locuri.push_back(static_cast<size_t>(std::upper_bound(v.begin(), v.end(), n, inaintePtr) - v.begin()));
+
+        auto nou = std::make_shared<Vector>();
+        nou->reserve(v.size() + noi.size() - std::min(v.size(), scoase.size()));
+        size_t s = 0, n = 0;
+        for (size_t i = 0; i <= v.size(); ++i) {
+            while (n < noi.size() && locuri[n] == i)
+                nou->push_back(std::move(noi[n++]));
+            if (i == v.size())
+                break;
+            if (s < scoase.size() && scoase[s] == i) {
+                ++s;
+                continue;
+            }
+            if (propriu)
+                nou->push_back(std::move(v[i]));
+            else
+                nou->push_back(v[i]);
+        }
+        FLista = CopiiLista<Row>(std::move(nou));
+        m_cheiDeCopiat.clear();
         ++m_reconstruiri;
     }
 
@@ -588,7 +749,12 @@ private:
     bool m_validez = false;
     int m_pauze = 0;
     bool m_copiiInvalide = false;
+    std::set<int> m_cheiDeCopiat;                 // rows whose copies are older than their masters
+    std::set<int> m_cheiInMemorie;                // the same, changed in memory only: no new snapshot for them alone
+    std::unordered_map<int, const Row *> m_copii;   // each key's copy in FLista
+    bool m_hartaCopii = false;                    // m_copii describes FLista, in the default order
     int m_reconstruiri = 0;
+    int m_reconstruiriComplete = 0;
     std::set<int> m_cheiMasiv;
     ScrieriNeconfirmate m_neconfirmate;
 

@@ -102,6 +102,10 @@ void TPERSOANE::CompuneAdresaSiIdentificator(TNomenclaturaAdrese &nomenclatura, 
 
 void TListaPERSOANE::Sortare(int Param, bool CuREscriereLista)
 {
+    if (Param == 1) {   // the table's own order: changed rows can then be patched into the copies
+        TListaTabela::Sortare(CuREscriereLista);
+        return;
+    }
     auto v = std::make_shared<CopiiLista<TPERSOANE>::Vector>();
     if (CuREscriereLista) {
         v->reserve(Dict.size());
@@ -124,7 +128,7 @@ void TListaPERSOANE::Sortare(int Param, bool CuREscriereLista)
     if (CuREscriereLista)
         AtribuieLista(CopiiLista<TPERSOANE>(std::move(v)));
     else
-        FLista = CopiiLista<TPERSOANE>(std::move(v));   // the same copies, reordered; a pending rebuild stays pending
+        ReordoneazaCopiile(CopiiLista<TPERSOANE>(std::move(v)));   // the same copies, reordered
 }
 
 void TListaPERSOANE::ModificaLinieDict(const TPERSOANE &PERSOANE, bool CuSortare)
@@ -138,6 +142,7 @@ void TListaPERSOANE::ModificaLinieDict(const TPERSOANE &PERSOANE, bool CuSortare
         master.UTILIZATOR = PERSOANE.UTILIZATOR;
         master.CALCULATOR = PERSOANE.CALCULATOR;
     }
+    noteazaSchimbareInMemorie(it->first);
     if (CuSortare)
         TListaTabela::Sortare(true);
 }
@@ -192,6 +197,7 @@ void TListaCOMPONENTA_PERSOANE::ModificaLinieDict(const TCOMPONENTA_PERSOANE &CO
         master.UTILIZATOR = COMPONENTA_PERSOANE.UTILIZATOR;
         master.CALCULATOR = COMPONENTA_PERSOANE.CALCULATOR;
     }
+    noteazaSchimbareInMemorie(it->first);
     if (CuSortare)
         Sortare(true);
 }

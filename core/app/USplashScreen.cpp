@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "schema/BazaInitiala.h"
+#include "schema/IndexuriContoare.h"
 #include "schema/UActualizareMetaData.h"
 #include "schema/audit/LacatConfigurare.h"
 #include "schema/migrations/Migrari.h"
@@ -332,6 +333,7 @@ void TSplashScreen::secventaDePornire()
     deschideBaza();
     Say(QStringLiteral("Actualizez MetaData"));
     schema::ActualizeazaMetaData(*TR, *Q);
+    schema::AsiguraIndexuriContoare(*TR, *Q);
     schema::AfiseazaNotaMigrari();
     SeteazaLacatConfigurare(*TR, *Q);
     Say(QStringLiteral("Rulez codurile generice"));

@@ -395,6 +395,88 @@ TEST_F(ListaTabela, SingleWritesRebuildTheCopiesOnceAtTheNextRead)
     EXPECT_EQ(denumiri(dupa), QStringList({"S0!", "S1!", "S2!", "S3!", "S4!"}));
 }
 
+// A few changed rows are patched into the copies instead of copying every row
+// again; the result must be, row for row, what a list loaded afresh shows.
+TEST_F(ListaTabela, PatchedCopiesMatchAFreshLoad)
+{
+    Statie B(tmp, QStringLiteral("bogdan"));
+    for (int i = 1; i <= 120; ++i)   // names repeat, so ties are ordered by key
+        B.Exec(QStringLiteral("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                              "VALUES (%1, 1, 'Strada %2', 'bogdan', 'PC')")
+                   .arg(1000 + i)   // clear of the keys the generator hands out
+                   .arg((i * 37) % 40));
+    A->Activeaza();
+    TListaSTRAZI l(true);
+    l.Lista();
+    const int complete = l.NumarReconstruiriComplete();
+    auto comparaCuIncarcareNoua = [&](const char *pas) {
+        A->Activeaza();
+        const auto patch = l.Lista();
+        TListaSTRAZI noua(true);
+        const auto toate = noua.Lista();
+        ASSERT_EQ(patch.Count(), toate.Count()) << pas;
+        for (int i = 0; i < toate.Count(); ++i) {
+            EXPECT_EQ(patch[i]->ID_STRADA, toate[i]->ID_STRADA) << pas << ", position " << i;
+            EXPECT_EQ(patch[i]->DENUMIRE, toate[i]->DENUMIRE) << pas << ", position " << i;
+        }
+    };
+
+    const auto tinuta = l.Lista();
+    const QStringList inainte = denumiri(tinuta);
+    B.Exec("UPDATE STRAZI SET DENUMIRE = 'Aaa' WHERE ID_STRADA = 1060");
+    B.Exec("UPDATE STRAZI SET DENUMIRE = 'Zzz' WHERE ID_STRADA = 1003");
+    B.Exec("UPDATE STRAZI SET DENUMIRE = 'Strada 5' WHERE ID_STRADA = 1041");
+    auto stergeB = [&](const QString &unde) {   // street deletes take the deleter from the row
+        B.Exec("UPDATE STRAZI SET UTILIZATOR = 'DELETE bogdan', CALCULATOR = 'PC' WHERE " + unde);
+        B.Sterge("STRAZI", "DELETE FROM STRAZI WHERE " + unde);
+    };
+    stergeB("ID_STRADA = 1007");
+    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+           "VALUES (2000, 1, 'Strada 5', 'bogdan', 'PC')");
+    comparaCuIncarcareNoua("another workstation's changes");
+    EXPECT_EQ(denumiri(tinuta), inainte) << "a snapshot a reader holds keeps its rows";
+
+    scrie(*A, [&](db::Query &q) {
+        auto c = l.Lista()[10];
+        c->DENUMIRE = "Mmm";   // the copy itself, changed before it is saved
+        l.FaUpdate(*c, q);
+        l.FaDelete(*l.Lista()[0], q);
+        l.FaInsert(strada(1, "Strada 12"), q);
+    });
+    comparaCuIncarcareNoua("own writes");
+
+    stergeB("ID_STRADA IN (SELECT FIRST 3 ID_STRADA FROM STRAZI ORDER BY DENUMIRE DESC)");
+    comparaCuIncarcareNoua("the last rows deleted");
+    EXPECT_EQ(l.NumarReconstruiriComplete(), complete) << "no change here needed every row copied again";
+
+    l.Sortare(true);
+    l.Lista();
+    EXPECT_EQ(l.NumarReconstruiriComplete(), complete + 1) << "a sort with rewriting copies every row";
+}
+
+// The refresh after one change elsewhere reads that row through the counter's
+// index, not the whole table: its cost stays the same as the table grows.
+TEST_F(ListaTabela, ARefreshReadsTheChangedRowsNotTheTable)
+{
+    Statie B(tmp, QStringLiteral("bogdan"));
+    B.Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
+           "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+           "VALUES (1000 + :I, 1, 'Strada ' || :I, 'bogdan', 'PC'); I = I + 1; END END");
+    A->Activeaza();
+    TListaSTRAZI l(true);
+    ASSERT_EQ(l.Lista().Count(), 3000);
+    B.Exec("UPDATE STRAZI SET DENUMIRE = 'Schimbata' WHERE ID_STRADA = 2500");
+    const QString citiriSecventiale =
+        "select r.mon$record_seq_reads from mon$attachments a join mon$record_stats r "
+        "on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection";
+    A->Activeaza();
+    const int64_t inainte = A->Int64(citiriSecventiale);
+    const auto lista = l.Lista();
+    const int64_t citite = A->Int64(citiriSecventiale) - inainte;
+    EXPECT_LT(citite, 100) << "rows read one after another by the refresh";
+    EXPECT_EQ(std::count_if(lista.begin(), lista.end(), [](const auto &s) { return s->DENUMIRE == "Schimbata"; }), 1);
+}
+
 TEST_F(ListaTabela, ANullTheTableDoesNotAdmitStopsTheLoadNamingTableColumnAndKey)
 {
     // a database whose column lacks the constraint the list relies on

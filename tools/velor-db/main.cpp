@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "schema/BazaInitiala.h"
+#include "schema/IndexuriContoare.h"
 #include "schema/UActualizareMetaData.h"
 #include "schema/migrations/Migrari.h"
 #include "schema/runonce/CoduriRulareUnica.h"
@@ -24,6 +25,7 @@ void upgrade(const QString &path)
     db::Transaction tr(d);
     db::Query q(d, tr);
     schema::ActualizeazaMetaData(tr, q);
+    schema::AsiguraIndexuriContoare(tr, q);
     // values the upgrade could not fill without inventing them: the clerk completes them
     const QStringList nota = schema::NotaMigrari();
     schema::GolesteNotaMigrari();

@@ -1,0 +1,99 @@
+#include "IndexuriContoare.h"
+
+#include "platform/db/Error.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace schema {
+
+namespace {
+
+struct Index
+{
+    QString Tabela;
+    QString Coloane;
+};
+
+QStringList citesteColoana(db::Query &q, const QString &sql)
+{
+    QStringList r;
+    q.SetSQL(sql);
+    q.Open();
+    while (!q.Eof()) {
+        r << q.Fields(0).AsString().trimmed();
+        q.Next();
+    }
+    q.Close();
+    return r;
+}
+
+// Identifiers are at most 31 characters; a cut name that is taken gets a number.
+QString numeLiber(const QString &tabela, QSet<QString> &folosite)
+{
+    QString nume = (QStringLiteral("FCH_") + tabela).left(31);
+    for (int i = 1; folosite.contains(nume); ++i)
+        nume = QStringLiteral("FCH_%1_%2").arg(tabela.left(22)).arg(i);
+    folosite.insert(nume);
+    return nume;
+}
+
+} // namespace
+
+int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
+{
+    QList<Index> lipsa;
+    QSet<QString> folosite;
+    tr.StartTransaction();
+    try {
+        const QStringList tabele = citesteColoana(q, QStringLiteral(
+            "select rf.rdb$relation_name from rdb$relation_fields rf "
+            "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
+            "where rf.rdb$field_name = 'FC_HASH' and coalesce(r.rdb$system_flag, 0) = 0 "
+            "and r.rdb$view_blr is null order by 1"));
+        // tables whose some index starts with the counter already read it in order
+        const QStringList cuIndex = citesteColoana(q, QStringLiteral(
+            "select distinct i.rdb$relation_name from rdb$indices i "
+            "join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+            "where s.rdb$field_position = 0 and s.rdb$field_name = 'FC_HASH'"));
+        const QStringList deletedCuIndex = citesteColoana(q, QStringLiteral(
+            "select i.rdb$index_name from rdb$indices i "
+            "join rdb$index_segments s0 on s0.rdb$index_name = i.rdb$index_name and s0.rdb$field_position = 0 "
+            "join rdb$index_segments s1 on s1.rdb$index_name = i.rdb$index_name and s1.rdb$field_position = 1 "
+            "where i.rdb$relation_name = 'HASH_DELETED' and s0.rdb$field_name = 'DEN_TABELA' "
+            "and s1.rdb$field_name = 'FC_HASH'"));
+        for (const QString &n : citesteColoana(q, QStringLiteral("select rdb$index_name from rdb$indices")))
+            folosite.insert(n);
+        tr.Rollback();
+        for (const QString &t : tabele) {
+            if (t == u"HASH_DELETED") {
+                if (deletedCuIndex.isEmpty())   // the refresh asks it by table, then by counter
+                    lipsa.append({t, QStringLiteral("DEN_TABELA, FC_HASH")});
+            } else if (!cuIndex.contains(t)) {
+                lipsa.append({t, QStringLiteral("FC_HASH")});
+            }
+        }
+    } catch (...) {
+        q.Close();
+        if (tr.Active())
+            tr.Rollback();
+        throw;
+    }
+
+    int create = 0;
+    for (const Index &ix : lipsa) {
+        tr.StartTransaction();
+        try {
+            q.SetSQL(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(numeLiber(ix.Tabela, folosite), ix.Tabela, ix.Coloane));
+            q.ExecSQL();
+            tr.Commit();
+            ++create;
+        } catch (const db::Error &) {
+            if (tr.Active())
+                tr.Rollback();
+        }
+    }
+    return create;
+}
+
+} // namespace schema
