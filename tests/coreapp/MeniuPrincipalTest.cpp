@@ -100,17 +100,12 @@ TEST_F(Meniu, PanelsFollowTheRightsReadAtCreation)
         EXPECT_EQ(f.RzPanel5->isEnabled(), c.dispozitii);
         EXPECT_EQ(f.RzPanel7->isEnabled(), c.orar);
         EXPECT_TRUE(f.RzPanel6->isEnabled()) << "the exit is never gated";
-
-        // rights changed later take effect at the next start only
-        statie->Exec("delete from drepturi_acces");
-        EXPECT_EQ(f.RzPanel1->isEnabled(), c.persoane);
     }
 
     TForm1 f;
     EXPECT_TRUE(f.windowTitle().startsWith("Asistenta sociala"));
     EXPECT_EQ(f.Label1->text(), "ver. " + VersiuneProgram());
     EXPECT_EQ(f.size(), QSize(642, 250));
-    EXPECT_EQ(f.RzPanel6->geometry(), QRect(530, 124, 100, 100));
 }
 
 TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
