@@ -86,21 +86,14 @@ TForm1::TForm1(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(pal);
 
-    RzPanel1 = panou("RzPanel1", 10, 20, Image1, "Image1", DeseneazaButonMeniu(DesenMeniu::ListaContracte, false),
-                     QStringLiteral("Lista titularilor de dosare"));
-    RzPanel2 = panou("RzPanel2", 114, 20, Image2, "Image2", DeseneazaButonMeniu(DesenMeniu::InregistrarePlati, false),
-                     QStringLiteral("Inregistrare plati"));
-    RzPanel3 = panou("RzPanel3", 218, 20, Image3, "Image3", DeseneazaButonMeniu(DesenMeniu::Configurari, false),
-                     QStringLiteral("Configurari"));
-    RzPanel4 = panou("RzPanel4", 322, 20, Image4, "Image4", DeseneazaButonMeniu(DesenMeniu::Rapoarte, false),
-                     QStringLiteral("Rapoarte"));
+    RzPanel1 = panou("RzPanel1", 10, 20, Image1, "Image1", DeseneazaButonMeniu(DesenMeniu::ListaContracte, false));
+    RzPanel2 = panou("RzPanel2", 114, 20, Image2, "Image2", DeseneazaButonMeniu(DesenMeniu::InregistrarePlati, false));
+    RzPanel3 = panou("RzPanel3", 218, 20, Image3, "Image3", DeseneazaButonMeniu(DesenMeniu::Configurari, false));
+    RzPanel4 = panou("RzPanel4", 322, 20, Image4, "Image4", DeseneazaButonMeniu(DesenMeniu::Rapoarte, false));
     RzPanel5 = panou("RzPanel5", 426, 20, Image5, "Image5",
-                     DeseneazaButonMeniu(DesenMeniu::DispozitiaPrimarului, false),
-                     QStringLiteral("Dispozitiile primarului"));
-    RzPanel7 = panou("RzPanel7", 530, 20, Image8, "Image8", DeseneazaButonMeniu(DesenMeniu::Orar, false),
-                     QStringLiteral("Orele de munca"));
-    RzPanel6 = panou("RzPanel6", 530, 124, Image6, "Image6", DeseneazaButonMeniu(DesenMeniu::Exit, false),
-                     QStringLiteral("Iesire din program"));
+                     DeseneazaButonMeniu(DesenMeniu::DispozitiaPrimarului, false));
+    RzPanel7 = panou("RzPanel7", 530, 20, Image8, "Image8", DeseneazaButonMeniu(DesenMeniu::Orar, false));
+    RzPanel6 = panou("RzPanel6", 530, 124, Image6, "Image6", DeseneazaButonMeniu(DesenMeniu::Exit, false));
     Image7 = new ImagineMeniuPrincipal(this);
     Image7->setObjectName(QStringLiteral("Image7"));
     Image7->setGeometry(10, 124, 100, 100);
@@ -150,12 +143,11 @@ TForm1::TForm1(QWidget *parent)
 }
 
 PanouMeniuPrincipal *TForm1::panou(const char *nume, int x, int y, ImagineMeniuPrincipal *&imagine,
-                                   const char *numeImagine, const QPixmap &poza, const QString &indicatie)
+                                   const char *numeImagine, const QPixmap &poza)
 {
     auto *p = new PanouMeniuPrincipal(this);
     p->setObjectName(QLatin1String(nume));
     p->setGeometry(x, y, 100, 100);
-    p->setToolTip(indicatie);
     imagine = new ImagineMeniuPrincipal(p);
     imagine->setObjectName(QLatin1String(numeImagine));
     imagine->setGeometry(0, 0, 100, 100);

@@ -94,6 +94,6 @@ protected:
 
 private:
     PanouMeniuPrincipal *panou(const char *nume, int x, int y, ImagineMeniuPrincipal *&imagine, const char *numeImagine,
-                               const QPixmap &poza, const QString &indicatie);
+                               const QPixmap &poza);
     static void incarca(ImagineMeniuPrincipal *imagine, const char *fisier);
 };

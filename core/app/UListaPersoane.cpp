@@ -207,10 +207,6 @@ TListaPersoane::TListaPersoane(QWidget *parent) : QDialog(parent)
     connect(BtnModifica, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { ModificaPersoana(); }); });
     connect(BtnSterge, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { StergePersoana(); }); });
     connect(BtnEvidentaOre, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { EvidentaOrelorDeMunca(); }); });
-    connect(m_lista, &ListaVirtuala::DubluClick, this, [this](int) {
-        if (ModificaPersoana1->isEnabled())
-            AfiseazaErorile([this] { ModificaPersoana(); });
-    });
     connect(VT, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         PopupMenu1Popup();
         PopupMenu1->exec(VT->viewport()->mapToGlobal(p));
