@@ -1,3 +1,4 @@
+#include "core/app/MeniuPrincipal.h"
 #include "core/app/UDM.h"
 #include "core/app/URegFunctiiKebInFastReport.h"
 #include "core/app/USplashScreen.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -57,11 +57,10 @@ int main(int argc, char **argv)
             return 1;
     }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velor - ") + NumeUtilizatorLogat);
-    window.resize(800, 600);
-    window.show();
-    const int rc = app.exec();
+    {
+        TForm1 meniu;
+        meniu.exec();
+    }
     DM.reset();
-    return rc;
+    return 0;
 }

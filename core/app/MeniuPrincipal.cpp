@@ -1,0 +1,238 @@
+#include "MeniuPrincipal.h"
+
+#include "UListaObiecteInitializate.h"
+#include "UListaPersoane.h"
+#include "USelectieLunaDeLucru.h"
+#include "core/util/CEVersionInfo.h"
+#include "core/util/LoginGlobals.h"
+#include "core/util/ServiciuMesaje.h"
+#include "platform/db/Error.h"
+#include "platform/ui/PlasareFereastra.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+std::function<int(QDialog &)> ArataFereastraModala = [](QDialog &d) { return d.exec(); };
+
+void AfiseazaErorile(const std::function<void()> &comanda)
+{
+    try {
+        comanda();
+    } catch (const db::Error &e) {
+        MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
+    } catch (const std::exception &e) {
+        MessageDlg(QString::fromLocal8Bit(e.what()), TipMesaj::Eroare, {ButonMesaj::Ok});
+    }
+}
+
+ImagineMeniuPrincipal::ImagineMeniuPrincipal(QWidget *parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ImagineMeniuPrincipal::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+PanouMeniuPrincipal::PanouMeniuPrincipal(QWidget *parent) : QFrame(parent)
+{
+}
+
+void PanouMeniuPrincipal::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(e);
+}
+
+void PanouMeniuPrincipal::enterEvent(QEnterEvent *e)
+{
+    if (isEnabled())
+        emit intrat();
+    QFrame::enterEvent(e);
+}
+
+void PanouMeniuPrincipal::leaveEvent(QEvent *e)
+{
+    if (isEnabled())
+        emit iesit();
+    QFrame::leaveEvent(e);
+}
+
+namespace {
+
+enum Drept { DreptListaPersoane = 25, DreptPlati = 23, DreptConfigurari = 26, DreptRapoarte = 11,
+             DreptDispozitii = 9, DreptOreDeMunca = 24 };
+
+bool Am(int sectiune)
+{
+    // without the loaded rights nobody but the service account gets in
+    return DrepturiAcces ? DrepturiAcces->AmDreptDeAcces(sectiune) : IdUtilizatorLogat == -1;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Asistenta sociala") + LinieAutor());
+    setFixedSize(642, 250);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(pal);
+
+    RzPanel1 = panou("RzPanel1", 10, 20, Image1, "Image1", DeseneazaButonMeniu(DesenMeniu::ListaContracte, false));
+    RzPanel2 = panou("RzPanel2", 114, 20, Image2, "Image2", DeseneazaButonMeniu(DesenMeniu::InregistrarePlati, false));
+    RzPanel3 = panou("RzPanel3", 218, 20, Image3, "Image3", DeseneazaButonMeniu(DesenMeniu::Configurari, false));
+    RzPanel4 = panou("RzPanel4", 322, 20, Image4, "Image4", DeseneazaButonMeniu(DesenMeniu::Rapoarte, false));
+    RzPanel5 = panou("RzPanel5", 426, 20, Image5, "Image5",
+                     DeseneazaButonMeniu(DesenMeniu::DispozitiaPrimarului, false));
+    RzPanel7 = panou("RzPanel7", 530, 20, Image8, "Image8", DeseneazaButonMeniu(DesenMeniu::Orar, false));
+    RzPanel6 = panou("RzPanel6", 530, 124, Image6, "Image6", DeseneazaButonMeniu(DesenMeniu::Exit, false));
+    Image7 = new ImagineMeniuPrincipal(this);
+    Image7->setObjectName(QStringLiteral("Image7"));
+    Image7->setGeometry(10, 124, 100, 100);
+    Image7->setPixmap(DeseneazaButonMeniu(DesenMeniu::Sigla, false));
+    Image7->setCursor(Qt::ArrowCursor);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = Label1->font();
+    f.setItalic(true);
+    Label1->setFont(f);
+    Label1->setGeometry(240, 226, 392, 20);
+
+    // panel and picture answer the click, except the configuration's and the reports' panels
+    connect(RzPanel1, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { ExplicatiiVersiuniClick(); }); });
+    connect(Image1, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { ExplicatiiVersiuniClick(); }); });
+    connect(RzPanel2, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn6Click(); }); });
+    connect(Image2, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn6Click(); }); });
+    connect(Image7, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn6Click(); }); });
+    connect(Image3, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn2Click(); }); });
+    connect(Image4, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn3Click(); }); });
+    connect(RzPanel5, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn4Click(); }); });
+    connect(Image5, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn4Click(); }); });
+    connect(RzPanel7, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzPanel7Click(); }); });
+    connect(Image8, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzPanel7Click(); }); });
+    connect(RzPanel6, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn5Click(); }); });
+    connect(Image6, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn5Click(); }); });
+
+    connect(RzPanel1, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel1MouseEnter(); });
+    connect(RzPanel1, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel1MouseLeave(); });
+    connect(RzPanel2, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel2MouseEnter(); });
+    connect(RzPanel2, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel2MouseLeave(); });
+    connect(RzPanel3, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel3MouseEnter(); });
+    connect(RzPanel3, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel3MouseLeave(); });
+    connect(RzPanel4, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel4MouseEnter(); });
+    connect(RzPanel4, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel4MouseLeave(); });
+    connect(RzPanel5, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel5MouseEnter(); });
+    connect(RzPanel5, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel5MouseLeave(); });
+    connect(RzPanel6, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel6MouseEnter(); });
+    connect(RzPanel6, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel6MouseLeave(); });
+    // the timetable panel has no pictures of its own: it lights the exit panel
+    connect(RzPanel7, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel6MouseEnter(); });
+    connect(RzPanel7, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel6MouseLeave(); });
+
+    FormCreate();
+}
+
+PanouMeniuPrincipal *TForm1::panou(const char *nume, int x, int y, ImagineMeniuPrincipal *&imagine,
+                                   const char *numeImagine, const QPixmap &poza)
+{
+    auto *p = new PanouMeniuPrincipal(this);
+    p->setObjectName(QLatin1String(nume));
+    p->setGeometry(x, y, 100, 100);
+    imagine = new ImagineMeniuPrincipal(p);
+    imagine->setObjectName(QLatin1String(numeImagine));
+    imagine->setGeometry(0, 0, 100, 100);
+    imagine->setPixmap(poza);
+    return p;
+}
+
+void TForm1::FormCreate()
+{
+    CentreazaForma(this);
+    RzPanel1->setEnabled(Am(DreptListaPersoane));
+    RzPanel2->setEnabled(Am(DreptPlati));
+    RzPanel3->setEnabled(Am(DreptConfigurari));
+    RzPanel4->setEnabled(Am(DreptRapoarte));
+    RzPanel5->setEnabled(Am(DreptDispozitii));
+    RzPanel7->setEnabled(Am(DreptOreDeMunca));
+    Label1->setText(QStringLiteral("ver. ") + VersiuneProgram());
+}
+
+void TForm1::ExplicatiiVersiuniClick()
+{
+    TListaPersoane f(this);
+    ArataFereastraModala(f);
+}
+
+void TForm1::RzBitBtn6Click()
+{
+}
+
+void TForm1::RzBitBtn2Click()
+{
+    // the configuration window comes with its own subsystem
+}
+
+void TForm1::RzBitBtn3Click()
+{
+    // the report window comes with its own subsystem
+}
+
+void TForm1::RzBitBtn4Click()
+{
+    LunaDeLucru = 0;
+    TSelectieLunaDeLucru luna(this);
+    if (ArataFereastraModala(luna) != QDialog::Accepted)
+        return;
+    LunaDeLucru = luna.LunaAleasa();
+    // the decisions window for LunaDeLucru comes with its own subsystem
+}
+
+void TForm1::RzPanel7Click()
+{
+    // the community-work timetable comes with its own subsystem
+}
+
+void TForm1::RzBitBtn5Click()
+{
+    accept();
+}
+
+void TForm1::incarca(ImagineMeniuPrincipal *imagine, const char *fisier)
+{
+    const QPixmap poza = ImagineMeniu(QLatin1String(fisier));
+    if (!poza.isNull())
+        imagine->setPixmap(poza);
+}
+
+void TForm1::RzPanel1MouseEnter() { incarca(Image1, "ButonListaContracteCuMousePeEl.jpg"); }
+void TForm1::RzPanel1MouseLeave() { incarca(Image1, "ButonListaContracteLiber.jpg"); }
+void TForm1::RzPanel2MouseEnter() { incarca(Image2, "ButonInregistrarePlatiCuMousePeEl.jpg"); }
+void TForm1::RzPanel2MouseLeave() { incarca(Image2, "ButonInregistrarePlatiLiber.jpg"); }
+void TForm1::RzPanel3MouseEnter() { incarca(Image3, "ButonConfigurariCuMousePeEl.jpg"); }
+void TForm1::RzPanel3MouseLeave() { incarca(Image3, "ButonConfigurariLiber.jpg"); }
+void TForm1::RzPanel4MouseEnter() { incarca(Image4, "ButonRapoarteCuMousePeEl.jpg"); }
+void TForm1::RzPanel4MouseLeave() { incarca(Image4, "ButonRapoarteLiber.jpg"); }
+void TForm1::RzPanel5MouseEnter() { incarca(Image5, "ButonDispozitiaPrimaruluiCuMousePeEl.jpg"); }
+void TForm1::RzPanel5MouseLeave() { incarca(Image5, "ButonDispozitiaPrimaruluiLiber.jpg"); }
+void TForm1::RzPanel6MouseEnter() { incarca(Image6, "ButonExitCuMousePeEl.jpg"); }
+void TForm1::RzPanel6MouseLeave() { incarca(Image6, "ButonExitLiber.jpg"); }
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    // no title-bar buttons: the exit panel is the way out, not a stray Escape
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

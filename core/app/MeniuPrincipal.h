@@ -1,0 +1,99 @@
+#pragma once
+
+#include "MeniuPrincipalImagini.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <functional>
+
+// The caption's ending shared by the program's main windows.
+inline QString LinieAutor()
+{
+    return QStringLiteral(" - Velor, realizat de Vexo");
+}
+
+// The program's error display for a command run from a click: the error's own message, and the
+// window stays usable (an exception must not cross the event loop).
+void AfiseazaErorile(const std::function<void()> &comanda);
+
+// Shows a window of the launcher modally and returns its result; tests replace it.
+extern std::function<int(QDialog &)> ArataFereastraModala;
+
+// A picture that answers a click.
+class ImagineMeniuPrincipal : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ImagineMeniuPrincipal(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// A picture button's panel: it answers a click and tells when the mouse enters or leaves it.
+class PanouMeniuPrincipal : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PanouMeniuPrincipal(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    void intrat();
+    void iesit();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+};
+
+// The launcher: one picture button per area of work, enabled by the user's rights.
+class TForm1 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    void FormCreate();
+
+    void ExplicatiiVersiuniClick();   // persons window
+    void RzBitBtn6Click();            // payments: nothing
+    void RzBitBtn2Click();            // configuration
+    void RzBitBtn3Click();            // reports
+    void RzBitBtn4Click();            // working month, then the decisions
+    void RzPanel7Click();             // community-work timetable
+    void RzBitBtn5Click();            // exit
+
+    void RzPanel1MouseEnter();
+    void RzPanel1MouseLeave();
+    void RzPanel2MouseEnter();
+    void RzPanel2MouseLeave();
+    void RzPanel3MouseEnter();
+    void RzPanel3MouseLeave();
+    void RzPanel4MouseEnter();
+    void RzPanel4MouseLeave();
+    void RzPanel5MouseEnter();
+    void RzPanel5MouseLeave();
+    void RzPanel6MouseEnter();
+    void RzPanel6MouseLeave();
+
+    // The month chosen at the last decisions entry; 0 when the dialog was cancelled.
+    int LunaDeLucru = 0;
+
+    PanouMeniuPrincipal *RzPanel1, *RzPanel2, *RzPanel3, *RzPanel4, *RzPanel5, *RzPanel6, *RzPanel7;
+    ImagineMeniuPrincipal *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
+    QLabel *Label1;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    PanouMeniuPrincipal *panou(const char *nume, int x, int y, ImagineMeniuPrincipal *&imagine, const char *numeImagine,
+                               const QPixmap &poza);
+    static void incarca(ImagineMeniuPrincipal *imagine, const char *fisier);
+};
