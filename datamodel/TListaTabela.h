@@ -10,34 +10,133 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 namespace UStructuriDate {
 
+template <class Row>
+class TListaTabela;
+
 // A snapshot of a list's copies. Holding it keeps every copy alive: a later
 // refresh or write builds a new snapshot and never frees one a caller walks.
+// The copies lie in pieces of a few hundred that snapshots share, so a new
+// snapshot after a few changed rows copies only the pieces that hold them.
 template <class Row>
 class CopiiLista
 {
 public:
     using Vector = std::vector<std::shared_ptr<Row>>;
+    static constexpr size_t MarimeBucata = 256;
 
-    CopiiLista() : m_v(std::make_shared<const Vector>()) {}
-    explicit CopiiLista(std::shared_ptr<const Vector> v) : m_v(std::move(v)) {}
+    CopiiLista() : m_d(std::make_shared<const Date>()) {}
+    explicit CopiiLista(std::shared_ptr<const Vector> v) : m_d(Imparte(Vector(*v))) {}
+    explicit CopiiLista(Vector &&v) : m_d(Imparte(std::move(v))) {}
 
-    int Count() const { return static_cast<int>(m_v->size()); }
-    bool isEmpty() const { return m_v->empty(); }
-    const std::shared_ptr<Row> &operator[](int i) const { return m_v->at(static_cast<size_t>(i)); }
-    typename Vector::const_iterator begin() const { return m_v->begin(); }
-    typename Vector::const_iterator end() const { return m_v->end(); }
-    bool AcelasiInstantaneu(const CopiiLista &o) const { return m_v == o.m_v; }
-    // No reader holds this snapshot: its vector may be taken apart for the next one.
-    bool Unic() const { return m_v.use_count() == 1; }
-    Vector &VectorPropriu() const { return const_cast<Vector &>(*m_v); }
+    int Count() const { return static_cast<int>(m_d->Total); }
+    bool isEmpty() const { return m_d->Total == 0; }
+    const std::shared_ptr<Row> &operator[](int i) const
+    {
+        if (i < 0 || static_cast<size_t>(i) >= m_d->Total)
+            throw std::out_of_range("CopiiLista: pozitie in afara listei");
+        const auto &inc = m_d->Inceput;
+        const size_t b = static_cast<size_t>(std::upper_bound(inc.begin(), inc.end(), static_cast<size_t>(i)) - inc.begin()) - 1;
+        return (*m_d->Bucati[b])[static_cast<size_t>(i) - inc[b]];
+    }
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::shared_ptr<Row>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::shared_ptr<Row> *;
+        using reference = const std::shared_ptr<Row> &;
+
+        const_iterator() = default;
+        reference operator*() const { return (*m_d->Bucati[m_b])[m_k]; }
+        pointer operator->() const { return &**this; }
+        const_iterator &operator++()
+        {
+            if (++m_k == m_d->Bucati[m_b]->size()) {
+                ++m_b;
+                m_k = 0;
+            }
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator t = *this;
+            ++*this;
+            return t;
+        }
+        bool operator==(const const_iterator &o) const { return m_b == o.m_b && m_k == o.m_k; }
+        bool operator!=(const const_iterator &o) const { return !(*this == o); }
+
+    private:
+        friend class CopiiLista;
+        const_iterator(const void *d, size_t b) : m_d(static_cast<const typename CopiiLista::Date *>(d)), m_b(b) {}
+        const typename CopiiLista::Date *m_d = nullptr;
+        size_t m_b = 0, m_k = 0;
+    };
+
+    const_iterator begin() const { return const_iterator(m_d.get(), 0); }
+    const_iterator end() const { return const_iterator(m_d.get(), m_d->Bucati.size()); }
+    bool AcelasiInstantaneu(const CopiiLista &o) const { return m_d == o.m_d; }
 
 private:
-    std::shared_ptr<const Vector> m_v;
+    friend class TListaTabela<Row>;
+    using Bucata = std::shared_ptr<const Vector>;
+
+    struct Date
+    {
+        std::vector<Bucata> Bucati;   // none empty
+        std::vector<size_t> Inceput;  // the position of each piece's first copy
+        size_t Total = 0;
+    };
+
+    explicit CopiiLista(std::shared_ptr<const Date> d) : m_d(std::move(d)) {}
+
+    static void Numara(Date &d)
+    {
+        d.Inceput.clear();
+        d.Total = 0;
+        for (const Bucata &b : d.Bucati) {
+            d.Inceput.push_back(d.Total);
+            d.Total += b->size();
+        }
+    }
+
+    // Cuts a piece grown past twice the size, so pieces stay small.
+    static void AdaugaBucata(std::vector<Bucata> &bucati, Vector &&v)
+    {
+        if (v.empty())
+            return;
+        if (v.size() <= 2 * MarimeBucata) {
+            bucati.push_back(std::make_shared<const Vector>(std::move(v)));
+            return;
+        }
+        for (size_t i = 0; i < v.size(); i += MarimeBucata) {
+            const size_t sf = std::min(v.size(), i + MarimeBucata);
+            bucati.push_back(std::make_shared<const Vector>(std::make_move_iterator(v.begin() + i),
+                                                            std::make_move_iterator(v.begin() + sf)));
+        }
+    }
+
+    static std::shared_ptr<const Date> Imparte(Vector &&v)
+    {
+        auto d = std::make_shared<Date>();
+        for (size_t i = 0; i < v.size(); i += MarimeBucata) {
+            const size_t sf = std::min(v.size(), i + MarimeBucata);
+            d->Bucati.push_back(std::make_shared<const Vector>(std::make_move_iterator(v.begin() + i),
+                                                               std::make_move_iterator(v.begin() + sf)));
+        }
+        Numara(*d);
+        return d;
+    }
+
+    std::shared_ptr<const Date> m_d;
 };
 
 // The list of one cached table: master rows by key, copies for readers, writes
@@ -194,8 +293,8 @@ public:
         }
         if (m_copiiInvalide || !Row::Descriere().Comparator)
             return;
-        auto v = std::make_shared<typename CopiiLista<Row>::Vector>(FLista.begin(), FLista.end());
-        sorteaza(*v);
+        typename CopiiLista<Row>::Vector v(FLista.begin(), FLista.end());
+        sorteaza(v);
         FLista = CopiiLista<Row>(std::move(v));
     }
 
@@ -649,17 +748,17 @@ private:
 
     void reconstruiesteCopii()
     {
-        auto v = std::make_shared<typename CopiiLista<Row>::Vector>();
-        v->reserve(Dict.size());
+        typename CopiiLista<Row>::Vector v;
+        v.reserve(Dict.size());
         m_copii.clear();
         m_copii.reserve(Dict.size());
         for (const auto &[cheie, master] : Dict) {
             auto copie = std::make_shared<Row>();
             copie->CloneazaDinElementul(*master);
             m_copii.emplace(cheie, copie.get());
-            v->push_back(std::move(copie));
+            v.push_back(std::move(copie));
         }
-        sorteaza(*v);
+        sorteaza(v);
         FLista = CopiiLista<Row>(std::move(v));
         m_copiiInvalide = false;
         m_cheiDeCopiat.clear();
@@ -669,45 +768,58 @@ private:
         ++m_reconstruiriComplete;
     }
 
-    // A new snapshot that shares the unchanged rows' copies with the previous
-    // one and copies only the changed rows: a one-row change costs a walk of
-    // pointers, not a copy and a sort of every row.
+    // A new snapshot that shares with the previous one every piece no changed
+    // row lies in, and copies only the changed rows: a one-row change costs a
+    // few searches and one piece, not a copy and a sort of every row.
     void actualizeazaCopii()
     {
         using Vector = typename CopiiLista<Row>::Vector;
+        using Bucata = typename CopiiLista<Row>::Bucata;
         if (!m_hartaCopii || m_cheiDeCopiat.size() > std::max<size_t>(64, Dict.size() / 8)) {
             reconstruiesteCopii();
             return;
         }
-        const bool propriu = FLista.Unic();   // no reader holds it: its pointers move, not copy
-        Vector &v = FLista.VectorPropriu();
+        const auto &vechi = *FLista.m_d;
         const auto inaintePtr = [](const PtrRand &a, const PtrRand &b) { return inainte(*a, *b); };
+        // the first piece whose last copy does not come before `r` (`strict`: comes after it)
+        auto bucataPentru = [&](const Row &r, bool strict) {
+            size_t b = static_cast<size_t>(
+                std::partition_point(vechi.Bucati.begin(), vechi.Bucati.end(),
+                                     [&](const Bucata &p) {
+                                         const Row &ultim = *p->back();
+                                         return strict ? !inainte(r, ultim) : inainte(ultim, r);
+                                     }) -
+                vechi.Bucati.begin());
+            return b;
+        };
 
-        // the positions of the changed rows' previous copies
-        std::vector<size_t> scoase;
+        struct Schimbari
+        {
+            std::set<const Row *> Scoase;
+            Vector Noi;
+        };
+        std::map<size_t, Schimbari> peBucati;
+
         for (int cheie : m_cheiDeCopiat) {
             auto c = m_copii.find(cheie);
             if (c == m_copii.end())
                 continue;
             const Row *copie = c->second;
-            auto it = v.end();
-            if (Row::Descriere().Comparator)
-                it = std::lower_bound(v.begin(), v.end(), *copie,
-                                      [](const PtrRand &a, const Row &b) { return inainte(*a, b); });
-            else
-                it = std::lower_bound(v.begin(), v.end(), cheie, [](const PtrRand &a, int k) {
-                    return (*a).*Row::Descriere().Cheie < k;
-                });
-            if (it == v.end() || it->get() != copie)   // a reader changed the copy in place: search for it
-                it = std::find_if(v.begin(), v.end(), [copie](const PtrRand &p) { return p.get() == copie; });
-            if (it != v.end())
-                scoase.push_back(static_cast<size_t>(it - v.begin()));
+            size_t b = bucataPentru(*copie, false);
+            bool gasit = b < vechi.Bucati.size() &&
+                         std::any_of(vechi.Bucati[b]->begin(), vechi.Bucati[b]->end(),
+                                     [copie](const PtrRand &p) { return p.get() == copie; });
+            if (!gasit) {   // a reader changed the copy in place: search every piece for it
+                for (b = 0; b < vechi.Bucati.size(); ++b)
+                    if (std::any_of(vechi.Bucati[b]->begin(), vechi.Bucati[b]->end(),
+                                    [copie](const PtrRand &p) { return p.get() == copie; }))
+                        break;
+            }
+            if (b < vechi.Bucati.size())
+                peBucati[b].Scoase.insert(copie);
             m_copii.erase(c);
         }
-        std::sort(scoase.begin(), scoase.end());
 
-        // the new copies, in order, each with its place among the previous ones
-        Vector noi;
         for (int cheie : m_cheiDeCopiat) {
             auto m = Dict.find(cheie);
             if (m == Dict.end())
@@ -715,32 +827,37 @@ private:
             auto copie = std::make_shared<Row>();
             copie->CloneazaDinElementul(*m->second);
             m_copii[cheie] = copie.get();
-            noi.push_back(std::move(copie));
+            size_t b = bucataPentru(*copie, true);
+            if (b == vechi.Bucati.size() && b > 0)
+                --b;   // after every copy: the end of the last piece
+            peBucati[b].Noi.push_back(std::move(copie));
         }
-        std::sort(noi.begin(), noi.end(), inaintePtr);
-        std::vector<size_t> locuri;
-        locuri.reserve(noi.size());
-        for (const PtrRand &n : noi)
-            locuri.push_back(static_cast<size_t>(std::upper_bound(v.begin(), v.end(), n, inaintePtr) - v.begin()));
 
-        auto nou = std::make_shared<Vector>();
-        nou->reserve(v.size() + noi.size() - std::min(v.size(), scoase.size()));
-        size_t s = 0, n = 0;
-        for (size_t i = 0; i <= v.size(); ++i) {
-            while (n < noi.size() && locuri[n] == i)
-                nou->push_back(std::move(noi[n++]));
-            if (i == v.size())
-                break;
-            if (s < scoase.size() && scoase[s] == i) {
-                ++s;
+        auto nou = std::make_shared<typename CopiiLista<Row>::Date>();
+        nou->Bucati.reserve(vechi.Bucati.size() + 1);
+        auto urm = peBucati.begin();
+        for (size_t b = 0; b < std::max<size_t>(vechi.Bucati.size(), 1); ++b) {
+            if (urm == peBucati.end() || urm->first != b) {
+                if (b < vechi.Bucati.size())
+                    nou->Bucati.push_back(vechi.Bucati[b]);
                 continue;
             }
-            if (propriu)
-                nou->push_back(std::move(v[i]));
-            else
-                nou->push_back(v[i]);
+            Schimbari &sch = urm->second;
+            ++urm;
+            Vector v;
+            if (b < vechi.Bucati.size()) {
+                v.reserve(vechi.Bucati[b]->size() + sch.Noi.size());
+                for (const PtrRand &p : *vechi.Bucati[b])
+                    if (!sch.Scoase.count(p.get()))
+                        v.push_back(p);
+            }
+            std::sort(sch.Noi.begin(), sch.Noi.end(), inaintePtr);
+            for (PtrRand &n : sch.Noi)
+                v.insert(std::upper_bound(v.begin(), v.end(), n, inaintePtr), std::move(n));
+            CopiiLista<Row>::AdaugaBucata(nou->Bucati, std::move(v));
         }
-        FLista = CopiiLista<Row>(std::move(nou));
+        CopiiLista<Row>::Numara(*nou);
+        FLista = CopiiLista<Row>(std::shared_ptr<const typename CopiiLista<Row>::Date>(std::move(nou)));
         m_cheiDeCopiat.clear();
         ++m_reconstruiri;
     }

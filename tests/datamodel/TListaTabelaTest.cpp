@@ -400,11 +400,10 @@ TEST_F(ListaTabela, SingleWritesRebuildTheCopiesOnceAtTheNextRead)
 TEST_F(ListaTabela, PatchedCopiesMatchAFreshLoad)
 {
     Statie B(tmp, QStringLiteral("bogdan"));
-    for (int i = 1; i <= 120; ++i)   // names repeat, so ties are ordered by key
-        B.Exec(QStringLiteral("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
-                              "VALUES (%1, 1, 'Strada %2', 'bogdan', 'PC')")
-                   .arg(1000 + i)   // clear of the keys the generator hands out
-                   .arg((i * 37) % 40));
+    // several pieces of copies; names repeat, so ties are ordered by key; keys clear of the generator's
+    B.Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1200) DO BEGIN "
+           "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+           "VALUES (1000 + :I, 1, 'Strada ' || MOD(:I * 37, 400), 'bogdan', 'PC'); I = I + 1; END END");
     A->Activeaza();
     TListaSTRAZI l(true);
     l.Lista();
@@ -432,12 +431,12 @@ TEST_F(ListaTabela, PatchedCopiesMatchAFreshLoad)
     };
     stergeB("ID_STRADA = 1007");
     B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
-           "VALUES (2000, 1, 'Strada 5', 'bogdan', 'PC')");
+           "VALUES (5000, 1, 'Strada 5', 'bogdan', 'PC')");
     comparaCuIncarcareNoua("another workstation's changes");
     EXPECT_EQ(denumiri(tinuta), inainte) << "a snapshot a reader holds keeps its rows";
 
     scrie(*A, [&](db::Query &q) {
-        auto c = l.Lista()[10];
+        auto c = l.Lista()[700];
         c->DENUMIRE = "Mmm";   // the copy itself, changed before it is saved
         l.FaUpdate(*c, q);
         l.FaDelete(*l.Lista()[0], q);
