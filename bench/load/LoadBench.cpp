@@ -38,7 +38,7 @@ const QStringList TabeleCache{
 struct Context
 {
     db::Database &db;
-    int runs, writes;
+    int runs, writes, refreshes;
     QTextStream &out;
     bool tsv;
     double fetchMs = 0;
@@ -180,6 +180,46 @@ qint64 memorieRezidenta()
     return 0;
 }
 
+qint64 valoare(db::Database &d, const QString &sql);
+
+// A line beside the table: in tab-separated output it starts with '#', so that readers of the rows skip it.
+void nota(Context &c, const QString &text)
+{
+    c.out << (c.tsv ? "# " : "") << text << '\n';
+    c.out.flush();
+}
+
+// One row changed by another attachment, then the list read again, as a window that
+// still shows the previous copies would read it.
+template <class Lista>
+void masoaraReimprospatare(Context &c, Lista &lista, const QString &tabela, const QString &cheie)
+{
+    const int id = int(valoare(c.db, QStringLiteral("select min(%1) from %2").arg(cheie, tabela)));
+    if (id == 0)
+        return;
+    db::Transaction tr(c.db);
+    std::vector<double> timpi;
+    GlobalTR->StartTransaction();
+    auto tinuta = lista.Lista();
+    GlobalTR->Commit();
+    for (int r = 0; r < c.refreshes; ++r) {
+        tr.StartTransaction();
+        db::Query q(c.db, tr);
+        q.SetSQL(QStringLiteral("update %1 set utilizator = 'bench', calculator = 'bench' where %2 = :ID")
+                     .arg(tabela, cheie));
+        q.ParamByName("ID").SetAsInteger(id);
+        q.ExecSQL();
+        tr.Commit();
+        GlobalTR->StartTransaction();
+        QElapsedTimer e;
+        e.start();
+        tinuta = lista.Lista();
+        timpi.push_back(e.nsecsElapsed() / 1e6);
+        GlobalTR->Commit();
+    }
+    linie(c, "refresh", tabela + " (one row changed)", lista.NumarRanduri(), mediana(timpi));
+}
+
 // The whole cache as the start-up loader builds it, on a second attachment, against the fetch floor;
 // then the memory it holds per row and the refresh after another attachment changes one person.
 void incarcareCache(Context &c)
@@ -209,30 +249,16 @@ void incarcareCache(Context &c)
     const double ms = mediana(timpi);
     linie(c, "cache", "TOTAL", randuri, ms);
     if (c.fetchMs > 0)
-        c.out << "cache / fetch floor: " << QString::number(ms / c.fetchMs, 'f', 2) << "\n";
+        nota(c, "cache / fetch floor: " + QString::number(ms / c.fetchMs, 'f', 2));
     if (memorie > 0 && randuri > 0)
-        c.out << "memory: " << memorie << " kB, " << QString::number(memorie * 1024.0 / randuri, 'f', 0)
-              << " bytes per cached row\n";
+        nota(c, QStringLiteral("memory: %1 kB, %2 bytes per cached row")
+                    .arg(memorie)
+                    .arg(QString::number(memorie * 1024.0 / randuri, 'f', 0)));
 
-    // refresh: another workstation changes one person, this one reads the list again
-    db::Transaction tr(c.db);
-    std::vector<double> refresh;
-    for (int r = 0; r < c.runs; ++r) {
-        tr.StartTransaction();
-        db::Query q(c.db, tr);
-        q.SetSQL("update persoane set utilizator = 'bench', calculator = 'bench' "
-                 "where id_persoana = (select min(id_persoana) from persoane)");
-        q.ExecSQL();
-        tr.Commit();
-        GlobalTR->StartTransaction();
-        QElapsedTimer e;
-        e.start();
-        const auto lista = Cache->ListaPERSOANE->Lista();
-        refresh.push_back(e.nsecsElapsed() / 1e6);
-        GlobalTR->Commit();
-        Q_UNUSED(lista);
-    }
-    linie(c, "refresh", "PERSOANE (one row changed)", Cache->ListaPERSOANE->NumarRanduri(), mediana(refresh));
+    // refresh: another workstation changes one row, this one reads the list again
+    masoaraReimprospatare(c, *Cache->ListaPERSOANE, "PERSOANE", "ID_PERSOANA");
+    masoaraReimprospatare(c, Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, "LISTA_FISE_CALCUL_DOSAR",
+                          "ID_FISA_CALCUL");
     ElibereazaCache();
 }
 
@@ -339,7 +365,7 @@ void scrieriUnRand(Context &c)
     // sheets go on a case file of the benchmark's own, so the trigger's decision touches no generated one
     const int idPersoana = int(valoare(c.db, "select min(id_persoana) from persoane"));
     if (idPersoana == 0) {
-        c.out << "no persons: the sheet writes are skipped\n";
+        nota(c, "no persons: the sheet writes are skipped");
         return;
     }
     const int idDosar = idNou(c.db, "G_ID_DOSAR"), idCerere = idNou(c.db, "G_ID_CERERE");
@@ -398,6 +424,7 @@ int main(int argc, char **argv)
     p.addHelpOption();
     p.addOption({"runs", "repetitions of the fetch (median; default 5)", "N", "5"});
     p.addOption({"writes", "repetitions of each write (median; default 100)", "N", "100"});
+    p.addOption({"refreshes", "repetitions of each refresh (median; default 50)", "N", "50"});
     p.addOption({"only", "comma-separated measurements to run (fetch, cache, writes)", "NAMES"});
     p.addOption({"tsv", "tab-separated output: measure, item, rows, ms, rows/s"});
     p.addPositionalArgument("DATABASE", "database file or host/port:path");
@@ -412,7 +439,8 @@ int main(int argc, char **argv)
         d.SetDatabaseName(p.positionalArguments().at(0));
         d.Params() << "user_name=SYSDBA" << "password=quillfern";
         d.Open();
-        Context c{d, std::max(1, p.value("runs").toInt()), std::max(1, p.value("writes").toInt()), out, p.isSet("tsv")};
+        Context c{d, std::max(1, p.value("runs").toInt()), std::max(1, p.value("writes").toInt()),
+                  std::max(1, p.value("refreshes").toInt()), out, p.isSet("tsv")};
         if (!c.tsv)
             out << "measure       item                                  rows     median ms  rows|ops/s\n";
         for (const Masurare &m : Masurari)
