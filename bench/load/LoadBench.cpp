@@ -226,7 +226,7 @@ void incarcareCache(Context &c)
 {
     db::DataModule dm(c.db.DatabaseName(), c.db.Params());
     std::vector<double> timpi;
-    qint64 randuri = 0, memorie = 0;
+    qint64 randuri = 0, memorie = 0, memorieCuCopii = 0;
     for (int r = 0; r < c.runs; ++r) {
         const qint64 inainte = memorieRezidenta();
         GlobalTR->StartTransaction();
@@ -235,7 +235,8 @@ void incarcareCache(Context &c)
         CreeazaCache();
         timpi.push_back(e.nsecsElapsed() / 1e6);
         GlobalTR->Commit();
-        memorie = memorieRezidenta() - inainte;
+        if (r == 0)   // later runs reuse the memory the earlier ones freed
+            memorie = memorieRezidenta() - inainte;
         randuri = 0;
         Cache->PentruFiecareTabela([&](auto &t) {
             if constexpr (requires { t.NumarRanduri(); })
@@ -243,17 +244,31 @@ void incarcareCache(Context &c)
             else
                 randuri += 1;
         });
+        if (r == 0) {   // the readers' copies too, as when every list has been read once
+            GlobalTR->StartTransaction();
+            Cache->PentruFiecareTabela([](auto &t) {
+                if constexpr (requires { t.Lista(); })
+                    t.Lista();
+            });
+            GlobalTR->Commit();
+            memorieCuCopii = memorieRezidenta() - inainte;
+        }
         if (r + 1 < c.runs)
             ElibereazaCache();
     }
     const double ms = mediana(timpi);
     linie(c, "cache", "TOTAL", randuri, ms);
     if (c.fetchMs > 0)
-        nota(c, "cache / fetch floor: " + QString::number(ms / c.fetchMs, 'f', 2));
+        nota(c, QStringLiteral("cache / fetch floor: %1 (%2 rows)").arg(QString::number(ms / c.fetchMs, 'f', 2)).arg(randuri));
     if (memorie > 0 && randuri > 0)
-        nota(c, QStringLiteral("memory: %1 kB, %2 bytes per cached row")
+        nota(c, QStringLiteral("memory: %1 kB, %2 bytes per cached row (%3 rows)")
                     .arg(memorie)
-                    .arg(QString::number(memorie * 1024.0 / randuri, 'f', 0)));
+                    .arg(QString::number(memorie * 1024.0 / randuri, 'f', 0))
+                    .arg(randuri));
+    if (memorieCuCopii > 0 && randuri > 0)
+        nota(c, QStringLiteral("memory with every list's copies made: %1 kB, %2 bytes per cached row")
+                    .arg(memorieCuCopii)
+                    .arg(QString::number(memorieCuCopii * 1024.0 / randuri, 'f', 0)));
 
     // refresh: another workstation changes one row, this one reads the list again
     masoaraReimprospatare(c, *Cache->ListaPERSOANE, "PERSOANE", "ID_PERSOANA");
