@@ -76,7 +76,7 @@ public:
 
     private:
         friend class CopiiLista;
-        const_iterator(const void *d, size_t b) : m_d(static_cast<const typename CopiiLista::Date *>(d)), m_b(b) {}
+        const_iterator(const typename CopiiLista::Date *d, size_t b) : m_d(d), m_b(b) {}
         const typename CopiiLista::Date *m_d = nullptr;
         size_t m_b = 0, m_k = 0;
     };
@@ -108,12 +108,12 @@ private:
         }
     }
 
-    // Cuts a piece grown past twice the size, so pieces stay small.
-    static void AdaugaBucata(std::vector<Bucata> &bucati, Vector &&v)
+    // Appends the copies as pieces: whole up to `pana` copies, else cut at the usual size.
+    static void AdaugaBucata(std::vector<Bucata> &bucati, Vector &&v, size_t pana = 2 * MarimeBucata)
     {
         if (v.empty())
             return;
-        if (v.size() <= 2 * MarimeBucata) {
+        if (v.size() <= pana) {
             bucati.push_back(std::make_shared<const Vector>(std::move(v)));
             return;
         }
@@ -127,11 +127,7 @@ private:
     static std::shared_ptr<const Date> Imparte(Vector &&v)
     {
         auto d = std::make_shared<Date>();
-        for (size_t i = 0; i < v.size(); i += MarimeBucata) {
-            const size_t sf = std::min(v.size(), i + MarimeBucata);
-            d->Bucati.push_back(std::make_shared<const Vector>(std::make_move_iterator(v.begin() + i),
-                                                               std::make_move_iterator(v.begin() + sf)));
-        }
+        AdaugaBucata(d->Bucati, std::move(v), MarimeBucata);
         Numara(*d);
         return d;
     }
@@ -783,14 +779,12 @@ private:
         const auto inaintePtr = [](const PtrRand &a, const PtrRand &b) { return inainte(*a, *b); };
         // the first piece whose last copy does not come before `r` (`strict`: comes after it)
         auto bucataPentru = [&](const Row &r, bool strict) {
-            size_t b = static_cast<size_t>(
-                std::partition_point(vechi.Bucati.begin(), vechi.Bucati.end(),
-                                     [&](const Bucata &p) {
-                                         const Row &ultim = *p->back();
-                                         return strict ? !inainte(r, ultim) : inainte(ultim, r);
-                                     }) -
-                vechi.Bucati.begin());
-            return b;
+            return static_cast<size_t>(std::partition_point(vechi.Bucati.begin(), vechi.Bucati.end(),
+                                                            [&](const Bucata &p) {
+                                                                const Row &ultim = *p->back();
+                                                                return strict ? !inainte(r, ultim) : inainte(ultim, r);
+                                                            }) -
+                                       vechi.Bucati.begin());
         };
 
         struct Schimbari

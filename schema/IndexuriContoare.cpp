@@ -42,37 +42,28 @@ QString numeLiber(const QString &tabela, QSet<QString> &folosite)
 
 int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
 {
+    // one query at every start: the counted tables whose counter no index leads with, and
+    // HASH_DELETED when no index reads it by table, then by counter
     QList<Index> lipsa;
     QSet<QString> folosite;
     tr.StartTransaction();
     try {
-        const QStringList tabele = citesteColoana(q, QStringLiteral(
-            "select rf.rdb$relation_name from rdb$relation_fields rf "
-            "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
-            "where rf.rdb$field_name = 'FC_HASH' and coalesce(r.rdb$system_flag, 0) = 0 "
-            "and r.rdb$view_blr is null order by 1"));
-        // tables whose some index starts with the counter already read it in order
-        const QStringList cuIndex = citesteColoana(q, QStringLiteral(
-            "select distinct i.rdb$relation_name from rdb$indices i "
-            "join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
-            "where s.rdb$field_position = 0 and s.rdb$field_name = 'FC_HASH'"));
-        const QStringList deletedCuIndex = citesteColoana(q, QStringLiteral(
-            "select i.rdb$index_name from rdb$indices i "
-            "join rdb$index_segments s0 on s0.rdb$index_name = i.rdb$index_name and s0.rdb$field_position = 0 "
-            "join rdb$index_segments s1 on s1.rdb$index_name = i.rdb$index_name and s1.rdb$field_position = 1 "
-            "where i.rdb$relation_name = 'HASH_DELETED' and s0.rdb$field_name = 'DEN_TABELA' "
-            "and s1.rdb$field_name = 'FC_HASH'"));
-        for (const QString &n : citesteColoana(q, QStringLiteral("select rdb$index_name from rdb$indices")))
-            folosite.insert(n);
-        tr.Rollback();
-        for (const QString &t : tabele) {
-            if (t == u"HASH_DELETED") {
-                if (deletedCuIndex.isEmpty())   // the refresh asks it by table, then by counter
-                    lipsa.append({t, QStringLiteral("DEN_TABELA, FC_HASH")});
-            } else if (!cuIndex.contains(t)) {
-                lipsa.append({t, QStringLiteral("FC_HASH")});
-            }
+        for (const QString &t : citesteColoana(q, QStringLiteral(
+                 "select rf.rdb$relation_name from rdb$relation_fields rf "
+                 "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
+                 "where rf.rdb$field_name = 'FC_HASH' and coalesce(r.rdb$system_flag, 0) = 0 "
+                 "and r.rdb$view_blr is null and not exists (select 1 from rdb$indices i "
+                 "join rdb$index_segments s0 on s0.rdb$index_name = i.rdb$index_name and s0.rdb$field_position = 0 "
+                 "left join rdb$index_segments s1 on s1.rdb$index_name = i.rdb$index_name and s1.rdb$field_position = 1 "
+                 "where i.rdb$relation_name = rf.rdb$relation_name and ((rf.rdb$relation_name <> 'HASH_DELETED' "
+                 "and s0.rdb$field_name = 'FC_HASH') or (s0.rdb$field_name = 'DEN_TABELA' "
+                 "and s1.rdb$field_name = 'FC_HASH'))) order by 1"))) {
+            lipsa.append({t, t == u"HASH_DELETED" ? QStringLiteral("DEN_TABELA, FC_HASH") : QStringLiteral("FC_HASH")});
         }
+        if (!lipsa.isEmpty())
+            for (const QString &n : citesteColoana(q, QStringLiteral("select rdb$index_name from rdb$indices")))
+                folosite.insert(n);
+        tr.Rollback();
     } catch (...) {
         q.Close();
         if (tr.Active())

@@ -109,35 +109,36 @@ TForm1::TForm1(QWidget *parent)
     Label1->setGeometry(240, 226, 392, 20);
 
     // panel and picture answer the click, except the configuration's and the reports' panels
-    connect(RzPanel1, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { ExplicatiiVersiuniClick(); }); });
-    connect(Image1, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { ExplicatiiVersiuniClick(); }); });
-    connect(RzPanel2, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn6Click(); }); });
-    connect(Image2, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn6Click(); }); });
-    connect(Image7, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn6Click(); }); });
-    connect(Image3, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn2Click(); }); });
-    connect(Image4, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn3Click(); }); });
-    connect(RzPanel5, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn4Click(); }); });
-    connect(Image5, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn4Click(); }); });
-    connect(RzPanel7, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzPanel7Click(); }); });
-    connect(Image8, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzPanel7Click(); }); });
-    connect(RzPanel6, &PanouMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn5Click(); }); });
-    connect(Image6, &ImagineMeniuPrincipal::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn5Click(); }); });
+    auto laClic = [this](auto *w, void (TForm1::*comanda)()) {
+        connect(w, &std::remove_pointer_t<decltype(w)>::clicked, this,
+                [this, comanda] { AfiseazaErorile([this, comanda] { (this->*comanda)(); }); });
+    };
+    laClic(RzPanel1, &TForm1::ExplicatiiVersiuniClick);
+    laClic(Image1, &TForm1::ExplicatiiVersiuniClick);
+    laClic(RzPanel2, &TForm1::RzBitBtn6Click);
+    laClic(Image2, &TForm1::RzBitBtn6Click);
+    laClic(Image7, &TForm1::RzBitBtn6Click);
+    laClic(Image3, &TForm1::RzBitBtn2Click);
+    laClic(Image4, &TForm1::RzBitBtn3Click);
+    laClic(RzPanel5, &TForm1::RzBitBtn4Click);
+    laClic(Image5, &TForm1::RzBitBtn4Click);
+    laClic(RzPanel7, &TForm1::RzPanel7Click);
+    laClic(Image8, &TForm1::RzPanel7Click);
+    laClic(RzPanel6, &TForm1::RzBitBtn5Click);
+    laClic(Image6, &TForm1::RzBitBtn5Click);
 
-    connect(RzPanel1, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel1MouseEnter(); });
-    connect(RzPanel1, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel1MouseLeave(); });
-    connect(RzPanel2, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel2MouseEnter(); });
-    connect(RzPanel2, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel2MouseLeave(); });
-    connect(RzPanel3, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel3MouseEnter(); });
-    connect(RzPanel3, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel3MouseLeave(); });
-    connect(RzPanel4, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel4MouseEnter(); });
-    connect(RzPanel4, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel4MouseLeave(); });
-    connect(RzPanel5, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel5MouseEnter(); });
-    connect(RzPanel5, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel5MouseLeave(); });
-    connect(RzPanel6, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel6MouseEnter(); });
-    connect(RzPanel6, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel6MouseLeave(); });
+    auto laTrecere = [this](PanouMeniuPrincipal *p, void (TForm1::*intrare)(), void (TForm1::*iesire)()) {
+        connect(p, &PanouMeniuPrincipal::intrat, this, [this, intrare] { (this->*intrare)(); });
+        connect(p, &PanouMeniuPrincipal::iesit, this, [this, iesire] { (this->*iesire)(); });
+    };
+    laTrecere(RzPanel1, &TForm1::RzPanel1MouseEnter, &TForm1::RzPanel1MouseLeave);
+    laTrecere(RzPanel2, &TForm1::RzPanel2MouseEnter, &TForm1::RzPanel2MouseLeave);
+    laTrecere(RzPanel3, &TForm1::RzPanel3MouseEnter, &TForm1::RzPanel3MouseLeave);
+    laTrecere(RzPanel4, &TForm1::RzPanel4MouseEnter, &TForm1::RzPanel4MouseLeave);
+    laTrecere(RzPanel5, &TForm1::RzPanel5MouseEnter, &TForm1::RzPanel5MouseLeave);
+    laTrecere(RzPanel6, &TForm1::RzPanel6MouseEnter, &TForm1::RzPanel6MouseLeave);
     // the timetable panel has no pictures of its own: it lights the exit panel
-    connect(RzPanel7, &PanouMeniuPrincipal::intrat, this, [this] { RzPanel6MouseEnter(); });
-    connect(RzPanel7, &PanouMeniuPrincipal::iesit, this, [this] { RzPanel6MouseLeave(); });
+    laTrecere(RzPanel7, &TForm1::RzPanel6MouseEnter, &TForm1::RzPanel6MouseLeave);
 
     FormCreate();
 }
