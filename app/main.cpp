@@ -1,6 +1,6 @@
 #include "core/app/MeniuPrincipal.h"
 #include "core/app/UDM.h"
-#include "core/app/URegFunctiiKebInFastReport.h"
+#include "core/app/Legaturi.h"
 #include "core/app/USplashScreen.h"
 #include "core/app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
 
     MesajeFereastra mesaje;
     InstaleazaServiciuMesaje(&mesaje);
-    InregistreazaFunctiiKeb();
+    LeagaModulele();
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace UStructuriDate {
 
 // A plain error with a Romanian message for the clerk, raised by the lookups.
-class EroareDate : public std::runtime_error
+class EroareDate : public EroareAplicatie
 {
 public:
-    explicit EroareDate(const QString &mesaj) : std::runtime_error(mesaj.toStdString()), m_mesaj(mesaj) {}
-    const QString &Message() const { return m_mesaj; }
-
-private:
-    QString m_mesaj;
+    using EroareAplicatie::EroareAplicatie;
 };
 
 } // namespace UStructuriDate

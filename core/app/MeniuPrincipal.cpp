@@ -1,6 +1,6 @@
 #include "MeniuPrincipal.h"
 
-#include "UListaObiecteInitializate.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "UListaPersoane.h"
 #include "USelectieLunaDeLucru.h"
 #include "core/util/CEVersionInfo.h"
@@ -11,19 +11,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-std::function<int(QDialog &)> ArataFereastraModala = [](QDialog &d) { return d.exec(); };
-
-void AfiseazaErorile(const std::function<void()> &comanda)
-{
-    try {
-        comanda();
-    } catch (const db::Error &e) {
-        MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
-    } catch (const std::exception &e) {
-        MessageDlg(QString::fromLocal8Bit(e.what()), TipMesaj::Eroare, {ButonMesaj::Ok});
-    }
-}
 
 ImagineMeniuPrincipal::ImagineMeniuPrincipal(QWidget *parent) : QLabel(parent)
 {
@@ -61,19 +48,6 @@ void PanouMeniuPrincipal::leaveEvent(QEvent *e)
         emit iesit();
     QFrame::leaveEvent(e);
 }
-
-namespace {
-
-enum Drept { DreptListaPersoane = 25, DreptPlati = 23, DreptConfigurari = 26, DreptRapoarte = 11,
-             DreptDispozitii = 9, DreptOreDeMunca = 24 };
-
-bool Am(int sectiune)
-{
-    // without the loaded rights nobody but the service account gets in
-    return DrepturiAcces ? DrepturiAcces->AmDreptDeAcces(sectiune) : IdUtilizatorLogat == -1;
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -159,12 +133,12 @@ PanouMeniuPrincipal *TForm1::panou(const char *nume, int x, int y, ImagineMeniuP
 void TForm1::FormCreate()
 {
     CentreazaForma(this);
-    RzPanel1->setEnabled(Am(DreptListaPersoane));
-    RzPanel2->setEnabled(Am(DreptPlati));
-    RzPanel3->setEnabled(Am(DreptConfigurari));
-    RzPanel4->setEnabled(Am(DreptRapoarte));
-    RzPanel5->setEnabled(Am(DreptDispozitii));
-    RzPanel7->setEnabled(Am(DreptOreDeMunca));
+    RzPanel1->setEnabled(AreDrept(Sectiune::ListaTitulari));
+    RzPanel2->setEnabled(AreDrept(Sectiune::Plati));
+    RzPanel3->setEnabled(AreDrept(Sectiune::Configurari));
+    RzPanel4->setEnabled(AreDrept(Sectiune::RapoartePrimar));
+    RzPanel5->setEnabled(AreDrept(Sectiune::ContractePrimar));
+    RzPanel7->setEnabled(AreDrept(Sectiune::OreDeMunca));
     Label1->setText(QStringLiteral("ver. ") + VersiuneProgram());
 }
 

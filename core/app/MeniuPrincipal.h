@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MeniuPrincipalImagini.h"
+#include "core/app/MeniuPrincipalImagini.h"
+#include "platform/ui/FerestreModale.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -12,13 +13,6 @@ inline QString LinieAutor()
 {
     return QStringLiteral(" - Velor, realizat de Vexo");
 }
-
-// The program's error display for a command run from a click: the error's own message, and the
-// window stays usable (an exception must not cross the event loop).
-void AfiseazaErorile(const std::function<void()> &comanda);
-
-// Shows a window of the launcher modally and returns its result; tests replace it.
-extern std::function<int(QDialog &)> ArataFereastraModala;
 
 // A picture that answers a click.
 class ImagineMeniuPrincipal : public QLabel

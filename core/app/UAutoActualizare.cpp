@@ -1,4 +1,5 @@
 #include "UAutoActualizare.h"
+#include "core/util/EroareAplicatie.h"
 
 #include "core/util/CEVersionInfo.h"
 #include "core/util/EConvertError.h"
@@ -107,7 +108,7 @@ QString DescarcaTextDinWEB(const QString &Url)
 void LanseazaKitul(const QString &Cale, const QStringList &Argumente)
 {
     if (!QProcess::startDetached(Cale, Argumente, QFileInfo(Cale).absolutePath()))
-        throw std::runtime_error(QStringLiteral("Nu am putut porni \"%1\"!").arg(Cale).toStdString());
+        throw EroareAplicatie(QStringLiteral("Nu am putut porni \"%1\"!").arg(Cale));
 }
 
 void TIdHTTPProgress::seteaza(int p)
@@ -167,7 +168,7 @@ void TDownloadFileFromWEB::StartDownload(const QString &LocatieWEB, const QStrin
     QTimer::singleShot(1, this, &TDownloadFileFromWEB::Timer1Timer);
     exec();
     if (!m_eroare.isEmpty())
-        throw std::runtime_error(m_eroare.toStdString());
+        throw EroareAplicatie(m_eroare);
 }
 
 void TDownloadFileFromWEB::Timer1Timer()

@@ -27,11 +27,17 @@ QString CaleaParinteCuSlash(const QString &Cale)
     return CaleaParinte(Cale, QStringLiteral("/"));
 }
 
-QString NumeBazaDeDate()
+QString NumeBazaDeDate(const QString &IP)
 {
     if (!CaleBazaDeDateLocala.isEmpty())
         return CaleBazaDeDateLocala;
-    return IPServer + u':' + CaleaParinteCuSlash(QCoreApplication::applicationFilePath());
+    // "/" reaches the file on a Windows server as well as on any other
+    return IP + u':' + CaleaParinteCuSlash(QCoreApplication::applicationFilePath());
+}
+
+QString NumeBazaDeDate()
+{
+    return NumeBazaDeDate(IPServer);
 }
 
 TDM::TDM() : m_modul(std::make_unique<db::DataModule>(NumeBazaDeDate(), ParametriConexiune())) {}

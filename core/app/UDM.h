@@ -27,8 +27,10 @@ QStringList ParametriConexiune();
 // A local database file given with --database: it replaces the name built from the IP.
 extern QString CaleBazaDeDateLocala;
 
-// IPServer + ":" + the program's parent folder + "DB/Velor.FDB", "/" between pieces.
-QString NumeBazaDeDate();
+// The one builder of the database name: the local database given at start, else
+// IP + ":" + the program's parent folder + "DB/Velor.FDB", "/" between pieces.
+QString NumeBazaDeDate(const QString &IP);
+QString NumeBazaDeDate();   // for IPServer
 QString CaleaParinteCuSlash(const QString &Cale);
 // The same path built with a separator of choice ("\\" for the login window's form).
 QString CaleaParinte(const QString &Cale, const QString &separator);

@@ -1,7 +1,7 @@
 #include "USplashScreen.h"
 
 #include "UDM.h"
-#include "UParole.h"
+#include "core/util/UParole.h"
 #include "USplashVerificariInitiale.h"
 #include "UVerificaActualizare.h"
 #include "core/util/CEVersionInfo.h"
@@ -14,11 +14,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "schema/BazaInitiala.h"
-#include "schema/IndexuriContoare.h"
-#include "schema/UActualizareMetaData.h"
-#include "schema/audit/LacatConfigurare.h"
+#include "schema/AducereLaZi.h"
 #include "schema/migrations/Migrari.h"
-#include "schema/runonce/CoduriRulareUnica.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,11 +40,7 @@ QString daNu(bool v)
 
 QString mesajDin(const std::exception &e)
 {
-    if (const auto *d = dynamic_cast<const db::Error *>(&e))
-        return d->Message();
-    if (const auto *r = dynamic_cast<const ERegistri *>(&e))
-        return r->Message();
-    return QString::fromLocal8Bit(e.what());
+    return MesajEroare(e);
 }
 
 } // namespace
@@ -194,9 +187,7 @@ void TSplashScreen::Say(const QString &Textul)
 
 QString TSplashScreen::NumeDB() const
 {
-    if (!CaleBazaDeDateLocala.isEmpty())
-        return CaleBazaDeDateLocala;
-    return InsertIP->text() + u':' + CaleaParinte(QCoreApplication::applicationFilePath(), QStringLiteral("\\"));
+    return NumeBazaDeDate(InsertIP->text());
 }
 
 void TSplashScreen::deschideBaza()
@@ -288,31 +279,6 @@ bool TSplashScreen::UserulSiParolaSuntOK()
     return ok;
 }
 
-void SeteazaLacatConfigurare(db::Transaction &TR, db::Query &Q)
-{
-    const bool amPornit = !TR.Active();
-    if (amPornit)
-        TR.StartTransaction();
-    try {
-        Q.SetSQL(QStringLiteral("update   configurare set   lacat = :lacat,   UTILIZATOR = :UTILIZATOR,   "
-                                "CALCULATOR = :CALCULATOR"));
-        Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(QStringLiteral("OPERANT"));
-        Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(QStringLiteral("Modificari initiale"));
-        Q.Prepare();
-        for (int v : schema::ValoriLacat) {
-            Q.ParamByName(QStringLiteral("lacat")).SetAsInteger(v);
-            Q.ExecSQL();
-        }
-        Q.Unprepare();
-    } catch (...) {
-        if (amPornit && TR.Active())
-            TR.Commit();
-        throw;
-    }
-    if (amPornit)
-        TR.Commit();
-}
-
 void StergeHashDeletedDacaSingur(db::Query &Q)
 {
     Q.SetSQL(QStringLiteral("select count(*) from mon$attachments where mon$system_flag = 0 "
@@ -331,25 +297,12 @@ void TSplashScreen::secventaDePornire()
     VerificaActualizareAutomata(QStringLiteral("Velor - oficial"));
 
     deschideBaza();
-    Say(QStringLiteral("Actualizez MetaData"));
-    schema::ActualizeazaMetaData(*TR, *Q);
-    schema::AsiguraIndexuriContoare(*TR, *Q);
-    schema::AfiseazaNotaMigrari();
-    SeteazaLacatConfigurare(*TR, *Q);
-    Say(QStringLiteral("Rulez codurile generice"));
-    try {
-        schema::RuleazaCodurileGenerice(*Q, *Q2, *Q3, *TR);
-        TR->StartTransaction();
-        Q->SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
-        Q->ParamByName(QStringLiteral("exe_ver")).SetAsString(VersiuneProgram());
-        Q->ExecSQL();
-    } catch (...) {
-        if (TR->Active())
-            TR->Rollback();
-        SeteazaLacatConfigurare(*TR, *Q);
-        throw;
-    }
-    SeteazaLacatConfigurare(*TR, *Q);
+    schema::AduLaVersiuneaCurenta(*TR, *Q, *Q2, *Q3, [this](const QString &s) { Say(s); },
+                                  [](const QStringList &nota) { schema::AfiseazaNotaMigrari(nota); });
+    TR->StartTransaction();
+    Q->SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
+    Q->ParamByName(QStringLiteral("exe_ver")).SetAsString(VersiuneProgram());
+    Q->ExecSQL();
     Say(QStringLiteral("Activez sistemul de urmarire activitate"));
     Q->SetSQL(QStringLiteral("update configurare set uac = null"));
     Q->ExecSQL();

@@ -63,9 +63,5 @@ private:
     std::unique_ptr<db::Query> Q, Q2, Q3;
 };
 
-// Writes the five values of the configuration lock in the order the CONFIGURARE
-// trigger accepts them, as the service identity; commits when it started the transaction.
-void SeteazaLacatConfigurare(db::Transaction &TR, db::Query &Q);
-
 // "delete from hash_deleted" only when no other workstation is attached.
 void StergeHashDeletedDacaSingur(db::Query &Q);

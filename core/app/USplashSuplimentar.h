@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/PasiIncarcare.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -19,7 +21,8 @@ public:
     bool InitializarePopulareListe();
     void Timer1Timer();
     void Say(const QString &Text);
-    // The loading sequence; raises on failure (the caller shows the message).
+    // The loading sequence (the steps of PasiIncarcare.h, announced here); raises on failure
+    // (the caller shows the message).
     void StartWork();
 
     // Children passed over by the automatic operations (no birth date in their CNP).
@@ -33,6 +36,3 @@ private:
     bool m_reusit = false;
 };
 
-// The computed person fields (address, search key, case files per kind) and the
-// household-role check, over the loaded cache.
-void CompuneInformatiilePersoanelor();

@@ -1,11 +1,12 @@
 #include "Currency.h"
+#include "core/util/EroareAplicatie.h"
 
 namespace {
 
 int64_t divRoundHalfAway(__int128 num, __int128 den)
 {
     if (den == 0)
-        throw std::domain_error("Impartire la zero");
+        throw EroareAplicatie(QStringLiteral("Impartire la zero"));
     if (den < 0) { num = -num; den = -den; }
     __int128 q = num / den;
     __int128 r = num % den;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include <compare>
 #include <cstdint>
 #include <stdexcept>
@@ -43,8 +45,8 @@ private:
     int64_t m_raw = 0;
 };
 
-class CurrencyOverflow : public std::overflow_error
+class CurrencyOverflow : public EroareAplicatie
 {
 public:
-    CurrencyOverflow() : std::overflow_error("Depasire de capacitate la calculul sumei") {}
+    CurrencyOverflow() : EroareAplicatie(QStringLiteral("Depasire de capacitate la calculul sumei")) {}
 };

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include <QString>
 #include <stdexcept>
 
 // A text that does not read as the number, date or time it should be.
-class EConvertError : public std::runtime_error
+class EConvertError : public EroareAplicatie
 {
 public:
-    explicit EConvertError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString Message() const { return QString::fromStdString(what()); }
+    using EroareAplicatie::EroareAplicatie;
 };
 
 // Strict whole-number reading: optional leading blanks, an optional sign, digits, nothing else; fits 32 bits.

@@ -1,4 +1,5 @@
 #include "TDateTime.h"
+#include "core/util/EroareAplicatie.h"
 
 #include <stdexcept>
 
@@ -30,7 +31,7 @@ TDateTime TDateTime::EncodeDate(int year, int month, int day)
 {
     QDate d(year, month, day);
     if (!d.isValid())
-        throw std::invalid_argument("Data calendaristica invalida");
+        throw EroareAplicatie(QStringLiteral("Data calendaristica invalida"));
     return FromDate(d);
 }
 
@@ -38,7 +39,7 @@ TDateTime TDateTime::EncodeTime(int hour, int minute, int second, int msec)
 {
     QTime t(hour, minute, second, msec);
     if (!t.isValid())
-        throw std::invalid_argument("Ora invalida");
+        throw EroareAplicatie(QStringLiteral("Ora invalida"));
     return FromTime(t);
 }
 

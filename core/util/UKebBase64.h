@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -9,11 +11,10 @@
 // The "KEB Base64" text form of pictures and scans: an 8-character length header, then blocks of
 // 30,723 bytes (40,964 characters), then 6-byte groups (8 characters), the last group zero-filled.
 
-class EKebBase64 : public std::runtime_error
+class EKebBase64 : public EroareAplicatie
 {
 public:
-    explicit EKebBase64(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString Message() const { return QString::fromStdString(what()); }
+    using EroareAplicatie::EroareAplicatie;
 };
 
 // Reads InStream from its start; MaxSize 0 means no limit.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -7,11 +9,10 @@
 // "\Software\<organisation>\<application>\…"; it is kept through QSettings, which on Windows is
 // exactly that registry key and elsewhere a file readable by its owner only (it may hold a password).
 
-class ERegistri : public std::runtime_error
+class ERegistri : public EroareAplicatie
 {
 public:
-    explicit ERegistri(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString Message() const { return QString::fromStdString(what()); }
+    using EroareAplicatie::EroareAplicatie;
 };
 
 enum class RadacinaRegistri { UtilizatorCurent, Calculator };

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace db {
 
 // The one exception of the database layer: the server's text, or ours.
-class Error : public std::runtime_error
+class Error : public EroareAplicatie
 {
 public:
     explicit Error(const QString &message, int sqlCode = 0, int gdsCode = 0)
-        : std::runtime_error(message.toStdString()), m_message(message), m_sqlCode(sqlCode), m_gdsCode(gdsCode)
+        : EroareAplicatie(message), m_sqlCode(sqlCode), m_gdsCode(gdsCode)
     {}
-    const QString &Message() const { return m_message; }
     int SqlCode() const { return m_sqlCode; }
     int GdsCode() const { return m_gdsCode; }
 
 private:
-    QString m_message;
     int m_sqlCode;
     int m_gdsCode;
 };

@@ -41,8 +41,13 @@ void AfiseazaNotaMigrari()
     const QStringList linii = NotaMigrari();
     GolesteNotaMigrari();
     if (!linii.isEmpty())
-        ShowMessage(QStringLiteral("Actualizarea bazei de date a lasat necompletate valorile de mai jos; "
-                                   "completati-le din program:\r\n") + linii.join(QStringLiteral("\r\n")));
+        AfiseazaNotaMigrari(linii);
+}
+
+void AfiseazaNotaMigrari(const QStringList &linii)
+{
+    ShowMessage(QStringLiteral("Actualizarea bazei de date a lasat necompletate valorile de mai jos; "
+                               "completati-le din program:\r\n") + linii.join(QStringLiteral("\r\n")));
 }
 
 } // namespace schema

@@ -73,7 +73,9 @@ void NormalizeazaSerii(db::Query &q, const QString &tabela, const QString &coloa
 // step run again after a rollback does not repeat them.
 QStringList NotaMigrari();
 void GolesteNotaMigrari();
-// Shows the note through the message service (when it has lines) and clears it.
+// Shows the note's lines through the message service.
+void AfiseazaNotaMigrari(const QStringList &linii);
+// Shows the note (when it has lines) and clears it.
 void AfiseazaNotaMigrari();
 
 } // namespace schema

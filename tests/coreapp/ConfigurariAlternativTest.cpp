@@ -1,4 +1,4 @@
-#include "core/app/UStructuraDate_Configurari.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>

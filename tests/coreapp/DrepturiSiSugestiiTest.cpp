@@ -1,4 +1,4 @@
-#include "core/app/UListaObiecteInitializate.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "core/util/LoginGlobals.h"
 #include "tests/datamodel/BazaTest.h"
 

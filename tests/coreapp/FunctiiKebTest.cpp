@@ -1,4 +1,4 @@
-#include "core/app/UGeneratorRapoarte.h"
+#include "datamodel/UGeneratorRapoarte.h"
 #include "core/app/URegFunctiiKebInFastReport.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Functions.h"

@@ -1,4 +1,4 @@
-#include "core/app/UOperatiuniAutomate.h"
+#include "casemodel/UOperatiuniAutomate.h"
 #include "core/app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
 #include "datamodel/TCache.h"
@@ -234,8 +234,8 @@ TEST_F(Incarcator, MonthlyHoursAreClaimedOncePerMonth)
     GlobalTR->Rollback();
 }
 
-#include "core/app/UListaObiecteInitializate.h"
-#include "core/app/UStructuraDate_Configurari.h"
+#include "datamodel/UListaObiecteInitializate.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "core/util/ServiciuMesaje.h"
 
 #include <QSettings>

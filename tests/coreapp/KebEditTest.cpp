@@ -1,4 +1,4 @@
-#include "core/app/UKebEditors.h"
+#include "platform/ui/UKebEditors.h"
 #include "core/util/EConvertError.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "core/app/UDM.h"
-#include "core/app/UParole.h"
+#include "core/util/UParole.h"
 #include "core/app/USplashScreen.h"
 #include "core/util/CEVersionInfo.h"
 #include "core/util/ServiciuMesaje.h"

@@ -1,5 +1,5 @@
 #include "core/app/UDM.h"
-#include "core/app/UParole.h"
+#include "core/util/UParole.h"
 
 #include <gtest/gtest.h>
 

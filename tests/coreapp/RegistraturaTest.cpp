@@ -1,4 +1,4 @@
-#include "core/app/TInregistreazaDocumentInRegistratura.h"
+#include "datamodel/TInregistreazaDocumentInRegistratura.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "tests/support/TempDatabase.h"
 

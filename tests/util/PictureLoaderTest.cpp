@@ -1,5 +1,5 @@
 #include "core/util/UKebBase64.h"
-#include "core/util/poze/UHelperLoadPozeFromDB.h"
+#include "datamodel/ui/UHelperLoadPozeFromDB.h"
 #include "platform/db/DataModule.h"
 #include "tests/support/TempDatabase.h"
 

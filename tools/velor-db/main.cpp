@@ -5,10 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "schema/BazaInitiala.h"
-#include "schema/IndexuriContoare.h"
-#include "schema/UActualizareMetaData.h"
-#include "schema/migrations/Migrari.h"
-#include "schema/runonce/CoduriRulareUnica.h"
+#include "schema/AducereLaZi.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,17 +20,13 @@ void upgrade(const QString &path)
     d.Params() << QStringLiteral("user_name=SYSDBA") << QStringLiteral("password=quillfern");
     d.Open();
     db::Transaction tr(d);
-    db::Query q(d, tr);
-    schema::ActualizeazaMetaData(tr, q);
-    schema::AsiguraIndexuriContoare(tr, q);
-    // values the upgrade could not fill without inventing them: the clerk completes them
-    const QStringList nota = schema::NotaMigrari();
-    schema::GolesteNotaMigrari();
+    db::Query q(d, tr), q2(d, tr), q3(d, tr);
     QTextStream err(stderr);
-    for (const QString &line : nota)
-        err << line << "\n";
-    db::Query q2(d, tr), q3(d, tr);
-    schema::RuleazaCodurileGenerice(q, q2, q3, tr);
+    // values the upgrade could not fill without inventing them: the clerk completes them
+    schema::AduLaVersiuneaCurenta(tr, q, q2, q3, [](const QString &) {}, [&](const QStringList &nota) {
+        for (const QString &line : nota)
+            err << line << "\n";
+    });
     d.Close();
 }
 
@@ -60,8 +53,7 @@ int main(int argc, char **argv)
         }
         upgrade(path);
     } catch (const std::exception &e) {
-        const auto *dbErr = dynamic_cast<const db::Error *>(&e);
-        err << (dbErr ? dbErr->Message() : QString::fromLocal8Bit(e.what())) << "\n";
+        err << MesajEroare(e) << "\n";
         if (creating)
             QFile::remove(path);   // a half-made database is of no use to anyone
         return 1;

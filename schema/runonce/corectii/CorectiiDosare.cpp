@@ -2,6 +2,7 @@
 #include "Parcurge.h"
 
 #include "core/util/EConvertError.h"
+#include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiNumerice.h"
 
 #include <stdexcept>
@@ -140,8 +141,9 @@ int CodRulareUnica_051(db::Query &Q, db::Query &Q2, db::Query &, db::Transaction
         const int fisa = Q.Fields(1).AsInteger();
         const int tip = Q.Fields(2).AsInteger();
         if (tip < 1 || tip > coloane.size())
-            throw std::runtime_error(QStringLiteral("Nu stiu ce-i cu tip dosar := \"%1\" pentru id_cerere := \"%2\"")
-                                         .arg(tip).arg(cerere).toStdString());
+            throw EroareAplicatie(QStringLiteral("Nu stiu ce-i cu tip dosar := \"%1\" pentru id_cerere := \"%2\"")
+                                      .arg(tip)
+                                      .arg(cerere));
         for (int i = 1; i <= coloane.size(); ++i) {
             db::Param &p = Q2.ParamByName(QStringLiteral("c%1").arg(i));
             if (i == tip)

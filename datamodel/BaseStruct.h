@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/EroareAplicatie.h"
+
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
 
@@ -15,11 +17,10 @@ namespace db { class Database; class Transaction; class Query; }
 // The client of the registry office's own database: documents produced here get the next number
 // of their numbering list there and are written with their fields and handling steps.
 
-class ERegistratura : public std::runtime_error
+class ERegistratura : public EroareAplicatie
 {
 public:
-    explicit ERegistratura(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString Message() const { return QString::fromStdString(what()); }
+    using EroareAplicatie::EroareAplicatie;
 };
 
 struct TCampDocument

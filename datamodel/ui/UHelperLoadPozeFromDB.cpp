@@ -1,4 +1,5 @@
 #include "UHelperLoadPozeFromDB.h"
+#include "core/util/EroareAplicatie.h"
 
 #include "core/util/UKebBase64.h"
 #include "core/util/Utilitare.h"
@@ -16,7 +17,7 @@ public:
     TranzactieDeCitire()
     {
         if (!GlobalTR || !GlobalQ)
-            throw std::runtime_error("Modulul de date nu este deschis");
+            throw EroareAplicatie(QStringLiteral("Modulul de date nu este deschis"));
         if (!GlobalTR->Active()) {
             GlobalTR->StartTransaction();
             m_pornita = true;

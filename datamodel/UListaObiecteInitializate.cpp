@@ -1,4 +1,5 @@
 #include "UListaObiecteInitializate.h"
+#include "core/util/EroareAplicatie.h"
 
 #include "core/util/LoginGlobals.h"
 #include "datamodel/ComparareRomana.h"
@@ -42,6 +43,11 @@ bool TDrepturiAcces::AmDreptDeAcces(int id_sectiune) const
     if (IdUtilizatorLogat == -1)
         return true;
     return Dict.contains(cheieDrept(id_sectiune, IdUtilizatorLogat));
+}
+
+bool AreDrept(Sectiune s)
+{
+    return DrepturiAcces ? DrepturiAcces->AmDreptDeAcces(s) : IdUtilizatorLogat == -1;
 }
 
 void TLinieSugestieSmart::SetClasificare(int v)
@@ -151,15 +157,15 @@ void TLiniePozitieSugestieSmart::SalveazaInDB(UStructuriDate::TListaSUGESTIE &li
             } else {
                 UStructuriDate::TListaSUGESTIE::PtrRand master;
                 if (!lista.GetSUGESTIE(l->fid_sugestie, master))
-                    throw std::runtime_error("Boom!");
+                    throw EroareAplicatie(QStringLiteral("Boom!"));
                 UStructuriDate::TSUGESTIE copie = *master;
                 copie.CLASIFICARE = l->fClasificare;
                 lista.FaUpdate(copie, Q);
             }
             break;
         default:
-            throw std::runtime_error(
-                "Oare de ce am ajuns aici cu o valoare necunoscuta pentru identificatorul de salvare?!?!");
+            throw EroareAplicatie(QStringLiteral(
+                "Oare de ce am ajuns aici cu o valoare necunoscuta pentru identificatorul de salvare?!?!"));
         }
     }
 }

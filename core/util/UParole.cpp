@@ -1,4 +1,4 @@
-#include "UParole.h"
+#include "core/util/UParole.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>

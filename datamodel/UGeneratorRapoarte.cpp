@@ -1,4 +1,5 @@
 #include "UGeneratorRapoarte.h"
+#include "core/util/EroareAplicatie.h"
 
 #include <stdexcept>
 
@@ -7,7 +8,7 @@ std::unique_ptr<TListaComandaGenerica> ListaComandaGenerica;
 namespace {
 [[noreturn]] void ridica(const QString &text)
 {
-    throw std::runtime_error(text.toStdString());
+    throw EroareAplicatie(text);
 }
 } // namespace
 

@@ -11,6 +11,26 @@
 
 // ---- rights
 
+// The access sections the program asks for: ids of SECTIUNI_ACCESE as seeded.
+enum class Sectiune : int {
+    ConfigurareUnitate = 5,        // "Configurare unitate"
+    NomenclaturaAdrese = 6,        // "Nomenclatura adrese"
+    Utilizatori = 7,               // "Utilizatori"
+    SemnaturiPeRapoarte = 8,       // "Caseta semnaturi pe rapoarte"
+    ContractePrimar = 9,           // "Sectiunea contracte (primar)": decisions
+    RapoartePrimar = 11,           // "Sectiunea rapoarte (primar)"
+    VmgSiAjutoare = 13,            // "VMG si ajutoare"
+    Alocatii = 14,                 // "Alocatii"
+    AjutorulDeIncalzire = 15,      // "Ajutorul de incalzire"
+    Plati = 23,                    // "Are acces la sectiunea de plati"
+    OreDeMunca = 24,               // "Are acces la sectiunea orelor de munca"
+    ListaTitulari = 25,            // "Are acces la sectiune": the persons window
+    Configurari = 26,              // "Are acces in sectiunea de configurari"
+    ListaDelegatii = 27,           // "Configureaza lista delegatiilor primariei"
+    ConfigurariLegislative = 28,   // "Acces la configurari legislative"
+    HotarariConsiliuLocal = 29,    // "Configureaza hotarari de consiliu local"
+};
+
 struct TDreptAcces
 {
     int id_sectiune = 0;
@@ -24,12 +44,16 @@ public:
     explicit TDrepturiAcces(db::Query &Q);
     // The service account (-1) holds every right.
     bool AmDreptDeAcces(int id_sectiune) const;
+    bool AmDreptDeAcces(Sectiune s) const { return AmDreptDeAcces(static_cast<int>(s)); }
 
 private:
     QHash<QString, TDreptAcces> Dict;   // "section user"
 };
 
 extern std::unique_ptr<TDrepturiAcces> DrepturiAcces;
+
+// The logged-in user's right; without the loaded rights nobody but the service account has one.
+bool AreDrept(Sectiune s);
 
 // ---- id sets of the report filters
 

@@ -1,0 +1,8 @@
+#include "Legaturi.h"
+
+#include "core/app/URegFunctiiKebInFastReport.h"
+
+void LeagaModulele()
+{
+    InregistreazaFunctiiKeb();
+}

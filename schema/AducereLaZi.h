@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace schema {
+
+// The one way a database reaches the current version, for the login, velor-db and the tests'
+// template: the upgrade chain, the change-counter indexes, then the run-once codes between
+// two writes of the configuration lock. `anunta` hears each stage's sentence; `nota` gets the
+// values the upgrade left for the clerk to fill (called only when there are some). The
+// transaction is inactive on entry and on return.
+void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
+                           const std::function<void(const QString &)> &anunta,
+                           const std::function<void(const QStringList &)> &nota);
+
+// The lock sequence of CONFIGURARE.LACAT, written in a transaction of its own unless one is open.
+void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q);
+
+} // namespace schema
