@@ -189,6 +189,10 @@ void TListaDosareLoco::CalculeazaDosar(TDosarLoco &d, TDateTime DataCalcul, TDat
             }
             const QDate zi = DataCalcul.ToDate();
             CalculeazaFisaSuplimentPrescolari(fisa, *Index, H, sectiuneaD ? *sectiuneaD : faraD, zi.month(), zi.year());
+            // the routine leaves the application to the case model's save, which this run has not:
+            // a sheet written with -1 would break the link to the applications and never be saved
+            if (fisa.ID_CERERE == -1)
+                fisa.ID_CERERE = d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_CERERE;
             break;
         }
         case TTipDosar::tdEnergie: {

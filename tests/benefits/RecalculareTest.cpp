@@ -310,19 +310,24 @@ TEST_F(Recalculare, MissingLegalLinesAndSectionsStopTheRunNamingTheCaseFile)
 
 TEST_F(Recalculare, EachRunLooksTheKindergartenValuesUpAfresh)
 {
-    const int se = dosar(1, tdSuplimentEducational, 1);
-    fisa(se, cerere(se), Lei("0"));
+    const int se = dosar(1, tdSuplimentEducational, 1), c = cerere(se);
+    fisa(se, c, Lei("5"));
     ValoareISR_SE = Lei("999");
     MultiplicatorISR_SE = Lei("9");
     TListaDosareLoco set;
-    set.Populeaza();
-    set.CalculeazaDosare(Zi(2024, 3, 1));
+    EXPECT_EQ(ruleaza(set), 1);
     TDosarLoco *p = nullptr;
     ASSERT_TRUE(set.GetPozitie(se, p));
-    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.ISR, Lei("500"));
-    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.MULTIPLICATOR_ISR_PT_SE, Lei("0,1"));
-    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_1, 1);   // no section D row: the holder alone
-    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.ID_CERERE, -1);
+    const TLISTA_FISE_CALCUL_DOSAR &f = p->LISTA_FISE_CALCUL_DOSAR_Calculat;
+    EXPECT_EQ(f.ISR, Lei("500"));
+    EXPECT_EQ(f.MULTIPLICATOR_ISR_PT_SE, Lei("0,1"));
+    EXPECT_EQ(f.NR_1, 1);   // no section D row: the holder alone
+    EXPECT_EQ(f.NR_ORDINE, -1);
+    // the new sheet keeps the application of the latest one (-1 is no application the table knows)
+    EXPECT_EQ(f.ID_CERERE, c);
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT ID_CERERE FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_FISA_CALCUL = %1")
+                           .arg(f.ID_FISA_CALCUL)),
+              c);
 }
 
 } // namespace
