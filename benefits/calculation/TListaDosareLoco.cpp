@@ -3,6 +3,7 @@
 #include "datamodel/TCache.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace UProceduriCalcul {
 
@@ -133,17 +134,31 @@ void TListaDosareLoco::CalculeazaDosare(TDateTime DataCalcul)
 
     const TDateTime azi = TDateTime::FromDate(QDate::currentDate());
     std::unique_ptr<TIndexGradinita> index;
-    for (auto &[id, d] : Dict)
-        CalculeazaDosar(*d, DataCalcul, azi, index);
+    // holder by holder in key order: each holder's rows are looked up once, and neighbouring
+    // keys keep the lookups in memory already read, so the cost per case file stays flat as the town grows
+    std::vector<int> titulari;
+    titulari.reserve(DictPersoane.size());
+    for (const auto &[id, p] : DictPersoane)
+        titulari.push_back(id);
+    std::sort(titulari.begin(), titulari.end());
+    std::vector<int> dosare;
+    for (int titular : titulari) {
+        const SectiuniH H = SectiuniH::DinCache(titular);
+        dosare.clear();
+        for (const auto &[id, _] : DictPersoane.at(titular)->DictDosare)
+            dosare.push_back(id);
+        std::sort(dosare.begin(), dosare.end());
+        for (int id : dosare)
+            CalculeazaDosar(*Dict.at(id), H, DataCalcul, azi, index);
+    }
 }
 
-void TListaDosareLoco::CalculeazaDosar(TDosarLoco &d, TDateTime DataCalcul, TDateTime Azi,
+void TListaDosareLoco::CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
                                        std::unique_ptr<TIndexGradinita> &Index)
 {
     if (d.FaraCalcul)
         return;
     TInfoPersoane &ip = *Cache->InfoPersoane;
-    const SectiuniH H = SectiuniH::DinCache(d.id_persoana);
     TListaPERSOANE_D::PtrRand sectiuneaD;
     ip.ListaPERSOANE_D->GetPERSOANE_D(d.id_persoana, sectiuneaD);
     TListaPERSOANE_F::PtrRand sectiuneaF;

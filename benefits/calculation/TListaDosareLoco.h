@@ -50,7 +50,7 @@ public:
 
     // Empties the set and fills it from the cache.
     void Populeaza();
-    // Recomputes every entry's _Calculat; an entry that fails stops the run.
+    // Recomputes every entry's _Calculat, holder by holder; an entry that fails stops the run.
     void CalculeazaDosare(TDateTime DataCalcul);
     // Inserts the sheets whose amount or hours changed; returns how many. With
     // both queries none it runs in a transaction of its own on the shared one;
@@ -67,7 +67,8 @@ private:
     void NumaraPartener(int id_persoana);
     template <class F>
     void PentruDosareleTitularului(int id_persoana, F &&f);
-    void CalculeazaDosar(TDosarLoco &d, TDateTime DataCalcul, TDateTime Azi, std::unique_ptr<TIndexGradinita> &Index);
+    void CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
+                         std::unique_ptr<TIndexGradinita> &Index);
 
     std::map<int, std::unique_ptr<TDosarLoco>> Dict;
     std::unordered_map<int, std::unique_ptr<TPozitiePersoana>> DictPersoane;
