@@ -1,0 +1,301 @@
+#include "TListaDosareLoco.h"
+
+#include "datamodel/TCache.h"
+
+#include <QDate>
+#include <algorithm>
+
+namespace UProceduriCalcul {
+
+using namespace UStructuriDate;
+
+namespace {
+
+// The amount as LISTA_FISE_CALCUL_DOSAR keeps it (two decimals, the database's
+// rounding): a recalculated amount with four decimals compared with the stored
+// one would otherwise differ at every run and add a sheet each time.
+Currency CumSePastreaza(Currency suma) { return Currency::FromRaw(suma.DivRound(100).Raw() * 100); }
+
+bool Monoparental(const TPERSOANE_D *d)
+{
+    const QString f = d ? d->D_TITULARUL_ESTE_SINGUR.trimmed() : QString();
+    return f != u"2" && f != u"4";
+}
+
+QString MesajIncalzire(int cod)
+{
+    return QStringLiteral("Aici nu stiu gestiona valoarea \"%1\".\r\nVa rugam contactati personal autorizat de service.")
+        .arg(cod);
+}
+
+} // namespace
+
+template <class F>
+void TListaDosareLoco::PentruDosareleTitularului(int id_persoana, F &&f)
+{
+    const auto p = DictPersoane.find(id_persoana);
+    if (p == DictPersoane.end())
+        return;
+    for (const auto &[id, _] : p->second->DictDosare)
+        f(*Dict.at(id));
+}
+
+void TListaDosareLoco::NumaraCopil(int id_persoana, bool Nerepetent)
+{
+    PentruDosareleTitularului(id_persoana, [&](TDosarLoco &d) {
+        ++d.nr_copii;
+        if (Nerepetent)
+            ++d.nr_copii_nerepetenti;
+    });
+}
+
+void TListaDosareLoco::NumaraPersoanaInIntretinere(int id_persoana)
+{
+    PentruDosareleTitularului(id_persoana, [](TDosarLoco &d) { ++d.NrPersoaneInIntretinere; });
+}
+
+void TListaDosareLoco::NumaraPartener(int id_persoana)
+{
+    PentruDosareleTitularului(id_persoana, [](TDosarLoco &d) { d.nr_parteneri = 1; });
+}
+
+void TListaDosareLoco::Populeaza()
+{
+    Dict.clear();
+    DictPersoane.clear();
+
+    TListaCuDosare &ld = *Cache->ListaCuDosare;
+    TInfoPersoane &ip = *Cache->InfoPersoane;
+    PauzaValidare p1(ld.ListaLISTA_FISE_CALCUL_DOSAR);
+    PauzaValidare p2(ld.ListaDOSARE);
+    PauzaValidare p3(*ip.ListaCOPIII_SOLICITANTULUI);
+    PauzaValidare p4(*ip.ListaPERSOANE_IN_INTRETINERE);
+    PauzaValidare p5(*ip.ListaPERSOANE_D);
+
+    for (const auto &fisa : ld.ListaLISTA_FISE_CALCUL_DOSAR.Lista()) {
+        const auto existent = Dict.find(fisa->ID_DOSAR);
+        if (existent != Dict.end()) {
+            TDosarLoco &d = *existent->second;
+            if (fisa->ID_FISA_CALCUL > d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL) {
+                d.LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*fisa);
+                d.LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*fisa);
+            }
+            continue;
+        }
+        TListaDOSARE::PtrRand dosar;
+        if (!ld.ListaDOSARE.GetDOSARE(fisa->ID_DOSAR, dosar))
+            throw EroareDate(QStringLiteral("Am intamplinat probleme la identificarea unui dosar dupa fisa de calcul!"));
+        auto d = std::make_unique<TDosarLoco>();
+        d->id_dosar = dosar->ID_DOSAR;
+        d->id_persoana = dosar->ID_PERSOANA;
+        d->nr_dosar = dosar->NR_DOSAR;
+        d->InPlata = dosar->SUMA_IN_PLATA;
+        d->NrOreInPlata = dosar->ORE_MUNCITE;
+        d->FaraCalcul = !TipDosarDinCod(dosar->TIP_DOSAR, d->TipDosar);
+        d->LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*fisa);
+        d->LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*fisa);
+        auto &p = DictPersoane[d->id_persoana];
+        if (!p) {
+            p = std::make_unique<TPozitiePersoana>();
+            p->id_persoana = d->id_persoana;
+        }
+        p->DictDosare.emplace(d->id_dosar, d->id_dosar);
+        Dict.emplace(d->id_dosar, std::move(d));
+    }
+
+    for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())
+        NumaraCopil(c->ID_PERSOANA, c->REPETENT == 0);
+    for (const auto &i : ip.ListaPERSOANE_IN_INTRETINERE->Lista())
+        NumaraPersoanaInIntretinere(i->ID_PERSOANA);
+    for (const auto &d : ip.ListaPERSOANE_D->Lista())
+        if (!d->D1_NUME.trimmed().isEmpty())
+            NumaraPartener(d->ID_PERSOANA);
+}
+
+void TListaDosareLoco::CalculeazaDosare(TDateTime DataCalcul)
+{
+    // a program left open over a change of the legal values must not keep the old ones
+    ValoareISR_SE = Currency::FromLei(-1);
+    MultiplicatorISR_SE = Currency::FromLei(-1);
+
+    TConfigurari &cfg = *Cache->Configurari;
+    TInfoPersoane &ip = *Cache->InfoPersoane;
+    // every lookup below reads memory only: no list refreshes itself per case file
+    PauzaValidare p1(cfg.ListaCFG_SAL_MIN);
+    PauzaValidare p2(cfg.ListaCFG_AJUTOR_INCALZIRE);
+    PauzaValidare p3(cfg.ListaCFG_AJUTOR_INCALZIRE_LINII);
+    PauzaValidare p4(cfg.ListaFORMULE_ISR);
+    PauzaValidare p5(cfg.ListaFORMULE_ISR_VALORI_ASF);
+    PauzaValidare p6(cfg.ListaFORMULE_ISR_SE);
+    PauzaValidare p7(cfg.ListaFORMULE_SALAR_MINIM);
+    PauzaValidare p8(*Cache->ListaPREZENTE_GRADINITA);
+    PauzaValidare p9(*ip.ListaCOPIII_SOLICITANTULUI);
+    PauzaValidare p10(*ip.ListaPERSOANE_IN_INTRETINERE);
+
+    const TDateTime azi = TDateTime::FromDate(QDate::currentDate());
+    std::unique_ptr<TIndexGradinita> index;
+    // holder by holder in key order: each holder's rows are looked up once, and neighbouring
+    // keys keep the lookups in memory already read, so the cost per case file stays flat as the town grows
+    std::vector<int> titulari;
+    titulari.reserve(DictPersoane.size());
+    for (const auto &[id, p] : DictPersoane)
+        titulari.push_back(id);
+    std::sort(titulari.begin(), titulari.end());
+    std::vector<int> dosare;
+    for (int titular : titulari) {
+        const SectiuniH H = SectiuniH::DinCache(titular);
+        dosare.clear();
+        for (const auto &[id, _] : DictPersoane.at(titular)->DictDosare)
+            dosare.push_back(id);
+        std::sort(dosare.begin(), dosare.end());
+        for (int id : dosare)
+            CalculeazaDosar(*Dict.at(id), H, DataCalcul, azi, index);
+    }
+}
+
+void TListaDosareLoco::CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
+                                       std::unique_ptr<TIndexGradinita> &Index)
+{
+    if (d.FaraCalcul)
+        return;
+    TInfoPersoane &ip = *Cache->InfoPersoane;
+    TListaPERSOANE_D::PtrRand sectiuneaD;
+    ip.ListaPERSOANE_D->GetPERSOANE_D(d.id_persoana, sectiuneaD);
+    TListaPERSOANE_F::PtrRand sectiuneaF;
+    ip.ListaPERSOANE_F->GetPERSOANE_F(d.id_persoana, sectiuneaF);
+    const int M = d.nr_copii + d.NrPersoaneInIntretinere + d.nr_parteneri + 1;
+    TLISTA_FISE_CALCUL_DOSAR &fisa = d.LISTA_FISE_CALCUL_DOSAR_Calculat;
+
+    try {
+        switch (d.TipDosar) {
+        case TTipDosar::tdVMG:
+        case TTipDosar::tdUrgenta:
+        case TTipDosar::tdInmormantare:
+            CalculeazaFisaVMG(fisa, fisa.NR_1, d.nr_copii, DataCalcul, H);
+            break;
+        case TTipDosar::tdASF: {
+            Currency coeficient;
+            CalculeazaFisaASF(fisa, 1, SumeazaVenituri(H).TotalDeclarat, d.nr_copii_nerepetenti, M, fisa.ISR,
+                              Monoparental(sectiuneaD.get()), Azi, coeficient);
+            break;
+        }
+        case TTipDosar::tdIncalzire: {
+            const QString prefix = QStringLiteral("Dosarul nr. %1: ").arg(d.nr_dosar);
+            if (!sectiuneaF)
+                throw EroareDate(prefix + MesajIncalzire(-1));
+            try {
+                CalculeazaFisaIncalzire(fisa, 1, d.nr_copii, sectiuneaF->F_REG_TERMIC, M,
+                                        SumeazaVenituri(H).TotalDeclarat);
+            } catch (const ELipsaConfigurareLegala &) {
+                throw;
+            } catch (const EroareDate &e) {
+                throw EroareDate(prefix + e.Message());
+            }
+            break;
+        }
+        case TTipDosar::tdSuplimentEducational: {
+            if (!Index)
+                Index = std::make_unique<TIndexGradinita>(*ip.ListaCOPIII_SOLICITANTULUI,
+                                                          *ip.ListaPERSOANE_IN_INTRETINERE);
+            TPERSOANE_D faraD;
+            if (!sectiuneaD) {
+                faraD.InitializarePozitieNoua();
+                faraD.ID_PERSOANA = d.id_persoana;
+            }
+            const QDate zi = DataCalcul.ToDate();
+            CalculeazaFisaSuplimentPrescolari(fisa, *Index, H, sectiuneaD ? *sectiuneaD : faraD, zi.month(), zi.year());
+            // the routine leaves the application to the case model's save, which this run has not:
+            // a sheet written with -1 would break the link to the applications and never be saved
+            if (fisa.ID_CERERE == -1)
+                fisa.ID_CERERE = d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_CERERE;
+            break;
+        }
+        case TTipDosar::tdEnergie: {
+            TListaCERERI_DOSAR::PtrRand cerere;
+            if (Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_CERERE,
+                                                                        cerere))
+                CalculeazaFisaSuplimentEnergie(fisa, *cerere);
+            break;
+        }
+        default:
+            throw EroareDate(QStringLiteral("Oare, in apelul procedurilor de calcul, a aparut un tip nou de dosare si "
+                                            "ai uitat aici sa-i scrii codul?!?!"));
+        }
+    } catch (const ELipsaConfigurareLegala &e) {
+        throw EroareDate(e.MesajPentruDosar(d.nr_dosar));
+    }
+}
+
+int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_Extern)
+{
+    if (!Q1_Extern != !Q2_Extern)
+        throw EroareDate(QStringLiteral("<mesaj intern>\r\nSalvarea fiselor recalculate cere ambele interogari sau "
+                                        "niciuna."));
+    const bool proprie = !Q1_Extern;
+    db::Query &Q1 = proprie ? *GlobalQ1 : *Q1_Extern;
+    db::Query &Q2 = proprie ? *GlobalQ2 : *Q2_Extern;
+    auto &lista = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+
+    std::unique_ptr<db::RollbackGuard> garda;
+    if (proprie) {
+        GlobalTR->StartTransaction();
+        garda = std::make_unique<db::RollbackGuard>(*GlobalTR);
+    }
+    std::vector<std::pair<TDosarLoco *, int>> salvate;   // each with its latest sheet's id, for a failure
+    int numar = 0;
+    try {
+        lista.FaInsertMasivStart(Q1, Q2);
+        for (auto &[id, d] : Dict) {
+            if (d->FaraCalcul)
+                continue;
+            TLISTA_FISE_CALCUL_DOSAR &calculat = d->LISTA_FISE_CALCUL_DOSAR_Calculat;
+            const TLISTA_FISE_CALCUL_DOSAR &existent = d->LISTA_FISE_CALCUL_DOSAR_Existent;
+            if (CumSePastreaza(calculat.CUANTUM_AJUTOR) == existent.CUANTUM_AJUTOR
+                && calculat.NR_ORE_MUNCA_CALCULAT == existent.NR_ORE_MUNCA_CALCULAT)
+                continue;
+            salvate.emplace_back(d.get(), calculat.ID_FISA_CALCUL);
+            calculat.ID_FISA_CALCUL = -1;
+            lista.FaInsertMasiv(calculat, Q1, Q2);
+            d->PlataCalculata = calculat.CUANTUM_AJUTOR;
+            d->NrOreCalculate = calculat.NR_ORE_MUNCA_CALCULAT;
+            d->AmDosarModificat = true;
+            ++numar;
+        }
+    } catch (...) {
+        // an own transaction goes back first, so that the stop's refresh reads no row of it
+        if (proprie && GlobalTR->Active())
+            GlobalTR->Rollback();
+        try {
+            lista.FaInsertMasivStop(Q1, Q2);
+        } catch (...) {
+        }
+        if (proprie) {
+            if (GlobalTR->Active())
+                GlobalTR->Rollback();
+            for (auto &[d, idVechi] : salvate) {
+                d->LISTA_FISE_CALCUL_DOSAR_Calculat.ID_FISA_CALCUL = idVechi;
+                d->PlataCalculata = Currency();
+                d->NrOreCalculate = Currency();
+                d->AmDosarModificat = false;
+            }
+        }
+        throw;
+    }
+    lista.FaInsertMasivStop(Q1, Q2);
+    if (proprie)
+        GlobalTR->Commit();
+    return numar;
+}
+
+bool TListaDosareLoco::GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const
+{
+    const auto it = Dict.find(id_dosar);
+    if (it == Dict.end()) {
+        ouDosarLoco = nullptr;
+        return false;
+    }
+    ouDosarLoco = it->second.get();
+    return true;
+}
+
+} // namespace UProceduriCalcul

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "benefits/calculation/UProceduriCalcul.h"
+#include "platform/db/Query.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace UProceduriCalcul {
+
+// One case file of a recalculation run: its latest sheet, kept, and a copy recomputed.
+class TDosarLoco
+{
+public:
+    int id_dosar = -1;
+    int id_persoana = -1;
+    TTipDosar TipDosar = TTipDosar::tdVMG;
+    Currency InPlata;
+    Currency NrOreInPlata;
+    Currency PlataCalculata;
+    Currency NrOreCalculate;
+    int nr_copii = 0;
+    int nr_copii_nerepetenti = 0;
+    int NrPersoaneInIntretinere = 0;
+    int nr_parteneri = 0;
+    UStructuriDate::TLISTA_FISE_CALCUL_DOSAR LISTA_FISE_CALCUL_DOSAR_Existent;
+    UStructuriDate::TLISTA_FISE_CALCUL_DOSAR LISTA_FISE_CALCUL_DOSAR_Calculat;
+    bool AmDosarModificat = false;
+    // a kind without calculation (8, 200): the entry stays a plain copy of its latest sheet
+    bool FaraCalcul = false;
+    int nr_dosar = -1;   // for the messages
+};
+
+// The holder of case files and the ids of those files.
+class TPozitiePersoana
+{
+public:
+    int id_persoana = -1;
+    std::unordered_map<int, int> DictDosare;
+};
+
+// The working set of one recalculation of every case file that has a sheet.
+class TListaDosareLoco
+{
+public:
+    TListaDosareLoco() = default;
+    TListaDosareLoco(const TListaDosareLoco &) = delete;
+    TListaDosareLoco &operator=(const TListaDosareLoco &) = delete;
+
+    // Empties the set and fills it from the cache.
+    void Populeaza();
+    // Recomputes every entry's _Calculat, holder by holder; an entry that fails stops the run.
+    void CalculeazaDosare(TDateTime DataCalcul);
+    // Inserts the sheets whose amount or hours changed; returns how many. With
+    // both queries none it runs in a transaction of its own on the shared one;
+    // else in the caller's transaction on the given pair (both are needed).
+    int SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_Extern);
+    // The entry of a case file (owned by the set), or False when it has none.
+    bool GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const;
+
+    int Count() const { return int(Dict.size()); }
+
+private:
+    void NumaraCopil(int id_persoana, bool Nerepetent);
+    void NumaraPersoanaInIntretinere(int id_persoana);
+    void NumaraPartener(int id_persoana);
+    template <class F>
+    void PentruDosareleTitularului(int id_persoana, F &&f);
+    void CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
+                         std::unique_ptr<TIndexGradinita> &Index);
+
+    std::map<int, std::unique_ptr<TDosarLoco>> Dict;
+    std::unordered_map<int, std::unique_ptr<TPozitiePersoana>> DictPersoane;
+};
+
+} // namespace UProceduriCalcul

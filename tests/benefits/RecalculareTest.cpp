@@ -1,0 +1,334 @@
+#include "BazaCalcul.h"
+
+#include "benefits/calculation/TListaDosareLoco.h"
+
+#include <set>
+
+namespace testcalcul {
+namespace {
+
+// Case files with their applications and sheets, written through the cache as the program writes them.
+class Recalculare : public BazaCalcul
+{
+protected:
+    int dosar(int persoana, int tip, int nr)
+    {
+        auto d = std::make_shared<TDOSARE>();
+        d->InitializarePozitieNoua();
+        d->ID_PERSOANA = persoana;
+        d->NR_DOSAR = nr;
+        d->TIP_DOSAR = tip;
+        d->DATA_DOSAR = Zi(2024, 1, 10);
+        d->STADIU = stadiu::Nou;
+        return adauga(Cache->ListaCuDosare->ListaDOSARE, d);
+    }
+
+    int cerere(int idDosar, const char *energie = "N")
+    {
+        auto c = std::make_shared<TCERERI_DOSAR>();
+        c->InitializarePozitieNoua();
+        c->ID_DOSAR = idDosar;
+        c->NR_CERERE = QStringLiteral("1/2024");
+        c->DATA_CERERE = Zi(2024, 1, 10);
+        c->SUPL_ENERGIE_ELECTICA_30 = QString::fromLatin1(energie);
+        c->SUPL_COMBUSTIBILI_SOLIZI_20 = QString::fromLatin1(energie);
+        c->SUPL_ENERGIE_TERMICA_CENTR_20 = QStringLiteral("N");
+        c->SUPL_ENERGIE_TERMICA_10 = QStringLiteral("N");
+        return adauga(Cache->ListaCuDosare->ListaCERERI_DOSAR, c);
+    }
+
+    std::shared_ptr<TLISTA_FISE_CALCUL_DOSAR> fisaNoua(int idDosar, int idCerere, Currency suma, int membri = 2,
+                                                       TDateTime data = Zi(2024, 2, 1))
+    {
+        auto f = std::make_shared<TLISTA_FISE_CALCUL_DOSAR>();
+        f->InitializarePozitieNoua();
+        f->ID_DOSAR = idDosar;
+        f->ID_CERERE = idCerere;
+        f->DATA_INTOCMIRII = data;
+        f->NR_1 = membri;
+        f->NR_ORDINE = 1;
+        f->CUANTUM_AJUTOR = suma;
+        f->ISR = Lei("500");
+        f->ESTE_ALOCATIE = QStringLiteral("N");
+        f->SE_ACORDA = QStringLiteral("D");
+        f->LEGEA_APLICATA = QStringLiteral("HG 1/2000");
+        return f;
+    }
+
+    int fisa(int idDosar, int idCerere, Currency suma, int membri = 2)
+    {
+        return adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, fisaNoua(idDosar, idCerere, suma, membri));
+    }
+
+    void salariu(int persoana, Currency suma)
+    {
+        auto &l = *Cache->InfoPersoane->ListaPERSOANE_H2;
+        TListaPERSOANE_H2::PtrRand r;
+        if (l.GetPERSOANE_H2(persoana, r)) {
+            TPERSOANE_H2 nou = *r;
+            nou.H2_1_VALOARE = suma;
+            scrie([&](db::Query &q) { l.FaUpdate(nou, q); });
+            return;
+        }
+        auto h = std::make_shared<TPERSOANE_H2>();
+        h->InitializarePozitieNoua();
+        h->ID_PERSOANA = persoana;
+        h->H2_1_VALOARE = suma;
+        adauga(l, h);
+    }
+
+    void sectiuneaD(int persoana, const char *familie, const char *partener)
+    {
+        auto d = std::make_shared<TPERSOANE_D>();
+        d->InitializarePozitieNoua();
+        d->ID_PERSOANA = persoana;
+        d->D_TITULARUL_ESTE_SINGUR = QString::fromLatin1(familie);
+        d->D1_NUME = QString::fromLatin1(partener);
+        adauga(*Cache->InfoPersoane->ListaPERSOANE_D, d);
+    }
+
+    int copil(int persoana, int repetent)
+    {
+        auto c = std::make_shared<TCOPIII_SOLICITANTULUI>();
+        c->InitializarePozitieNoua();
+        c->ID_PERSOANA = persoana;
+        c->NUME = QStringLiteral("Pop");
+        c->PRENUME = QStringLiteral("Copil");
+        c->REPETENT = repetent;
+        c->MERGE_LA_GRADINITA = QStringLiteral("N");
+        return adauga(*Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI, c);
+    }
+
+    // A whole run as the general recalculation makes it; returns the sheets inserted.
+    int ruleaza(TListaDosareLoco &set, TDateTime data = Zi(2024, 3, 1))
+    {
+        set.Populeaza();
+        set.CalculeazaDosare(data);
+        return set.SalveazaModificarile(nullptr, nullptr);
+    }
+
+    std::set<int> cheiTabela()
+    {
+        std::set<int> s;
+        db::Transaction tr(A->DM->DB);
+        tr.StartTransaction();
+        db::Query q(A->DM->DB, tr);
+        q.SetSQL(QStringLiteral("SELECT ID_FISA_CALCUL FROM LISTA_FISE_CALCUL_DOSAR"));
+        for (q.Open(); !q.Eof(); q.Next())
+            s.insert(q.Fields(0).AsInteger());
+        q.Close();
+        tr.Commit();
+        return s;
+    }
+
+    std::set<int> cheiCache()
+    {
+        std::set<int> s;
+        for (const auto &f : Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.Lista())
+            s.insert(f->ID_FISA_CALCUL);
+        return s;
+    }
+};
+
+TEST_F(Recalculare, TheLatestSheetIsTheOneWithTheHighestKey)
+{
+    const int d = dosar(1, tdVMG, 1), c = cerere(d);
+    const int fara = dosar(2, tdVMG, 2);
+    auto &lista = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+    // in list order (by date) the keys come as 12, 40, 17
+    const std::pair<int, TDateTime> fise[] = {{12, Zi(2024, 1, 1)}, {40, Zi(2024, 1, 2)}, {17, Zi(2024, 1, 3)}};
+    for (auto [cheie, data] : fise)
+        scrie([&](db::Query &q) { lista.FaInsertCuCheie(fisaNoua(d, c, Currency::FromLei(cheie), 2, data), cheie, q); });
+
+    TListaDosareLoco set;
+    set.Populeaza();
+    TDosarLoco *p = nullptr;
+    ASSERT_TRUE(set.GetPozitie(d, p));
+    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL, 40);
+    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR, Lei("40"));
+    EXPECT_EQ(p->id_persoana, 1);
+    EXPECT_EQ(p->TipDosar, TTipDosar::tdVMG);
+    EXPECT_FALSE(set.GetPozitie(fara, p)) << "a case file without a sheet has no entry";
+    EXPECT_EQ(p, nullptr);
+}
+
+TEST_F(Recalculare, OnlyAChangedAmountOrHourCountInsertsASheet)
+{
+    salariu(1, Lei("100,01"));   // the 15 % gives four decimals that the table keeps as two
+    const int d = dosar(1, tdVMG, 1);
+    fisa(d, cerere(d), Lei("0"));
+    {
+        TListaDosareLoco set;
+        EXPECT_EQ(ruleaza(set), 1);
+    }
+    // the first run leaves the data as the recalculation finds it
+    A->Sterge(QStringLiteral("DISPOZITIA_PRIMARULUI"),
+              QStringLiteral("DELETE FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR = %1").arg(d));
+    const auto inainte = cheiTabela();
+    {
+        TListaDosareLoco set;
+        EXPECT_EQ(ruleaza(set), 0);
+        TDosarLoco *p = nullptr;
+        ASSERT_TRUE(set.GetPozitie(d, p));
+        EXPECT_FALSE(p->AmDosarModificat);
+        EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR, Lei("169,9915"));   // 255 - 100,01 + 15,0015
+    }
+    EXPECT_EQ(cheiTabela(), inainte);
+
+    salariu(1, Lei("200"));
+    TListaDosareLoco set;
+    EXPECT_EQ(ruleaza(set), 1);
+    TDosarLoco *p = nullptr;
+    ASSERT_TRUE(set.GetPozitie(d, p));
+    const int nou = p->LISTA_FISE_CALCUL_DOSAR_Calculat.ID_FISA_CALCUL;
+    EXPECT_EQ(nou, A->Int64(QStringLiteral("SELECT GEN_ID(G_ID_FISA_CALCUL, 0) FROM RDB$DATABASE")));
+    EXPECT_FALSE(inainte.count(nou));
+    EXPECT_TRUE(p->AmDosarModificat);
+    EXPECT_EQ(p->PlataCalculata, Lei("85"));   // 255 - 200 + 30
+    EXPECT_EQ(p->NrOreCalculate, Lei("7"));     // 168 × 55 ÷ 1344 = 6,875
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT CUANTUM_AJUTOR FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_FISA_CALCUL = %1")
+                           .arg(nou)),
+              85);
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR = %1 AND "
+                                      "STARE = 'ASTEPTARE'")
+                           .arg(d)),
+              1)
+        << "the case file without a decision gets its waiting decision";
+    EXPECT_EQ(cheiCache(), cheiTabela());
+}
+
+TEST_F(Recalculare, HouseholdCountsReachEveryCaseFileOfTheHolder)
+{
+    const int vmg = dosar(2, tdVMG, 1), asf = dosar(2, tdAlocatieSustinereFamilie, 2);
+    fisa(vmg, cerere(vmg), Lei("0"));
+    fisa(asf, cerere(asf), Lei("0"));
+    copil(2, 0);
+    copil(2, 1);
+    copil(2, 0);
+    copil(3, 0);   // another holder's child
+    sectiuneaD(2, "2", "Ionescu");
+    TListaDosareLoco set;
+    set.Populeaza();
+    for (int id : {vmg, asf}) {
+        TDosarLoco *p = nullptr;
+        ASSERT_TRUE(set.GetPozitie(id, p));
+        EXPECT_EQ(p->nr_copii, 3);
+        EXPECT_EQ(p->nr_copii_nerepetenti, 2);
+        EXPECT_EQ(p->nr_parteneri, 1);
+        EXPECT_EQ(p->NrPersoaneInIntretinere, 0);
+    }
+    set.CalculeazaDosare(Zi(2024, 3, 1));
+    TDosarLoco *p = nullptr;
+    ASSERT_TRUE(set.GetPozitie(asf, p));
+    // a couple (D "2"): the P2 scale; 5 members, income 0: interval 1, two counted children
+    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_MEMBRII, Lei("5"));
+    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR, Lei("100"));   // 500 × 0,2
+}
+
+TEST_F(Recalculare, KindsWithoutCalculationStayPlainCopies)
+{
+    const int electric = dosar(1, tdSuplimentEnergieElectrica, 1);
+    fisa(electric, cerere(electric), Lei("30"));
+    const int lemne = dosar(2, tdSuplimentEnergieLemne, 2);
+    fisa(lemne, cerere(lemne, "D"), Lei("30"));
+    TListaDosareLoco set;
+    EXPECT_EQ(ruleaza(set), 1);
+    TDosarLoco *p = nullptr;
+    ASSERT_TRUE(set.GetPozitie(electric, p));
+    EXPECT_TRUE(p->FaraCalcul);
+    EXPECT_FALSE(p->AmDosarModificat);
+    EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR, Lei("30"));
+    ASSERT_TRUE(set.GetPozitie(lemne, p));
+    EXPECT_TRUE(p->AmDosarModificat);
+    EXPECT_EQ(p->PlataCalculata, Lei("50"));
+}
+
+TEST_F(Recalculare, AFailedInsertKeepsNoSheetOfTheRun)
+{
+    std::vector<int> dosare;
+    for (int persoana = 1; persoana <= 3; ++persoana) {
+        const int d = dosar(persoana, tdVMG, persoana);
+        fisa(d, cerere(d), Lei("0"));
+        dosare.push_back(d);
+    }
+    const auto inainte = cheiTabela();
+    TListaDosareLoco set;
+    set.Populeaza();
+    set.CalculeazaDosare(Zi(2024, 3, 1));
+    TDosarLoco *al3lea = nullptr;
+    ASSERT_TRUE(set.GetPozitie(dosare[2], al3lea));
+    al3lea->LISTA_FISE_CALCUL_DOSAR_Calculat.LEGEA_APLICATA = QString(600, u'x');   // too long for the column
+    EXPECT_ANY_THROW(set.SalveazaModificarile(nullptr, nullptr));
+    EXPECT_FALSE(A->DM->TR.Active());
+    EXPECT_EQ(cheiTabela(), inainte);
+    EXPECT_EQ(cheiCache(), inainte);
+    for (int d : dosare) {
+        TDosarLoco *p = nullptr;
+        ASSERT_TRUE(set.GetPozitie(d, p));
+        EXPECT_FALSE(p->AmDosarModificat);
+        EXPECT_EQ(p->LISTA_FISE_CALCUL_DOSAR_Calculat.ID_FISA_CALCUL, p->LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL);
+    }
+    // with the caller's pair the caller's transaction decides
+    EXPECT_THROW(set.SalveazaModificarile(GlobalQ1, nullptr), EroareDate);
+}
+
+TEST_F(Recalculare, MissingLegalLinesAndSectionsStopTheRunNamingTheCaseFile)
+{
+    const int asf = dosar(1, tdAlocatieSustinereFamilie, 31);
+    fisa(asf, cerere(asf), Lei("0"));
+    auto &l = Cache->Configurari->ListaFORMULE_ISR_VALORI_ASF;
+    const auto linii = l.Lista();
+    scrie([&](db::Query &q) { l.FaDelete(**linii.begin(), q); });
+    const auto inainte = cheiTabela();
+    TListaDosareLoco set;
+    set.Populeaza();
+    try {
+        set.CalculeazaDosare(Zi(2024, 3, 1));
+        FAIL();
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nu exista configurarea legala necesara pentru dosarul nr. 31 la data "
+                                              "%1 (FORMULE_ISR_VALORI_ASF)")
+                                   .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+    EXPECT_EQ(cheiTabela(), inainte);
+
+    // the heating file alone: the family-allowance one would stop the run first
+    A->Sterge(QStringLiteral("LISTA_FISE_CALCUL_DOSAR"),
+              QStringLiteral("DELETE FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_DOSAR = %1").arg(asf));
+    const int inc = dosar(2, tdAjutorIncalzire, 32);
+    fisa(inc, cerere(inc), Lei("0"));
+    TListaDosareLoco incalzire;
+    incalzire.Populeaza();
+    try {
+        incalzire.CalculeazaDosare(Zi(2024, 3, 1));
+        FAIL();
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Dosarul nr. 32: Aici nu stiu gestiona valoarea \"-1\".\r\n"
+                                              "Va rugam contactati personal autorizat de service."));
+    }
+}
+
+TEST_F(Recalculare, EachRunLooksTheKindergartenValuesUpAfresh)
+{
+    const int se = dosar(1, tdSuplimentEducational, 1), c = cerere(se);
+    fisa(se, c, Lei("5"));
+    ValoareISR_SE = Lei("999");
+    MultiplicatorISR_SE = Lei("9");
+    TListaDosareLoco set;
+    EXPECT_EQ(ruleaza(set), 1);
+    TDosarLoco *p = nullptr;
+    ASSERT_TRUE(set.GetPozitie(se, p));
+    const TLISTA_FISE_CALCUL_DOSAR &f = p->LISTA_FISE_CALCUL_DOSAR_Calculat;
+    EXPECT_EQ(f.ISR, Lei("500"));
+    EXPECT_EQ(f.MULTIPLICATOR_ISR_PT_SE, Lei("0,1"));
+    EXPECT_EQ(f.NR_1, 1);   // no section D row: the holder alone
+    EXPECT_EQ(f.NR_ORDINE, -1);
+    // the new sheet keeps the application of the latest one (-1 is no application the table knows)
+    EXPECT_EQ(f.ID_CERERE, c);
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT ID_CERERE FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_FISA_CALCUL = %1")
+                           .arg(f.ID_FISA_CALCUL)),
+              c);
+}
+
+} // namespace
+} // namespace testcalcul
