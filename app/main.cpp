@@ -1,6 +1,6 @@
 #include "core/app/MeniuPrincipal.h"
 #include "core/app/UDM.h"
-#include "core/app/URegFunctiiKebInFastReport.h"
+#include "core/app/URegFunctiiKebInRapoarte.h"
 #include "core/app/USplashScreen.h"
 #include "core/app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
