@@ -4,7 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "schema/BazaInitiala.h"
+#include "schema/CreareBaza.h"
 #include "schema/IndexuriContoare.h"
 #include "schema/UActualizareMetaData.h"
 #include "schema/migrations/Migrari.h"
@@ -56,7 +56,7 @@ int main(int argc, char **argv)
                 err << "Fisierul " << path << " exista deja\n";
                 return 1;
             }
-            schema::CreeazaBazaInitiala(path);
+            schema::CreeazaBazaInitialaIntreaga(path);
         }
         upgrade(path);
     } catch (const std::exception &e) {
