@@ -1,10 +1,12 @@
 #include "core/app/MeniuPrincipal.h"
+#include "core/app/SetariIlizibile.h"
 #include "core/app/UDM.h"
 #include "core/app/Legaturi.h"
 #include "core/app/USplashScreen.h"
 #include "core/app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "core/util/URelatiaCuRegistrii.h"
 #include "platform/db/Error.h"
 #include "platform/ui/MesajeFereastra.h"
 
@@ -26,13 +28,17 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption databaseOption(QStringLiteral("database"),
-                                      QStringLiteral("Baza de date locala (fisier .FDB)"), QStringLiteral("PATH"));
+                                      QStringLiteral("Baza de date: fisier .FDB local sau server:cale"), QStringLiteral("PATH"));
     parser.addOption(databaseOption);
     parser.process(app);
     if (parser.isSet(databaseOption))
         CaleBazaDeDateLocala = parser.value(databaseOption);
 
-    {
+    const QString setariDeteriorate = PuneDeoparteSetarileIlizibile();
+    if (!setariDeteriorate.isEmpty())
+        MessageDlg(setariDeteriorate, TipMesaj::Avertisment, {ButonMesaj::Ok});
+
+    try {
         TSplashScreen login;
         // a local database needs no server address; the field must still hold something
         if (!CaleBazaDeDateLocala.isEmpty() && login.InsertIP->text().isEmpty())
@@ -42,6 +48,13 @@ int main(int argc, char **argv)
         IPServer = login.InsertIP->text();
         IdUtilizatorLogat = login.id_utilizator_logat;
         NumeUtilizatorLogat = login.UtilizatorLogat;
+    } catch (const ERegistri &e) {
+        // settings that still cannot be read or written: say so rather than abort
+        MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
+        return 1;
+    } catch (const std::exception &e) {
+        MessageDlg(QString::fromLocal8Bit(e.what()), TipMesaj::Eroare, {ButonMesaj::Ok});
+        return 1;
     }
 
     try {

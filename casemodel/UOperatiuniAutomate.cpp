@@ -3,6 +3,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
+#include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
 
 #include <QDateTime>
@@ -27,7 +28,80 @@ QString descriere(const TCOPIII_SOLICITANTULUI &c)
     return c.NUME + u' ' + c.PRENUME + QStringLiteral(" (CNP ") + c.CNP + u')';
 }
 
+// Another attachment holds the row (deadlock, lock conflict, update conflict, lock timeout).
+bool esteConflictDeBlocare(const db::Error &e)
+{
+    for (int cod : {335544336, 335544345, 335544451, 335544510})
+        if (e.GdsCode() == cod)
+            return true;
+    return false;
+}
+
+void demarcheaza(db::Query &Q, TDateTime acum)
+{
+    Q.SetSQL(QStringLiteral("update configurare set SE_RULEAZA_AUTOMAT = 'N', SE_RULEAZA_AUTOMAT_DE_LA = null, "
+                            "ULTIMA_RULARE_AUTOMATA = :ULTIMA_RULARE_AUTOMATA, UTILIZATOR = :UTILIZATOR, "
+                            "CALCULATOR = :CALCULATOR"));
+    Q.ParamByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).SetAsDateTime(acum);
+    Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+    Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+    Q.ExecSQL();
+    Q.Tr().CommitRetaining();
+}
+
 } // namespace
+
+int SituatiaScolaraDinTipScoala(int TIP_SCOALA)
+{
+    switch (TIP_SCOALA) {
+    case -1:   // never filled
+    case 0:    // no answer
+    case 1:    // "Fara studii"
+    case 2:    // "Scoala generala": "Studii generale (10 clase)"
+    case 3:    // "Liceu": "Studii medii"
+        return TIP_SCOALA;
+    case 4:    // "Scoala profesionala" is secondary school too; the dependant's 4 is university
+        return 3;
+    default:   // "Prescolar" and unknown codes: no answer rather than a wrong one
+        return 0;
+    }
+}
+
+RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, TDateTime *marcatLa)
+{
+    // what the mark said before the claim only words the clerk's message; the update decides
+    Q.SetSQL(QStringLiteral("select SE_RULEAZA_AUTOMAT, SE_RULEAZA_AUTOMAT_DE_LA from configurare"));
+    Q.Open();
+    const QString marcaj = Q.Eof() ? QString() : Q.Fields(0).AsString().trimmed();
+    const TDateTime deLa = Q.Eof() || Q.Fields(1).IsNull() ? TDateTime() : Q.Fields(1).AsDateTime();
+    Q.Close();
+    if (marcatLa)
+        *marcatLa = deLa;
+
+    Q.SetSQL(QStringLiteral(
+        "update configurare set SE_RULEAZA_AUTOMAT = 'D', SE_RULEAZA_AUTOMAT_DE_LA = current_timestamp, "
+        "UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
+        "where (SE_RULEAZA_AUTOMAT is null or SE_RULEAZA_AUTOMAT = 'N' or SE_RULEAZA_AUTOMAT_DE_LA is null "
+        "       or SE_RULEAZA_AUTOMAT_DE_LA < dateadd(%1 minute to current_timestamp)) "
+        "  and (ULTIMA_RULARE_AUTOMATA is null or ULTIMA_RULARE_AUTOMATA < cast(:acum as timestamp))")
+                 .arg(-MinuteValabilitateMarcajAutomat));
+    Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+    Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+    Q.ParamByName(QStringLiteral("acum")).SetAsDateTime(acum);
+    try {
+        Q.ExecSQL();
+    } catch (const db::Error &e) {
+        // another workstation's claim, not yet committed, holds the row: it runs them
+        if (esteConflictDeBlocare(e))
+            return RevendicareOperatiuni::Ocupata;
+        throw;
+    }
+    if (Q.RowsAffected() != 1)
+        return RevendicareOperatiuni::Ocupata;
+    Q.Tr().CommitRetaining();
+    return marcaj.isEmpty() || marcaj == u"N" ? RevendicareOperatiuni::Revendicata
+                                              : RevendicareOperatiuni::RevendicataDupaMarcajVechi;
+}
 
 void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QStringList &omisi)
 {
@@ -90,7 +164,7 @@ void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, i
     }
     p.RESEDINTA_IN_AFARA_TARII = 0;
     p.TIP_ALTA_TARA = 0;
-    p.SITUATIA_SCOLARA = copil.TIP_SCOALA == 5 ? 0 : copil.TIP_SCOALA;
+    p.SITUATIA_SCOLARA = SituatiaScolaraDinTipScoala(copil.TIP_SCOALA);
     p.BENEFICIAZA_DE_ALTA_ASISTENTA = copil.BENEFICIAZA_DE_ALTA_ASISTENTA;
     p.BENEFICIAZA_DE_ALTA_ASIST_DIN_T = copil.TARA_ALTA_ASISTENTA;
     p.SITUATIA_PROFESIONALA = 0;
@@ -146,32 +220,20 @@ void MutaCopiiiMajoriInIntretinere(db::Query &Q, const ListeOperatiuniAutomate &
 
 QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport, const ListeOperatiuniAutomate &l)
 {
-    Q.SetSQL(QStringLiteral("SELECT SE_RULEAZA_AUTOMAT, ULTIMA_RULARE_AUTOMATA FROM CONFIGURARE"));
-    Q.Open();
-    const QString marcaj = Q.Eof() ? QString() : Q.FieldByName(QStringLiteral("SE_RULEAZA_AUTOMAT")).AsString();
-    const bool faraData = Q.Eof() || Q.FieldByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).IsNull();
-    const TDateTime ultima = faraData ? TDateTime() : Q.FieldByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).AsDateTime();
-    Q.Close();
     const TDateTime acum = TDateTime::FromDateTime(QDateTime::currentDateTime());
     QStringList omisi;
-    if (!(marcaj.isEmpty() || marcaj == u"N") || !(faraData || ultima < acum))
+    TDateTime marcatLa;
+    const RevendicareOperatiuni r = RevendicaOperatiuniAutomate(Q, acum, &marcatLa);
+    if (r == RevendicareOperatiuni::Ocupata)
         return omisi;
+    if (r == RevendicareOperatiuni::RevendicataDupaMarcajVechi)
+        ShowMessage(QStringLiteral("Operatiunile automate erau marcate ca fiind in curs")
+                    + (marcatLa.IsZero() ? QString()
+                                         : QStringLiteral(" de la ") + marcatLa.ToDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                    + QStringLiteral(", dar nu s-au mai incheiat (probabil programul s-a oprit neasteptat).\r\n"
+                                     "Marcajul a fost sters, iar operatiunile se ruleaza acum."));
 
     db::Transaction &tr = Q.Tr();
-    l.Configurare.StopValidareHash(true);
-    l.Configurare.SE_RULEAZA_AUTOMAT = QStringLiteral("D");
-    l.Configurare.FaUpdate(Q);
-    tr.CommitRetaining();
-    l.Configurare.StartValidareHash();
-
-    auto demarcheaza = [&] {
-        l.Configurare.StopValidareHash(true);
-        l.Configurare.SE_RULEAZA_AUTOMAT = QStringLiteral("N");
-        l.Configurare.ULTIMA_RULARE_AUTOMATA = acum;
-        l.Configurare.FaUpdate(Q);
-        tr.CommitRetaining();
-        l.Configurare.StartValidareHash();
-    };
     try {
         raport(QStringLiteral("Rulez codurile masive automate\r\nAjustez varsta copiilor"));
         AjusteazaVarstaCopiilor(Q, l, omisi);
@@ -179,10 +241,18 @@ QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport,
         MutaCopiiiMajoriInIntretinere(Q, l, omisi);
         tr.CommitRetaining();
     } catch (...) {
-        demarcheaza();
+        try {
+            demarcheaza(Q, acum);
+            l.Configurare.StopValidareHash(true);
+            l.Configurare.StartValidareHash();
+        } catch (...) {
+            // the operations' own error is the one the clerk must see; the mark expires
+        }
         throw;
     }
-    demarcheaza();
+    demarcheaza(Q, acum);
+    l.Configurare.StopValidareHash(true);
+    l.Configurare.StartValidareHash();
     return omisi;
 }
 

@@ -26,6 +26,20 @@ struct ListeOreLunare
 
 using RaporteazaPas = std::function<void(const QString &)>;
 
+// A running mark older than this was left by a start that never finished.
+inline constexpr int MinuteValabilitateMarcajAutomat = 60;
+
+enum class RevendicareOperatiuni { Revendicata, RevendicataDupaMarcajVechi, Ocupata };
+
+// Marks the automatic operations running, by one conditional update committed at
+// once: of several workstations starting together exactly one gets them. A stale
+// mark is taken over; `marcatLa` receives when it had been set (zero when unknown).
+RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, TDateTime *marcatLa = nullptr);
+
+// The dependant's schooling code for a child's kind of school (both are the
+// positions in their choice lists, which differ from 4 on).
+int SituatiaScolaraDinTipScoala(int TIP_SCOALA);
+
 // Children's ages and the move of grown children to the dependants, once per
 // start unless another workstation is running them. Returns the children passed
 // over because their CNP gives no birth date (name and CNP), for the clerk.

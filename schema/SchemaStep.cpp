@@ -99,6 +99,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasii_032_049(r);
         AdaugaPasii_050_095(r);
         AdaugaPasii_096_148(r);
+        AdaugaPasul_150(r);
         return r;
     }();
     return pasi;

@@ -1,6 +1,6 @@
 #include "Legaturi.h"
 
-#include "core/app/URegFunctiiKebInFastReport.h"
+#include "core/app/URegFunctiiKebInRapoarte.h"
 
 void LeagaModulele()
 {

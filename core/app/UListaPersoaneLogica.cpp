@@ -1,5 +1,7 @@
 #include "UListaPersoaneLogica.h"
 
+#include "platform/db/Win1250.h"
+
 using namespace UStructuriDate;
 
 namespace {
@@ -18,12 +20,17 @@ void PentruFiecareMaster(TListaPERSOANE &lista, F &&f)
 
 } // namespace
 
-QString MajusculeSimple(const QString &s)
+QString FormaDeCautare(const QString &s)
 {
-    QString r = s;
-    for (QChar &c : r)
+    // a clerk may type "ștefan", "ştefan" or "ȘTEFAN" for the same name
+    static const QString mici = QStringLiteral("ăâîşţ"), mari = QStringLiteral("ĂÂÎŞŢ");
+    QString r = db::MapRomanianCommaBelow(s);
+    for (QChar &c : r) {
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 'a' + 'A');
+        else if (const qsizetype i = mici.indexOf(c); i >= 0)
+            c = mari[i];
+    }
     return r;
 }
 
@@ -34,8 +41,8 @@ void MarcheazaToatePersoanele(TListaPERSOANE &lista)
 
 void MarcheazaPersoaneleDupaText(TListaPERSOANE &lista, const QString &DupaTextul)
 {
-    const QString cautat = MajusculeSimple(DupaTextul);
-    PentruFiecareMaster(lista, [&](TPERSOANE &p) { p.Afisez = MajusculeSimple(p.Identificator).contains(cautat); });
+    const QString cautat = FormaDeCautare(DupaTextul);
+    PentruFiecareMaster(lista, [&](TPERSOANE &p) { p.Afisez = FormaDeCautare(p.Identificator).contains(cautat); });
 }
 
 QString NumeSiPrenume(const TPERSOANE &p)

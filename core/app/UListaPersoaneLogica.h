@@ -7,12 +7,13 @@
 
 // What the persons window does with the person list, apart from the window.
 
-// Upper case of the letters a to z only; every other character stays as it is.
-QString MajusculeSimple(const QString &s);
+// The form in which the filter compares: the comma-below letters as the database
+// keeps them (cedilla), then upper case of a to z and of the Romanian letters.
+QString FormaDeCautare(const QString &s);
 
 // Marks every person as passing the filter.
 void MarcheazaToatePersoanele(UStructuriDate::TListaPERSOANE &lista);
-// Marks as passing exactly the persons whose search key holds the text (both in MajusculeSimple).
+// Marks as passing exactly the persons whose search key holds the text (both in FormaDeCautare).
 void MarcheazaPersoaneleDupaText(UStructuriDate::TListaPERSOANE &lista, const QString &DupaTextul);
 
 // "NUME PRENUME", or the one that is not empty.

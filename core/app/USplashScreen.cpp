@@ -13,8 +13,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/PlasareFereastra.h"
-#include "schema/BazaInitiala.h"
 #include "schema/AducereLaZi.h"
+#include "schema/CreareBaza.h"
 #include "schema/migrations/Migrari.h"
 
 #include <QApplication>
@@ -31,6 +31,7 @@
 namespace {
 
 const QString kUtilizatorServiciu = QStringLiteral("OPERANT");
+const int kEroareIntrareIesire = 335544344;   // the server could not open the file
 const QString kParolaServiciu = QStringLiteral("tremolaxo");
 
 QString daNu(bool v)
@@ -194,14 +195,24 @@ void TSplashScreen::deschideBaza()
 {
     inchideBaza();
     const QString nume = NumeDB();
-    // a local database that does not exist yet starts as the base file; the upgrade builds the rest
-    if (!CaleBazaDeDateLocala.isEmpty() && !QFile::exists(nume))
-        schema::CreeazaBazaInitiala(nume);
+    const bool peServer = schema::EstePeServer(nume);
+    // a local database that does not exist yet starts as the base file; the upgrade builds the rest.
+    // A database on a server is never created here.
+    if (!CaleBazaDeDateLocala.isEmpty() && !peServer && !QFile::exists(nume))
+        schema::CreeazaBazaInitialaIntreaga(nume);
     DB = std::make_unique<db::Database>();
     DB->SetDatabaseName(nume);
     DB->Params().clear();
     DB->Params() << ParametriConexiune();
-    DB->Open();
+    try {
+        DB->Open();
+    } catch (const db::Error &e) {
+        if (!peServer || e.GdsCode() != kEroareIntrareIesire)
+            throw;
+        throw db::Error(QStringLiteral("Baza de date ") + nume + QStringLiteral(" nu exista pe server sau serverul nu o poate "
+                        "deschide.\r\nProgramul nu creeaza baze de date pe server: verificati IP-ul si calea, sau copiati "
+                        "baza de date in acel loc.\r\n\r\n") + e.Message(), e.SqlCode(), e.GdsCode());
+    }
     TR = std::make_unique<db::Transaction>(*DB);
     Q = std::make_unique<db::Query>(*DB, *TR);
     Q2 = std::make_unique<db::Query>(*DB, *TR);

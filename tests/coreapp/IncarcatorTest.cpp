@@ -271,3 +271,134 @@ TEST_F(Incarcator, TheLoaderBuildsEverythingTheProgramKeeps)
     SugestieSmart.reset();
     ConfigurariAlternativ.reset();
 }
+
+#include <QStringList>
+#include <atomic>
+#include <barrier>
+#include <thread>
+
+namespace {
+
+QStringList configurareAutomata(db::Query &q)
+{
+    q.SetSQL("select se_ruleaza_automat, se_ruleaza_automat_de_la, ultima_rulare_automata from configurare");
+    q.Open();
+    QStringList r;
+    for (int i = 0; i < 3; ++i)
+        r << (q.Fields(i).IsNull() ? QString("-") : q.Fields(i).AsString().trimmed());
+    q.Close();
+    return r;
+}
+
+} // namespace
+
+TEST_F(Incarcator, TheRunningMarkIsRespectedWhileFreshAndClearedOnceWhenStale)
+{
+    persoana(1, "POPESCU", "1850101123456");
+    copil(21, 1, cnpNascut(QDate::currentDate().addYears(-10)), 3, 1);   // an age to correct
+    incarca();
+    struct Caz { const char *marcaj; const char *deLa; bool ruleaza; bool mesaj; };
+    const Caz cazuri[] = {
+        {"D", "dateadd(-5 minute to current_timestamp)", false, false},   // another workstation is at it
+        {"N", "null", true, false},
+        {nullptr, "null", true, false},
+        {"D", "dateadd(-2 hour to current_timestamp)", true, true},       // a crash left it
+        {"D", "null", true, true},                                        // left by an older program
+    };
+    MesajeInregistrate mesaje;
+    for (const Caz &c : cazuri) {
+        const std::string cum = std::string(c.marcaj ? c.marcaj : "NULL") + " " + c.deLa;
+        GlobalQ->SetSQL(QString("update configurare set se_ruleaza_automat = %1, se_ruleaza_automat_de_la = %2, "
+                                "ultima_rulare_automata = null, utilizator = 'ana', calculator = 'pc'")
+                            .arg(c.marcaj ? QString("'%1'").arg(c.marcaj) : QString("null"), c.deLa));
+        GlobalQ->ExecSQL();
+        GlobalQ->SetSQL("update copiii_solicitantului set varsta = 3");
+        GlobalQ->ExecSQL();
+        GlobalTR->CommitRetaining();
+        const QStringList inainte = configurareAutomata(*GlobalQ);
+        mesaje.Inregistrator.Goleste();
+
+        RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste());
+
+        GlobalQ->SetSQL("select varsta from copiii_solicitantului where id_copil = 21");
+        GlobalQ->Open();
+        EXPECT_EQ(GlobalQ->Fields(0).AsInteger(), c.ruleaza ? 10 : 3) << cum;
+        GlobalQ->Close();
+        const QStringList dupa = configurareAutomata(*GlobalQ);
+        if (c.ruleaza) {
+            EXPECT_EQ(dupa[0], "N") << cum;
+            EXPECT_EQ(dupa[1], "-") << cum;
+            EXPECT_NE(dupa[2], "-") << cum;
+        } else {
+            EXPECT_EQ(dupa, inainte) << cum;
+        }
+        EXPECT_EQ(mesaje.Inregistrator.Texte().size(), c.mesaj ? 1 : 0) << cum;
+        if (c.mesaj)
+            EXPECT_TRUE(mesaje.Inregistrator.Texte().value(0).startsWith("Operatiunile automate erau marcate ca fiind in curs"));
+    }
+    // the next start finds the mark cleared and says nothing
+    mesaje.Inregistrator.Goleste();
+    RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste());
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
+    GlobalTR->Commit();
+}
+
+TEST_F(Incarcator, WorkstationsStartingTogetherRunTheOperationsOnce)
+{
+    tr->Commit();
+    const TDateTime acum = TDateTime::FromDateTime(QDateTime::currentDateTime());
+    constexpr int statii = 4;
+    for (int runda = 0; runda < 5; ++runda) {
+        testsupport::ExecCommitted(dm->DB, "update configurare set se_ruleaza_automat = 'N', "
+                                           "se_ruleaza_automat_de_la = null, ultima_rulare_automata = null");
+        std::vector<std::unique_ptr<db::Database>> baze;
+        for (int i = 0; i < statii; ++i)
+            baze.push_back(tmp.Attach());
+        std::barrier start(statii);
+        std::atomic<int> castigatori = 0, erori = 0;
+        std::vector<std::thread> fire;
+        for (int i = 0; i < statii; ++i)
+            fire.emplace_back([&, i] {
+                try {
+                    db::Transaction t(*baze[i]);
+                    db::Query q(*baze[i], t);
+                    t.StartTransaction();
+                    start.arrive_and_wait();
+                    if (RevendicaOperatiuniAutomate(q, acum) != RevendicareOperatiuni::Ocupata)
+                        ++castigatori;
+                    t.Commit();
+                } catch (...) {
+                    ++erori;
+                }
+            });
+        for (auto &f : fire)
+            f.join();
+        EXPECT_EQ(erori, 0) << runda;
+        EXPECT_EQ(castigatori, 1) << runda;
+        for (auto &b : baze)
+            b->Close();
+    }
+}
+
+TEST(OperatiuniAutomate, ChildSchoolKindsBecomeTheDependantSchoolingOfTheSameLevel)
+{
+    // child: 1 "Fara studii", 2 "Scoala generala", 3 "Liceu", 4 "Scoala profesionala", 5 "Prescolar";
+    // dependant: 1 "Fara studii", 2 "Studii generale (10 clase)", 3 "Studii medii", 4 "Studii superioare"
+    const std::pair<int, int> cazuri[] = {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 0}, {6, 0}};
+    for (const auto &[copil, intretinut] : cazuri)
+        EXPECT_EQ(SituatiaScolaraDinTipScoala(copil), intretinut) << copil;
+}
+
+TEST_F(Incarcator, AGrownChildFromAVocationalSchoolBecomesADependantWithSecondarySchooling)
+{
+    persoana(1, "POPESCU", "1850101123456");
+    copil(22, 1, cnpNascut(QDate::currentDate().addYears(-19)), 19, 0);
+    sql("update copiii_solicitantului set tip_scoala = 4 where id_copil = 22");
+    incarca();
+    RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste());
+    GlobalTR->Commit();
+    std::vector<int> coduri;
+    for (const auto &p : Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE->Lista())
+        coduri.push_back(p->SITUATIA_SCOLARA);
+    EXPECT_EQ(coduri, std::vector<int>{3});
+}

@@ -105,7 +105,7 @@ protected:
 
 } // namespace
 
-TEST_F(ListaPersoane, TheFilterSearchesNamesCnpAndAddressInPlainUpperCase)
+TEST_F(ListaPersoane, TheFilterSearchesNamesCnpAndAddressInUpperCase)
 {
     TListaPersoane w;
     EXPECT_EQ(w.PersoaneAfisate().size(), 5u);
@@ -118,8 +118,12 @@ TEST_F(ListaPersoane, TheFilterSearchesNamesCnpAndAddressInPlainUpperCase)
         {"ion", {"IONITA", "Marin Elena", "POPA ION"}},   // Marin lives on Ionescu street
         {"2850202", {"Marin Elena"}},
         {"str. garii", {"Dobre Vasile"}},
-        {QStringLiteral("ştefan"), {}},   // only a to z change case
+        // every way a Romanian keyboard types the letter, in either case
+        {QStringLiteral("ştefan"), {QStringLiteral("Ştefan Maria")}},
+        {QStringLiteral("ștefan"), {QStringLiteral("Ştefan Maria")}},
+        {QStringLiteral("ȘTEFAN"), {QStringLiteral("Ştefan Maria")}},
         {QStringLiteral("Ştefan"), {QStringLiteral("Ştefan Maria")}},
+        {QStringLiteral("stefan"), {}},   // a letter without its sign is another letter
         {"", {"Dobre Vasile", "IONITA", "Marin Elena", "POPA ION", QStringLiteral("Ştefan Maria")}},
     };
     for (const Caz &c : cazuri) {

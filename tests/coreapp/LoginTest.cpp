@@ -4,6 +4,7 @@
 #include "core/util/CEVersionInfo.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "schema/SchemaStep.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QCheckBox>
@@ -173,6 +174,6 @@ TEST_F(Login, AMissingLocalDatabaseIsCreatedAndUpgraded)
     db::Query q(d, tr);
     q.SetSQL("select db_ver from configurare");
     q.Open();
-    EXPECT_EQ(q.Fields(0).AsInteger(), 149);
+    EXPECT_EQ(q.Fields(0).AsInteger(), schema::VersiuneCurenta);
     tr.Commit();
 }

@@ -51,7 +51,7 @@ protected:
         return out;
     }
 
-    void run(const RegistruPasi &r, int final = VersiuneCurenta)
+    void run(const RegistruPasi &r, int final = 149)   // where the journal chain below ends
     {
         db::Transaction tr(tmp.Db());
         db::Query q(tmp.Db(), tr);

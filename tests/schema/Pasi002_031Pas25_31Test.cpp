@@ -163,7 +163,7 @@ TEST(Pasi25_31, TheWholeChainEndsAtTheHighestVersionAndRunsNoStepAgain)
     // the chain entered where it ends runs nothing; a version above the current one is refused
     schema::ActualizeazaMetaData(tr, q);
     EXPECT_EQ(b.Int("select db_ver from configurare"), ultima);
-    b.Exec("update configurare set db_ver = 150");
+    b.Exec(QString("update configurare set db_ver = %1").arg(schema::VersiuneCurenta + 1));
     try {
         schema::ActualizeazaMetaData(tr, q);
         FAIL();

@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST(Pasi096_148Lant, EveryStepFrom96LeadsTo149)
+TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
 {
     const RegistruPasi &r = PasiiStructurii();
     QList<int> parcurse;
@@ -52,14 +52,15 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsTo149)
             break;
     }
     QList<int> asteptate;
-    for (int i = 96; i <= 148; ++i)
+    for (int i = 96; i <= 149; ++i)
         asteptate << i;
     EXPECT_EQ(parcurse, asteptate);
-    EXPECT_EQ(versiune, 149);
+    EXPECT_EQ(versiune, VersiuneCurenta);
     EXPECT_EQ(r.Gaseste(100)->ScrieVersiune, 102);
     EXPECT_EQ(r.Gaseste(100)->Urmatorul, 101);
     EXPECT_EQ(r.Gaseste(101)->ScrieVersiune, 102);
-    EXPECT_EQ(r.Gaseste(148)->Urmatorul, 0);
+    EXPECT_EQ(r.Gaseste(148)->ScrieVersiune, 149);
+    EXPECT_EQ(r.Gaseste(149)->Urmatorul, 0);
 }
 
 TEST(Pasi096_148Lant, SnapshotTablesHaveTheirColumns)

@@ -4,8 +4,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "schema/BazaInitiala.h"
 #include "schema/AducereLaZi.h"
+#include "schema/CreareBaza.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
                 err << "Fisierul " << path << " exista deja\n";
                 return 1;
             }
-            schema::CreeazaBazaInitiala(path);
+            schema::CreeazaBazaInitialaIntreaga(path);
         }
         upgrade(path);
     } catch (const std::exception &e) {

@@ -61,7 +61,7 @@ bool CodRulareUnica_075_Pas(const QString &cnp, int anCurent, bool *eronat)
         if (eronat)
             *eronat = true;
     }
-    // unsigned, as the original: a birth year after the current one is far out of range
+    // the year difference as an unsigned 16-bit number: a birth year after the current one wraps far out of range
     const auto diferenta = static_cast<uint16_t>(anCurent - nastere.ToDate().year());
     return diferenta >= 3 && diferenta <= 6;
 }

@@ -75,6 +75,12 @@ end)sql");
     else
         s += QStringLiteral("  select max(id_dispozitie) from dispozitia_primarului where id_dosar = new.id_dosar into :id_disp;\n");
     s += QStringLiteral("  select tip_dosar, stadiu from dosare where id_dosar = new.id_dosar into :tip_dosar, :stadiu;\n");
+    if (pas >= 150)
+        // an issued decision keeps what was printed and signed; the sheet gets a waiting decision of its own
+        s += QStringLiteral("  if (id_disp is not null and not exists (select 1 from dispozitia_primarului\n"
+                            "      where id_dispozitie = :id_disp and coalesce(trim(nr_inregistrare), '') in ('', '0')\n"
+                            "        and (stare = 'ASTEPTARE' or char_length(trim(stare)) <= 1))) then\n"
+                            "    id_disp = null;\n");
     const QString colId = identitate ? QStringLiteral(", utilizator, calculator") : QString();
     const QString valId = identitate ? QStringLiteral(", new.utilizator, new.calculator") : QString();
     const QString setId = identitate ? QStringLiteral(",\n      utilizator = new.utilizator, calculator = new.calculator") : QString();

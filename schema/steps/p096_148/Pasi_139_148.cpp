@@ -124,7 +124,7 @@ void AdaugaPasii_139_148(RegistruPasi &r)
         c.Sql(AdaugaColoane(QStringLiteral("BK_CERERE"), varchar64({"F_POD_GAZE"})));
     });
 
-    r.Adauga({148, Grupare::PasIntreg, 149, 0, [](ContextPas &c) {
+    r.Adauga({148, Grupare::PasIntreg, 149, 149, [](ContextPas &c) {
         c.Sql(AdaugaColoane(QStringLiteral("BK_CERERE"),
                             varchar64({"ENERGIE_TERMICA_FURNIZOR", "ENERGIE_TERMICA_COD_TIP_CONTR", "ENERGIE_TERMICA_CNP_TITULAR",
                                        "GAZE_NATURALE_FURNIZOR", "GAZE_NATURALE_COD_CLIENT", "GAZE_NATURALE_CNP_TITULAR",

@@ -1,4 +1,4 @@
-#include "URegFunctiiKebInFastReport.h"
+#include "URegFunctiiKebInRapoarte.h"
 
 #include "core/util/WinUtil.h"
 #include "platform/report/Functions.h"

@@ -1,0 +1,135 @@
+#include "core/app/SetariIlizibile.h"
+#include "core/app/UDM.h"
+#include "core/app/USplashScreen.h"
+#include "core/util/ServiciuMesaje.h"
+#include "core/util/URelatiaCuRegistrii.h"
+#include "schema/CreareBaza.h"
+#include "schema/SchemaStep.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a clerk can hand the program at start: a damaged settings file, a database
+// whose creation was cut off, a server path that does not exist.
+class PornireDateGresite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
+    }
+    void TearDown() override { CaleBazaDeDateLocala.clear(); }
+
+    // The login as the service account, on the database named by --database.
+    bool porneste(const QString &baza)
+    {
+        CaleBazaDeDateLocala = baza;
+        TSplashScreen w;
+        w.InsertUser->setText("OPERANT");
+        w.InsertParola->setText("tremolaxo");
+        w.InsertIP->setText("local");
+        return w.PornesteProgramul();
+    }
+
+    static int versiune(const QString &baza)
+    {
+        db::Database d;
+        d.SetDatabaseName(baza);
+        d.Params() << "user_name=SYSDBA";
+        d.Open();
+        const int v = static_cast<int>(testsupport::Scalar(d, "select db_ver from configurare"));
+        d.Close();
+        return v;
+    }
+
+    QTemporaryDir setari;
+    MesajeInregistrate mesaje;
+};
+
+} // namespace
+
+TEST_F(PornireDateGresite, ADamagedSettingsFileIsPutAsideAndTheLoginStartsOnDefaults)
+{
+    EXPECT_EQ(PuneDeoparteSetarileIlizibile(), "");   // nothing there yet: nothing to say
+    const QString fisier = setari.filePath("Vexo/Velor.conf");
+    QDir().mkpath(setari.filePath("Vexo"));
+    {
+        QFile f(fisier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General\nIP\\Default=10.0.0.1\n");
+    }
+    const QString mesaj = PuneDeoparteSetarileIlizibile();
+    EXPECT_TRUE(mesaj.startsWith("Fisierul cu setarile programului (" + fisier + ") este deteriorat")) << mesaj.toStdString();
+    EXPECT_FALSE(QFile::exists(fisier));
+    const QStringList deoparte = QDir(setari.filePath("Vexo")).entryList({"Velor.conf.deteriorat-*"});
+    ASSERT_EQ(deoparte.size(), 1);
+    QFile pastrat(setari.filePath("Vexo/" + deoparte[0]));
+    ASSERT_TRUE(pastrat.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pastrat.readAll(), "[General\nIP\\Default=10.0.0.1\n");
+
+    CreeazaLocatiileLogin();
+    std::unique_ptr<TSplashScreen> w;
+    ASSERT_NO_THROW(w = std::make_unique<TSplashScreen>());
+    EXPECT_EQ(w->InsertIP->text(), "");
+    EXPECT_EQ(PuneDeoparteSetarileIlizibile(), "");   // the next start finds the new file sound
+}
+
+TEST_F(PornireDateGresite, ACreationCutOffIsDoneAgainByTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString baza = dir.filePath("Velor.FDB");
+    // what a creation killed in its first moments leaves: an unfinished base file beside the database
+    {
+        QFile f(baza + ".incomplet");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\x01'));
+    }
+    ASSERT_TRUE(porneste(baza)) << mesaje.Inregistrator.Texte().join("\n").toStdString();
+    EXPECT_EQ(versiune(baza), schema::VersiuneCurenta);
+    EXPECT_FALSE(QFile::exists(baza + ".incomplet"));
+}
+
+TEST_F(PornireDateGresite, AMissingServerDatabaseIsNamedAndNeverCreated)
+{
+    const QString server = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (server.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    QTemporaryDir dir;
+    const QString fisier = dir.filePath("Lipsa.FDB");
+    EXPECT_FALSE(porneste(server + ":" + fisier));
+    const QString mesaj = mesaje.Inregistrator.Texte().join("\n");
+    EXPECT_TRUE(mesaj.startsWith("Baza de date " + server + ":" + fisier + " nu exista pe server")) << mesaj.toStdString();
+    EXPECT_FALSE(QFile::exists(fisier));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    // one that exists is opened and brought up to date like a local one
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), fisier));
+    EXPECT_TRUE(porneste(server + ":" + fisier)) << mesaje.Inregistrator.Texte().join("\n").toStdString();
+}
+
+TEST(NumeBaza, ServerNamesAreToldFromLocalPaths)
+{
+    const std::pair<const char *, bool> cazuri[] = {
+        {"/home/ana/var/DB/Velor.FDB", false},
+        {"var/DB/Velor.FDB", false},
+        {"C:\\Asistenta\\DB\\Velor.FDB", false},
+        {"C:/Asistenta/DB/Velor.FDB", false},
+        {"/tmp/a:b.fdb", false},
+        {".\\a:b.fdb", false},
+        {"192.168.0.10:C:\\Asistenta\\DB\\Velor.FDB", true},
+        {"127.0.0.1/3050:/srv/Velor.FDB", true},
+        {"server:/srv/Velor.FDB", true},
+        {"inet://server:3050//srv/Velor.FDB", true},
+        {"\\\\server\\share\\Velor.FDB", true},
+    };
+    for (const auto &[nume, server] : cazuri)
+        EXPECT_EQ(schema::EstePeServer(QString::fromLatin1(nume)), server) << nume;
+}
