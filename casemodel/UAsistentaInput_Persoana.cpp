@@ -5,6 +5,7 @@
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,6 +38,31 @@ void PentruVenituri(const TInfoPersoana &ip, F &&f)
     VELOR_APEL_VENIT(16) VELOR_APEL_VENIT(17)
 #undef VELOR_APEL_VENIT
 }
+
+// The shared transaction for the load's reads: started here when the caller has
+// none, so the refreshes of the paused lists share it, and rolled back after.
+class TranzactieIncarcare
+{
+public:
+    TranzactieIncarcare() : m_pornita(GlobalTR && !GlobalTR->Active())
+    {
+        if (m_pornita)
+            GlobalTR->StartTransaction();
+    }
+    ~TranzactieIncarcare()
+    {
+        try {
+            if (m_pornita && GlobalTR->Active())
+                GlobalTR->Rollback();
+        } catch (...) {
+        }
+    }
+    TranzactieIncarcare(const TranzactieIncarcare &) = delete;
+    TranzactieIncarcare &operator=(const TranzactieIncarcare &) = delete;
+
+private:
+    bool m_pornita;
+};
 
 // Pauses of the change checks of every list the load reads, undone together.
 class Pauze
@@ -205,6 +231,7 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
     InitializeazaPozitieGoala();
     TInfoPersoane &ip = *Cache->InfoPersoane;
     TListaCuDosare &cd = *Cache->ListaCuDosare;
+    TranzactieIncarcare tranzactie;   // ends after the pauses below
     Pauze pauze;
     pauze.Adauga(*Cache->ListaPERSOANE);
     PentruSectiuni(*InfoPersoana, [&](auto &, auto &lista) { pauze.Adauga(lista); });

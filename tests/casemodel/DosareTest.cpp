@@ -66,6 +66,8 @@ TEST_F(CasemodelDosare, AFuneralCaseFileListsItsLinkedApplicationsOnceAfterItsOw
     EXPECT_EQ(numereCereri(*inm), (QStringList{"9", "5"})) << "newest first";
     const int idLegata = vmg->ListaCereri->GetItem(1)->CERERI_DOSAR->ID_CERERE;   // application "1"
     const int idProprie = inm->ListaCereri->GetItem(1)->CERERI_DOSAR->ID_CERERE;   // application "5"
+    // the link column names the funeral benefit's own record, which this fixture does not make
+    A->Exec(QStringLiteral("ALTER TABLE CERERI_DOSAR_LINK DROP CONSTRAINT FK_CERERI_DOSAR_LINK_6"));
     scrie([&](db::Query &q) {
         for (int cerere : {idLegata, idProprie}) {
             auto l = std::make_shared<TCERERI_DOSAR_LINK>();
@@ -116,22 +118,33 @@ TEST_F(CasemodelDosare, ASheetMovedToAnotherApplicationSurvivesTheDeleteOfItsFor
 TEST_F(CasemodelDosare, ANewSheetWithoutApplicationTakesTheLargestRemainingOne)
 {
     const int id = persoanaCuDosare({{tdVMG, {1, 2}}, {tdAlocatieSustinereFamilie, {3}}});
+    {
+        TPersoana_InFisaPersonala m;
+        m.InitializeazaPozitieExistenta(id);
+        TDosarN *vmg = dosarDeTip(m, tdVMG);
+        const int maxim = std::max(vmg->ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE,
+                                   vmg->ListaCereri->GetItem(1)->CERERI_DOSAR->ID_CERERE);
+        TFisaCalculN *f = adaugaFisa(*vmg, Zi(2024, 4, 1));
+        salveaza(m);
+        EXPECT_EQ(numar(QStringLiteral("SELECT ID_CERERE FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_FISA_CALCUL = %1")
+                            .arg(f->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL)),
+                  maxim);
+    }
+    // every application removed: the sheet is offered -1, which the schema refuses
     TPersoana_InFisaPersonala m;
     m.InitializeazaPozitieExistenta(id);
-    TDosarN *vmg = dosarDeTip(m, tdVMG);
-    int maxim = std::max(vmg->ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE,
-                         vmg->ListaCereri->GetItem(1)->CERERI_DOSAR->ID_CERERE);
-    TFisaCalculN *f = adaugaFisa(*vmg, Zi(2024, 4, 1));
     TDosarN *asf = dosarDeTip(m, tdAlocatieSustinereFamilie);
     asf->ListaCereri->GetItem(0)->StareLinie = slSters;
     TFisaCalculN *fara = adaugaFisa(*asf, Zi(2024, 4, 1));
     try {
         salveaza(m);
-    } catch (const db::Error &) {
-        // a sheet may not point at no application in this schema; the model still chose -1
+        ADD_FAILURE() << "a sheet without application was stored";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"ID_CERERE\" = -1"))) << e.Message().toStdString();
     }
-    EXPECT_EQ(f->LISTA_FISE_CALCUL_DOSAR->ID_CERERE, maxim);
     EXPECT_EQ(fara->LISTA_FISE_CALCUL_DOSAR->ID_CERERE, -1);
+    EXPECT_EQ(asf->ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE > 0, true) << "the rolled-back delete kept its key";
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '3'")), 1);
 }
 
 TEST_F(CasemodelDosare, ARemovedCaseFileTakesNoNewDocuments)

@@ -76,10 +76,11 @@ protected:
         return copil;
     }
 
-    static TPersoanaInIntretinere *adaugaIntretinut(TPersoana_InFisaPersonala &m, const QString &nume)
+    TPersoanaInIntretinere *adaugaIntretinut(TPersoana_InFisaPersonala &m, const QString &nume)
     {
         auto p = std::make_unique<TPersoanaInIntretinere>();
         p->PERSOANE_IN_INTRETINERE->NUME = nume;
+        p->PERSOANE_IN_INTRETINERE->ID_JUDET = int(numar(QStringLiteral("SELECT MIN(ID_JUDET) FROM JUDETE")));
         TPersoanaInIntretinere *x = m.InfoPersoana->ListaPersoaneInIntretinere.Add(std::move(p));
         auto l = std::make_unique<TLinieComponentaFamilie>();
         l->COMPONENTA_PERSOANE->TIP_PERSOANA = QStringLiteral("ALTUL");
