@@ -264,11 +264,6 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
         else
             rand->InitializarePozitieNoua();
     });
-    if (info.PERSOANE_D->ID_PERSOANA_D == -1) {
-        auto l = std::make_unique<TLinieComponentaFamilie>();
-        l->COMPONENTA_PERSOANE->TIP_PERSOANA = QStringLiteral("PARTENER");
-        info.ComponentaFamilie.Add(std::move(l), nullptr, nullptr, false, true, info.PERSOANE_D);
-    }
 
     std::unordered_map<int, std::shared_ptr<TCOPIII_SOLICITANTULUI>> copii;
     for (const auto &r : RanduriPersoana(*ip.ListaCOPIII_SOLICITANTULUI, id_persoana))
@@ -308,6 +303,18 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
                 info.ComponentaFamilie.Add(std::move(l), nullptr, a->second, false, false, nullptr);
         } else {
             throw EroareDate(QStringLiteral("Nu stiu cine este \"%1\"").arg(rol));
+        }
+    }
+
+    // a person without a section-D row gets a partner line, unless one is stored already
+    if (info.PERSOANE_D->ID_PERSOANA_D == -1) {
+        bool arePartener = false;
+        for (int i = 0; i < info.ComponentaFamilie.Count() && !arePartener; ++i)
+            arePartener = info.ComponentaFamilie.GetItem(i)->TipPersoana == tip_persoana::Partener;
+        if (!arePartener) {
+            auto l = std::make_unique<TLinieComponentaFamilie>();
+            l->COMPONENTA_PERSOANE->TIP_PERSOANA = QStringLiteral("PARTENER");
+            info.ComponentaFamilie.Add(std::move(l), nullptr, nullptr, false, true, info.PERSOANE_D);
         }
     }
 

@@ -247,6 +247,27 @@ TEST_F(CasemodelIncarcare, MissingSectionRowsOfAnExistingPersonAreStoredUnderHis
     EXPECT_EQ(parteneri, 1);
 }
 
+TEST_F(CasemodelIncarcare, AMissingSectionDRowAddsNoSecondPartnerLineToAStoredOne)
+{
+    const int id = persoanaSalvata();
+    A->Sterge(QStringLiteral("PERSOANE_D"), QStringLiteral("DELETE FROM PERSOANE_D WHERE ID_PERSOANA = %1").arg(id));
+    TPersoana_InFisaPersonala m;
+    m.InitializeazaPozitieExistenta(id);
+    TComponentaFamilie &f = m.InfoPersoana->ComponentaFamilie;
+    int parteneri = 0;
+    for (int i = 0; i < f.Count(); ++i)
+        if (f.GetItem(i)->TipPersoana == tip_persoana::Partener) {
+            ++parteneri;
+            EXPECT_EQ(f.GetItem(i)->Stadiu, slVechi);
+            EXPECT_EQ(f.GetItem(i)->Persoana_D, m.InfoPersoana->PERSOANE_D);
+        }
+    EXPECT_EQ(parteneri, 1);
+    salveaza(m);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM COMPONENTA_PERSOANE WHERE TIP_PERSOANA = 'PARTENER' AND "
+                                   "ID_PERSOANA = %1").arg(id)),
+              1);
+}
+
 TEST_F(CasemodelIncarcare, RemovingAndBringingBackThePartnerUpdatesTheStoredLine)
 {
     const int id = persoanaSalvata();
