@@ -150,6 +150,7 @@ TEST_F(CasemodelIncarcare, AnExistingPersonLoadsAsCopiesWithItsHouseholdAndEdits
     const int id = persoanaSalvata();
     TPersoana_InFisaPersonala m;
     m.InitializeazaPozitieExistenta(id);
+    EXPECT_FALSE(GlobalTR->Active()) << "the load ends the read transaction it started";
     EXPECT_EQ(m.Persoana->ID_PERSOANA, id);
     EXPECT_EQ(m.InfoPersoana->PERSOANE_H17->ID_PERSOANA_H17, id);
     ASSERT_EQ(m.InfoPersoana->ListaCopiii.Count(), 1);
