@@ -138,7 +138,11 @@ QString TCautarePersoana::VTGetText(int rand, int coloana) const
 {
     if (rand < 0 || rand >= static_cast<int>(m_rezultate.size()))
         return QString();
-    const TPERSOANE &p = *m_rezultate[static_cast<size_t>(rand)];
+    // the master row: the address is composed there, copies follow it only later
+    TListaPERSOANE::PtrRand master;
+    const TPERSOANE &p = Cache && Cache->ListaPERSOANE->GetPERSOANE(m_rezultate[static_cast<size_t>(rand)]->ID_PERSOANA, master)
+                             ? *master
+                             : *m_rezultate[static_cast<size_t>(rand)];
     switch (coloana) {
     case 0: return p.CNP;
     case 1:
