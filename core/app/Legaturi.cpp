@@ -1,8 +1,25 @@
 #include "Legaturi.h"
 
+#include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
+#include "personfile/ui/TCautarePersoana.h"
+#include "personfile/ui/TIstoricOreDeMunca.h"
+#include "platform/ui/FerestreModale.h"
 
 void LeagaModulele()
 {
     InregistreazaFunctiiKeb();
+
+    FerestrePersoane.IstoricOreDeMunca = [](QWidget *parinte, int id_persoana) {
+        TIstoricOreDeMunca f(parinte);
+        f.InitializareForm(id_persoana);
+        ArataFereastraModala(f);
+    };
+    FerestrePersoane.CautarePersoana = [](QWidget *parinte, int &id_persoana_out) {
+        TCautarePersoana f(parinte);
+        if (ArataFereastraModala(f) != QDialog::Accepted)
+            return false;
+        id_persoana_out = f.id_persoana_out;
+        return true;
+    };
 }

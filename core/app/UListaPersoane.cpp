@@ -207,6 +207,7 @@ TListaPersoane::TListaPersoane(QWidget *parent) : QDialog(parent)
     connect(BtnModifica, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { ModificaPersoana(); }); });
     connect(BtnSterge, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { StergePersoana(); }); });
     connect(BtnEvidentaOre, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { EvidentaOrelorDeMunca(); }); });
+    connect(BtnCautareAvansata, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { CautareAvansata(); }); });
     connect(VT, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         PopupMenu1Popup();
         PopupMenu1->exec(VT->viewport()->mapToGlobal(p));
@@ -251,7 +252,7 @@ void TListaPersoane::construiesteMeniuri()
     EvidentaOre1->setEnabled(ore);
     BtnEvidentaOre->setEnabled(ore);
     CerereDeModificare1->setEnabled(false);
-    BtnCautareAvansata->setEnabled(false);
+    BtnCautareAvansata->setEnabled(static_cast<bool>(FerestrePersoane.CautarePersoana));
     BtnListaCompletaCereri->setEnabled(false);
     BtnExportXML->setEnabled(false);
     connect(AdaugaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { AdaugaPersoana(); }); });
@@ -546,6 +547,17 @@ void TListaPersoane::EvidentaOrelorDeMunca()
     FerestrePersoane.IstoricOreDeMunca(this, id);
     SetAllOnTrue();
     RzEdit1->clear();
+}
+
+void TListaPersoane::CautareAvansata()
+{
+    if (!FerestrePersoane.CautarePersoana)
+        return;
+    int id = -1;
+    if (!FerestrePersoane.CautarePersoana(this, id))
+        return;
+    m_lista->Selecteaza(-1);
+    SelecteazaPersoana(id);
 }
 
 void TListaPersoane::AfiseazaActualizari()

@@ -21,6 +21,8 @@ struct FerestreListaPersoane
     std::function<bool(QWidget *parinte, int id_persoana, int &id_persoana_out)> FisaPersonala;
     // The history of a person's community-work hours.
     std::function<void(QWidget *parinte, int id_persoana)> IstoricOreDeMunca;
+    // The person search; true on OK, with the chosen person's id.
+    std::function<bool(QWidget *parinte, int &id_persoana_out)> CautarePersoana;
 };
 extern FerestreListaPersoane FerestrePersoane;
 
@@ -50,6 +52,7 @@ public:
     void ModificaPersoana();
     void StergePersoana();
     void EvidentaOrelorDeMunca();
+    void CautareAvansata();
     void AfiseazaActualizari();
 
     // The selected person's id, -1 without a selection.
