@@ -8,6 +8,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "worktime/ui/UCompuneOrarZilnic.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -174,7 +175,9 @@ void TForm1::RzBitBtn4Click()
 
 void TForm1::RzPanel7Click()
 {
-    // the community-work timetable comes with its own subsystem
+    // the older timetable window needs columns the schema no longer has: the day schedule stands in
+    TForm_CompuneOrarZilnic f(this);
+    ArataFereastraModala(f);
 }
 
 void TForm1::RzBitBtn5Click()

@@ -10,6 +10,9 @@
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "worktime/ui/UCompuneOrarZilnic.h"
+#include "worktime/ui/UIstoricOrareActivitateZilnice.h"
+#include "worktime/ui/UMacrouriOrareZilnice.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -120,6 +123,20 @@ QAction *Intrare(QWidget *radacina, const char *cale, const char *nume, const QS
     a->setEnabled(false);
     return a;
 }
+
+template <class Fereastra>
+void Deschide(QWidget *parinte)
+{
+    Fereastra f(parinte);
+    ArataFereastraModala(f);
+}
+
+// The entries whose windows are built, with what opens them.
+const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
+    {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
+    {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
+    {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},
+};
 
 QPushButton *Buton(const QString &text, const char *nume, QWidget *parinte)
 {
@@ -275,6 +292,11 @@ void TListaPersoane::construiesteMeniuri()
         if (e.Context)
             Intrare(PopupMenu1, e.Context, e.Nume, text);
     }
+    for (const auto &[nume, deschide] : Deschideri)
+        for (QAction *a : findChildren<QAction *>(QLatin1String(nume))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, d = deschide] { AfiseazaErorile([this, d] { d(this); }); });
+        }
     QAction *versiuni = Intrare(PopupMenu1, "Versiuni de program", "AfiseazaActualizari1",
                                 QStringLiteral("Afisaza lista de actualizari din versiune in versiune"));
     versiuni->setEnabled(ListaVersiuni != nullptr);

@@ -130,9 +130,12 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         const Cell &c = band.cells[i];
         if (!c.stretch)
             continue;
+        const int span = c.spanFor ? c.spanFor(ctx) : 1;
+        if (span <= 0)
+            continue;
         const QString text = c.compute ? c.compute(ctx) : cb.cells[i].text.Evaluate(ctx);
         const QFontMetricsF fm(cb.cells[i].font, &m_device);
-        const double widthPx = (c.rect.width() - 2 * c.padding) * m_pxPerMmX;
+        const double widthPx = (c.rect.width() * span - 2 * c.padding) * m_pxPerMmX;
         const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text);
         h = std::max(h, c.rect.top() + r.height() / m_pxPerMmY + 2 * c.padding);
     }
@@ -236,7 +239,11 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
     for (size_t i = 0; i < band.cells.size(); ++i) {
         const Cell &c = band.cells[i];
         const CompiledCell &cc = cb.cells[i];
+        const int span = c.spanFor ? c.spanFor(ctx) : 1;
+        if (span <= 0)
+            continue;
         QRectF mm = c.rect.translated(left, top);
+        mm.setWidth(mm.width() * span);
         if (cc.grows)
             mm.setHeight(mm.height() + grow);
         const QRectF px(mm.left() * m_pxPerMmX, mm.top() * m_pxPerMmY, mm.width() * m_pxPerMmX,

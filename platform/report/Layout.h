@@ -57,6 +57,9 @@ struct Cell
     bool wordWrap = true;
     bool stretch = false;       // the band grows so that the whole text shows
     double padding = 0.5;
+    // How many widths of the cell it covers on this row, as a box merged over the cells laid
+    // to its right; 0 leaves it out (no background, text or border). Empty: one.
+    std::function<int(const EvalContext &)> spanFor;
 
     // small builders, so that a layout reads as a list of cells
     Cell &Bold(bool on = true) { font.bold = on; return *this; }
@@ -65,6 +68,7 @@ struct Cell
     Cell &Borders(unsigned b) { borders = b; return *this; }
     Cell &Stretch(bool on = true) { stretch = on; return *this; }
     Cell &Format(const QString &f) { format = f; return *this; }
+    Cell &Span(std::function<int(const EvalContext &)> f) { spanFor = std::move(f); return *this; }
 };
 
 struct Band

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace UStructuriDate {
+class TListaLISTA_FISE_CALCUL_DOSAR;
+class TListaDOSARE;
+class TListaPERSOANE;
+}
+
+// A case holder who owes community work.
+struct TPersoanaCuOreDeMunca
+{
+    int id_persoana = -1;
+    QString NumeSiPrenume;
+};
+
+// The holders with a calculation sheet that computed work hours, once each, in name order.
+class TListaPersoaneCuOreDeMunca
+{
+public:
+    std::unordered_map<int, std::unique_ptr<TPersoanaCuOreDeMunca>> Dict;
+    std::vector<TPersoanaCuOreDeMunca *> Lista;   // display order
+
+    // From the cache, its three lists paused meanwhile.
+    void PopuleazaDict();
+    // From the lists given (the cache's, or lists of the caller's own).
+    void PopuleazaDict(UStructuriDate::TListaLISTA_FISE_CALCUL_DOSAR &Fise, UStructuriDate::TListaDOSARE &Dosare,
+                       UStructuriDate::TListaPERSOANE &Persoane);
+
+    void AdaugaPozitie(int id_persoana);
+    bool GetPersoana(int id_persoana, TPersoanaCuOreDeMunca *&Persoana) const;
+    void Sortare();
+
+private:
+    UStructuriDate::TListaPERSOANE *m_persoane = nullptr;   // null: the cache's
+};
