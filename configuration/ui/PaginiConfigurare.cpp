@@ -1,5 +1,6 @@
 #include "PaginaConfigurare.h"
 #include "UConfigurariSpeciale.h"
+#include "UNomenclatura.h"
 #include "UUtilizatori.h"
 
 #include <map>
@@ -63,6 +64,9 @@ std::map<QString, FabricaPagina> registru()
             return std::unique_ptr<TConfigFrame>(std::make_unique<TPaginaText>(
                 QLatin1String(p.Clasa), QLatin1String(p.Titlu), QLatin1String(p.Text)));
         };
+    r[QStringLiteral("TConfigFrame_Nomenclatura_localitati")] = fabrica<TConfigFrame_Nomenclatura_localitati>();
+    r[QStringLiteral("TConfigFrame_Nomenclatura_Strazi")] = fabrica<TConfigFrame_Nomenclatura_Strazi>();
+    r[QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale")] = fabrica<TConfigFrame_Nomenclatura_CoduriPostale>();
     r[QStringLiteral("TConfigFrame_Utilizatori")] = fabrica<TConfigFrame_Utilizatori>();
     r[QStringLiteral("TConfigFrame_ConfigurariSpeciale_Pg1")] = fabrica<TConfigFrame_ConfigurariSpeciale_Pg1>();
     return r;
