@@ -4,6 +4,8 @@
 #include "UActualizareVersiuniViewer.h"
 #include "UListaPersoaneLogica.h"
 #include "UStructuriDate_AIV.h"
+#include "configuration/ui/UFormUrmarireActvitate.h"
+#include "configuration/ui/UOperatiuniService.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
@@ -273,6 +275,20 @@ void TListaPersoane::construiesteMeniuri()
             Intrare(MainMenu1, e.Principal, e.Nume, text);
         if (e.Context)
             Intrare(PopupMenu1, e.Context, e.Nume, text);
+    }
+    // the audit viewer; the service gate, then the console
+    if (QAction *a = MainMenu1->findChild<QAction *>(QStringLiteral("UrmarireActivitate1"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] {
+            AfiseazaErorile([this] {
+                TFormUrmarireActvitate f(this);
+                ArataFereastraModala(f);
+            });
+        });
+    }
+    if (QAction *a = MainMenu1->findChild<QAction *>(QStringLiteral("OperatiuniService1"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { AfiseazaErorile([this] { DeschideOperatiuniService(this); }); });
     }
     QAction *versiuni = Intrare(PopupMenu1, "Versiuni de program", "AfiseazaActualizari1",
                                 QStringLiteral("Afisaza lista de actualizari din versiune in versiune"));
