@@ -108,7 +108,7 @@ void TUrmarire::PopuleazaLista(db::Query &Q, UFormUrmarireActvitate::TListaUtili
         QString ultimUtilizator, ultimCalculator;
         int ultimaZona = INT32_MIN;
         for (; !Q.Eof(); Q.Next()) {
-            TLinieUrmarire l;
+            TLinieUrmarire &l = emplace_back();
             const QString utilizator = u.AsString();
             if (utilizator != ultimUtilizator)
                 ultimUtilizator = ListaUtilizatori.AdaugaUtilizator(utilizator);
@@ -125,7 +125,6 @@ void TUrmarire::PopuleazaLista(db::Query &Q, UFormUrmarireActvitate::TListaUtili
                 ultimaZona = l.Zona;
             }
             l.DETALIU = d.AsString();
-            push_back(std::move(l));
         }
     } catch (...) {
         Q.Close();
@@ -134,7 +133,6 @@ void TUrmarire::PopuleazaLista(db::Query &Q, UFormUrmarireActvitate::TListaUtili
     Q.Close();
     if (proprie)
         tr.Rollback();
-    shrink_to_fit();
     ListaUtilizatori.Sortare();
     ListaCalculatoare.Sortare();
     ListaZone.Sortare();
