@@ -1,5 +1,6 @@
 #include "MeniuPrincipal.h"
 
+#include "configuration/ui/UConfigSec.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "UListaPersoane.h"
 #include "USelectieLunaDeLucru.h"
@@ -155,7 +156,8 @@ void TForm1::RzBitBtn6Click()
 
 void TForm1::RzBitBtn2Click()
 {
-    // the configuration window comes with its own subsystem
+    TConfigSec f(this);
+    ArataFereastraModala(f);
 }
 
 void TForm1::RzBitBtn3Click()

@@ -4,6 +4,8 @@
 #include "UActualizareVersiuniViewer.h"
 #include "UListaPersoaneLogica.h"
 #include "UStructuriDate_AIV.h"
+#include "configuration/ui/UFormUrmarireActvitate.h"
+#include "configuration/ui/UOperatiuniService.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
@@ -136,6 +138,8 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
     {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},
+    {"UrmarireActivitate1", &Deschide<TFormUrmarireActvitate>},
+    {"OperatiuniService1", &DeschideOperatiuniService},   // the service gate, then the console
 };
 
 QPushButton *Buton(const QString &text, const char *nume, QWidget *parinte)

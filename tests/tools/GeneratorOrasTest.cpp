@@ -136,7 +136,8 @@ TEST_F(GeneratorOrasTest, EverySectionRowIsKeyedByItsPerson)
 TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
 {
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);
-    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from urmarire")), 0);
+    // the trail holds the generated lines only: the triggers wrote none
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from urmarire")), Dimensiuni::Pentru(Factor).urmarire);
     // the change counter of a table holds the newest row's stamp, as the cache expects
     EXPECT_EQ(numar(Db(), QStringLiteral("select persoane from hash")),
               numar(Db(), QStringLiteral("select max(fc_hash) from persoane")));

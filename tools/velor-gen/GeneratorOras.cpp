@@ -20,7 +20,7 @@ namespace velorgen {
 Dimensiuni Dimensiuni::Pentru(double factor)
 {
     const auto n = [factor](int baza) { return std::max(1, int(std::llround(baza * factor))); };
-    return {n(20000), n(6000), n(3000), n(60000), n(120000), n(200000), n(24000), n(24000), n(12000)};
+    return {n(20000), n(6000), n(3000), n(60000), n(120000), n(200000), n(24000), n(24000), n(12000), n(1000000)};
 }
 
 QStringList SectiuniPersoana()
@@ -111,6 +111,7 @@ public:
             etapa(QStringLiteral("copii si intretinuti"), [this] { familii(); });
             etapa(QStringLiteral("dosare"), [this] { dosare(); });
             etapa(QStringLiteral("luni, ore, prezente"), [this] { luniOrePrezente(); });
+            etapa(QStringLiteral("urmarire"), [this] { urmarire(); });
         } catch (...) {
             if (m_tr.Active())
                 m_tr.Rollback();
@@ -716,6 +717,45 @@ private:
                 }
                 x.Executa();
             }
+        }
+    }
+
+    // The audit trail as ten years of work leave it: a few clerks at their workstations, most lines on
+    // persons and case files, in writing order.
+    void urmarire()
+    {
+        static const int zone[] = {100, 100, 100, 100, 150, 150, 200, 300, 400, 500, 1000, 2000, 2000,
+                                   3000, 4000, 1, 2, 3, 6, 10000, 20000};
+        static const char *const obiecte[] = {"persoana", "dosarul", "cererea", "fisa de calcul", "adeverinta",
+                                              "dispozitia", "strada", "utilizatorul"};
+        QStringList utilizatori, calculatoare;
+        for (int i = 0; i < 12; ++i) {
+            utilizatori << (m_r.Din(PrenumeFemei()) + QLatin1Char('.') + m_r.Din(NumeDeFamilie())).toLower();
+            calculatoare << QStringLiteral("PRIMARIE-PC%1").arg(i % 9 + 1, 2, 10, QLatin1Char('0'));
+        }
+        const int64_t pas = (td(QDate(AnSfarsit, 12, 31)).Ms() - td(QDate(AnInceput, 1, 5)).Ms()) / std::max(1, m_dim.urmarire);
+        TDateTime moment = td(QDate(AnInceput, 1, 5)).AddMs(8 * 3600 * 1000);
+        Chei &k = chei(QStringLiteral("G_ID_URMARIRE"));
+        for (int i = 0; i < m_dim.urmarire; ++i) {
+            Insertie &x = ins(QStringLiteral("URMARIRE"));
+            const int u = m_r.Intre(0, int(utilizatori.size()) - 1);
+            x[QStringLiteral("ID_URMARIRE")].SetAsInteger(k.Urmatoarea());
+            x[QStringLiteral("UTILIZATOR")].SetAsString(utilizatori[u]);
+            // most clerks keep their workstation; some share one
+            x[QStringLiteral("CALCULATOR")].SetAsString(calculatoare[m_r.Sansa(90) ? u : m_r.Intre(0, 11)]);
+            moment = moment.AddMs(m_r.Intre(1, int(std::min<int64_t>(2 * pas, INT32_MAX))));
+            x[QStringLiteral("MOMENT")].SetAsDateTime(moment);
+            x[QStringLiteral("OPERATIUNE")].SetAsInteger(m_r.Sansa(30) ? 1 : m_r.Sansa(85) ? 2 : 3);
+            x[QStringLiteral("ZONA")].SetAsInteger(zone[m_r.Intre(0, int(std::size(zone)) - 1)]);
+            QString detaliu = QLatin1String(obiecte[m_r.Intre(0, int(std::size(obiecte)) - 1)]) + QLatin1Char(' ');
+            if (!m_persoane.empty()) {
+                const Persoana &p = m_r.Din(m_persoane);
+                detaliu += p.nume + QLatin1Char(' ') + p.prenume + QStringLiteral(" (id %1)").arg(p.id);
+            } else {
+                detaliu += QString::number(i);
+            }
+            x[QStringLiteral("DETALIU")].SetAsString(detaliu);
+            x.Executa();
         }
     }
 

@@ -19,7 +19,7 @@ struct OptiuniGenerare
 // The sizes of a town of about 100,000 inhabitants, scaled by the factor (each at least 1).
 struct Dimensiuni
 {
-    int persoane, copii, intretinere, dosare, cereri, fise, oreMuncite, istoricOre, prezente;
+    int persoane, copii, intretinere, dosare, cereri, fise, oreMuncite, istoricOre, prezente, urmarire;
     static Dimensiuni Pentru(double factor);
 };
 

@@ -56,9 +56,12 @@ Insertie::Insertie(db::Database &db, db::Transaction &tr, const QString &tabela)
     QStringList nume;
     std::vector<std::pair<int, bool>> tipuri;
     std::vector<QString> implicite;
+    // the audit trail's user and workstation are its data, not a writer the triggers fill
+    const bool scriitorPropriu = tabela == QLatin1String("URMARIRE");
     while (!meta.Eof()) {
         const QString n = meta.FieldByName(QStringLiteral("NUME")).AsString();
-        if (n != QLatin1String("FC_HASH") && n != QLatin1String("UTILIZATOR") && n != QLatin1String("CALCULATOR")) {
+        if (n != QLatin1String("FC_HASH") &&
+            (scriitorPropriu || (n != QLatin1String("UTILIZATOR") && n != QLatin1String("CALCULATOR")))) {
             nume << n;
             tipuri.emplace_back(meta.FieldByName(QStringLiteral("TIP")).AsInteger(),
                                 meta.FieldByName(QStringLiteral("NN")).AsInteger() != 0);

@@ -14,7 +14,7 @@ namespace velorgen {
 // metadata. Before each row every parameter holds a neutral value that passes the
 // table's NOT NULL rules (the column's default, else 0, '' or 30.12.1899); the
 // caller sets only what the row means. FC_HASH, UTILIZATOR and CALCULATOR are left
-// to the triggers.
+// to the triggers (URMARIRE excepted: its user and workstation are its data).
 class Insertie
 {
 public:

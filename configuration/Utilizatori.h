@@ -1,0 +1,70 @@
+#pragma once
+
+#include "datamodel/TabeleUtilizatori.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// The access sections of one group, each checked when the user holds it.
+struct TSectiuneMica
+{
+    int id_sectiune = 0;
+    QString Denumire;
+    int grupa_acces = -1;
+    bool Bifata = false;
+};
+
+class TListaMicaSectiuni : public std::vector<TSectiuneMica>
+{
+public:
+    // `drepturi`: the sections the user holds.
+    void PopuleazaLista(int grupa_acces, const QList<int> &drepturi,
+                        const UStructuriDate::CopiiLista<UStructuriDate::TSECTIUNI_ACCESE> &sectiuni);
+};
+
+struct TGrupaSectiuni
+{
+    int id_sectiune = 0;
+    QString Denumire;
+    TListaMicaSectiuni ListaMicaSectiuni;
+};
+
+class TListaGrupeSectiuni : public std::vector<TGrupaSectiuni>
+{
+public:
+    // Every group heading (GRUPA_ACCES empty) in list order with its sections; -1: a new user.
+    void PopuleazaLista(int id_utilizator);
+};
+
+// The sections a stored user holds, in a read transaction of its own when none is open.
+QList<int> DrepturiUtilizator(int id_utilizator);
+
+// The login name reserved to the built-in service account.
+QString NumeUtilizatorService();
+
+// What the user dialog holds when saved.
+struct DateUtilizator
+{
+    bool Nou = false;
+    QString Parola, ParolaRe;
+    QString Utilizator, Nume, Prenume;
+    int NrBife = 0;
+};
+
+// The first check the dialog fails, in the dialog's order, as its message; empty when it passes.
+QString VerificaUtilizator(const DateUtilizator &d);
+
+// Writes the user and exactly `sectiuni` as the user's rights, in one transaction; a new user
+// (key -1) gets `parola` hashed and its new key. After a failure the users list is read again.
+int SalveazaUtilizator(const UStructuriDate::TUTILIZATORI &rand, const QString &parola, const QList<int> &sectiuni);
+
+// Deletes the user with the user's rights, in one transaction.
+void StergeUtilizator(const UStructuriDate::TUTILIZATORI &rand);
+
+// The password dialog's checks in order; empty when they pass.
+QString VerificaSchimbareParola(const QString &veche, const QString &noua, const QString &repetata,
+                                const QString &stocata);
+// Stores the new password of the user (only that column changes) and returns the value stored.
+QString SchimbaParola(int id_utilizator, const QString &noua);

@@ -1,0 +1,178 @@
+#include "PaginaConfigurare.h"
+
+#include "platform/ui/FerestreModale.h"
+#include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/PlasareFereastra.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+TConfigFrame::TConfigFrame(QWidget *owner) : QFrame(owner) {}
+
+namespace {
+
+QLabel *TitluPagina(const QString &text, QWidget *parinte)
+{
+    auto *l = new QLabel(text, parinte);
+    l->setObjectName(QStringLiteral("Titlu"));
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    l->setFont(f);
+    auto *umbra = new QGraphicsDropShadowEffect(l);
+    umbra->setOffset(2, 2);
+    umbra->setBlurRadius(2);
+    l->setGraphicsEffect(umbra);
+    return l;
+}
+
+QFrame *Separator(QWidget *parinte)
+{
+    auto *s = new QFrame(parinte);
+    s->setFrameShape(QFrame::HLine);
+    s->setFrameShadow(QFrame::Sunken);
+    return s;
+}
+
+} // namespace
+
+TPaginaText::TPaginaText(const QString &clasa, const QString &titlu, const QString &text)
+{
+    setObjectName(clasa);
+    Titlu = TitluPagina(titlu, this);
+    Text = new QLabel(text, this);
+    Text->setObjectName(QStringLiteral("Text"));
+    Text->setWordWrap(true);
+    Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Titlu);
+    l->addWidget(Separator(this));
+    l->addWidget(Text, 1);
+}
+
+TPaginaLista::TPaginaLista(const QString &clasa, const QString &titlu, const QStringList &coloane)
+{
+    setObjectName(clasa);
+    Titlu = TitluPagina(titlu, this);
+    VT = new QTreeView(this);
+    VT->setObjectName(QStringLiteral("VT"));
+    VT->setRootIsDecorated(false);
+    VT->setUniformRowHeights(true);
+    VT->setAlternatingRowColors(true);
+    m_lista = std::make_unique<ListaVirtuala>(VT);
+    m_lista->SeteazaColoane(coloane);
+    m_lista->Model().SeteazaText([this](int rand, int coloana) { return VTGetText(rand, coloana); });
+    VT->header()->setStretchLastSection(false);
+
+    auto buton = [this](const char *nume, const char *text) {
+        auto *b = new QPushButton(QLatin1String(text), this);
+        b->setObjectName(QLatin1String(nume));
+        b->setAutoDefault(false);
+        return b;
+    };
+    RzBitBtn1 = buton("RzBitBtn1", "Adauga");
+    RzBitBtn2 = buton("RzBitBtn2", "Modifica");
+    RzBitBtn3 = buton("RzBitBtn3", "Sterge");
+    LaClic(RzBitBtn1, [this] { RzBitBtn1Click(); });
+    LaClic(RzBitBtn2, [this] { RzBitBtn2Click(); });
+    LaClic(RzBitBtn3, [this] { RzBitBtn3Click(); });
+
+    auto *jos = new QHBoxLayout;
+    jos->addStretch();
+    jos->addWidget(RzBitBtn1);
+    jos->addWidget(RzBitBtn2);
+    jos->addWidget(RzBitBtn3);
+    Sus = new QVBoxLayout;
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Titlu);
+    l->addWidget(Separator(this));
+    l->addLayout(Sus);
+    l->addWidget(VT, 1);
+    l->addLayout(jos);
+}
+
+TPaginaLista::~TPaginaLista() = default;
+
+void TPaginaLista::AranjareGrafica()
+{
+    const int n = m_lista->Model().columnCount();
+    if (n == 0)
+        return;
+    int altele = 0;
+    for (int c = 0; c < n; ++c)
+        if (c != ColoanaLata)
+            altele += VT->columnWidth(c);
+    VT->setColumnWidth(ColoanaLata, std::max(40, VT->width() - altele - 22));
+}
+
+void TPaginaLista::resizeEvent(QResizeEvent *e)
+{
+    TConfigFrame::resizeEvent(e);
+    AranjareGrafica();
+}
+
+void TPaginaLista::Afiseaza(int n)
+{
+    m_lista->Populeaza(n);
+}
+
+int TPaginaLista::RandSelectat() const
+{
+    return m_lista->RandSelectat();
+}
+
+TDialogConfigurare::TDialogConfigurare(QWidget *owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
+    RzBitBtn1->setDefault(true);
+    RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
+    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    RzBitBtn2->setAutoDefault(false);
+    LaClic(RzBitBtn1, [this] { RzBitBtn1Click(); });
+    LaClic(RzBitBtn2, [this] { RzBitBtn2Click(); });
+    Continut = new QVBoxLayout;
+    auto *jos = new QHBoxLayout;
+    jos->addStretch();
+    jos->addWidget(RzBitBtn1);
+    jos->addWidget(RzBitBtn2);
+    auto *l = new QVBoxLayout(this);
+    l->addLayout(Continut, 1);
+    l->addLayout(jos);
+}
+
+void TDialogConfigurare::Mod(bool adaugare, const QString &titluAdaugare, const QString &titluModificare)
+{
+    facInsert = adaugare;
+    setWindowTitle(adaugare ? titluAdaugare : titluModificare);
+    RzBitBtn1->setText(adaugare ? QStringLiteral("Adauga") : QStringLiteral("Modifica"));
+}
+
+void TDialogConfigurare::RzBitBtn1Click()
+{
+    const QString mesaj = Valideaza();
+    if (!mesaj.isEmpty()) {
+        ShowMessage(mesaj);
+        return;
+    }
+    Scrie();
+    accept();
+}
+
+bool ArataDialog(QDialog &d)
+{
+    CentreazaForma(&d);
+    return ArataFereastraModala(d) == QDialog::Accepted;
+}
+
+void LaClic(QPushButton *b, std::function<void()> comanda)
+{
+    QObject::connect(b, &QPushButton::clicked, b, [comanda = std::move(comanda)] { AfiseazaErorile(comanda); });
+}

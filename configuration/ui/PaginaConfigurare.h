@@ -1,0 +1,141 @@
+#pragma once
+
+#include "configuration/ScriereInTranzactie.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/TListaTabela.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+class QVBoxLayout;
+class ListaVirtuala;
+
+// A page of the configuration window.
+class TConfigFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TConfigFrame(QWidget *owner = nullptr);
+    virtual void InitializareFrame() {}
+};
+
+// Creates a page class's page; pages not built yet have none.
+using FabricaPagina = std::function<std::unique_ptr<TConfigFrame>()>;
+FabricaPagina FabricaPaginii(const QString &clasa);
+
+// A page with a shadowed title, a separator and a word-wrapped text.
+class TPaginaText : public TConfigFrame
+{
+    Q_OBJECT
+public:
+    TPaginaText(const QString &clasa, const QString &titlu, const QString &text);
+    QLabel *Titlu = nullptr;
+    QLabel *Text = nullptr;
+};
+
+// The list page: a title, room for the page's pickers, the tree `VT` and the buttons
+// "Adauga", "Modifica", "Sterge" in the bottom band.
+class TPaginaLista : public TConfigFrame
+{
+    Q_OBJECT
+public:
+    TPaginaLista(const QString &clasa, const QString &titlu, const QStringList &coloane);
+    ~TPaginaLista() override;
+
+    void InitializareFrame() override { PopuleazaVT(); }
+    virtual void PopuleazaVT() = 0;
+    virtual QString VTGetText(int rand, int coloana) const = 0;
+    virtual void RzBitBtn1Click() = 0;
+    virtual void RzBitBtn2Click() = 0;
+    virtual void RzBitBtn3Click() = 0;
+    // Sizes the columns: `lata` takes what the others leave, less 22 pixels.
+    void AranjareGrafica();
+
+    QLabel *Titlu = nullptr;
+    QTreeView *VT = nullptr;
+    QPushButton *RzBitBtn1 = nullptr, *RzBitBtn2 = nullptr, *RzBitBtn3 = nullptr;
+    ListaVirtuala &Lista() { return *m_lista; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    // Refills the tree with `n` rows, keeping the selection where it still exists.
+    void Afiseaza(int n);
+    int RandSelectat() const;
+    QVBoxLayout *Sus = nullptr;   // the pickers go here, above the tree
+    int ColoanaLata = 0;
+
+private:
+    std::unique_ptr<ListaVirtuala> m_lista;
+};
+
+// The rows a page shows: shared copies of the cache list's snapshot, valid whatever the list does later.
+template <class Lista>
+class RanduriPagina
+{
+public:
+    using Rand = typename Lista::PtrRand::element_type;
+    using PtrRand = std::shared_ptr<Rand>;
+
+    // The list's rows that pass `filtru`, in its order, read with the change checks paused after one refresh.
+    template <class Filtru>
+    void Citeste(Lista &lista, Filtru &&filtru)
+    {
+        UStructuriDate::PauzaValidare pauza(lista);
+        m_randuri.clear();
+        for (const PtrRand &r : lista.Lista())
+            if (filtru(*r))
+                m_randuri.push_back(r);
+    }
+    int Count() const { return static_cast<int>(m_randuri.size()); }
+    const PtrRand &operator[](int i) const { return m_randuri.at(static_cast<size_t>(i)); }
+    // A copy the caller may change; null for no row.
+    PtrRand Copie(int i) const { return i < 0 || i >= Count() ? nullptr : std::make_shared<Rand>(*m_randuri[static_cast<size_t>(i)]); }
+
+private:
+    std::vector<PtrRand> m_randuri;
+};
+
+// The add and modify dialogs: the first button ("OK" until InitializareForm names it) validates and
+// writes, "Renunt" closes writing nothing.
+class TDialogConfigurare : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TDialogConfigurare(QWidget *owner);
+    void RzBitBtn1Click();
+    void RzBitBtn2Click() { reject(); }
+
+    QPushButton *RzBitBtn1 = nullptr, *RzBitBtn2 = nullptr;
+    bool facInsert = false;
+
+protected:
+    // Add or modify mode: the caption and the first button.
+    void Mod(bool adaugare, const QString &titluAdaugare, const QString &titluModificare);
+    // The dialog's message on a fault, empty when the values may be written.
+    virtual QString Valideaza() = 0;
+    virtual void Scrie() = 0;
+    // The fields above the two buttons.
+    QVBoxLayout *Continut = nullptr;
+};
+
+// The page's delete of one row: asks, then deletes in one transaction. True when it deleted.
+template <class Lista>
+bool StergeRand(Lista &lista, const typename Lista::PtrRand &rand, const QString &intrebare, TipMesaj tip)
+{
+    if (MessageDlg(intrebare, tip, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+        return false;
+    const auto copie = *rand;
+    ScrieInTranzactie(lista, [&](db::Query &q) { lista.FaDelete(copie, q); });
+    return true;
+}
+
+// Shows a dialog modally: true when it closed with OK.
+bool ArataDialog(QDialog &d);
+// Connects a click to a command whose errors reach the user.
+void LaClic(QPushButton *b, std::function<void()> comanda);

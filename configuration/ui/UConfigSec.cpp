@@ -1,0 +1,147 @@
+#include "UConfigSec.h"
+
+#include "PaginaConfigurare.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/UListaObiecteInitializate.h"
+#include "platform/ui/FerestreModale.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TConfigSec::TConfigSec(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("ConfigSec"));
+    setWindowTitle(QStringLiteral("ConfigSec"));
+    setWindowFlags(Qt::Window);
+
+    RzSplitter1 = new QSplitter(Qt::Horizontal, this);
+    RzSplitter1->setObjectName(QStringLiteral("RzSplitter1"));
+    VT = new QTreeWidget(RzSplitter1);
+    VT->setObjectName(QStringLiteral("VT"));
+    VT->setColumnCount(1);
+    VT->setHeaderLabels({QStringLiteral("Denumire")});
+    VT->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *dreapta = new QWidget(RzSplitter1);
+    auto *banda = new QFrame(dreapta);
+    banda->setFixedHeight(30);
+    auto *linie = new QFrame(banda);
+    linie->setFrameShape(QFrame::VLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    RzPanel7 = new QWidget(dreapta);
+    RzPanel7->setObjectName(QStringLiteral("RzPanel7"));
+    auto *gazda = new QVBoxLayout(RzPanel7);
+    gazda->setContentsMargins(0, 0, 0, 0);
+    auto *ld = new QVBoxLayout(dreapta);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->addWidget(banda);
+    ld->addWidget(RzPanel7, 1);
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(10, 41, 10, 10);
+    l->addWidget(RzSplitter1);
+
+    connect(VT, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *nod) { AfiseazaErorile([&] { VTChange(nod); }); });
+    FormCreate();
+}
+
+TConfigSec::~TConfigSec()
+{
+    delete m_pagina;
+}
+
+TConfigFrame *TConfigSec::PaginaCurenta() const
+{
+    return m_pagina;
+}
+
+void TConfigSec::FormCreate()
+{
+    resize(1000, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    AranjareGrafica();
+    PopuleazaVT();
+}
+
+void TConfigSec::AranjareGrafica()
+{
+    const int w = RzSplitter1->width();
+    RzSplitter1->setSizes({w / 5, w - w / 5});
+    VT->setColumnWidth(0, std::max(40, VT->width() - 22));
+}
+
+void TConfigSec::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    AranjareGrafica();
+}
+
+void TConfigSec::PopuleazaVT()
+{
+    ListaElementeConfigurabileSortate.PopuleazaListaDirectSortata();
+    const bool blocat = VT->blockSignals(true);
+    VT->setUpdatesEnabled(false);
+    try {
+        VT->clear();
+        const std::vector<int> parinti = ParintiArbore(ListaElementeConfigurabileSortate);
+        std::vector<QTreeWidgetItem *> noduri(parinti.size(), nullptr);
+        for (size_t i = 0; i < parinti.size(); ++i) {
+            if (parinti[i] == -2)
+                continue;
+            auto *nod = parinti[i] == -1 ? new QTreeWidgetItem(VT)
+                                         : new QTreeWidgetItem(noduri[static_cast<size_t>(parinti[i])]);
+            nod->setData(0, Qt::UserRole, static_cast<int>(i));
+            nod->setText(0, VTGetText(nod));
+            noduri[i] = nod;
+        }
+        VT->expandAll();
+    } catch (...) {
+        VT->setUpdatesEnabled(true);
+        VT->blockSignals(blocat);
+        throw;
+    }
+    VT->setUpdatesEnabled(true);
+    VT->blockSignals(blocat);
+}
+
+QString TConfigSec::VTGetText(QTreeWidgetItem *Node) const
+{
+    const int i = Node->data(0, Qt::UserRole).toInt();
+    return PieseCale(ListaElementeConfigurabileSortate[i].Denumire).last();
+}
+
+void TConfigSec::VTChange(QTreeWidgetItem *Node)
+{
+    if (!Node)
+        return;
+    DeschideSectiunea(ListaElementeConfigurabileSortate[Node->data(0, Qt::UserRole).toInt()].Denumire);
+}
+
+void TConfigSec::DeschideSectiunea(const QString &cale)
+{
+    // the previous page goes first: a refused or unknown section leaves the right side empty
+    delete m_pagina;
+    const SectiuneConfigurare *s = GasesteSectiunea(cale);
+    if (!s)
+        throw EroareAplicatie(QStringLiteral("Nu cunosc frame-ul: \"%1\"").arg(cale));
+    if (s->Acces != -1 && !AreDrept(static_cast<Sectiune>(s->Acces))) {
+        ShowMessage(QStringLiteral("Nu aveti acces la aceasta sectiune"));
+        return;
+    }
+    const FabricaPagina fabrica = FabricaPaginii(QLatin1String(s->Pagina));
+    if (!fabrica)
+        return;   // a page still to be built
+    std::unique_ptr<TConfigFrame> pagina = fabrica();
+    if (s->Initializata)
+        pagina->InitializareFrame();
+    pagina->setParent(RzPanel7);
+    pagina->setGeometry(0, 0, 100, 100);
+    RzPanel7->layout()->addWidget(pagina.get());
+    pagina->setVisible(true);
+    m_pagina = pagina.release();
+}
