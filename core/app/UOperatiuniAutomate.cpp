@@ -4,6 +4,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 
