@@ -14,14 +14,6 @@ void VerificaPersoana(const DescriereTabelaBaza &d, int id_persoana)
                             .arg(id_persoana));
 }
 
-void VerificaRandGasit(const DescriereTabelaBaza &d, int64_t schimbate, int cheie)
-{
-    if (schimbate == 0)
-        throw db::Error(QStringLiteral("Tabela %1: nu exista randul cu cheia %2; modificarile nu au fost salvate")
-                            .arg(d.Tabela)
-                            .arg(cheie));
-}
-
 void TinePasulGeneratorului(db::Query &Q, const QString &generator, int cheie)
 {
     Q.SetSQL(QStringLiteral("select gen_id(%1, 0) as \"Curent\" from RDB$DATABASE").arg(generator));

@@ -9,8 +9,6 @@ namespace sectiune {
 
 // Raises when the row names no person yet.
 void VerificaPersoana(const DescriereTabelaBaza &d, int id_persoana);
-// Raises when an update found no row.
-void VerificaRandGasit(const DescriereTabelaBaza &d, int64_t schimbate, int cheie);
 // Raises the generator to `cheie` when it stands below; generators are
 // outside transactions, so a rolled-back save leaves it merely ahead.
 void TinePasulGeneratorului(db::Query &Q, const QString &generator, int cheie);
@@ -36,17 +34,12 @@ public:
         const auto &d = Row::Descriere();
         const int id = rand->ID_PERSOANA;
         sectiune::VerificaPersoana(d, id);
-        this->FaInsertCuCheie(std::move(rand), id, Q);
         sectiune::TinePasulGeneratorului(Q, d.Generator, id);
-        return id;
+        return this->FaInsertCuCheie(std::move(rand), id, Q);
     }
 
     // An update that finds no row would drop the clerk's entries without a word: it raises.
-    void FaUpdate(const Row &rand, db::Query &Q)
-    {
-        const auto &d = Row::Descriere();
-        sectiune::VerificaRandGasit(d, Baza::FaUpdate(rand, Q), rand.*d.Cheie);
-    }
+    void FaUpdate(const Row &rand, db::Query &Q) { this->Modifica(rand, Q, true); }
 
     // The save of one person's section row: a row never written (key -1) is
     // inserted under the person's id, also for a person saved before; any

@@ -230,7 +230,8 @@ void ListaTabelaBaza::AdaugaRand(PtrBaza rand)
     noteazaSchimbareInMemorie(cheie);
 }
 
-// ---- single-row writes, in the caller's transaction
+// ---- single-row writes, in the caller's transaction; memory changes only
+// after the last statement succeeded, so a failed write leaves it as it was
 
 int ListaTabelaBaza::Insereaza(PtrBaza rand, db::Query &Q)
 {
@@ -239,31 +240,44 @@ int ListaTabelaBaza::Insereaza(PtrBaza rand, db::Query &Q)
 
 int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
 {
-    (*rand).*m_d.Cheie = cheie;
-    coloane::TaieOraDinDate(m_d, *rand);
-    Q.SetSQL(m_sqlInsert);
-    leagaParametri(*rand, Q);
-    Q.ExecSQL();
+    const int64_t tranzactie = IdTranzactie(Q);
+    RandBaza &r = *rand;
+    const int cheieVeche = r.*m_d.Cheie;
+    r.*m_d.Cheie = cheie;
+    coloane::TaieOraDinDate(m_d, r);
+    try {
+        Q.SetSQL(m_sqlInsert);
+        leagaParametri(r, Q);
+        Q.ExecSQL();
+    } catch (...) {
+        r.*m_d.Cheie = cheieVeche;   // a row never saved keeps saying so, to be inserted again
+        throw;
+    }
     m_dict[cheie] = std::move(rand);
     marcheazaCopie(cheie);
-    noteazaScriere(IdTranzactie(Q), {cheie});
+    noteazaScriere(tranzactie, {cheie});
     return cheie;
 }
 
-int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
+int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randObligatoriu)
 {
     const int cheie = rand.*m_d.Cheie;
+    const int64_t tranzactie = IdTranzactie(Q);
     Q.SetSQL(m_sqlUpdate);
     leagaParametri(rand, Q);
     Q.ExecSQL();
     const int64_t schimbate = Q.RowsAffected();
+    if (randObligatoriu && schimbate == 0)
+        throw db::Error(QStringLiteral("Tabela %1: nu exista randul cu cheia %2; modificarile nu au fost salvate")
+                            .arg(m_d.Tabela)
+                            .arg(cheie));
     auto it = m_dict.find(cheie);
     if (it != m_dict.end()) {
         m_d.Cloneaza(*it->second, rand);
         coloane::TaieOraDinDate(m_d, *it->second);
     }
     marcheazaCopie(cheie);
-    noteazaScriere(IdTranzactie(Q), {cheie});
+    noteazaScriere(tranzactie, {cheie});
     return schimbate;
 }
 
@@ -271,6 +285,7 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
 {
     const int cheie = rand.*m_d.Cheie;   // `rand` may be the master row that leaves below
     const QString &numeCheie = m_d.ColoanaCheie().Nume;
+    const int64_t tranzactie = IdTranzactie(Q);
     if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
         // these tables' delete audit reads the deleter from the row itself, which the insert
         // and update audit leave empty: the marking update puts it there without an audit row
@@ -289,12 +304,12 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
     Q.SetSQL(m_sqlDelete);
     Q.ParamByName(numeCheie).SetAsInteger(cheie);
     Q.ExecSQL();
-    m_dict.erase(cheie);
     Q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
     Q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
     Q.ExecSQL();
+    m_dict.erase(cheie);
     marcheazaCopie(cheie);
-    noteazaScriere(IdTranzactie(Q), {cheie});
+    noteazaScriere(tranzactie, {cheie});
 }
 
 // ---- bulk writes

@@ -59,7 +59,8 @@ protected:
     void AdaugaRand(PtrBaza rand);
     int Insereaza(PtrBaza rand, db::Query &Q);
     int InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q);
-    int64_t Modifica(const RandBaza &rand, db::Query &Q);
+    // `randObligatoriu`: an update that finds no row raises, and memory stays as it was.
+    int64_t Modifica(const RandBaza &rand, db::Query &Q, bool randObligatoriu = false);
     void Sterge(const RandBaza &rand, db::Query &Q);
     void InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q2, int PasCommitRetaining);
     void ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasCommitRetaining);
