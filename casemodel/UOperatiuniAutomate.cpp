@@ -5,6 +5,7 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 

@@ -55,34 +55,45 @@ int64_t CitesteHashTabela(const QString &tabela)
     return std::max(h, d);
 }
 
-int64_t IdTranzactie(db::Query &q)
+namespace {
+
+template <class T>
+T CitesteCamp(db::Query &q, const QString &camp, T (db::Field::*ca)() const)
 {
-    q.SetSQL(QStringLiteral("SELECT CURRENT_TRANSACTION AS ID_TR FROM RDB$DATABASE"));
     q.Open();
-    int64_t id = 0;
+    T v{};
     try {
-        id = q.FieldByName(QStringLiteral("ID_TR")).AsInt64();
+        v = (q.FieldByName(camp).*ca)();
     } catch (...) {
         q.Close();
         throw;
     }
     q.Close();
-    return id;
+    return v;
+}
+
+} // namespace
+
+int CitesteIntreg(db::Query &q, const QString &camp)
+{
+    return CitesteCamp(q, camp, &db::Field::AsInteger);
+}
+
+int64_t CitesteIntreg64(db::Query &q, const QString &camp)
+{
+    return CitesteCamp(q, camp, &db::Field::AsInt64);
+}
+
+int64_t IdTranzactie(db::Query &q)
+{
+    q.SetSQL(QStringLiteral("SELECT CURRENT_TRANSACTION AS ID_TR FROM RDB$DATABASE"));
+    return CitesteIntreg64(q, QStringLiteral("ID_TR"));
 }
 
 int UrmatorulId(db::Query &q, const QString &generator)
 {
     q.SetSQL(QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(generator));
-    q.Open();
-    int id = 0;
-    try {
-        id = q.FieldByName(QStringLiteral("NextId")).AsInteger();
-    } catch (...) {
-        q.Close();
-        throw;
-    }
-    q.Close();
-    return id;
+    return CitesteIntreg(q, QStringLiteral("NextId"));
 }
 
 } // namespace UStructuriDate

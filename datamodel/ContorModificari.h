@@ -26,6 +26,11 @@ private:
 // HASH_DELETED value, both 64-bit, read on GlobalQ_HASH.
 int64_t CitesteHashTabela(const QString &tabela);
 
+// Opens `q`, whose text is set, reads the named column of its first row and
+// closes it again, also on failure; the first raises when the value does not fit 32 bits.
+int CitesteIntreg(db::Query &q, const QString &camp);
+int64_t CitesteIntreg64(db::Query &q, const QString &camp);
+
 // The database's number of the transaction that `q` runs in.
 int64_t IdTranzactie(db::Query &q);
 

@@ -2,14 +2,32 @@
 
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
-#include "platform/db/Error.h"
-#include "platform/db/Query.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
+namespace db {
+class Field;
+class Query;
+} // namespace db
+
 namespace UStructuriDate {
+
+// The base of every row struct: one engine reaches the fields of any table
+// through member pointers converted to it, which is defined as long as the
+// object they are applied to is the struct that declared them.
+struct RandBaza
+{
+};
+
+template <class T, class Row>
+T RandBaza::*InBaza(T Row::*m)
+{
+    return static_cast<T RandBaza::*>(m);
+}
 
 // How a column lives in memory.
 enum class TipColoana { Integer, Text, Data, Ora, Suma };
@@ -18,228 +36,165 @@ enum class TipColoana { Integer, Text, Data, Ora, Suma };
 // Gol: NULL reads as the empty value (-1, empty text, 0) and the empty value is written as NULL.
 enum class RegulaNull { Niciodata, Gol };
 
-template <class Row>
 struct Coloana
 {
     QString Nume;
     TipColoana Tip = TipColoana::Integer;
     RegulaNull Null = RegulaNull::Niciodata;
-    int Row::*Intreg = nullptr;
-    QString Row::*Text = nullptr;
-    TDateTime Row::*Moment = nullptr;
-    Currency Row::*Bani = nullptr;
+    int RandBaza::*Intreg = nullptr;
+    QString RandBaza::*Text = nullptr;
+    TDateTime RandBaza::*Moment = nullptr;
+    Currency RandBaza::*Bani = nullptr;
 };
 
 template <class Row>
-Coloana<Row> Col(const char *nume, int Row::*m, RegulaNull n = RegulaNull::Niciodata)
+Coloana Col(const char *nume, int Row::*m, RegulaNull n = RegulaNull::Niciodata)
 {
-    Coloana<Row> c{QString::fromLatin1(nume), TipColoana::Integer, n};
-    c.Intreg = m;
+    Coloana c{QString::fromLatin1(nume), TipColoana::Integer, n};
+    c.Intreg = InBaza(m);
     return c;
 }
 
 template <class Row>
-Coloana<Row> Col(const char *nume, QString Row::*m, RegulaNull n = RegulaNull::Niciodata)
+Coloana Col(const char *nume, QString Row::*m, RegulaNull n = RegulaNull::Niciodata)
 {
-    Coloana<Row> c{QString::fromLatin1(nume), TipColoana::Text, n};
-    c.Text = m;
+    Coloana c{QString::fromLatin1(nume), TipColoana::Text, n};
+    c.Text = InBaza(m);
     return c;
 }
 
 template <class Row>
-Coloana<Row> Col(const char *nume, Currency Row::*m, RegulaNull n = RegulaNull::Niciodata)
+Coloana Col(const char *nume, Currency Row::*m, RegulaNull n = RegulaNull::Niciodata)
 {
-    Coloana<Row> c{QString::fromLatin1(nume), TipColoana::Suma, n};
-    c.Bani = m;
+    Coloana c{QString::fromLatin1(nume), TipColoana::Suma, n};
+    c.Bani = InBaza(m);
     return c;
 }
 
 template <class Row>
-Coloana<Row> ColData(const char *nume, TDateTime Row::*m, RegulaNull n = RegulaNull::Niciodata)
+Coloana ColData(const char *nume, TDateTime Row::*m, RegulaNull n = RegulaNull::Niciodata)
 {
-    Coloana<Row> c{QString::fromLatin1(nume), TipColoana::Data, n};
-    c.Moment = m;
+    Coloana c{QString::fromLatin1(nume), TipColoana::Data, n};
+    c.Moment = InBaza(m);
     return c;
 }
 
 template <class Row>
-Coloana<Row> ColOra(const char *nume, TDateTime Row::*m, RegulaNull n = RegulaNull::Niciodata)
+Coloana ColOra(const char *nume, TDateTime Row::*m, RegulaNull n = RegulaNull::Niciodata)
 {
-    Coloana<Row> c{QString::fromLatin1(nume), TipColoana::Ora, n};
-    c.Moment = m;
+    Coloana c{QString::fromLatin1(nume), TipColoana::Ora, n};
+    c.Moment = InBaza(m);
     return c;
 }
 
 // Tables whose delete audit takes the deleter from the deleted row (not from
 // TMP_FOR_DELETE); their update audit stores a "DELETE "-marked name unlogged.
-inline bool IdentitateaStergeriiInRand(const QString &tabela)
-{
-    static const QStringList t{"ACTIVITATI_PRESTATE", "LOCALITATI", "STRAZI", "CODURI_POSTALE",
-                               "LISTA_FUNCTIONARI", "SEMNATURI_PE_RAPOARTE", "LISTA_DELEGATI", "FORMULE_SALAR_MINIM"};
-    return t.contains(tabela);
-}
+bool IdentitateaStergeriiInRand(const QString &tabela);
 
 // A cached table as its row struct declares it once; the lists derive everything else.
-template <class Row>
-struct DescriereTabela
+struct DescriereTabelaBaza
 {
-    QString Tabela;                       // also its HASH column and its DEN_TABELA
-    QString Generator;                    // feeds the key on insert
-    int Row::*Cheie = nullptr;
-    std::vector<Coloana<Row>> Coloane;    // select order, writer columns excluded
-    QString Row::*Utilizator = nullptr;   // null where the table has no writer columns
-    QString Row::*Calculator = nullptr;
-    int (*Comparator)(const Row &, const Row &) = nullptr;   // null: dictionary order
-    QStringList ColoaneNescrise;          // single rows: columns other code owns, never written back
+    QString Tabela;                          // also its HASH column and its DEN_TABELA
+    QString Generator;                       // feeds the key on insert
+    int RandBaza::*Cheie = nullptr;
+    std::vector<Coloana> Coloane;            // select order, writer columns excluded
+    QString RandBaza::*Utilizator = nullptr; // null where the table has no writer columns
+    QString RandBaza::*Calculator = nullptr;
+    QStringList ColoaneNescrise;             // single rows: columns other code owns, never written back
 
-    const Coloana<Row> &ColoanaCheie() const
-    {
-        for (const auto &c : Coloane)
-            if (c.Intreg == Cheie)
-                return c;
-        throw db::Error(QStringLiteral("Tabela %1 nu are coloana cheie declarata").arg(Tabela));
-    }
+    // The row struct's own operations (null where the struct has none).
+    std::shared_ptr<RandBaza> (*Nou)() = nullptr;                    // a row with the struct's defaults
+    void (*Cloneaza)(RandBaza &dest, const RandBaza &sursa) = nullptr; // its CloneazaDinElementul
+    void (*Atribuie)(RandBaza &dest, const RandBaza &sursa) = nullptr; // every field
+
+    const Coloana &ColoanaCheie() const;
     bool AreScriitor() const { return Utilizator != nullptr; }
+    // Whether the copies follow the table's comparator; otherwise dictionary order.
+    bool Sorteaza() const { return m_compara != nullptr; }
+    int Compara(const RandBaza &a, const RandBaza &b) const { return m_compara(m_comparator, a, b); }
+
+protected:
+    // The struct's comparator kept in its own type: a function pointer converted
+    // to another function pointer type and back is the same pointer again.
+    using FunctieOarecare = void (*)();
+    FunctieOarecare m_comparator = nullptr;
+    int (*m_compara)(FunctieOarecare, const RandBaza &, const RandBaza &) = nullptr;
+};
+
+// The description as a table's row struct writes it, with its own member pointers and comparator.
+template <class Row>
+struct DescriereTabela : DescriereTabelaBaza
+{
+    using FunctieComparare = int (*)(const Row &, const Row &);
+
+    DescriereTabela(QString tabela, QString generator, int Row::*cheie, std::vector<Coloana> coloane,
+                    QString Row::*utilizator, QString Row::*calculator, FunctieComparare comparator,
+                    QStringList nescrise)
+    {
+        Tabela = std::move(tabela);
+        Generator = std::move(generator);
+        Cheie = InBaza(cheie);
+        Coloane = std::move(coloane);
+        Utilizator = InBaza(utilizator);
+        Calculator = InBaza(calculator);
+        ColoaneNescrise = std::move(nescrise);
+        if constexpr (std::is_default_constructible_v<Row>)
+            Nou = []() -> std::shared_ptr<RandBaza> { return std::make_shared<Row>(); };
+        if constexpr (requires(Row &a, const Row &b) { a.CloneazaDinElementul(b); })
+            Cloneaza = [](RandBaza &a, const RandBaza &b) {
+                static_cast<Row &>(a).CloneazaDinElementul(static_cast<const Row &>(b));
+            };
+        if constexpr (std::is_copy_assignable_v<Row>)
+            Atribuie = [](RandBaza &a, const RandBaza &b) { static_cast<Row &>(a) = static_cast<const Row &>(b); };
+        if (comparator) {
+            m_comparator = reinterpret_cast<FunctieOarecare>(comparator);
+            m_compara = [](FunctieOarecare f, const RandBaza &a, const RandBaza &b) {
+                return reinterpret_cast<FunctieComparare>(f)(static_cast<const Row &>(a), static_cast<const Row &>(b));
+            };
+        }
+    }
 };
 
 // Column-level reading, writing and copying shared by the lists and the single rows.
 namespace coloane {
 
-template <class Row>
-void PuneGol(const Coloana<Row> &c, Row &r)
-{
-    switch (c.Tip) {
-    case TipColoana::Integer: r.*c.Intreg = -1; break;
-    case TipColoana::Text: (r.*c.Text).clear(); break;
-    case TipColoana::Data:
-    case TipColoana::Ora: r.*c.Moment = TDateTime(); break;
-    case TipColoana::Suma: r.*c.Bani = Currency(); break;
-    }
-}
+void PuneGol(const Coloana &c, RandBaza &r);
+bool EsteGol(const Coloana &c, const RandBaza &r);
+void Copiaza(const Coloana &c, RandBaza &dest, const RandBaza &src);
 
-template <class Row>
-bool EsteGol(const Coloana<Row> &c, const Row &r)
-{
-    switch (c.Tip) {
-    case TipColoana::Integer: return r.*c.Intreg == -1;
-    case TipColoana::Text: return (r.*c.Text).isEmpty();
-    case TipColoana::Data:
-    case TipColoana::Ora: return (r.*c.Moment).IsZero();
-    case TipColoana::Suma: return (r.*c.Bani).IsZero();
-    }
-    return false;
-}
-
-template <class Row>
-void Copiaza(const Coloana<Row> &c, Row &dest, const Row &src)
-{
-    switch (c.Tip) {
-    case TipColoana::Integer: dest.*c.Intreg = src.*c.Intreg; break;
-    case TipColoana::Text: dest.*c.Text = src.*c.Text; break;
-    case TipColoana::Data:
-    case TipColoana::Ora: dest.*c.Moment = src.*c.Moment; break;
-    case TipColoana::Suma: dest.*c.Bani = src.*c.Bani; break;
-    }
-}
-
-template <class Row>
-bool Egale(const Coloana<Row> &c, const Row &a, const Row &b)
-{
-    switch (c.Tip) {
-    case TipColoana::Integer: return a.*c.Intreg == b.*c.Intreg;
-    case TipColoana::Text: return a.*c.Text == b.*c.Text;
-    case TipColoana::Data:
-    case TipColoana::Ora: return a.*c.Moment == b.*c.Moment;
-    case TipColoana::Suma: return a.*c.Bani == b.*c.Bani;
-    }
-    return true;
-}
+// Every column to its empty value, the writer fields empty.
+void Initializeaza(const DescriereTabelaBaza &d, RandBaza &r);
+// Every column of `src`; writer fields and computed fields stay.
+void CopiazaColoanele(const DescriereTabelaBaza &d, RandBaza &dest, const RandBaza &src);
+void GolesteScriitor(const DescriereTabelaBaza &d, RandBaza &r);
 
 // DATE columns keep no time of day in memory either, so that a row written here
 // compares alike with the same row read back by another workstation.
-template <class Row>
-void TaieOraDinDate(Row &r)
-{
-    for (const auto &c : Row::Descriere().Coloane)
-        if (c.Tip == TipColoana::Data)
-            r.*c.Moment = (r.*c.Moment).DatePart();
-}
+void TaieOraDinDate(const DescriereTabelaBaza &d, RandBaza &r);
 
 // A NULL the table does not admit stops the read, naming where it was found.
-[[noreturn]] inline void NullNepermis(const QString &tabela, const QString &coloana, const QString &cheie)
-{
-    throw db::Error(QStringLiteral("Tabela %1, coloana %2, cheia %3: valoare NULL nepermisa; "
-                                   "citirea tabelei s-a oprit.")
-                        .arg(tabela, coloana, cheie));
-}
+[[noreturn]] void NullNepermis(const QString &tabela, const QString &coloana, const QString &cheie);
 
 // Reads one column of the query's current row; `nulGol` forces the lenient NULL reading.
-template <class Row>
-void Citeste(const Coloana<Row> &c, Row &r, const db::Field &f, const QString &tabela, const QString &cheie,
-             bool nulGol = false)
-{
-    if (f.IsNull()) {
-        if (c.Null == RegulaNull::Gol || nulGol)
-            PuneGol(c, r);
-        else if (c.Tip == TipColoana::Text)
-            (r.*c.Text).clear();
-        else
-            NullNepermis(tabela, c.Nume, cheie);
-        return;
-    }
-    switch (c.Tip) {
-    case TipColoana::Integer: r.*c.Intreg = f.AsInteger(); break;
-    case TipColoana::Text: r.*c.Text = f.AsString(); break;
-    case TipColoana::Data: r.*c.Moment = f.AsDate(); break;
-    case TipColoana::Ora: r.*c.Moment = f.AsTime(); break;
-    case TipColoana::Suma: r.*c.Bani = f.AsCurrency(); break;
-    }
-}
+void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &tabela, const QString &cheie,
+             bool nulGol = false);
 
-template <class Row>
-void Leaga(const Coloana<Row> &c, const Row &r, db::Query &q)
-{
-    db::Param &p = q.ParamByName(c.Nume);
-    if (c.Null == RegulaNull::Gol && EsteGol(c, r)) {
-        p.Clear();
-        return;
-    }
-    switch (c.Tip) {
-    case TipColoana::Integer: p.SetAsInteger(r.*c.Intreg); break;
-    case TipColoana::Text: p.SetAsString(r.*c.Text); break;
-    case TipColoana::Data: p.SetAsDate(r.*c.Moment); break;
-    case TipColoana::Ora: p.SetAsTime(r.*c.Moment); break;
-    case TipColoana::Suma: p.SetAsCurrency(r.*c.Bani); break;
-    }
-}
+void Leaga(const Coloana &c, const RandBaza &r, db::Query &q);
 
 } // namespace coloane
 
 // The row operations every table shares, driven by the row's own description.
 template <class Row>
-struct RandTabela
+struct RandTabela : RandBaza
 {
     // Every column to its empty value; a key of -1 marks a row not yet saved.
-    void InitializarePozitieNoua()
-    {
-        Row &r = static_cast<Row &>(*this);
-        const auto &d = Row::Descriere();
-        for (const auto &c : d.Coloane)
-            coloane::PuneGol(c, r);
-        if (d.AreScriitor()) {
-            (r.*d.Utilizator).clear();
-            (r.*d.Calculator).clear();
-        }
-    }
+    void InitializarePozitieNoua() { coloane::Initializeaza(Row::Descriere(), *this); }
 
     // Every column of `sursa`; the writer fields and computed fields stay.
     void CloneazaDinElementul(const Row &sursa)
     {
-        Row &r = static_cast<Row &>(*this);
-        if (&r == &sursa)
-            return;
-        for (const auto &c : Row::Descriere().Coloane)
-            coloane::Copiaza(c, r, sursa);
+        if (this != &sursa)
+            coloane::CopiazaColoanele(Row::Descriere(), *this, sursa);
     }
 };
 

@@ -1,5 +1,9 @@
 #include "TCache.h"
 
+#include "datamodel/ContorModificari.h"
+#include "datamodel/RegistruTabele.h"
+#include "platform/db/Error.h"
+
 std::unique_ptr<UStructuriDate::TCache> Cache;
 
 namespace UStructuriDate {
@@ -8,23 +12,10 @@ TCache::TCache()
 {
     VerificaModulDate();
     try {
-        ListaACTIVITATI_PRESTATE = std::make_unique<TListaACTIVITATI_PRESTATE>(true);
-        ListaISTORIC_ORE_MUNCITE = std::make_unique<TListaISTORIC_ORE_MUNCITE>(true);
-        ListaLUNI_INCHISE = std::make_unique<TListaLUNI_INCHISE>(true);
-        ListaORE_MUNCITE = std::make_unique<TListaORE_MUNCITE>(true);
-        ListaPERSOANE = std::make_unique<TListaPERSOANE>(true);
-        ListaPREZENTE_GRADINITA = std::make_unique<TListaPREZENTE_GRADINITA>(true);
-        ListaSUGESTIE = std::make_unique<TListaSUGESTIE>(true);
-        SemnaturiPeRapoarte = std::make_unique<TSemnaturiPeRapoarte>();
-        NomenclaturaAdrese = std::make_unique<TNomenclaturaAdrese>();
+        registru::Creeaza(*this);
+        Generatoare = std::make_unique<TGeneratoare>();
         // persons changed elsewhere get their address composed again when a refresh brings them
         ListaPERSOANE->Nomenclatura = NomenclaturaAdrese.get();
-        ListaCuDosare = std::make_unique<TListaCuDosare>();
-        InfoPersoane = std::make_unique<TInfoPersoane>();
-        Orar = std::make_unique<TOrar>();
-        SituatiiLunare = std::make_unique<TSituatiiLunare>();
-        Configurari = std::make_unique<TConfigurari>();
-        Generatoare = std::make_unique<TGeneratoare>();
     } catch (...) {
         Elibereaza();
         throw;
@@ -40,21 +31,13 @@ void TCache::Elibereaza()
 {
     if (ListaPERSOANE)
         ListaPERSOANE->Nomenclatura = nullptr;
-    ListaACTIVITATI_PRESTATE.reset();
-    ListaISTORIC_ORE_MUNCITE.reset();
-    ListaLUNI_INCHISE.reset();
-    ListaORE_MUNCITE.reset();
-    ListaPERSOANE.reset();
-    ListaPREZENTE_GRADINITA.reset();
-    ListaSUGESTIE.reset();
-    SemnaturiPeRapoarte.reset();
-    NomenclaturaAdrese.reset();
-    ListaCuDosare.reset();
-    InfoPersoane.reset();
-    Orar.reset();
-    SituatiiLunare.reset();
-    Configurari.reset();
+    registru::Elibereaza(*this);
     Generatoare.reset();
+}
+
+void TCache::PentruFiecareTabela(const std::function<void(TabelaCache &)> &f)
+{
+    registru::PentruFiecare(*this, f);
 }
 
 } // namespace UStructuriDate

@@ -13,13 +13,14 @@
 #include "datamodel/TabeleSemnaturi.h"
 #include "datamodel/TabeleSituatiiLunare.h"
 
+#include <functional>
 #include <memory>
 
 namespace UStructuriDate {
 
-// Every cached table of the workstation. Creating it loads them all, in field
-// order (each group loads its own lists in its field order), in the caller's
-// transaction when one is open; freeing goes in the same order.
+// Every cached table of the workstation. Creating it loads them all in the
+// order of the table registry (the cache's own lists, then each group's), in
+// the caller's transaction when one is open; freeing goes in the same order.
 class TCache
 {
 public:
@@ -47,97 +48,11 @@ public:
     static constexpr int NumarTabele = 71;
 
     // Calls `f` with every cached table (69 lists and the 2 single rows), in load order.
-    template <class F>
-    void PentruFiecareTabela(F &&f);
+    void PentruFiecareTabela(const std::function<void(TabelaCache &)> &f);
 
 private:
     void Elibereaza();
 };
-
-template <class F>
-void TCache::PentruFiecareTabela(F &&f)
-{
-    f(*ListaACTIVITATI_PRESTATE);
-    f(*ListaISTORIC_ORE_MUNCITE);
-    f(*ListaLUNI_INCHISE);
-    f(*ListaORE_MUNCITE);
-    f(*ListaPERSOANE);
-    f(*ListaPREZENTE_GRADINITA);
-    f(*ListaSUGESTIE);
-
-    f(SemnaturiPeRapoarte->ListaSEMNATURI_PE_RAPOARTE);
-    f(SemnaturiPeRapoarte->ListaLISTA_FUNCTIONARI);
-
-    f(NomenclaturaAdrese->ListaJUDETE);
-    f(NomenclaturaAdrese->ListaLOCALITATI);
-    f(NomenclaturaAdrese->ListaSTRAZI);
-    f(NomenclaturaAdrese->ListaCODURI_POSTALE);
-
-    f(ListaCuDosare->ListaDOSARE);
-    f(ListaCuDosare->ListaCERERI_DOSAR);
-    f(ListaCuDosare->ListaCERERI_DOSAR_LINK);
-    f(ListaCuDosare->ListaANCHETE_SOCIALE_DOSAR);
-    f(ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR);
-    f(ListaCuDosare->ListaDISPOZITIA_PRIMARULUI);
-    f(ListaCuDosare->ListaANCHETE_ASOCIATE);
-
-    TInfoPersoane &p = *InfoPersoane;
-    f(*p.ListaPERSOANE_B);
-    f(*p.ListaPERSOANE_C);
-    f(*p.ListaPERSOANE_D);
-    f(*p.ListaCOPIII_SOLICITANTULUI);
-    f(*p.ListaPERSOANE_F);
-    f(*p.ListaPERSOANE_G);
-    f(*p.ListaPERSOANE_H);
-    f(*p.ListaPERSOANE_H1);
-    f(*p.ListaPERSOANE_H2);
-    f(*p.ListaPERSOANE_H3);
-    f(*p.ListaPERSOANE_H4);
-    f(*p.ListaPERSOANE_H5);
-    f(*p.ListaPERSOANE_H6);
-    f(*p.ListaPERSOANE_H7);
-    f(*p.ListaPERSOANE_H8);
-    f(*p.ListaPERSOANE_H9);
-    f(*p.ListaPERSOANE_H10);
-    f(*p.ListaPERSOANE_H11);
-    f(*p.ListaPERSOANE_H12);
-    f(*p.ListaPERSOANE_H13);
-    f(*p.ListaPERSOANE_H14);
-    f(*p.ListaPERSOANE_H15);
-    f(*p.ListaPERSOANE_H16);
-    f(*p.ListaPERSOANE_H17);
-    f(*p.ListaPERSOANE_IN_INTRETINERE);
-    f(*p.ListaCOMPONENTA_PERSOANE);
-    f(*p.ListaADEVERINTE_FORTELE_DE_MUNCA);
-    f(*p.ListaADEVERINTE_FINANTE);
-    f(*p.ListaISTORIC_ADEVERINTE_VENIT);
-    f(*p.ListaREFUZ_LOC_DE_MUNCA);
-    f(*p.ListaANGAJARI);
-    f(*p.ListaREFUZ_CURS);
-    f(*p.ListaPERSOANELE_CARE_MUNCESC);
-
-    f(Orar->ListaMACROU_ORAR);
-    f(Orar->ListaMACROU_ORAR_POZITII);
-    f(Orar->ListaORAR_ZILNIC);
-    f(Orar->ListaORAR_ZILNIC_POZITII);
-
-    f(SituatiiLunare->ListaSITUATIE_LUNARA);
-
-    TConfigurari &c = *Configurari;
-    f(c.ListaCFG_SAL_MIN);
-    f(c.ListaCFG_AJUTOR_INCALZIRE);
-    f(c.ListaCFG_AJUTOR_INCALZIRE_LINII);
-    f(c.ListaFORMULE_ISR);
-    f(c.ListaFORMULE_ISR_VALORI_ASF);
-    f(c.ListaFORMULE_ISR_SE);
-    f(c.CONFIGURARE);
-    f(c.ListaLISTA_DELEGATI);
-    f(c.ListaFORMULE_SALAR_MINIM);
-    f(c.ListaUTILIZATORI);
-    f(c.ListaSECTIUNI_ACCESE);
-    f(c.CFG_DOCUMENTE_INCHIDERE);
-    f(c.ListaPOZE_HEADER);
-}
 
 } // namespace UStructuriDate
 

@@ -1,6 +1,7 @@
 #include "TConfigurari.h"
 
 #include "datamodel/Eroare.h"
+#include "datamodel/RegistruTabele.h"
 
 namespace UStructuriDate {
 
@@ -13,7 +14,15 @@ bool InVigoare(const Row &r, TDateTime d)
 }
 } // namespace
 
-TConfigurari::TConfigurari() = default;
+TConfigurari::TConfigurari()
+{
+    registru::CreeazaGrup(*this);
+}
+
+TConfigurari::~TConfigurari()
+{
+    registru::ElibereazaGrup(*this);
+}
 
 std::shared_ptr<TCFG_SAL_MIN> TConfigurari::Get_Linie_CFG_SAL_MIN_DupaData(TDateTime LaData)
 {

@@ -8,25 +8,28 @@ namespace UStructuriDate {
 
 // The cache's configuration group: legal parameters by period, the settings
 // row, users, access sections, delegates, closing documents, header pictures.
-// Members are created (and loaded) in declared order.
+// Its lists are loaded, and freed, in the order of the table registry.
 class TConfigurari
 {
 public:
     TConfigurari();
+    ~TConfigurari();
+    TConfigurari(const TConfigurari &) = delete;
+    TConfigurari &operator=(const TConfigurari &) = delete;
 
-    TListaCFG_SAL_MIN ListaCFG_SAL_MIN{true};
-    TListaCFG_AJUTOR_INCALZIRE ListaCFG_AJUTOR_INCALZIRE{true};
-    TListaCFG_AJUTOR_INCALZIRE_LINII ListaCFG_AJUTOR_INCALZIRE_LINII{true};
-    TListaFORMULE_ISR ListaFORMULE_ISR{true};
-    TListaFORMULE_ISR_VALORI_ASF ListaFORMULE_ISR_VALORI_ASF{true};
-    TListaFORMULE_ISR_SE ListaFORMULE_ISR_SE{true};
-    TCONFIGURARE CONFIGURARE{true};
-    TListaLISTA_DELEGATI ListaLISTA_DELEGATI{true};
-    TListaFORMULE_SALAR_MINIM ListaFORMULE_SALAR_MINIM{true};
-    TListaUTILIZATORI ListaUTILIZATORI{true};
-    TListaSECTIUNI_ACCESE ListaSECTIUNI_ACCESE{true};
-    TCFG_DOCUMENTE_INCHIDERE CFG_DOCUMENTE_INCHIDERE{true};
-    TListaPOZE_HEADER ListaPOZE_HEADER{true};
+    TListaCFG_SAL_MIN ListaCFG_SAL_MIN{false};
+    TListaCFG_AJUTOR_INCALZIRE ListaCFG_AJUTOR_INCALZIRE{false};
+    TListaCFG_AJUTOR_INCALZIRE_LINII ListaCFG_AJUTOR_INCALZIRE_LINII{false};
+    TListaFORMULE_ISR ListaFORMULE_ISR{false};
+    TListaFORMULE_ISR_VALORI_ASF ListaFORMULE_ISR_VALORI_ASF{false};
+    TListaFORMULE_ISR_SE ListaFORMULE_ISR_SE{false};
+    TCONFIGURARE CONFIGURARE{false};
+    TListaLISTA_DELEGATI ListaLISTA_DELEGATI{false};
+    TListaFORMULE_SALAR_MINIM ListaFORMULE_SALAR_MINIM{false};
+    TListaUTILIZATORI ListaUTILIZATORI{false};
+    TListaSECTIUNI_ACCESE ListaSECTIUNI_ACCESE{false};
+    TCFG_DOCUMENTE_INCHIDERE CFG_DOCUMENTE_INCHIDERE{false};
+    TListaPOZE_HEADER ListaPOZE_HEADER{false};
 
     // The rows returned are copies from the lists' snapshots: they stay valid as long as the caller holds them.
 

@@ -7,8 +7,8 @@
 
 namespace UStructuriDate {
 
-// The per-person lists of the cache, created loaded in this order and freed in
-// the same order (members are destroyed in reverse, so each is held by pointer).
+// The per-person lists of the cache, made, loaded and freed in the order of the
+// table registry.
 class TInfoPersoane
 {
 public:
@@ -53,9 +53,6 @@ public:
     std::unique_ptr<TListaANGAJARI> ListaANGAJARI;
     std::unique_ptr<TListaREFUZ_CURS> ListaREFUZ_CURS;
     std::unique_ptr<TListaPERSOANELE_CARE_MUNCESC> ListaPERSOANELE_CARE_MUNCESC;
-
-private:
-    void Elibereaza();
 };
 
 } // namespace UStructuriDate

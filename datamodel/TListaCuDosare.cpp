@@ -1,8 +1,19 @@
 #include "TListaCuDosare.h"
 
+#include "datamodel/RegistruTabele.h"
+#include "platform/db/Query.h"
+
 namespace UStructuriDate {
 
-TListaCuDosare::TListaCuDosare() = default;
+TListaCuDosare::TListaCuDosare()
+{
+    registru::CreeazaGrup(*this);
+}
+
+TListaCuDosare::~TListaCuDosare()
+{
+    registru::ElibereazaGrup(*this);
+}
 
 int TListaCuDosare::SugestieNumarDosar()
 {

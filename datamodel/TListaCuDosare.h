@@ -7,19 +7,22 @@
 
 namespace UStructuriDate {
 
-// The case files and what hangs on them, each list loaded in field order.
+// The case files and what hangs on them, each list loaded in the registry's order.
 class TListaCuDosare
 {
 public:
     TListaCuDosare();
+    ~TListaCuDosare();
+    TListaCuDosare(const TListaCuDosare &) = delete;
+    TListaCuDosare &operator=(const TListaCuDosare &) = delete;
 
-    TListaDOSARE ListaDOSARE{true};
-    TListaCERERI_DOSAR ListaCERERI_DOSAR{true};
-    TListaCERERI_DOSAR_LINK ListaCERERI_DOSAR_LINK{true};
-    TListaANCHETE_SOCIALE_DOSAR ListaANCHETE_SOCIALE_DOSAR{true};
-    TListaLISTA_FISE_CALCUL_DOSAR ListaLISTA_FISE_CALCUL_DOSAR{true};
-    TListaDISPOZITIA_PRIMARULUI ListaDISPOZITIA_PRIMARULUI{true};
-    TListaANCHETE_ASOCIATE ListaANCHETE_ASOCIATE{true};
+    TListaDOSARE ListaDOSARE{false};
+    TListaCERERI_DOSAR ListaCERERI_DOSAR{false};
+    TListaCERERI_DOSAR_LINK ListaCERERI_DOSAR_LINK{false};
+    TListaANCHETE_SOCIALE_DOSAR ListaANCHETE_SOCIALE_DOSAR{false};
+    TListaLISTA_FISE_CALCUL_DOSAR ListaLISTA_FISE_CALCUL_DOSAR{false};
+    TListaDISPOZITIA_PRIMARULUI ListaDISPOZITIA_PRIMARULUI{false};
+    TListaANCHETE_ASOCIATE ListaANCHETE_ASOCIATE{false};
 
     // One more than the largest positive number of any kind; 1 when there is none.
     int SugestieNumarDosar();

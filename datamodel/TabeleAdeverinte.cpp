@@ -7,21 +7,28 @@ namespace UStructuriDate {
 namespace {
 
 template <class R>
-std::vector<Coloana<R>> ColoaneAdeverinta(const char *cheie, int R::*id)
+std::vector<Coloana> ColoaneAdeverinta(const char *cheie, int R::*id)
 {
     return {Col(cheie, id), Col("ID_PERSOANA", &R::ID_PERSOANA), Col("SERIE", &R::SERIE), Col("NUMAR", &R::NUMAR),
             ColData("DATA_EMITERII", &R::DATA_EMITERII), Col("EMISA_DE", &R::EMISA_DE),
             Col("ID_COMPONENTA_PERSOANE", &R::ID_COMPONENTA_PERSOANE, RegulaNull::Gol)};
 }
 
-template <class R>
-DescriereTabela<R> DescriereEveniment(const char *tabela, const char *generator, int R::*cheie, const char *numeCheie,
-                                      TDateTime R::*data, const char *numeData)
+// An event of a person's work record, listed by its date, then its key.
+template <class R, TDateTime R::*Data, int R::*Cheie>
+DescriereTabela<R> DescriereEveniment(const char *tabela, const char *generator, const char *numeCheie,
+                                      const char *numeData)
 {
-    return {tabela, generator, cheie,
-            {Col(numeCheie, cheie), Col("ID_PERSOANA", &R::ID_PERSOANA),
-             Col("ID_COMPONENTA_PERSOANE", &R::ID_COMPONENTA_PERSOANE), ColData(numeData, data)},
-            &R::UTILIZATOR, &R::CALCULATOR, nullptr, {}};
+    return {tabela, generator, Cheie,
+            {Col(numeCheie, Cheie), Col("ID_PERSOANA", &R::ID_PERSOANA),
+             Col("ID_COMPONENTA_PERSOANE", &R::ID_COMPONENTA_PERSOANE), ColData(numeData, Data)},
+            &R::UTILIZATOR, &R::CALCULATOR,
+            [](const R &a, const R &b) {
+                if (int c = ComparaIntregi((a.*Data).Days(), (b.*Data).Days()))
+                    return c;
+                return ComparaIntregi(a.*Cheie, b.*Cheie);
+            },
+            {}};
 }
 
 } // namespace
@@ -60,44 +67,24 @@ const DescriereTabela<TISTORIC_ADEVERINTE_VENIT> &TISTORIC_ADEVERINTE_VENIT::Des
 const DescriereTabela<TANGAJARI> &TANGAJARI::Descriere()
 {
     using R = TANGAJARI;
-    static const DescriereTabela<R> d = [] {
-        auto t = DescriereEveniment<R>("ANGAJARI", "G_ID_ANGAJARE", &R::ID_ANGAJARE, "ID_ANGAJARE", &R::LA_DATA, "LA_DATA");
-        t.Comparator = [](const R &a, const R &b) {
-            if (int c = ComparaIntregi(a.LA_DATA.Days(), b.LA_DATA.Days())) return c;
-            return ComparaIntregi(a.ID_ANGAJARE, b.ID_ANGAJARE);
-        };
-        return t;
-    }();
+    static const DescriereTabela<R> d =
+        DescriereEveniment<R, &R::LA_DATA, &R::ID_ANGAJARE>("ANGAJARI", "G_ID_ANGAJARE", "ID_ANGAJARE", "LA_DATA");
     return d;
 }
 
 const DescriereTabela<TREFUZ_CURS> &TREFUZ_CURS::Descriere()
 {
     using R = TREFUZ_CURS;
-    static const DescriereTabela<R> d = [] {
-        auto t = DescriereEveniment<R>("REFUZ_CURS", "G_ID_REFUZ_CURS", &R::ID_REFUZ_CURS, "ID_REFUZ_CURS", &R::LA_DATA,
-                                       "LA_DATA");
-        t.Comparator = [](const R &a, const R &b) {
-            if (int c = ComparaIntregi(a.LA_DATA.Days(), b.LA_DATA.Days())) return c;
-            return ComparaIntregi(a.ID_REFUZ_CURS, b.ID_REFUZ_CURS);
-        };
-        return t;
-    }();
+    static const DescriereTabela<R> d =
+        DescriereEveniment<R, &R::LA_DATA, &R::ID_REFUZ_CURS>("REFUZ_CURS", "G_ID_REFUZ_CURS", "ID_REFUZ_CURS", "LA_DATA");
     return d;
 }
 
 const DescriereTabela<TREFUZ_LOC_DE_MUNCA> &TREFUZ_LOC_DE_MUNCA::Descriere()
 {
     using R = TREFUZ_LOC_DE_MUNCA;
-    static const DescriereTabela<R> d = [] {
-        auto t = DescriereEveniment<R>("REFUZ_LOC_DE_MUNCA", "G_ID_REFUZ_LOC_DE_MUNCA", &R::ID_REFUZ_LOC_DE_MUNCA,
-                                       "ID_REFUZ_LOC_DE_MUNCA", &R::DATA, "DATA");
-        t.Comparator = [](const R &a, const R &b) {
-            if (int c = ComparaIntregi(a.DATA.Days(), b.DATA.Days())) return c;
-            return ComparaIntregi(a.ID_REFUZ_LOC_DE_MUNCA, b.ID_REFUZ_LOC_DE_MUNCA);
-        };
-        return t;
-    }();
+    static const DescriereTabela<R> d =
+        DescriereEveniment<R, &R::DATA, &R::ID_REFUZ_LOC_DE_MUNCA>("REFUZ_LOC_DE_MUNCA", "G_ID_REFUZ_LOC_DE_MUNCA", "ID_REFUZ_LOC_DE_MUNCA", "DATA");
     return d;
 }
 

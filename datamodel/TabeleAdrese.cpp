@@ -1,6 +1,7 @@
 #include "TabeleAdrese.h"
 
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/RegistruTabele.h"
 
 #include <optional>
 
@@ -58,7 +59,15 @@ const DescriereTabela<TCODURI_POSTALE> &TCODURI_POSTALE::Descriere()
     return d;
 }
 
-TNomenclaturaAdrese::TNomenclaturaAdrese() = default;
+TNomenclaturaAdrese::TNomenclaturaAdrese()
+{
+    registru::CreeazaGrup(*this);
+}
+
+TNomenclaturaAdrese::~TNomenclaturaAdrese()
+{
+    registru::ElibereazaGrup(*this);
+}
 
 QString TNomenclaturaAdrese::GetAdresa(int id_judet, int id_localitate, int id_strada, int id_cod_postal,
                                        const QString &Nr, const QString &Bloc, const QString &Scara,

@@ -81,11 +81,14 @@ class TNomenclaturaAdrese
 {
 public:
     TNomenclaturaAdrese();
+    ~TNomenclaturaAdrese();
+    TNomenclaturaAdrese(const TNomenclaturaAdrese &) = delete;
+    TNomenclaturaAdrese &operator=(const TNomenclaturaAdrese &) = delete;
 
-    TListaJUDETE ListaJUDETE{true};
-    TListaLOCALITATI ListaLOCALITATI{true};
-    TListaSTRAZI ListaSTRAZI{true};
-    TListaCODURI_POSTALE ListaCODURI_POSTALE{true};
+    TListaJUDETE ListaJUDETE{false};
+    TListaLOCALITATI ListaLOCALITATI{false};
+    TListaSTRAZI ListaSTRAZI{false};
+    TListaCODURI_POSTALE ListaCODURI_POSTALE{false};
 
     // One-line address from nomenclature ids and free parts; missing ids leave their part out.
     QString GetAdresa(int id_judet, int id_localitate, int id_strada, int id_cod_postal, const QString &Nr,

@@ -1,6 +1,7 @@
 #include "TabeleOrar.h"
 
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/RegistruTabele.h"
 
 namespace UStructuriDate {
 
@@ -61,22 +62,27 @@ const DescriereTabela<TORAR_ZILNIC_POZITII> &TORAR_ZILNIC_POZITII::Descriere()
 
 void TListaORAR_ZILNIC::OrdoneazaDescrescator()
 {
-    CopiiLista<TORAR_ZILNIC> curente;
     {
         PauzaValidare<TListaORAR_ZILNIC> p(*this, false);   // copies only: no database access
-        curente = CitesteLista();
+        CitesteLista();
     }
-    auto v = std::make_shared<CopiiLista<TORAR_ZILNIC>::Vector>(curente.begin(), curente.end());
     // schedules of one date keep the latest saved first, as for the dates
-    std::sort(v->begin(), v->end(), [](const PtrRand &a, const PtrRand &b) {
-        if (a->DATA != b->DATA)
-            return a->DATA > b->DATA;
-        return a->ID_ORAR > b->ID_ORAR;
+    OrdoneazaCopiile(false, [](const TORAR_ZILNIC &a, const TORAR_ZILNIC &b) {
+        if (a.DATA != b.DATA)
+            return a.DATA > b.DATA;
+        return a.ID_ORAR > b.ID_ORAR;
     });
-    AtribuieLista(CopiiLista<TORAR_ZILNIC>(std::move(v)));
 }
 
-TOrar::TOrar() = default;
+TOrar::TOrar()
+{
+    registru::CreeazaGrup(*this);
+}
+
+TOrar::~TOrar()
+{
+    registru::ElibereazaGrup(*this);
+}
 
 std::unique_ptr<TListaORAR_ZILNIC_POZITII> TOrar::GetLinieOrarZilnicDupaData(TDateTime LaData)
 {

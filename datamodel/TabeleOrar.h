@@ -97,11 +97,14 @@ class TOrar
 {
 public:
     TOrar();
+    ~TOrar();
+    TOrar(const TOrar &) = delete;
+    TOrar &operator=(const TOrar &) = delete;
 
-    TListaMACROU_ORAR ListaMACROU_ORAR{true};
-    TListaMACROU_ORAR_POZITII ListaMACROU_ORAR_POZITII{true};
-    TListaORAR_ZILNIC ListaORAR_ZILNIC{true};
-    TListaORAR_ZILNIC_POZITII ListaORAR_ZILNIC_POZITII{true};
+    TListaMACROU_ORAR ListaMACROU_ORAR{false};
+    TListaMACROU_ORAR_POZITII ListaMACROU_ORAR_POZITII{false};
+    TListaORAR_ZILNIC ListaORAR_ZILNIC{false};
+    TListaORAR_ZILNIC_POZITII ListaORAR_ZILNIC_POZITII{false};
 
     // The lines of the latest schedule saved for `LaData` (compared exactly, a time
     // of day matches nothing), as a list of copies the caller owns, not connected

@@ -106,43 +106,21 @@ void TListaPERSOANE::Sortare(int Param, bool CuREscriereLista)
         TListaTabela::Sortare(CuREscriereLista);
         return;
     }
-    auto v = std::make_shared<CopiiLista<TPERSOANE>::Vector>();
-    if (CuREscriereLista) {
-        v->reserve(Dict.size());
-        for (const auto &[cheie, master] : Dict) {
-            auto copie = std::make_shared<TPERSOANE>();
-            copie->CloneazaDinElementul(*master);
-            v->push_back(std::move(copie));
-        }
-    } else {
-        v->assign(FLista.begin(), FLista.end());
-    }
-    try {
-        std::sort(v->begin(), v->end(),
-                  [Param](const PtrRand &a, const PtrRand &b) { return ComparaPersoane(Param, *a, *b) < 0; });
-    } catch (...) {
-        if (CuREscriereLista)
-            AtribuieLista(CopiiLista<TPERSOANE>(std::move(v)));
-        throw;
-    }
-    if (CuREscriereLista)
-        AtribuieLista(CopiiLista<TPERSOANE>(std::move(v)));
-    else
-        ReordoneazaCopiile(CopiiLista<TPERSOANE>(std::move(v)));   // the same copies, reordered
+    OrdoneazaCopiile(CuREscriereLista,
+                     [Param](const TPERSOANE &a, const TPERSOANE &b) { return ComparaPersoane(Param, a, b) < 0; });
 }
 
 void TListaPERSOANE::ModificaLinieDict(const TPERSOANE &PERSOANE, bool CuSortare)
 {
-    auto it = Dict.find(PERSOANE.ID_PERSOANA);
-    if (it == Dict.end())
+    TPERSOANE *master = Master(PERSOANE.ID_PERSOANA);
+    if (!master)
         return;
-    TPERSOANE &master = *it->second;
-    if (&master != &PERSOANE) {
-        master.RandTabela::CloneazaDinElementul(PERSOANE);
-        master.UTILIZATOR = PERSOANE.UTILIZATOR;
-        master.CALCULATOR = PERSOANE.CALCULATOR;
+    if (master != &PERSOANE) {
+        master->RandTabela::CloneazaDinElementul(PERSOANE);
+        master->UTILIZATOR = PERSOANE.UTILIZATOR;
+        master->CALCULATOR = PERSOANE.CALCULATOR;
     }
-    noteazaSchimbareInMemorie(it->first);
+    noteazaSchimbareInMemorie(PERSOANE.ID_PERSOANA);
     if (CuSortare)
         TListaTabela::Sortare(true);
 }
@@ -156,11 +134,9 @@ void TListaPERSOANE::DupaRecitire(const std::set<int> &chei)
     PauzaValidare<TListaLOCALITATI> p2(Nomenclatura->ListaLOCALITATI);
     PauzaValidare<TListaSTRAZI> p3(Nomenclatura->ListaSTRAZI);
     PauzaValidare<TListaCODURI_POSTALE> p4(Nomenclatura->ListaCODURI_POSTALE);
-    for (int cheie : chei) {
-        auto it = Dict.find(cheie);
-        if (it != Dict.end())
-            it->second->CompuneAdresaSiIdentificator(*Nomenclatura, true);
-    }
+    for (int cheie : chei)
+        if (TPERSOANE *p = Master(cheie))
+            p->CompuneAdresaSiIdentificator(*Nomenclatura, true);
 }
 
 const DescriereTabela<TCOMPONENTA_PERSOANE> &TCOMPONENTA_PERSOANE::Descriere()
@@ -188,16 +164,15 @@ void TCOMPONENTA_PERSOANE::CloneazaDinElementul(const TCOMPONENTA_PERSOANE &surs
 
 void TListaCOMPONENTA_PERSOANE::ModificaLinieDict(const TCOMPONENTA_PERSOANE &COMPONENTA_PERSOANE, bool CuSortare)
 {
-    auto it = Dict.find(COMPONENTA_PERSOANE.ID_COMPONENTA_PERSOANE);
-    if (it == Dict.end())
+    TCOMPONENTA_PERSOANE *master = Master(COMPONENTA_PERSOANE.ID_COMPONENTA_PERSOANE);
+    if (!master)
         return;
-    TCOMPONENTA_PERSOANE &master = *it->second;
-    if (&master != &COMPONENTA_PERSOANE) {
-        master.RandTabela::CloneazaDinElementul(COMPONENTA_PERSOANE);
-        master.UTILIZATOR = COMPONENTA_PERSOANE.UTILIZATOR;
-        master.CALCULATOR = COMPONENTA_PERSOANE.CALCULATOR;
+    if (master != &COMPONENTA_PERSOANE) {
+        master->RandTabela::CloneazaDinElementul(COMPONENTA_PERSOANE);
+        master->UTILIZATOR = COMPONENTA_PERSOANE.UTILIZATOR;
+        master->CALCULATOR = COMPONENTA_PERSOANE.CALCULATOR;
     }
-    noteazaSchimbareInMemorie(it->first);
+    noteazaSchimbareInMemorie(COMPONENTA_PERSOANE.ID_COMPONENTA_PERSOANE);
     if (CuSortare)
         Sortare(true);
 }
@@ -234,10 +209,11 @@ const DescriereTabela<TCOPIII_SOLICITANTULUI> &TCOPIII_SOLICITANTULUI::Descriere
 
 bool TListaCOPIII_SOLICITANTULUI::CNPExistaDeja(const QString &CNP, int Except_id_copil) const
 {
-    for (const auto &[cheie, copil] : Dict)
-        if (copil->CNP == CNP && copil->ID_COPIL != Except_id_copil)
-            return true;
-    return false;
+    bool exista = false;
+    PentruFiecareMaster([&](const TCOPIII_SOLICITANTULUI &copil) {
+        exista = exista || (copil.CNP == CNP && copil.ID_COPIL != Except_id_copil);
+    });
+    return exista;
 }
 
 const DescriereTabela<TPERSOANE_IN_INTRETINERE> &TPERSOANE_IN_INTRETINERE::Descriere()

@@ -22,13 +22,13 @@ QString R::*ziua(int zi)
     return Zile[zi - 1];
 }
 
-std::vector<Coloana<R>> coloaneTabela()
+std::vector<Coloana> coloaneTabela()
 {
-    std::vector<Coloana<R>> c{Col("ID_PREZENTE_GRADINITA", &R::ID_PREZENTE_GRADINITA), Col("ID_COPIL", &R::ID_COPIL),
-                              Col("LUNA", &R::LUNA), Col("AN", &R::AN)};
+    std::vector<Coloana> c{Col("ID_PREZENTE_GRADINITA", &R::ID_PREZENTE_GRADINITA), Col("ID_COPIL", &R::ID_COPIL),
+                           Col("LUNA", &R::LUNA), Col("AN", &R::AN)};
     for (int z = 1; z <= 31; ++z) {
         const QByteArray nume = "Z" + QByteArray::number(z);
-        Coloana<R> col = Col(nume.constData(), Zile[z - 1]);
+        Coloana col = Col(nume.constData(), Zile[z - 1]);
         c.push_back(col);
     }
     return c;

@@ -1,6 +1,7 @@
 #include "TabeleSemnaturi.h"
 
 #include "datamodel/Eroare.h"
+#include "datamodel/RegistruTabele.h"
 
 namespace UStructuriDate {
 
@@ -28,7 +29,15 @@ const DescriereTabela<TSEMNATURI_PE_RAPOARTE> &TSEMNATURI_PE_RAPOARTE::Descriere
     return d;
 }
 
-TSemnaturiPeRapoarte::TSemnaturiPeRapoarte() = default;
+TSemnaturiPeRapoarte::TSemnaturiPeRapoarte()
+{
+    registru::CreeazaGrup(*this);
+}
+
+TSemnaturiPeRapoarte::~TSemnaturiPeRapoarte()
+{
+    registru::ElibereazaGrup(*this);
+}
 
 void TSemnaturiPeRapoarte::GetSemnaturiPeRapoarte(const QString &NumeRaport, QString &ouFunctie1,
                                                   QString &ouFunctionar1, QString &ouFunctie2,

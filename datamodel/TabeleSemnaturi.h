@@ -52,9 +52,12 @@ class TSemnaturiPeRapoarte
 {
 public:
     TSemnaturiPeRapoarte();
+    ~TSemnaturiPeRapoarte();
+    TSemnaturiPeRapoarte(const TSemnaturiPeRapoarte &) = delete;
+    TSemnaturiPeRapoarte &operator=(const TSemnaturiPeRapoarte &) = delete;
 
-    TListaSEMNATURI_PE_RAPOARTE ListaSEMNATURI_PE_RAPOARTE{true};
-    TListaLISTA_FUNCTIONARI ListaLISTA_FUNCTIONARI{true};
+    TListaSEMNATURI_PE_RAPOARTE ListaSEMNATURI_PE_RAPOARTE{false};
+    TListaLISTA_FUNCTIONARI ListaLISTA_FUNCTIONARI{false};
 
     // Job title and name of the report's up to three signing clerks; raises
     // EroareDate when no row carries the report's name.

@@ -1,5 +1,7 @@
 #include "TabeleSituatiiLunare.h"
 
+#include "datamodel/RegistruTabele.h"
+
 namespace UStructuriDate {
 
 const DescriereTabela<TLUNI_INCHISE> &TLUNI_INCHISE::Descriere()
@@ -55,6 +57,14 @@ std::vector<int> TListaLUNI_INCHISE::InchideLuna(int an, int luna, int anCurent,
     return luni;
 }
 
-TSituatiiLunare::TSituatiiLunare() = default;
+TSituatiiLunare::TSituatiiLunare()
+{
+    registru::CreeazaGrup(*this);
+}
+
+TSituatiiLunare::~TSituatiiLunare()
+{
+    registru::ElibereazaGrup(*this);
+}
 
 } // namespace UStructuriDate

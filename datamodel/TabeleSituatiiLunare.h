@@ -82,8 +82,11 @@ class TSituatiiLunare
 {
 public:
     TSituatiiLunare();
+    ~TSituatiiLunare();
+    TSituatiiLunare(const TSituatiiLunare &) = delete;
+    TSituatiiLunare &operator=(const TSituatiiLunare &) = delete;
 
-    TListaSITUATIE_LUNARA ListaSITUATIE_LUNARA{true};
+    TListaSITUATIE_LUNARA ListaSITUATIE_LUNARA{false};
 };
 
 } // namespace UStructuriDate

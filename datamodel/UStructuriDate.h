@@ -3,6 +3,7 @@
 // The data-model unit: the table pattern and every cached table, one header per family.
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/ContorModificari.h"
+#include "datamodel/CopiiLista.h"
 #include "datamodel/DescriereTabela.h"
 #include "datamodel/ElementeVenit.h"
 #include "datamodel/Eroare.h"
@@ -16,6 +17,7 @@
 #include "datamodel/TListaSectiune.h"
 #include "datamodel/TListaTabela.h"
 #include "datamodel/TRandUnic.h"
+#include "datamodel/TabelaCache.h"
 #include "datamodel/TabelaSugestie.h"
 #include "datamodel/TabeleAdeverinte.h"
 #include "datamodel/TabeleAdrese.h"

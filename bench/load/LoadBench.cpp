@@ -238,17 +238,12 @@ void incarcareCache(Context &c)
         if (r == 0)   // later runs reuse the memory the earlier ones freed
             memorie = memorieRezidenta() - inainte;
         randuri = 0;
-        Cache->PentruFiecareTabela([&](auto &t) {
-            if constexpr (requires { t.NumarRanduri(); })
-                randuri += t.NumarRanduri();
-            else
-                randuri += 1;
-        });
+        Cache->PentruFiecareTabela([&](UStructuriDate::TabelaCache &t) { randuri += t.NumarRanduri(); });
         if (r == 0) {   // the readers' copies too, as when every list has been read once
             GlobalTR->StartTransaction();
-            Cache->PentruFiecareTabela([](auto &t) {
-                if constexpr (requires { t.Lista(); })
-                    t.Lista();
+            Cache->PentruFiecareTabela([](UStructuriDate::TabelaCache &t) {
+                if (auto *l = dynamic_cast<UStructuriDate::ListaTabelaBaza *>(&t))
+                    l->CitesteCopii();
             });
             GlobalTR->Commit();
             memorieCuCopii = memorieRezidenta() - inainte;

@@ -541,15 +541,11 @@ void TListaPersoane::StergePersoana()
         l.FaDelete(*p, *GlobalQ);
         tr.Commit();
     } catch (const db::Error &e) {
-        // the list forgot the person before the database refused: it is still there
-        TListaPERSOANE::PtrRand inca;
-        if (!l.GetPERSOANE(id, inca)) {
-            l.AdaugaLaDictDinExterior(p);
-            l.ModificaLinieDict(*p, true);   // the copies are rebuilt with it
-        }
         MessageDlg(QStringLiteral("Stergerea titularului selectat nu a reusit:\n") + e.Message()
                        + QStringLiteral("\n\nVa rugam sa incercati din nou stergerea titularului selectat."),
                    TipMesaj::Eroare, {ButonMesaj::Ok});
+        // a commit refused after the delete: the list reads back what the rollback kept
+        l.Lista();
         return;
     }
     SetAllOnTrue();

@@ -2,6 +2,7 @@
 
 #include "core/util/LoginGlobals.h"
 #include "datamodel/UStructuriDate.h"
+#include "platform/db/Error.h"
 
 #include <gtest/gtest.h>
 

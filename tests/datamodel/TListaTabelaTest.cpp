@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace UStructuriDate;
@@ -650,5 +651,121 @@ TEST_F(ListaTabela, ARolledBackBulkWriteLeavesNothingInMemory)
         EXPECT_EQ(l.NumarRanduri(), randuri + 1);
         dm.TR.Rollback();
         EXPECT_EQ(denumiri(l.Lista()), QStringList({"Ramane"})) << randuri << " rows";
+    }
+}
+
+namespace {
+
+// The masters and the copies of a list, as keys and names, against a list loaded afresh.
+void EgalaCuTabela(TListaSTRAZI &l, const char *pas)
+{
+    TListaSTRAZI noua(true);
+    const auto asteptate = noua.Lista();
+    const auto copii = l.Lista();
+    ASSERT_EQ(copii.Count(), asteptate.Count()) << pas;
+    ASSERT_EQ(l.NumarRanduri(), noua.NumarRanduri()) << pas;
+    for (int i = 0; i < asteptate.Count(); ++i) {
+        EXPECT_EQ(copii[i]->ID_STRADA, asteptate[i]->ID_STRADA) << pas;
+        EXPECT_EQ(copii[i]->DENUMIRE, asteptate[i]->DENUMIRE) << pas;
+        TListaSTRAZI::PtrRand m;
+        ASSERT_TRUE(l.GetSTRAZI(asteptate[i]->ID_STRADA, m)) << pas;
+        EXPECT_EQ(m->DENUMIRE, asteptate[i]->DENUMIRE) << pas;
+    }
+}
+
+} // namespace
+
+// A write whose statement fails changes nothing in memory, whichever statement
+// it was; rolled back, the list is the table again.
+TEST_F(ListaTabela, AWriteWhoseStatementFailsLeavesTheListAsItWas)
+{
+    A->Exec("CREATE EXCEPTION E_REFUZ 'refuzat'");
+    A->Exec("CREATE TRIGGER REFUZ_STRAZI FOR STRAZI BEFORE INSERT OR UPDATE AS BEGIN "
+            "IF (NEW.DENUMIRE = 'Refuzata') THEN EXCEPTION E_REFUZ; END");
+    // the delete's last statement, the removal of its marker row
+    A->Exec("CREATE TRIGGER REFUZ_MARCAJ FOR TMP_FOR_DELETE BEFORE DELETE AS BEGIN "
+            "IF (OLD.PENTRU_TABELA = 'STRAZI') THEN EXCEPTION E_REFUZ; END");
+    A->Activeaza();
+    TListaSTRAZI l(true);
+    int id = 0;
+    scrie(*A, [&](db::Query &q) {
+        id = l.FaInsert(strada(1, "Ramane"), q);
+        l.FaInsert(strada(1, "Alta"), q);
+    });
+    TListaSTRAZI::PtrRand master;
+    ASSERT_TRUE(l.GetSTRAZI(id, master));
+
+    struct Caz
+    {
+        const char *Scriere;
+        std::function<void(db::Query &)> Fa;
+    };
+    auto refuzata = strada(1, "Refuzata");
+    const Caz cazuri[] = {
+        {"insert", [&](db::Query &q) { l.FaInsert(refuzata, q); }},
+        {"update", [&](db::Query &q) {
+             TSTRAZI s = *master;
+             s.DENUMIRE = "Refuzata";
+             l.FaUpdate(s, q);
+         }},
+        {"delete", [&](db::Query &q) { l.FaDelete(*master, q); }},
+    };
+    db::DataModule &dm = *A->DM;
+    for (const Caz &c : cazuri) {
+        const auto inainte = l.Lista();
+        {
+            db::RollbackGuard g(dm.TR);
+            dm.TR.StartTransaction();
+            EXPECT_THROW(c.Fa(dm.Q), db::Error) << c.Scriere;
+            TListaSTRAZI::PtrRand dupa;
+            ASSERT_TRUE(l.GetSTRAZI(id, dupa)) << c.Scriere;
+            EXPECT_EQ(dupa.get(), master.get()) << c.Scriere;
+            EXPECT_EQ(master->DENUMIRE, "Ramane") << c.Scriere;
+            EXPECT_EQ(l.NumarRanduri(), 2) << c.Scriere;
+            PauzaValidare<TListaSTRAZI> p(l, false);
+            EXPECT_TRUE(l.Lista().AcelasiInstantaneu(inainte)) << c.Scriere << ": the copies were not touched";
+        }
+        EgalaCuTabela(l, c.Scriere);
+    }
+    EXPECT_EQ(refuzata->ID_STRADA, -1) << "a row whose insert failed still reads as never saved";
+}
+
+TEST_F(ListaTabela, AWriteThenARollbackLeavesTheListEqualToTheTable)
+{
+    TListaSTRAZI l(true);
+    int id = 0;
+    scrie(*A, [&](db::Query &q) {
+        id = l.FaInsert(strada(1, "Prima"), q);
+        l.FaInsert(strada(1, "Doua"), q);
+    });
+    struct Caz
+    {
+        const char *Scriere;
+        std::function<void(db::Query &)> Fa;
+    };
+    const Caz cazuri[] = {
+        {"insert", [&](db::Query &q) { l.FaInsert(strada(1, "Anulata"), q); }},
+        {"update", [&](db::Query &q) {
+             TListaSTRAZI::PtrRand m;
+             ASSERT_TRUE(l.GetSTRAZI(id, m));
+             TSTRAZI s = *m;
+             s.DENUMIRE = "Zzz";
+             l.FaUpdate(s, q);
+         }},
+        {"delete", [&](db::Query &q) {
+             TListaSTRAZI::PtrRand m;
+             ASSERT_TRUE(l.GetSTRAZI(id, m));
+             l.FaDelete(*m, q);
+         }},
+    };
+    db::DataModule &dm = *A->DM;
+    for (const Caz &c : cazuri) {
+        {
+            db::RollbackGuard g(dm.TR);
+            dm.TR.StartTransaction();
+            c.Fa(dm.Q);
+            dm.TR.Rollback();
+        }
+        EgalaCuTabela(l, c.Scriere);
     }
 }

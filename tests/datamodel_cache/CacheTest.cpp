@@ -1,5 +1,6 @@
 #include "tests/datamodel/BazaTest.h"
 
+#include "datamodel/ContorModificari.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleFiseDispozitii.h"
 #include "platform/db/Error.h"
@@ -43,9 +44,9 @@ TEST_F(CacheFixture, LoadsEveryTableWithItsCounterAtTheTablesHashValue)
     EXPECT_TRUE(A->DM->TR.Active());
     A->DM->TR.Commit();
     int tabele = 0;
-    Cache->PentruFiecareTabela([&](auto &lista) {
+    Cache->PentruFiecareTabela([&](TabelaCache &lista) {
         ++tabele;
-        const QString &tabela = std::remove_reference_t<decltype(lista)>::Descriere().Tabela;
+        const QString &tabela = lista.Descriere().Tabela;
         EXPECT_EQ(lista.HashCurent(), CitesteHashTabela(tabela)) << tabela.toStdString();
         EXPECT_TRUE(lista.ValidezHASH()) << tabela.toStdString();
     });

@@ -94,8 +94,8 @@ TEST_F(SchemaListe, FiecareColoanaDeclarataExistaCuTipulSiRegulaNullPotrivite)
     Schema schema(*A);
     QStringList probleme;
     std::set<QString> tabele;
-    Cache->PentruFiecareTabela([&](auto &lista) {
-        const auto &d = std::remove_reference_t<decltype(lista)>::Descriere();
+    Cache->PentruFiecareTabela([&](TabelaCache &lista) {
+        const DescriereTabelaBaza &d = lista.Descriere();
         tabele.insert(d.Tabela);
         const auto coloane = schema.Coloane(d.Tabela);
         auto problema = [&](const QString &coloana, const QString &ce) { probleme << d.Tabela + "." + coloana + ": " + ce; };
@@ -127,7 +127,7 @@ TEST_F(SchemaListe, FiecareColoanaDeclarataExistaCuTipulSiRegulaNullPotrivite)
             declarate.insert(QStringLiteral("CALCULATOR"));
         }
         // only lists insert rows: every NOT NULL column without a default must be written
-        if constexpr (requires { lista.NumarRanduri(); }) {
+        if (dynamic_cast<ListaTabelaBaza *>(&lista)) {
             for (const auto &[nume, c] : coloane)
                 if (c.NotNull && !c.AreImplicit && !declarate.count(nume) && nume != QStringLiteral("FC_HASH"))
                     problema(nume, "NOT NULL fara valoare implicita, nescrisa de lista");

@@ -4,6 +4,7 @@
 
 #include "datamodel/TListaCuDosare.h"
 #include "datamodel/TabelePersoane.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>

@@ -142,8 +142,9 @@ TEST_F(FiseSiDispozitii, IssuedDecisionsKeepTheirTextsAndEmptyDates)
     QStringList stari;
     for (const auto &d : l.Lista()) {
         stari << d->STARE;
-        if (d->STARE != stare::Asteptare)
+        if (d->STARE != stare::Asteptare) {
             EXPECT_TRUE(d->DATA_CERERE.IsZero());
+        }
     }
     stari.sort();
     EXPECT_EQ(stari, QStringList({"ACORDARE", "ASTEPTARE", "REPUNERE IN PLATA SI MODIFICARE"}));

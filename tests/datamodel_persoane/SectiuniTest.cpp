@@ -225,3 +225,42 @@ TEST_F(Sectiuni, ARolledBackSaveLeavesNoSectionRowInTheCache)
     EXPECT_FALSE(lh.GetPERSOANE_H3(id, r));
     EXPECT_EQ(lp.Lista().Count(), 0);
 }
+
+TEST_F(Sectiuni, ASaveThatFailsLeavesTheListAsItWasAndCanBeMadeAgain)
+{
+    const int id = adaugaPersoana(*A, QStringLiteral("Pop"));
+    A->Exec("CREATE EXCEPTION E_REFUZ 'refuzat'");
+    A->Exec("CREATE TRIGGER REFUZ_C FOR PERSOANE_C BEFORE INSERT OR UPDATE AS BEGIN "
+            "IF (NEW.SITUATIA_PROFESIONALA_ALTELE = 'refuz') THEN EXCEPTION E_REFUZ; END");
+    A->Activeaza();
+    TListaPERSOANE_C lc(true);
+    auto c = std::make_shared<TPERSOANE_C>();
+    c->InitializarePozitieNoua();
+    c->SITUATIA_PROFESIONALA_ALTELE = QStringLiteral("refuz");
+    auto salveaza = [&](const std::shared_ptr<TPERSOANE_C> &r) {
+        db::RollbackGuard g(A->DM->TR);
+        A->DM->TR.StartTransaction();
+        lc.Salveaza(r, id, A->DM->Q);
+        A->DM->TR.Commit();
+    };
+    EXPECT_THROW(salveaza(c), db::Error);
+    EXPECT_EQ(c->ID_PERSOANA_C, -1) << "the row still reads as never saved";
+    EXPECT_EQ(lc.NumarRanduri(), 0);
+
+    c->SITUATIA_PROFESIONALA_ALTELE = QStringLiteral("somer");
+    salveaza(c);   // inserted, not updated
+    TListaPERSOANE_C::PtrRand master;
+    ASSERT_TRUE(lc.GetPERSOANE_C(id, master));
+    EXPECT_EQ(master.get(), c.get());
+
+    // an update that finds the row gone elsewhere, or is refused, leaves the master as it was
+    TPERSOANE_C schimbat = *c;
+    schimbat.SITUATIA_PROFESIONALA_ALTELE = QStringLiteral("refuz");
+    EXPECT_THROW(salveaza(std::make_shared<TPERSOANE_C>(schimbat)), db::Error);
+    EXPECT_EQ(master->SITUATIA_PROFESIONALA_ALTELE, "somer");
+    A->Sterge("PERSOANE_C", QStringLiteral("DELETE FROM PERSOANE_C"));
+    A->Activeaza();
+    schimbat.SITUATIA_PROFESIONALA_ALTELE = QStringLiteral("angajat");
+    EXPECT_THROW(salveaza(std::make_shared<TPERSOANE_C>(schimbat)), db::Error);
+    EXPECT_EQ(master->SITUATIA_PROFESIONALA_ALTELE, "somer");
+}

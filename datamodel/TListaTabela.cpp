@@ -1,0 +1,716 @@
+#include "TListaTabela.h"
+
+#include "core/util/LoginGlobals.h"
+#include "datamodel/ContorModificari.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace UStructuriDate {
+
+// ---- the copies
+
+CopiiBaza::CopiiBaza() : m_d(std::make_shared<const Date>()) {}
+
+CopiiBaza::CopiiBaza(Vector &&v)
+{
+    auto d = std::make_shared<Date>();
+    AdaugaBucata(d->Bucati, std::move(v), MarimeBucata);
+    Numara(*d);
+    m_d = std::move(d);
+}
+
+const CopiiBaza::Ptr &CopiiBaza::La(int i) const
+{
+    if (i < 0 || static_cast<size_t>(i) >= m_d->Total)
+        throw std::out_of_range("CopiiLista: pozitie in afara listei");
+    const auto &inc = m_d->Inceput;
+    const size_t b = static_cast<size_t>(std::upper_bound(inc.begin(), inc.end(), static_cast<size_t>(i)) - inc.begin()) - 1;
+    return (*m_d->Bucati[b])[static_cast<size_t>(i) - inc[b]];
+}
+
+void CopiiBaza::Numara(Date &d)
+{
+    d.Inceput.clear();
+    d.Total = 0;
+    for (const Bucata &b : d.Bucati) {
+        d.Inceput.push_back(d.Total);
+        d.Total += b->size();
+    }
+}
+
+void CopiiBaza::AdaugaBucata(std::vector<Bucata> &bucati, Vector &&v, size_t pana)
+{
+    if (v.empty())
+        return;
+    if (v.size() <= pana) {
+        bucati.push_back(std::make_shared<const Vector>(std::move(v)));
+        return;
+    }
+    for (size_t i = 0; i < v.size(); i += MarimeBucata) {
+        const size_t sf = std::min(v.size(), i + MarimeBucata);
+        bucati.push_back(std::make_shared<const Vector>(std::make_move_iterator(v.begin() + i),
+                                                        std::make_move_iterator(v.begin() + sf)));
+    }
+}
+
+// ---- the list
+
+ListaTabelaBaza::ListaTabelaBaza(const DescriereTabelaBaza &d, bool InitializezLista) : TabelaCache(d), m_d(d)
+{
+    const auto &cheie = d.ColoanaCheie().Nume;
+    QStringList sel, ins, par, upd;
+    for (const auto &c : d.Coloane) {
+        sel << c.Nume;
+        ins << c.Nume;
+        par << QLatin1Char(':') + c.Nume;
+        if (c.Nume != cheie)
+            upd << c.Nume + QStringLiteral(" = :") + c.Nume;
+    }
+    if (d.AreScriitor()) {
+        for (const char *n : {"UTILIZATOR", "CALCULATOR"}) {
+            const QString s = QString::fromLatin1(n);
+            ins << s;
+            par << QLatin1Char(':') + s;
+            upd << s + QStringLiteral(" = :") + s;
+        }
+    }
+    m_sql = QStringLiteral("SELECT   %1 FROM   %2").arg(sel.join(QStringLiteral(", ")), d.Tabela);
+    m_sqlInsert = QStringLiteral("INSERT INTO %1   (     %2   ) VALUES   (     %3   )")
+                      .arg(d.Tabela, ins.join(QStringLiteral(", ")), par.join(QStringLiteral(", ")));
+    m_sqlUpdate = QStringLiteral("UPDATE   %1 SET   %2 WHERE   %3 = :%3 ").arg(d.Tabela, upd.join(QLatin1Char(',')), cheie);
+    m_sqlDelete = QStringLiteral("DELETE FROM %1 WHERE %2 = :%2").arg(d.Tabela, cheie);
+    m_sqlDeleteUpdate =
+        QStringLiteral("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)");
+    if (InitializezLista)
+        Incarca();
+}
+
+ListaTabelaBaza::~ListaTabelaBaza() = default;
+
+// ---- reading
+
+CopiiBaza ListaTabelaBaza::CitesteCopii()
+{
+    ReimprospateazaDinHash();
+    if (m_copiiInvalide)
+        reconstruiesteCopii();
+    else if (!m_cheiDeCopiat.empty()) {
+        m_cheiDeCopiat.merge(m_cheiInMemorie);
+        m_cheiInMemorie.clear();
+        actualizeazaCopii();
+    }
+    return m_lista;
+}
+
+void ListaTabelaBaza::AtribuieCopii(const CopiiBaza &lista)
+{
+    m_lista = lista;
+    m_copiiInvalide = false;
+    m_cheiDeCopiat.clear();
+    m_cheiInMemorie.clear();
+    m_copii.clear();
+    m_hartaCopii = false;
+}
+
+bool ListaTabelaBaza::GetRand(int cheie, PtrBaza &ou) const
+{
+    auto it = m_dict.find(cheie);
+    if (it == m_dict.end()) {
+        ou.reset();
+        return false;
+    }
+    ou = it->second;
+    return true;
+}
+
+RandBaza *ListaTabelaBaza::Master(int cheie) const
+{
+    auto it = m_dict.find(cheie);
+    return it == m_dict.end() ? nullptr : it->second.get();
+}
+
+void ListaTabelaBaza::ElibereazaRandurile()
+{
+    m_dict.clear();
+    m_lista = CopiiBaza();
+    m_copii.clear();
+    m_hartaCopii = false;
+    invalideazaCopiile();
+}
+
+// ---- memory only
+
+void ListaTabelaBaza::ClearDict()
+{
+    m_dict.clear();
+    invalideazaCopiile();
+}
+
+void ListaTabelaBaza::PopuleazaDict(db::Query &Q)
+{
+    m_dict.clear();
+    invalideazaCopiile();
+    Q.SetSQL(m_sql);
+    try {
+        Q.Open();
+        citesteToate(Q);
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+}
+
+void ListaTabelaBaza::Sortare(bool CuREscriereLista)
+{
+    if (CuREscriereLista) {
+        invalideazaCopiile();   // rebuilt at the next read of Lista
+        return;
+    }
+    if (m_copiiInvalide || !m_d.Sorteaza())
+        return;
+    CopiiBaza::Vector v(m_lista.begin(), m_lista.end());
+    sorteaza(v);
+    m_lista = CopiiBaza(std::move(v));
+}
+
+void ListaTabelaBaza::OrdoneazaCopiile(bool CuREscriere,
+                                       const std::function<bool(const RandBaza &, const RandBaza &)> &inainteLa)
+{
+    CopiiBaza::Vector v;
+    if (CuREscriere) {
+        v.reserve(m_dict.size());
+        for (const auto &[cheie, master] : m_dict)
+            v.push_back(copie(*master));
+    } else {
+        v.assign(m_lista.begin(), m_lista.end());
+    }
+    const auto ordine = [&](const PtrBaza &a, const PtrBaza &b) { return inainteLa(*a, *b); };
+    if (CuREscriere) {
+        // the new copies stand even when the order cannot be made
+        try {
+            std::sort(v.begin(), v.end(), ordine);
+        } catch (...) {
+            AtribuieCopii(CopiiBaza(std::move(v)));
+            throw;
+        }
+        AtribuieCopii(CopiiBaza(std::move(v)));
+        return;
+    }
+    std::sort(v.begin(), v.end(), ordine);
+    // the same copies, reordered; changes still pending stay pending
+    m_lista = CopiiBaza(std::move(v));
+    m_copii.clear();
+    m_hartaCopii = false;
+}
+
+void ListaTabelaBaza::ModificaRand(const RandBaza &rand, bool CuSortare)
+{
+    auto it = m_dict.find(rand.*m_d.Cheie);
+    if (it == m_dict.end())
+        return;
+    if (it->second.get() != &rand)
+        m_d.Atribuie(*it->second, rand);
+    coloane::TaieOraDinDate(m_d, *it->second);
+    noteazaSchimbareInMemorie(it->first);
+    if (CuSortare)
+        Sortare(true);
+}
+
+void ListaTabelaBaza::AdaugaRand(PtrBaza rand)
+{
+    const int cheie = (*rand).*m_d.Cheie;
+    if (m_dict.count(cheie))
+        throw db::Error(QStringLiteral("Tabela %1: cheia %2 exista deja in lista").arg(m_d.Tabela).arg(cheie));
+    coloane::TaieOraDinDate(m_d, *rand);
+    m_dict.emplace(cheie, std::move(rand));
+    noteazaSchimbareInMemorie(cheie);
+}
+
+// ---- single-row writes, in the caller's transaction; memory changes only
+// after the last statement succeeded, so a failed write leaves it as it was
+
+int ListaTabelaBaza::Insereaza(PtrBaza rand, db::Query &Q)
+{
+    return InsereazaCuCheie(std::move(rand), UrmatorulId(Q, m_d.Generator), Q);
+}
+
+int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
+{
+    const int64_t tranzactie = IdTranzactie(Q);
+    RandBaza &r = *rand;
+    const int cheieVeche = r.*m_d.Cheie;
+    r.*m_d.Cheie = cheie;
+    coloane::TaieOraDinDate(m_d, r);
+    try {
+        Q.SetSQL(m_sqlInsert);
+        leagaParametri(r, Q);
+        Q.ExecSQL();
+    } catch (...) {
+        r.*m_d.Cheie = cheieVeche;   // a row never saved keeps saying so, to be inserted again
+        throw;
+    }
+    m_dict[cheie] = std::move(rand);
+    marcheazaCopie(cheie);
+    noteazaScriere(tranzactie, {cheie});
+    return cheie;
+}
+
+int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randObligatoriu)
+{
+    const int cheie = rand.*m_d.Cheie;
+    const int64_t tranzactie = IdTranzactie(Q);
+    Q.SetSQL(m_sqlUpdate);
+    leagaParametri(rand, Q);
+    Q.ExecSQL();
+    const int64_t schimbate = Q.RowsAffected();
+    if (randObligatoriu && schimbate == 0)
+        throw db::Error(QStringLiteral("Tabela %1: nu exista randul cu cheia %2; modificarile nu au fost salvate")
+                            .arg(m_d.Tabela)
+                            .arg(cheie));
+    auto it = m_dict.find(cheie);
+    if (it != m_dict.end()) {
+        m_d.Cloneaza(*it->second, rand);
+        coloane::TaieOraDinDate(m_d, *it->second);
+    }
+    marcheazaCopie(cheie);
+    noteazaScriere(tranzactie, {cheie});
+    return schimbate;
+}
+
+void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
+{
+    const int cheie = rand.*m_d.Cheie;   // `rand` may be the master row that leaves below
+    const QString &numeCheie = m_d.ColoanaCheie().Nume;
+    const int64_t tranzactie = IdTranzactie(Q);
+    if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
+        // these tables' delete audit reads the deleter from the row itself, which the insert
+        // and update audit leave empty: the marking update puts it there without an audit row
+        Q.SetSQL(QStringLiteral("UPDATE %1 SET UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE %2 = :%2")
+                     .arg(m_d.Tabela, numeCheie));
+        Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(QStringLiteral("DELETE ") + NumeUtilizatorLogat);
+        Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+        Q.ParamByName(numeCheie).SetAsInteger(cheie);
+        Q.ExecSQL();
+    }
+    Q.SetSQL(m_sqlDeleteUpdate);
+    Q.ParamByName(QStringLiteral("u")).SetAsString(NumeUtilizatorLogat);
+    Q.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());
+    Q.ParamByName(QStringLiteral("t")).SetAsString(m_d.Tabela);
+    Q.ExecSQL();
+    Q.SetSQL(m_sqlDelete);
+    Q.ParamByName(numeCheie).SetAsInteger(cheie);
+    Q.ExecSQL();
+    Q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
+    Q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
+    Q.ExecSQL();
+    m_dict.erase(cheie);
+    marcheazaCopie(cheie);
+    noteazaScriere(tranzactie, {cheie});
+}
+
+// ---- bulk writes
+
+void ListaTabelaBaza::FaInsertMasivStart(db::Query &Q1, db::Query &Q2)
+{
+    Q1.SetSQL(QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(m_d.Generator));
+    Q1.Prepare();
+    Q2.SetSQL(m_sqlInsert);
+    Q2.Prepare();
+    fLiniiModificateMasiv = 0;
+}
+
+void ListaTabelaBaza::InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q2, int PasCommitRetaining)
+{
+    const int cheie = CitesteIntreg(Q1, QStringLiteral("NextId"));
+    rand.*m_d.Cheie = cheie;
+    leagaParametri(rand, Q2);
+    Q2.ExecSQL();
+    m_cheiMasiv.insert(cheie);
+    if (PasCommitRetaining != 0 && ++fLiniiModificateMasiv == PasCommitRetaining) {
+        Q1.Tr().CommitRetaining();
+        fLiniiModificateMasiv = 0;
+    }
+}
+
+void ListaTabelaBaza::FaInsertMasivStop(db::Query &Q1, db::Query &Q2)
+{
+    Q1.Unprepare();
+    Q2.Unprepare();
+    incheieMasiv(Q1);
+}
+
+void ListaTabelaBaza::FaUpdateMasivStart(db::Query &Q)
+{
+    Q.SetSQL(m_sqlUpdate);
+    Q.Prepare();
+    fLiniiModificateMasiv = 0;
+}
+
+void ListaTabelaBaza::ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasCommitRetaining)
+{
+    leagaParametri(rand, Q);
+    Q.ExecSQL();
+    m_cheiMasiv.insert(rand.*m_d.Cheie);
+    if (PasCommitRetaining != 0 && ++fLiniiModificateMasiv == PasCommitRetaining) {
+        Q.Tr().CommitRetaining();
+        fLiniiModificateMasiv = 0;
+    }
+}
+
+void ListaTabelaBaza::FaUpdateMasivStop(db::Query &Q)
+{
+    Q.Unprepare();
+    incheieMasiv(Q);
+}
+
+void ListaTabelaBaza::incheieMasiv(db::Query &Q)
+{
+    if (!m_cheiMasiv.empty()) {
+        noteazaScriere(IdTranzactie(Q), m_cheiMasiv);
+        m_cheiMasiv.clear();
+    }
+    ReimprospateazaDinHash(true);
+}
+
+// ---- the refresh
+
+void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
+{
+    if (!fortat && !ValidezHASH())
+        return;
+    TranzactieCitire tr;
+    confirmaScrieri(tr.EraActiva());
+    const QString &tabela = m_d.Tabela;
+    const int64_t nou = CitesteHashTabela(tabela);
+    if (nou == FC_HASH)
+        return;
+    db::Query &q = *GlobalQ_REZERVAT_HASH;
+    std::set<int> recitite;
+    try {
+        if (FC_HASH == -1) {
+            // the first load takes every row, also those whose counter is still NULL
+            q.SetSQL(m_sql);
+        } else {
+            q.SetSQL(m_sql + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
+            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
+        }
+        q.Open();
+        recitite = citesteToate(q);
+        q.Close();
+        if (FC_HASH != -1) {
+            q.SetSQL(QStringLiteral(
+                "SELECT PK FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
+            q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
+            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
+            q.Open();
+            while (!q.Eof()) {
+                const int sters = q.FieldByName(QStringLiteral("PK")).AsInteger();
+                m_dict.erase(sters);
+                marcheazaCopie(sters);
+                q.Next();
+            }
+            q.Close();
+        }
+    } catch (...) {
+        q.Close();
+        invalideazaCopiile();
+        throw;
+    }
+    if (FC_HASH == -1 || recitite.size() > m_dict.size() / 8)
+        invalideazaCopiile();   // a first load or a large change: every copy is made again
+    else if (!m_copiiInvalide)
+        m_cheiDeCopiat.insert(recitite.begin(), recitite.end());
+    FC_HASH = nou;
+    if (!recitite.empty())
+        DupaRecitire(recitite);
+}
+
+void ListaTabelaBaza::noteazaScriere(int64_t tranzactie, const std::set<int> &chei)
+{
+    if (!m_neconfirmate.Exista) {
+        m_neconfirmate.Exista = true;
+        m_neconfirmate.HashInainte = FC_HASH;
+    }
+    m_neconfirmate.Chei.insert(chei.begin(), chei.end());
+    m_neconfirmate.Tranzactie = tranzactie;
+}
+
+namespace {
+constexpr size_t MaxCheiRecitite = 64;
+}
+
+void ListaTabelaBaza::confirmaScrieri(bool tranzactiaEraActiva)
+{
+    if (!m_neconfirmate.Exista)
+        return;
+    if (tranzactiaEraActiva && IdTranzactie(*GlobalQ_HASH) == m_neconfirmate.Tranzactie)
+        return;   // still open: our reads see its writes
+    db::Query &q = *GlobalQ_REZERVAT_HASH;
+    try {
+        if (m_neconfirmate.Chei.size() <= MaxCheiRecitite) {
+            const QString &cheie = m_d.ColoanaCheie().Nume;
+            q.SetSQL(m_sql + QStringLiteral(" WHERE %1 = :%1").arg(cheie));
+            for (int k : m_neconfirmate.Chei) {
+                q.ParamByName(cheie).SetAsInteger(k);
+                q.Open();
+                if (citesteToate(q).empty())
+                    m_dict.erase(k);
+                q.Close();
+            }
+            if (!m_copiiInvalide)
+                m_cheiDeCopiat.insert(m_neconfirmate.Chei.begin(), m_neconfirmate.Chei.end());
+        } else {
+            q.SetSQL(m_sql);
+            q.Open();
+            const std::set<int> vazute = citesteToate(q);
+            q.Close();
+            for (auto it = m_dict.begin(); it != m_dict.end();)
+                it = vazute.count(it->first) ? std::next(it) : m_dict.erase(it);
+            invalideazaCopiile();
+        }
+    } catch (...) {
+        q.Close();
+        invalideazaCopiile();
+        throw;
+    }
+    FC_HASH = std::min(FC_HASH, m_neconfirmate.HashInainte);
+    m_neconfirmate = ScrieriNeconfirmate();
+}
+
+// The query's fields in column order, looked up once per opened select.
+class ListaTabelaBaza::CampuriSelect
+{
+public:
+    CampuriSelect(const DescriereTabelaBaza &d, db::Query &q)
+    {
+        for (const auto &c : d.Coloane) {
+            m_campuri.push_back(&q.FieldByName(c.Nume));
+            if (c.Intreg == d.Cheie)
+                m_cheie = m_campuri.back();
+        }
+    }
+    const db::Field &operator[](size_t i) const { return *m_campuri[i]; }
+    const db::Field &Cheie() const { return *m_cheie; }
+
+private:
+    std::vector<const db::Field *> m_campuri;
+    const db::Field *m_cheie = nullptr;
+};
+
+// Reads the current row into its master (in place, computed fields kept) or a new one.
+int ListaTabelaBaza::citesteRand(const CampuriSelect &f)
+{
+    if (f.Cheie().IsNull())
+        coloane::NullNepermis(m_d.Tabela, m_d.ColoanaCheie().Nume, QStringLiteral("NULL"));
+    const int cheie = f.Cheie().AsInteger();
+    const QString textCheie = QString::number(cheie);
+    auto citeste = [&](RandBaza &r) {
+        for (size_t i = 0; i < m_d.Coloane.size(); ++i)
+            coloane::Citeste(m_d.Coloane[i], r, f[i], m_d.Tabela, textCheie);
+    };
+    auto it = m_dict.find(cheie);
+    if (it != m_dict.end()) {
+        // read whole before the master takes it, so that a refused value leaves the master as it was
+        if (!m_citit)
+            m_citit = m_d.Nou();
+        citeste(*m_citit);
+        RandBaza &master = *it->second;
+        coloane::CopiazaColoanele(m_d, master, *m_citit);
+        coloane::GolesteScriitor(m_d, master);
+    } else {
+        PtrBaza r = m_d.Nou();
+        citeste(*r);
+        coloane::GolesteScriitor(m_d, *r);
+        m_dict.emplace(cheie, std::move(r));
+    }
+    return cheie;
+}
+
+std::set<int> ListaTabelaBaza::citesteToate(db::Query &q)
+{
+    std::set<int> vazute;
+    if (q.Eof())
+        return vazute;
+    const CampuriSelect f(m_d, q);
+    while (!q.Eof()) {
+        vazute.insert(citesteRand(f));
+        q.Next();
+    }
+    return vazute;
+}
+
+void ListaTabelaBaza::leagaParametri(const RandBaza &r, db::Query &Q) const
+{
+    for (const auto &c : m_d.Coloane)
+        coloane::Leaga(c, r, Q);
+    if (m_d.AreScriitor()) {
+        Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+        Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+    }
+}
+
+// ---- the copies' snapshots
+
+// The copies' order: the table's comparator, equal rows by key, so that a
+// rebuilt and a patched snapshot agree row for row.
+bool ListaTabelaBaza::inainte(const RandBaza &a, const RandBaza &b) const
+{
+    if (m_d.Sorteaza()) {
+        const int c = m_d.Compara(a, b);
+        if (c != 0)
+            return c < 0;
+    }
+    return a.*m_d.Cheie < b.*m_d.Cheie;
+}
+
+void ListaTabelaBaza::sorteaza(CopiiBaza::Vector &v) const
+{
+    if (m_d.Sorteaza())
+        std::sort(v.begin(), v.end(), [this](const PtrBaza &a, const PtrBaza &b) { return inainte(*a, *b); });
+}
+
+ListaTabelaBaza::PtrBaza ListaTabelaBaza::copie(const RandBaza &master) const
+{
+    PtrBaza c = m_d.Nou();
+    m_d.Cloneaza(*c, master);
+    return c;
+}
+
+// The row's copy is made again at the next read.
+void ListaTabelaBaza::marcheazaCopie(int cheie)
+{
+    if (!m_copiiInvalide)
+        m_cheiDeCopiat.insert(cheie);
+}
+
+void ListaTabelaBaza::noteazaSchimbareInMemorie(int cheie)
+{
+    if (!m_copiiInvalide)
+        m_cheiInMemorie.insert(cheie);
+}
+
+void ListaTabelaBaza::invalideazaCopiile()
+{
+    m_copiiInvalide = true;
+    m_cheiDeCopiat.clear();
+    m_cheiInMemorie.clear();
+}
+
+void ListaTabelaBaza::reconstruiesteCopii()
+{
+    CopiiBaza::Vector v;
+    v.reserve(m_dict.size());
+    m_copii.clear();
+    m_copii.reserve(m_dict.size());
+    for (const auto &[cheie, master] : m_dict) {
+        PtrBaza c = copie(*master);
+        m_copii.emplace(cheie, c.get());
+        v.push_back(std::move(c));
+    }
+    sorteaza(v);
+    m_lista = CopiiBaza(std::move(v));
+    m_copiiInvalide = false;
+    m_cheiDeCopiat.clear();
+    m_cheiInMemorie.clear();
+    m_hartaCopii = true;
+    ++m_reconstruiri;
+    ++m_reconstruiriComplete;
+}
+
+// A new snapshot that shares with the previous one every piece no changed
+// row lies in, and copies only the changed rows: a one-row change costs a
+// few searches and one piece, not a copy and a sort of every row.
+void ListaTabelaBaza::actualizeazaCopii()
+{
+    using Vector = CopiiBaza::Vector;
+    using Bucata = CopiiBaza::Bucata;
+    if (!m_hartaCopii || m_cheiDeCopiat.size() > std::max<size_t>(64, m_dict.size() / 8)) {
+        reconstruiesteCopii();
+        return;
+    }
+    const auto &vechi = *m_lista.m_d;
+    const auto inaintePtr = [this](const PtrBaza &a, const PtrBaza &b) { return inainte(*a, *b); };
+    // the first piece whose last copy does not come before `r` (`strict`: comes after it)
+    auto bucataPentru = [&](const RandBaza &r, bool strict) {
+        return static_cast<size_t>(std::partition_point(vechi.Bucati.begin(), vechi.Bucati.end(),
+                                                        [&](const Bucata &p) {
+                                                            const RandBaza &ultim = *p->back();
+                                                            return strict ? !inainte(r, ultim) : inainte(ultim, r);
+                                                        }) -
+                                   vechi.Bucati.begin());
+    };
+    auto contine = [&](size_t b, const RandBaza *c) {
+        return std::any_of(vechi.Bucati[b]->begin(), vechi.Bucati[b]->end(),
+                           [c](const PtrBaza &p) { return p.get() == c; });
+    };
+
+    struct Schimbari
+    {
+        std::set<const RandBaza *> Scoase;
+        Vector Noi;
+    };
+    std::map<size_t, Schimbari> peBucati;
+
+    for (int cheie : m_cheiDeCopiat) {
+        auto c = m_copii.find(cheie);
+        if (c == m_copii.end())
+            continue;
+        const RandBaza *vechea = c->second;
+        size_t b = bucataPentru(*vechea, false);
+        if (!(b < vechi.Bucati.size() && contine(b, vechea))) {
+            // a reader changed the copy in place: search every piece for it
+            for (b = 0; b < vechi.Bucati.size(); ++b)
+                if (contine(b, vechea))
+                    break;
+        }
+        if (b < vechi.Bucati.size())
+            peBucati[b].Scoase.insert(vechea);
+        m_copii.erase(c);
+    }
+
+    for (int cheie : m_cheiDeCopiat) {
+        auto m = m_dict.find(cheie);
+        if (m == m_dict.end())
+            continue;
+        PtrBaza noua = copie(*m->second);
+        m_copii[cheie] = noua.get();
+        size_t b = bucataPentru(*noua, true);
+        if (b == vechi.Bucati.size() && b > 0)
+            --b;   // after every copy: the end of the last piece
+        peBucati[b].Noi.push_back(std::move(noua));
+    }
+
+    auto nou = std::make_shared<CopiiBaza::Date>();
+    nou->Bucati.reserve(vechi.Bucati.size() + 1);
+    auto urm = peBucati.begin();
+    for (size_t b = 0; b < std::max<size_t>(vechi.Bucati.size(), 1); ++b) {
+        if (urm == peBucati.end() || urm->first != b) {
+            if (b < vechi.Bucati.size())
+                nou->Bucati.push_back(vechi.Bucati[b]);
+            continue;
+        }
+        Schimbari &sch = urm->second;
+        ++urm;
+        Vector v;
+        if (b < vechi.Bucati.size()) {
+            v.reserve(vechi.Bucati[b]->size() + sch.Noi.size());
+            for (const PtrBaza &p : *vechi.Bucati[b])
+                if (!sch.Scoase.count(p.get()))
+                    v.push_back(p);
+        }
+        std::sort(sch.Noi.begin(), sch.Noi.end(), inaintePtr);
+        for (PtrBaza &n : sch.Noi)
+            v.insert(std::upper_bound(v.begin(), v.end(), n, inaintePtr), std::move(n));
+        CopiiBaza::AdaugaBucata(nou->Bucati, std::move(v));
+    }
+    CopiiBaza::Numara(*nou);
+    m_lista = CopiiBaza(std::shared_ptr<const CopiiBaza::Date>(std::move(nou)));
+    m_cheiDeCopiat.clear();
+    ++m_reconstruiri;
+}
+
+} // namespace UStructuriDate
