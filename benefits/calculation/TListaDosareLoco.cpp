@@ -1,6 +1,8 @@
 #include "TListaDosareLoco.h"
 
 #include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
 
 #include <QDate>
 #include <algorithm>

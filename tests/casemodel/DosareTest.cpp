@@ -1,6 +1,8 @@
 // Case files and their documents in the model: numbering, links, the priority pass, sheet owners.
 #include "FixturaModel.h"
 
+#include "platform/db/Error.h"
+
 namespace testmodel {
 namespace {
 

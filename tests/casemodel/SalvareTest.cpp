@@ -2,6 +2,7 @@
 #include "FixturaModel.h"
 
 #include "datamodel/Eroare.h"
+#include "platform/db/Error.h"
 
 #include <map>
 

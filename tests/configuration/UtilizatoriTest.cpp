@@ -3,6 +3,7 @@
 #include "configuration/Utilizatori.h"
 #include "configuration/ui/UUtilizatori.h"
 #include "core/util/UParole.h"
+#include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/ContorModificari.h"
 #include "datamodel/TCache.h"
 #include "personfile/TAdaugaOreMunciteEfectivLogica.h"
 #include "personfile/TIstoricOreDeMuncaLogica.h"
