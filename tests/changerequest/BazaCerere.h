@@ -16,6 +16,7 @@
 #include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -23,7 +24,7 @@ namespace testcerere {
 
 using namespace UStructuriDate;
 
-// A copy of the template with holders whose rows are marked "setup", and the cache over it.
+// A copy of the template with holders and their section rows, and the cache over it.
 class BazaCerere : public ::testing::Test
 {
 protected:
@@ -111,8 +112,11 @@ protected:
         r->NUME = nume;
         r->PRENUME = prenume;
         r->GRAD_DIZABILITATE = QStringLiteral("N");
+        r->ID_JUDET = judet();
         return adauga<TListaPERSOANE_IN_INTRETINERE>(r);
     }
+
+    int judet() { return static_cast<int>(A->Int64(QStringLiteral("SELECT MIN(ID_JUDET) FROM JUDETE"))); }
 
     int dosar(int titular, int tip, int nr, TDateTime data = TDateTime::EncodeDate(2020, 1, 1))
     {
@@ -126,11 +130,11 @@ protected:
         return adauga<TListaDOSARE>(r);
     }
 
-    // Every person row marked, so that a write shows as a changed writer.
+    // Remembers each table's change counter, so that a later write shows.
     void marcheazaScriitorii()
     {
         for (const QString &t : Tabele())
-            A->Exec(QStringLiteral("UPDATE %1 SET UTILIZATOR = 'setup'").arg(t));
+            m_semn[t] = A->Int64(QStringLiteral("SELECT COALESCE(MAX(FC_HASH), 0) FROM %1").arg(t));
     }
 
     static QStringList Tabele()
@@ -142,12 +146,17 @@ protected:
         return t;
     }
 
+    int64_t scriseIn(const QString &t, const QString &conditie = QStringLiteral("1 = 1"))
+    {
+        return A->Int64(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FC_HASH > %2 AND %3").arg(t).arg(m_semn[t]).arg(conditie));
+    }
+
     // The tables with a row written since the marking.
     QStringList scrise()
     {
         QStringList s;
         for (const QString &t : Tabele())
-            if (A->Int64(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UTILIZATOR <> 'setup'").arg(t)) > 0)
+            if (scriseIn(t) > 0)
                 s << t;
         return s;
     }
@@ -180,6 +189,7 @@ protected:
 
     testsupport::TempDatabase tmp;
     std::unique_ptr<testdate::Statie> A;
+    std::map<QString, int64_t> m_semn;
 };
 
 }  // namespace testcerere

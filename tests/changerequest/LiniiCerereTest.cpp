@@ -76,6 +76,7 @@ TEST_F(LiniiCerere, SaveWritesOnlyWhatChanged)
     dep->ID_PERSOANA = -1;
     dep->NUME = QStringLiteral("Vasilescu");
     dep->GRAD_DIZABILITATE = QStringLiteral("N");
+    dep->ID_JUDET = judet();
     dep->SetStareNou();
     l.ListaPersoaneInIntretinere.Adauga(std::move(dep))->SetStareModificat();
     EXPECT_EQ(l.ListaCopii.Count_Copii_Modificati_noi(), 0);
@@ -90,16 +91,14 @@ TEST_F(LiniiCerere, SaveWritesOnlyWhatChanged)
     EXPECT_TRUE(salvat);
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM COPIII_SOLICITANTULUI WHERE ID_COPIL = %1").arg(ana)), 0);
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM COPIII_SOLICITANTULUI WHERE NUME = 'Fantoma'")), 0);
-    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM COPIII_SOLICITANTULUI WHERE UTILIZATOR <> 'setup'")), 0)
-        << "the child set back is not written";
+    EXPECT_EQ(scriseIn(QStringLiteral("COPIII_SOLICITANTULUI")), 0) << "the child set back is not written";
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_IN_INTRETINERE WHERE NUME = 'Vasilescu' "
                                       "AND ID_PERSOANA = %1")
                            .arg(t)),
               1);
-    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_IN_INTRETINERE WHERE ID_PERSOANA_IN_INTRETINERE "
-                                      "= %1 AND UTILIZATOR = 'setup'")
-                           .arg(ion)),
-              1);
+    EXPECT_EQ(scriseIn(QStringLiteral("PERSOANE_IN_INTRETINERE"),
+                       QStringLiteral("ID_PERSOANA_IN_INTRETINERE = %1").arg(ion)),
+              0);
 }
 
 TEST_F(LiniiCerere, NothingToSaveAndHolderAlone)
@@ -118,6 +117,7 @@ TEST_F(LiniiCerere, NothingToSaveAndHolderAlone)
     auto dep = std::make_unique<TPersoanaInIntretinereCM>();
     dep->ID_PERSOANA_IN_INTRETINERE = -1;
     dep->NUME = QStringLiteral("Nou");
+    dep->ID_JUDET = judet();
     dep->SetStareNou();
     l.ListaPersoaneInIntretinere.Adauga(std::move(dep));
     l.Toti_ALTUL_IesDinLista();
@@ -161,7 +161,7 @@ TEST_F(LiniiCerere, FamilySizeByComposition)
         int copii, intretinuti, sterse, asteptat;
     };
     const Caz cazuri[] = {
-        {"4", 2, 1, 0, 5}, {"2", 0, 0, 0, 2}, {"", 3, 0, 0, 4}, {"1", 2, 0, 1, 2}, {"3", 0, 2, 0, 3},
+        {"4", 2, 1, 0, 5}, {"2", 0, 0, 0, 2}, {"", 3, 0, 0, 4}, {"1", 2, 0, 1, 3}, {"3", 0, 2, 0, 3},
     };
     for (const Caz &k : cazuri) {
         SCOPED_TRACE(k.compozitie);

@@ -77,10 +77,10 @@ TEST_F(ObiectCerere, LoadsEveryColumnAndSavesNothingUnchanged)
 {
     const int t = titular(QStringLiteral("Pop"));
     A->Exec(QStringLiteral("UPDATE PERSOANE SET A_CETATENIE_ROMANA = 'N', A_CETATENIE_UE = 'D', ADRESA_AFARA = 'D', "
-                           "GRAD_DIZABILITATE = 'D', ALTA_TARA = 'Italia' WHERE ID_PERSOANA = %1")
+                           "GRAD_DIZABILITATE = 'D', ALTA_TARA = 'Italia', UTILIZATOR = 'setup', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1")
                 .arg(t));
-    A->Exec(QStringLiteral("UPDATE PERSOANE_D SET D2_COD_POSTAL = 400123 WHERE ID_PERSOANA = %1").arg(t));
-    A->Exec(QStringLiteral("UPDATE PERSOANE_H5 SET H5_11_VALOARE = 12.5, H5_11_SERIA = 'AB' WHERE ID_PERSOANA = %1")
+    A->Exec(QStringLiteral("UPDATE PERSOANE_D SET D2_COD_POSTAL = 400123, UTILIZATOR = 'setup', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1").arg(t));
+    A->Exec(QStringLiteral("UPDATE PERSOANE_H5 SET H5_11_VALOARE = 12.5, H5_11_SERIA = 'AB', UTILIZATOR = 'setup', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1")
                 .arg(t));
     marcheazaScriitorii();
     cache();
@@ -111,7 +111,7 @@ TEST_F(ObiectCerere, LoadsEveryColumnAndSavesNothingUnchanged)
 TEST_F(ObiectCerere, SavesOnlyChangedSectionsWithTheirConversions)
 {
     const int t = titular(QStringLiteral("Pop"));
-    A->Exec(QStringLiteral("UPDATE PERSOANE SET GRAD_DIZABILITATE = 'D' WHERE ID_PERSOANA = %1").arg(t));
+    A->Exec(QStringLiteral("UPDATE PERSOANE SET GRAD_DIZABILITATE = 'D', UTILIZATOR = 'setup', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1").arg(t));
     marcheazaScriitorii();
     cache();
     auto o = incarca(t);
