@@ -1,0 +1,134 @@
+#include "BazaCerere.h"
+
+using namespace UCerereDeModificareACereriiInitiale;
+using namespace testcerere;
+
+class IncarcareCerere : public BazaCerere
+{
+};
+
+TEST(NumarCerere, SignificantDigits)
+{
+    EXPECT_EQ(NumarSemnificativ(QStringLiteral("A7")), 7);
+    EXPECT_EQ(NumarSemnificativ(QStringLiteral("003")), 3);
+    EXPECT_EQ(NumarSemnificativ(QStringLiteral("fara")), 0);
+    EXPECT_EQ(NumarSemnificativ(QStringLiteral("1234567890123456789999")), 123456789012345678);
+}
+
+TEST_F(IncarcareCerere, NextCaseFileNumbers)
+{
+    cache();
+    const NumereDosarUrmatoare gol = CalculeazaNrDosarUrmatoare();
+    for (int v : {gol.fmax_nr_dosar_vmg, gol.fmax_nr_dosar_urgenta, gol.fmax_nr_dosar_inmormantare,
+                  gol.fmax_nr_dosar_asf_monoparental, gol.fmax_nr_dosar_asf_complementara, gol.fmax_nr_dosar_incalzire,
+                  gol.fmax_nr_dosar_supliment_educational, gol.fmax_nr_dosar_supliment_energie})
+        EXPECT_EQ(v, 1);
+
+    const int t = titular(QStringLiteral("Pop"));
+    const int alt = titular(QStringLiteral("Ion"));
+    dosar(t, 1, 3);
+    dosar(alt, 1, 12);
+    dosar(t, 1, 7);
+    dosar(t, 100, 5);
+    dosar(t, 8, 40);    // has no number of its own and stops nothing
+    dosar(t, 200, 50);
+    const NumereDosarUrmatoare n = CalculeazaNrDosarUrmatoare();
+    EXPECT_EQ(n.fmax_nr_dosar_vmg, 13);
+    EXPECT_EQ(n.fmax_nr_dosar_supliment_energie, 6);
+    EXPECT_EQ(n.fmax_nr_dosar_urgenta, 1);
+    EXPECT_EQ(n.fmax_nr_dosar_asf_monoparental, 1);
+}
+
+TEST_F(IncarcareCerere, CaseFilesInPaymentAndTheirBoxes)
+{
+    const int t = titular(QStringLiteral("Pop"));
+    const int vechi = dosar(t, 1, 3);
+    const int nou = dosar(t, 1, 4, TDateTime::EncodeDate(2021, 2, 3));
+    const int asf = dosar(t, 5, 9);
+    const int energie = dosar(t, 100, 2);
+    dosar(t, 200, 2);
+    cache();
+
+    TListaDosare l;
+    l.PopuleazaListele(t);
+    ASSERT_EQ(l.ListaVMG().size(), 1u);
+    EXPECT_EQ(l.ListaVMG()[0]->id_dosar, nou);
+    EXPECT_NE(nou, vechi);
+    ASSERT_EQ(l.ListaSuplimentEnergie().size(), 1u);
+    EXPECT_EQ(l.ListaSuplimentEnergie()[0]->id_dosar, energie);
+
+    const auto bife = BifeDosareInPlata(l);
+    ASSERT_EQ(bife.size(), 2u);
+    EXPECT_EQ(bife[0].Nume, QStringLiteral("VMG_%1").arg(nou));
+    EXPECT_EQ(bife[0].Titlu, "Dosarul VMG - 4, din 03.02.2021");
+    EXPECT_EQ(bife[1].Nume, QStringLiteral("ALOCATII_%1").arg(asf));
+    EXPECT_FALSE(l.AmBifeActive());
+
+    BifaDosarInPlataClick(l, QStringLiteral("VMG_0%1").arg(nou), true);
+    EXPECT_TRUE(l.ListaVMG()[0]->Bifat);
+    EXPECT_THROW(BifaDosarInPlataClick(l, QStringLiteral("ENERGIE_%1").arg(energie), true), EroareDate);
+    EXPECT_THROW(BifaDosarInPlataClick(l, QStringLiteral("VMG_x"), true), EroareAplicatie);
+    EXPECT_TRUE(l.AmBifeActive());
+
+    const DosareExistente e = DosareExistenteDin(l);
+    EXPECT_TRUE(e.AreVMG);
+    EXPECT_TRUE(e.AreASF);
+    EXPECT_FALSE(e.AreIncalzire);
+    EXPECT_FALSE(e.AreSuplimentEnergie);
+
+    const int t8 = titular(QStringLiteral("Opt"));
+    dosar(t8, 8, 1);
+    TListaDosare l8;
+    EXPECT_THROW(l8.PopuleazaListele(t8), EroareDate);
+}
+
+TEST_F(IncarcareCerere, IncompleteCaseFilesRefuseTheLoading)
+{
+    const int t = titular(QStringLiteral("Pop"));
+    const int bun = titular(QStringLiteral("Ion"));
+    dosar(t, 1, 0, TDateTime());
+    dosar(t, 1, 0, TDateTime());
+    dosar(t, 7, 0, TDateTime());   // not checked
+    dosar(bun, 1, 5);
+    cache();
+
+    const QString m = MesajRefuzIncarcare(VerificaDosareleTitularului(t));
+    EXPECT_EQ(m.count(QStringLiteral("     - ")), 2);
+    EXPECT_TRUE(m.contains(QStringLiteral("Exista dosar VMG care nu are numar de inregistrare\r\n")));
+    EXPECT_TRUE(m.contains(QStringLiteral("Exista dosar VMG care nu este datat\r\n")));
+    EXPECT_TRUE(m.endsWith(QStringLiteral("==============================\r\nVa rugam intrati in fisa personala a "
+                                          "titularului de dosar si completati numerele si datele dosarelor lipsa, "
+                                          "dupa care reveniti la aceasta operatiune")));
+    EXPECT_TRUE(MesajRefuzIncarcare(VerificaDosareleTitularului(bun)).isEmpty());
+}
+
+TEST_F(IncarcareCerere, DefaultRequestNumber)
+{
+    cache();
+    EXPECT_EQ(NumarCerereImplicit(), 1);
+    const int t = titular(QStringLiteral("Pop"));
+    const int d = dosar(t, 1, 1);
+    for (const char *nr : {"12", "A7", "003"}) {
+        auto r = std::make_shared<TCERERI_DOSAR>();
+        r->InitializarePozitieNoua();
+        r->ID_DOSAR = d;
+        r->NR_CERERE = QString::fromLatin1(nr);
+        r->DATA_CERERE = TDateTime::EncodeDate(2022, 1, 1);
+        adauga<TListaCERERI_DOSAR>(r);
+    }
+    EXPECT_EQ(NumarCerereImplicit(), 13);
+}
+
+TEST_F(IncarcareCerere, MissingSectionRowIsNamed)
+{
+    const int t = titular(QStringLiteral("Pop"), {QStringLiteral("PERSOANE_H9"), QStringLiteral("PERSOANE_H12")});
+    cache();
+    UHelper_CerereDeModificareACereriiInitiale::TObiect o;
+    try {
+        o.IncarcaDinCache(t);
+        ADD_FAILURE() << "loaded";
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("<mesaj intern>:\r\nNu am putut identifica corect un PERSOANE_H9"));
+    }
+    EXPECT_THROW(o.IncarcaDinCache(t + 1000), EroareDate);
+}
