@@ -15,7 +15,7 @@ using UAsistentaInput_TH::THn;
 namespace {
 
 // A copy of the template database; every test works inside one transaction it rolls back.
-class Sectiuni : public ::testing::Test
+class LegacySectiuni : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<testdate::Statie> A;
 };
 
-TEST_F(Sectiuni, A1InsertsPersonWithEmptyHRowThenUpdates)
+TEST_F(LegacySectiuni, A1InsertsPersonWithEmptyHRowThenUpdates)
 {
     const int64_t inainte = numar(QStringLiteral("SELECT GEN_ID(G_ID_PERSOANA, 0) FROM RDB$DATABASE"));
     TA1 a1;
@@ -98,7 +98,7 @@ TEST_F(Sectiuni, A1InsertsPersonWithEmptyHRowThenUpdates)
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1").arg(id)), 1);
 }
 
-TEST_F(Sectiuni, A1IdentityDocumentCodes)
+TEST_F(LegacySectiuni, A1IdentityDocumentCodes)
 {
     const int id = persoanaNoua();
     // TIP_BULETIN is NOT NULL on this schema; the NULL reading is covered by the conversion itself
@@ -124,7 +124,7 @@ TEST_F(Sectiuni, A1IdentityDocumentCodes)
     EXPECT_EQ(text(QStringLiteral("SELECT NUME FROM PERSOANE WHERE ID_PERSOANA = %1").arg(id)), "Pop");
 }
 
-TEST_F(Sectiuni, A1AndA2Checks)
+TEST_F(LegacySectiuni, A1AndA2Checks)
 {
     TA1 a1;
     a1.InitializareFisaNoua();
@@ -149,7 +149,7 @@ TEST_F(Sectiuni, A1AndA2Checks)
                                            "In sectiunea A2 nu ati selectat strada din adresa titularului!"}));
 }
 
-TEST_F(Sectiuni, A2AndA6RoundTrip)
+TEST_F(LegacySectiuni, A2AndA6RoundTrip)
 {
     const int id = persoanaNoua();
     exec(QStringLiteral("UPDATE PERSOANE SET A_CETATENIE_ROMANA = 'd', UTILIZATOR = \'ana\', CALCULATOR = \'pc\' WHERE ID_PERSOANA = %1")
@@ -169,7 +169,7 @@ TEST_F(Sectiuni, A2AndA6RoundTrip)
     EXPECT_EQ(text(QStringLiteral("SELECT A_CETATENIE_ROMANA FROM PERSOANE WHERE ID_PERSOANA = %1").arg(id)), "D");
 }
 
-TEST_F(Sectiuni, PaymentSectionChecks)
+TEST_F(LegacySectiuni, PaymentSectionChecks)
 {
     TI i;
     i.IntializareFisaNoua();
@@ -183,7 +183,7 @@ TEST_F(Sectiuni, PaymentSectionChecks)
     EXPECT_EQ(i.EsteComplet()->Count(), 0);
 }
 
-TEST_F(Sectiuni, IncomeSectionNewSavedTwiceKeepsOneRowAndOneHistoryRow)
+TEST_F(LegacySectiuni, IncomeSectionNewSavedTwiceKeepsOneRowAndOneHistoryRow)
 {
     const int id = persoanaNoua();
     TH h;
@@ -217,7 +217,7 @@ TEST_F(Sectiuni, IncomeSectionNewSavedTwiceKeepsOneRowAndOneHistoryRow)
     EXPECT_FALSE(citit.H(2).Element(13).Declarat);
 }
 
-TEST_F(Sectiuni, IncomePageWritesOnlyWhenChanged)
+TEST_F(LegacySectiuni, IncomePageWritesOnlyWhenChanged)
 {
     const int id = persoanaNoua();
     TH h;
