@@ -1,0 +1,1 @@
+// the translation unit that builds the tests' shared precompiled header
