@@ -5,6 +5,9 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>

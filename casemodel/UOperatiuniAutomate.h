@@ -1,6 +1,11 @@
 #pragma once
 
-#include "datamodel/UStructuriDate.h"
+#include "datamodel/RanduriConfigurare.h"
+#include "datamodel/TabeleAdrese.h"
+#include "datamodel/TabeleDosare.h"
+#include "datamodel/TabeleFiseDispozitii.h"
+#include "datamodel/TabeleMunca.h"
+#include "datamodel/TabelePersoane.h"
 
 #include <QStringList>
 #include <functional>
