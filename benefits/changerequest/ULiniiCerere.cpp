@@ -103,6 +103,21 @@ void PeLista(Lista &lista, F &&f)
 
 }  // namespace
 
+template <class Linie>
+template <class ListaCache, class Rand>
+void ListaLiniiCM<Linie>::Incarca(ListaCache &lista, int id_persoana, int Rand::*cheie)
+{
+    Goleste();
+    PeLista(lista, [&](const Rand &r) {
+        if (r.ID_PERSOANA != id_persoana)
+            return;
+        auto l = std::make_unique<Linie>();
+        l->CloneazaDin(r);
+        l->FinalInitializare();
+        Dict[r.*cheie] = std::move(l);
+    });
+}
+
 // ---- lines
 
 void TPersoanaInIntretinereCM::CloneazaDin(const TPERSOANE_IN_INTRETINERE &r)
@@ -201,15 +216,7 @@ void TAdeverintaForteleDeMunca::FinalInitializare()
 
 void TListaPersoaneInIntretinere::PopuleazaLista(int id_persoana)
 {
-    Goleste();
-    PeLista(*Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE, [&](const TPERSOANE_IN_INTRETINERE &r) {
-        if (r.ID_PERSOANA != id_persoana)
-            return;
-        auto l = std::make_unique<TPersoanaInIntretinereCM>();
-        l->CloneazaDin(r);
-        l->FinalInitializare();
-        Dict[r.ID_PERSOANA_IN_INTRETINERE] = std::move(l);
-    });
+    Incarca(*Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE, id_persoana, &TPERSOANE_IN_INTRETINERE::ID_PERSOANA_IN_INTRETINERE);
     Sortare();
 }
 
@@ -229,8 +236,7 @@ void TListaPersoaneInIntretinere::Sortare()
 
 bool TListaPersoaneInIntretinere::GetPersoanaInIntretinere(int id, TPersoanaInIntretinereCM *&ou) const
 {
-    auto it = Dict.find(id);
-    ou = it == Dict.end() ? nullptr : it->second.get();
+    ou = Cauta(id);
     return ou != nullptr;
 }
 
@@ -283,15 +289,7 @@ int TListaPersoaneInIntretinere::NumarActive() const
 
 void TListaCopii::PopuleazaLista(int id_persoana)
 {
-    Goleste();
-    PeLista(*Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI, [&](const TCOPIII_SOLICITANTULUI &r) {
-        if (r.ID_PERSOANA != id_persoana)
-            return;
-        auto l = std::make_unique<TCopilCM>();
-        l->CloneazaDin(r);
-        l->FinalInitializare();
-        Dict[r.ID_COPIL] = std::move(l);
-    });
+    Incarca(*Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI, id_persoana, &TCOPIII_SOLICITANTULUI::ID_COPIL);
     Sortare();
 }
 
@@ -311,8 +309,7 @@ void TListaCopii::Sortare()
 
 bool TListaCopii::GetCopil(int id, TCopilCM *&ou) const
 {
-    auto it = Dict.find(id);
-    ou = it == Dict.end() ? nullptr : it->second.get();
+    ou = Cauta(id);
     return ou != nullptr;
 }
 
@@ -411,15 +408,7 @@ static void SorteazaAdeverinte(std::vector<Linie *> &v, int Linie::*cheie)
 
 void TListaAdeverinteFinante::PopuleazaLista(int id_persoana)
 {
-    Goleste();
-    PeLista(*Cache->InfoPersoane->ListaADEVERINTE_FINANTE, [&](const TADEVERINTE_FINANTE &r) {
-        if (r.ID_PERSOANA != id_persoana)
-            return;
-        auto l = std::make_unique<TAdeverintaFinante>();
-        l->CloneazaDin(r);
-        l->FinalInitializare();
-        Dict[r.ID_ADEVERINTA_FINANTE] = std::move(l);
-    });
+    Incarca(*Cache->InfoPersoane->ListaADEVERINTE_FINANTE, id_persoana, &TADEVERINTE_FINANTE::ID_ADEVERINTA_FINANTE);
     Sortare();
 }
 
@@ -433,8 +422,7 @@ void TListaAdeverinteFinante::Sortare()
 
 bool TListaAdeverinteFinante::GetAdeverintaFinante(int id, TAdeverintaFinante *&ou) const
 {
-    auto it = Dict.find(id);
-    ou = it == Dict.end() ? nullptr : it->second.get();
+    ou = Cauta(id);
     return ou != nullptr;
 }
 
@@ -461,15 +449,7 @@ bool TListaAdeverinteFinante::Salveaza(db::Query &Q, int id_persoana)
 
 void TListaAdeverinteForteleDeMunca::PopuleazaLista(int id_persoana)
 {
-    Goleste();
-    PeLista(*Cache->InfoPersoane->ListaADEVERINTE_FORTELE_DE_MUNCA, [&](const TADEVERINTE_FORTELE_DE_MUNCA &r) {
-        if (r.ID_PERSOANA != id_persoana)
-            return;
-        auto l = std::make_unique<TAdeverintaForteleDeMunca>();
-        l->CloneazaDin(r);
-        l->FinalInitializare();
-        Dict[r.ID_ADEVERINTA_FM] = std::move(l);
-    });
+    Incarca(*Cache->InfoPersoane->ListaADEVERINTE_FORTELE_DE_MUNCA, id_persoana, &TADEVERINTE_FORTELE_DE_MUNCA::ID_ADEVERINTA_FM);
     Sortare();
 }
 
@@ -483,8 +463,7 @@ void TListaAdeverinteForteleDeMunca::Sortare()
 
 bool TListaAdeverinteForteleDeMunca::GetAdeverintaForteleDeMunca(int id, TAdeverintaForteleDeMunca *&ou) const
 {
-    auto it = Dict.find(id);
-    ou = it == Dict.end() ? nullptr : it->second.get();
+    ou = Cauta(id);
     return ou != nullptr;
 }
 

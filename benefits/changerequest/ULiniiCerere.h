@@ -174,6 +174,14 @@ protected:
         m_adaugate.clear();
         Dict.clear();
     }
+    // Empties the list, then takes the holder's rows of a cached list as lines keyed like the table.
+    template <class ListaCache, class Rand>
+    void Incarca(ListaCache &lista, int id_persoana, int Rand::*cheie);
+    Linie *Cauta(int id) const
+    {
+        auto it = Dict.find(id);
+        return it == Dict.end() ? nullptr : it->second.get();
+    }
     std::map<int, std::unique_ptr<Linie>> Dict;
     std::vector<Linie *> m_ordine;
     std::vector<std::unique_ptr<Linie>> m_adaugate;
