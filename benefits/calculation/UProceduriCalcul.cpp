@@ -2,6 +2,7 @@
 
 #include "benefits/calculation/AritmeticaCalcul.h"
 #include "core/util/GrupFormuleRotunjiri.h"
+#include "casemodel/UAsistentaInput_Linii.h"
 #include "datamodel/TCache.h"
 
 #include <QDate>
@@ -259,27 +260,19 @@ bool TIndexGradinita::CopilCalificat(int IdCopil, int Luna, int An) const
     return it != m_prezente.end() && VerdictPrezente(*it->second);
 }
 
-void CalculeazaFisaSuplimentPrescolari(TLISTA_FISE_CALCUL_DOSAR &Fisa, TListaCOPIII_SOLICITANTULUI *CopiiDinCache,
-                                       const UAsistentaInput::TListaCopiii *CopiiDinFisa, const SectiuniH &H,
-                                       const TPERSOANE_D &SectiuneaD, TListaPERSOANE_IN_INTRETINERE *DependentiDinCache,
-                                       const UAsistentaInput::TListaPersoaneInIntretinere *DependentiDinFisa, int Luna,
-                                       int An)
-{
-    if (CopiiDinFisa || DependentiDinFisa || !CopiiDinCache || !DependentiDinCache)
-        Neimplementat();
-    const TIndexGradinita index(*CopiiDinCache, *DependentiDinCache);
-    CalculeazaFisaSuplimentPrescolari(Fisa, index, H, SectiuneaD, Luna, An);
-}
+namespace {
 
-void CalculeazaFisaSuplimentPrescolari(TLISTA_FISE_CALCUL_DOSAR &Fisa, const TIndexGradinita &Index, const SectiuniH &H,
-                                       const TPERSOANE_D &SectiuneaD, int Luna, int An)
+// Both modes: the holder's children in list order, the number of dependants,
+// and the attendance verdict of a child for the month.
+template <class CopilCalificat>
+void CompleteazaSuplimentPrescolari(TLISTA_FISE_CALCUL_DOSAR &Fisa, const std::vector<const TCOPIII_SOLICITANTULUI *> &copii,
+                                    int NrDependenti, CopilCalificat Calificat, const SectiuniH &H,
+                                    const TPERSOANE_D &SectiuneaD)
 {
     const QString familie = SectiuneaD.D_TITULARUL_ESTE_SINGUR.trimmed();
-    const int titular = SectiuneaD.ID_PERSOANA;
-    const auto &copii = Index.Copii(titular);
     Fisa.NR_1 = (familie == u"2" || familie == u"4") ? 2 : 1;
     Fisa.NR_1 += int(copii.size());
-    Fisa.NR_1 += Index.NrDependenti(titular);
+    Fisa.NR_1 += NrDependenti;
     Fisa.NR_MEMBRII = Currency::FromLei(Fisa.NR_1);
 
     Fisa.ID_CERERE = -1;
@@ -310,13 +303,50 @@ void CalculeazaFisaSuplimentPrescolari(TLISTA_FISE_CALCUL_DOSAR &Fisa, const TIn
     Fisa.NR_COPII = Currency::FromLei(int64_t(copii.size()));
     int calificati = 0;
     for (const TCOPIII_SOLICITANTULUI *c : copii)
-        if (c->MERGE_LA_GRADINITA == Da && Index.CopilCalificat(c->ID_COPIL, Luna, An))
+        if (c->MERGE_LA_GRADINITA == Da && Calificat(c->ID_COPIL))
             ++calificati;
 
     Fisa.NR_COPII_CARE_PRIMESC_SE = calificati;
     Fisa.MULTIPLICATOR_ISR_PT_SE = MultiplicatorISR_SE;
     Fisa.VALOARE_TICHET_SE = Produs(Fisa.ISR, Fisa.MULTIPLICATOR_ISR_PT_SE);
     Fisa.CUANTUM_AJUTOR = Fisa.VALOARE_TICHET_SE * calificati;
+}
+
+} // namespace
+
+void CalculeazaFisaSuplimentPrescolari(TLISTA_FISE_CALCUL_DOSAR &Fisa, TListaCOPIII_SOLICITANTULUI *CopiiDinCache,
+                                       const UAsistentaInput::TListaCopiii *CopiiDinFisa, const SectiuniH &H,
+                                       const TPERSOANE_D &SectiuneaD, TListaPERSOANE_IN_INTRETINERE *DependentiDinCache,
+                                       const UAsistentaInput::TListaPersoaneInIntretinere *DependentiDinFisa, int Luna,
+                                       int An)
+{
+    const bool dinCache = CopiiDinCache && DependentiDinCache && !CopiiDinFisa && !DependentiDinFisa;
+    const bool dinFisa = CopiiDinFisa && DependentiDinFisa && !CopiiDinCache && !DependentiDinCache;
+    if (dinCache) {
+        const TIndexGradinita index(*CopiiDinCache, *DependentiDinCache);
+        CalculeazaFisaSuplimentPrescolari(Fisa, index, H, SectiuneaD, Luna, An);
+        return;
+    }
+    if (!dinFisa)
+        Neimplementat();
+    // lines marked deleted are no longer part of the household
+    std::vector<const TCOPIII_SOLICITANTULUI *> copii;
+    for (int i = 0; i < CopiiDinFisa->Count(); ++i) {
+        const UAsistentaInput::TCopil *c = CopiiDinFisa->GetItem(i);
+        if (c->Stadiu != UAsistentaInput::slSters)
+            copii.push_back(c->COPIII_SOLICITANTULUI.get());
+    }
+    CompleteazaSuplimentPrescolari(
+        Fisa, copii, DependentiDinFisa->NrPersoaneActive(),
+        [&](int IdCopil) { return CopilCalificatPrezente(IdCopil, Luna, An); }, H, SectiuneaD);
+}
+
+void CalculeazaFisaSuplimentPrescolari(TLISTA_FISE_CALCUL_DOSAR &Fisa, const TIndexGradinita &Index, const SectiuniH &H,
+                                       const TPERSOANE_D &SectiuneaD, int Luna, int An)
+{
+    CompleteazaSuplimentPrescolari(
+        Fisa, Index.Copii(SectiuneaD.ID_PERSOANA), Index.NrDependenti(SectiuneaD.ID_PERSOANA),
+        [&](int IdCopil) { return Index.CopilCalificat(IdCopil, Luna, An); }, H, SectiuneaD);
 }
 
 } // namespace UProceduriCalcul

@@ -90,8 +90,9 @@ private:
 };
 
 // Cache mode: CopiiDinCache and DependentiDinCache are the cached lists and the
-// two case-model lists none. The case-model mode (the case model's lists given,
-// the cached ones none) comes with the case model; until then it raises.
+// two case-model lists none. Case-model mode: the person's children and
+// dependants lines of the case model, the cached lists none; lines marked
+// deleted do not count, attendance is read from the cache. Any other mix raises.
 void CalculeazaFisaSuplimentPrescolari(UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa,
                                        UStructuriDate::TListaCOPIII_SOLICITANTULUI *CopiiDinCache,
                                        const UAsistentaInput::TListaCopiii *CopiiDinFisa, const SectiuniH &H,

@@ -1,6 +1,7 @@
 #include "BazaCalcul.h"
 
 #include "benefits/calculation/AritmeticaCalcul.h"
+#include "casemodel/UAsistentaInput_Linii.h"
 
 namespace testcalcul {
 namespace {
@@ -441,7 +442,9 @@ protected:
         adauga(*Cache->ListaPREZENTE_GRADINITA, p);
     }
 
-    TLISTA_FISE_CALCUL_DOSAR calculeaza(int luna, int an)
+    // Over the cache, or over the given case-model lines when there are any.
+    TLISTA_FISE_CALCUL_DOSAR calculeaza(int luna, int an, const UAsistentaInput::TListaCopiii *copiiModel = nullptr,
+                                        const UAsistentaInput::TListaPersoaneInIntretinere *dependentiModel = nullptr)
     {
         TInfoPersoane &ip = *Cache->InfoPersoane;
         TListaPERSOANE_D::PtrRand d;
@@ -451,9 +454,31 @@ protected:
         v.h14.H14_2_VALOARE = Lei("100");
         v.h17.H17_1_VALOARE = Lei("1000");   // not a kindergarten income
         TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
-        CalculeazaFisaSuplimentPrescolari(f, ip.ListaCOPIII_SOLICITANTULUI.get(), nullptr, v.H(), *d,
-                                          ip.ListaPERSOANE_IN_INTRETINERE.get(), nullptr, luna, an);
+        const bool model = copiiModel || dependentiModel;
+        CalculeazaFisaSuplimentPrescolari(f, model ? nullptr : ip.ListaCOPIII_SOLICITANTULUI.get(), copiiModel, v.H(), *d,
+                                          model ? nullptr : ip.ListaPERSOANE_IN_INTRETINERE.get(), dependentiModel,
+                                          luna, an);
         return f;
+    }
+
+    // Holder 1's children and dependants as the person file loads them: copies of the saved rows, unchanged.
+    void incarcaModel(UAsistentaInput::TListaCopiii &copii, UAsistentaInput::TListaPersoaneInIntretinere &dependenti)
+    {
+        TInfoPersoane &ip = *Cache->InfoPersoane;
+        for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())
+            if (c->ID_PERSOANA == 1) {
+                auto l = std::make_unique<UAsistentaInput::TCopil>();
+                l->COPIII_SOLICITANTULUI = std::make_shared<TCOPIII_SOLICITANTULUI>(*c);
+                l->Stadiu = UAsistentaInput::slVechi;
+                copii.Add(std::move(l));
+            }
+        for (const auto &p : ip.ListaPERSOANE_IN_INTRETINERE->Lista())
+            if (p->ID_PERSOANA == 1) {
+                auto l = std::make_unique<UAsistentaInput::TPersoanaInIntretinere>();
+                l->PERSOANE_IN_INTRETINERE = std::make_shared<TPERSOANE_IN_INTRETINERE>(*p);
+                l->Stadiu = UAsistentaInput::slVechi;
+                dependenti.Add(std::move(l));
+            }
     }
 
     int copil1 = -1, copil2 = -1, copil3 = -1;
@@ -511,6 +536,70 @@ TEST_F(CalculGradinita, RemembersTheLegalValuesUntilReset)
     EXPECT_EQ(calculeaza(3, 2024).CUANTUM_AJUTOR, Lei("50"));
     EXPECT_EQ(ValoareISR_SE, Lei("500"));
     EXPECT_EQ(MultiplicatorISR_SE, Lei("0,1"));
+}
+
+TEST_F(CalculGradinita, CaseModelGivesTheSheetOfTheCache)
+{
+    const QString bun = QStringLiteral("PPPPPPPPPPPPPPPPPPPP");
+    prezente(copil1, 3, 2024, bun);
+    prezente(copil2, 3, 2024, bun);
+    prezente(copil3, 3, 2024, bun);
+    UAsistentaInput::TListaCopiii copii;
+    UAsistentaInput::TListaPersoaneInIntretinere dependenti;
+    incarcaModel(copii, dependenti);
+    ASSERT_EQ(copii.Count(), 3);
+    ASSERT_EQ(dependenti.Count(), 1);
+
+    const TLISTA_FISE_CALCUL_DOSAR dinCache = calculeaza(3, 2024);
+    const TLISTA_FISE_CALCUL_DOSAR dinModel = calculeaza(3, 2024, &copii, &dependenti);
+    EXPECT_EQ(dinModel.CUANTUM_AJUTOR, Lei("100"));
+    EXPECT_EQ(dinModel.CUANTUM_AJUTOR, dinCache.CUANTUM_AJUTOR);
+    EXPECT_EQ(dinModel.NR_1, dinCache.NR_1);
+    EXPECT_EQ(dinModel.NR_COPII, dinCache.NR_COPII);
+    EXPECT_EQ(dinModel.NR_COPII_CARE_PRIMESC_SE, dinCache.NR_COPII_CARE_PRIMESC_SE);
+    EXPECT_EQ(dinModel.VENIT_NET_PER_MEMBRU, dinCache.VENIT_NET_PER_MEMBRU);
+    EXPECT_EQ(dinModel.VALOARE_TICHET_SE, dinCache.VALOARE_TICHET_SE);
+}
+
+TEST_F(CalculGradinita, CaseModelCountsOnlyTheLinesStillInTheHousehold)
+{
+    const QString bun = QStringLiteral("PPPPPPPPPPPPPPPPPPPP");
+    prezente(copil1, 3, 2024, bun);
+    prezente(copil2, 3, 2024, bun);
+    UAsistentaInput::TListaCopiii copii;
+    UAsistentaInput::TListaPersoaneInIntretinere dependenti;
+    incarcaModel(copii, dependenti);
+    for (int i = 0; i < copii.Count(); ++i)
+        if (copii.GetItem(i)->COPIII_SOLICITANTULUI->ID_COPIL == copil2)
+            copii.GetItem(i)->Stadiu = UAsistentaInput::slSters;
+    dependenti.TotiIesDinLista();
+    // a child added but not saved yet is a member; it has no attendance of its own
+    auto nou = std::make_unique<UAsistentaInput::TCopil>();
+    nou->COPIII_SOLICITANTULUI->ID_PERSOANA = 1;
+    nou->COPIII_SOLICITANTULUI->MERGE_LA_GRADINITA = QStringLiteral("D");
+    copii.Add(std::move(nou));
+
+    const TLISTA_FISE_CALCUL_DOSAR f = calculeaza(3, 2024, &copii, &dependenti);
+    EXPECT_EQ(f.NR_1, 5);   // couple, three children of which one deleted and one new, the dependant gone
+    EXPECT_EQ(f.NR_COPII, Lei("3"));
+    EXPECT_EQ(f.NR_COPII_CARE_PRIMESC_SE, 1);
+    EXPECT_EQ(f.CUANTUM_AJUTOR, Lei("50"));
+}
+
+TEST_F(CalculGradinita, MixedSourcesAreRefused)
+{
+    UAsistentaInput::TListaCopiii copii;
+    UAsistentaInput::TListaPersoaneInIntretinere dependenti;
+    TInfoPersoane &ip = *Cache->InfoPersoane;
+    TListaPERSOANE_D::PtrRand d;
+    ip.ListaPERSOANE_D->GetPERSOANE_D(1, d);
+    Venituri v;
+    TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
+    EXPECT_THROW(CalculeazaFisaSuplimentPrescolari(f, ip.ListaCOPIII_SOLICITANTULUI.get(), nullptr, v.H(), *d, nullptr,
+                                                   &dependenti, 3, 2024),
+                 EroareDate);
+    EXPECT_THROW(CalculeazaFisaSuplimentPrescolari(f, nullptr, &copii, v.H(), *d, nullptr, nullptr, 3, 2024),
+                 EroareDate);
 }
 
 } // namespace
