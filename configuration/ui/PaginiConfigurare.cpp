@@ -1,5 +1,5 @@
 #include "PaginaConfigurare.h"
-#include "UConfigurariSpeciale.h"
+#include "PaginaImportPersoane.h"
 #include "UNomenclatura.h"
 #include "UUtilizatori.h"
 

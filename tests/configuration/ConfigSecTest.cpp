@@ -3,7 +3,7 @@
 #include "configuration/SectiuniConfigurare.h"
 #include "configuration/ui/PaginaConfigurare.h"
 #include "configuration/ui/UConfigSec.h"
-#include "configuration/ui/UConfigurariSpeciale.h"
+#include "configuration/ui/PaginaImportPersoane.h"
 #include "datamodel/TabelePersoane.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "UConfigurariSpeciale.h"
+#include "PaginaImportPersoane.h"
 
-#include "configuration/ConfigurariSpeciale.h"
+#include "configuration/NumarPersoane.h"
 
 #include <QLabel>
 #include <QTabWidget>

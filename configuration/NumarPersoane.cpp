@@ -1,4 +1,4 @@
-#include "ConfigurariSpeciale.h"
+#include "NumarPersoane.h"
 
 #include "platform/db/DataModule.h"
 
