@@ -1,6 +1,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 
 #include "casemodel/IndexListe.h"
+#include "core/util/AritmeticaCalcul.h"
 #include "core/util/GrupFunctiiValidari.h"
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "datamodel/Eroare.h"
@@ -90,15 +91,7 @@ Currency ImparteJumatateLaPar(Currency suma, int64_t impartitor)
 {
     if (impartitor == 0)
         throw std::domain_error("Impartire la zero");
-    const bool negativ = (suma.Raw() < 0) != (impartitor < 0);
-    const uint64_t a = suma.Raw() < 0 ? uint64_t(0) - uint64_t(suma.Raw()) : uint64_t(suma.Raw());
-    const uint64_t b = impartitor < 0 ? uint64_t(0) - uint64_t(impartitor) : uint64_t(impartitor);
-    uint64_t q = a / b;
-    const uint64_t r = a % b;
-    if (r > b - r || (r == b - r && (q & 1)))
-        ++q;
-    const int64_t s = static_cast<int64_t>(q);
-    return Currency::FromRaw(negativ ? -s : s);
+    return AritmeticaCalcul::Fractie(suma, 1, impartitor);
 }
 
 // ---- TInfoPersoana

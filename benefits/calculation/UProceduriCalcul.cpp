@@ -1,6 +1,6 @@
 #include "UProceduriCalcul.h"
 
-#include "benefits/calculation/AritmeticaCalcul.h"
+#include "core/util/AritmeticaCalcul.h"
 #include "core/util/GrupFormuleRotunjiri.h"
 #include "casemodel/UAsistentaInput_Linii.h"
 #include "datamodel/TCache.h"

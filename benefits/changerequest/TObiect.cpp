@@ -1,5 +1,6 @@
 #include "benefits/changerequest/TObiect.h"
 
+#include "core/util/AritmeticaCalcul.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabelePersoane.h"
@@ -451,17 +452,7 @@ Currency ImparteRotunjitLaPar(Currency suma, int n)
 {
     if (n == 0)
         throw EroareDate(QStringLiteral("Nu pot imparti venitul la zero persoane"));
-    int64_t a = suma.Raw(), b = n;
-    if (b < 0) {
-        a = -a;
-        b = -b;
-    }
-    int64_t q = a / b;
-    const int64_t r = a % b;
-    const int64_t r2 = 2 * (r < 0 ? -r : r);
-    if (r2 > b || (r2 == b && (q % 2 != 0)))
-        q += a < 0 ? -1 : 1;
-    return Currency::FromRaw(q);
+    return AritmeticaCalcul::Fractie(suma, 1, n);
 }
 
 }  // namespace UHelper_CerereDeModificareACereriiInitiale

@@ -1,6 +1,6 @@
 #include "BazaCalcul.h"
 
-#include "benefits/calculation/AritmeticaCalcul.h"
+#include "core/util/AritmeticaCalcul.h"
 #include "casemodel/UAsistentaInput_Linii.h"
 
 namespace testcalcul {
