@@ -13,19 +13,7 @@ namespace {
 
 QStringList randuri(db::Database &d, const QString &sql)
 {
-    db::Transaction tr(d);
-    tr.StartTransaction();
-    db::Query q(d, tr);
-    q.SetSQL(sql);
-    QStringList out;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        QStringList campuri;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            campuri << (q.Fields(i).IsNull() ? QStringLiteral("-") : q.Fields(i).AsString().trimmed());
-        out << campuri.join(u'|');
-    }
-    tr.Commit();
-    return out;
+    return testsupport::Randuri(d, sql, u'|');
 }
 
 // One row with neutral values in every NOT NULL column without a default, the

@@ -68,4 +68,21 @@ int64_t Scalar(db::Database &database, const QString &sql)
     return v;
 }
 
+QStringList Randuri(db::Database &database, const QString &sql, QChar separator)
+{
+    db::Transaction tr(database);
+    tr.StartTransaction();
+    db::Query q(database, tr);
+    q.SetSQL(sql);
+    QStringList out;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        QStringList campuri;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            campuri << (q.Fields(i).IsNull() ? QStringLiteral("-") : q.Fields(i).AsString().trimmed());
+        out << campuri.join(separator);
+    }
+    tr.Commit();
+    return out;
+}
+
 } // namespace testsupport

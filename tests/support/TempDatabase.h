@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -43,5 +44,9 @@ void ExecCommitted(db::Database &database, const QString &sql);
 
 // The first column of the first row, read in a transaction of its own; -1 for no row or NULL.
 int64_t Scalar(db::Database &database, const QString &sql);
+
+// Every row of a select, read in a transaction of its own: its fields trimmed and joined by
+// `separator`, "-" for a NULL.
+QStringList Randuri(db::Database &database, const QString &sql, QChar separator = u' ');
 
 } // namespace testsupport
