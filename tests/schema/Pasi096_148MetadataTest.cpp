@@ -82,7 +82,7 @@ int versiune(db::Database &d)
 
 QString fisier()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/Pasi096_148Metadata.txt");
+    return QStringLiteral(VELOR_SCHEMA_TEST_DIR "/Pasi096_148Metadata.txt");
 }
 
 } // namespace
