@@ -1,6 +1,7 @@
 #include "casemodel/UAsistentaInput_Dosare.h"
 
 #include "casemodel/IndexListe.h"
+#include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
@@ -11,8 +12,6 @@
 namespace UAsistentaInput {
 
 using namespace UStructuriDate;
-
-std::function<void(TBKCerere_BK &, db::Query &, int)> TCerereN::SalveazaBKCerere;
 
 namespace {
 
@@ -132,11 +131,8 @@ int TListaCereri::Salveaza(int id_persoana, int id_dosar_loco, db::Query &Q, boo
             const int nou = lista.FaInsert(std::make_shared<TCERERI_DOSAR>(r), Q);
             JurnalSalvare::Seteaza(r.ID_CERERE, nou);
             d = nou;
-            if (l->BKCerere) {
-                if (!TCerereN::SalveazaBKCerere)
-                    throw EroareDate(QStringLiteral("Nu pot salva copia cererii: salvarea ei nu este disponibila."));
-                TCerereN::SalveazaBKCerere(*l->BKCerere, Q, d);
-            }
+            if (l->BKCerere)
+                l->BKCerere->Save(Q, d, 2, false);
         } else {
             lista.FaUpdate(r, Q);
             d = r.ID_CERERE;

@@ -13,7 +13,7 @@
 
 namespace UAsistentaInput {
 
-// The filed snapshot of a new application (its own unit).
+// The filed snapshot of a new application (casemodel/snapshots).
 class TBKCerere_BK;
 
 struct TCerereN
@@ -21,10 +21,7 @@ struct TCerereN
     TStareLinie StareLinie = slNou;
     std::shared_ptr<UStructuriDate::TCERERI_DOSAR> CERERI_DOSAR = RandNou<UStructuriDate::TCERERI_DOSAR>();
     std::unique_ptr<TDocumentScanat> DocumentScanat;
-    std::shared_ptr<TBKCerere_BK> BKCerere;
-
-    // The snapshot's save (Q, the application's id); set by the snapshot's unit.
-    static std::function<void(TBKCerere_BK &, db::Query &, int)> SalveazaBKCerere;
+    std::shared_ptr<TBKCerere_BK> BKCerere;   // filed with the application's first insert, version 2
 };
 
 struct TAnchetaSocialaN

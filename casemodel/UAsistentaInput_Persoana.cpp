@@ -325,21 +325,24 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
         AdaugaIncarcata(a.ListaAdeverinteVenit, &TLinieAdeverinteVenit::ISTORIC_ADEVERINTE_VENIT, *r);
 }
 
+int NrPersoaneInFamilie(const QString &cod, int C, int P)
+{
+    if (cod.trimmed().isEmpty() || cod == QLatin1String("0") || cod == QLatin1String("1"))
+        return C + 1;
+    if (cod == QLatin1String("2"))
+        return C + 2;
+    if (cod == QLatin1String("3"))
+        return C + P + 1;
+    if (cod == QLatin1String("4"))
+        return C + P + 2;
+    throw EroareDate(QStringLiteral("Nu stiu calcula numarul de persoane din familie!"));
+}
+
 void TPersoana_InFisaPersonala::CalculeazaNrTotalPersoaneInFamilie()
 {
-    const QString cod = InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR;
-    const int C = InfoPersoana->ListaCopiii.NrCopiiActivi();
-    const int P = InfoPersoana->ListaPersoaneInIntretinere.NrPersoaneActive();
-    if (cod.trimmed().isEmpty() || cod == QLatin1String("0") || cod == QLatin1String("1"))
-        nr_total_persoane_in_familie = C + 1;
-    else if (cod == QLatin1String("2"))
-        nr_total_persoane_in_familie = C + 2;
-    else if (cod == QLatin1String("3"))
-        nr_total_persoane_in_familie = C + P + 1;
-    else if (cod == QLatin1String("4"))
-        nr_total_persoane_in_familie = C + P + 2;
-    else
-        throw EroareDate(QStringLiteral("Nu stiu calcula numarul de persoane din familie!"));
+    nr_total_persoane_in_familie = NrPersoaneInFamilie(InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR,
+                                                       InfoPersoana->ListaCopiii.NrCopiiActivi(),
+                                                       InfoPersoana->ListaPersoaneInIntretinere.NrPersoaneActive());
 }
 
 void TPersoana_InFisaPersonala::CalculeazaVenituri()

@@ -81,6 +81,9 @@ public:
     int Salveaza(db::Query &Q);
 };
 
+// Family members by the family-type code of section D, the children and the dependants.
+int NrPersoaneInFamilie(const QString &cod, int copii, int intretinuti);
+
 // Currency quotient to 1/10,000 leu, an exact half going to the even neighbour.
 Currency ImparteJumatateLaPar(Currency suma, int64_t impartitor);
 

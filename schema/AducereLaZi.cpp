@@ -35,7 +35,7 @@ void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q)
 
 void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
                            const std::function<void(const QString &)> &anunta,
-                           const std::function<void(const QStringList &)> &nota)
+                           const std::function<void(const QStringList &)> &nota, const RegistruCoduri *coduri)
 {
     anunta(QStringLiteral("Actualizez MetaData"));
     ActualizeazaMetaData(tr, q);
@@ -47,7 +47,7 @@ void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db:
     SeteazaLacatConfigurare(tr, q);
     anunta(QStringLiteral("Rulez codurile generice"));
     try {
-        RuleazaCodurileGenerice(q, q2, q3, tr);
+        RuleazaCodurileGenerice(q, q2, q3, tr, coduri ? *coduri : CodurileGenerice());
     } catch (...) {
         if (tr.Active())
             tr.Rollback();
@@ -55,6 +55,11 @@ void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db:
         throw;
     }
     SeteazaLacatConfigurare(tr, q);
+    // items a code had to leave as they were
+    const QStringList dupaCoduri = NotaMigrari();
+    GolesteNotaMigrari();
+    if (!dupaCoduri.isEmpty())
+        nota(dupaCoduri);
 }
 
 } // namespace schema

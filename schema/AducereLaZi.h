@@ -9,14 +9,18 @@
 
 namespace schema {
 
+class RegistruCoduri;
+
 // The one way a database reaches the current version, for the login, velor-db and the tests'
 // template: the upgrade chain, the change-counter indexes, then the run-once codes between
 // two writes of the configuration lock. `anunta` hears each stage's sentence; `nota` gets the
 // values the upgrade left for the clerk to fill (called only when there are some). The
 // transaction is inactive on entry and on return.
+// `coduri`: the run-once codes to run; null for the generic ones alone.
 void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
                            const std::function<void(const QString &)> &anunta,
-                           const std::function<void(const QStringList &)> &nota);
+                           const std::function<void(const QStringList &)> &nota,
+                           const RegistruCoduri *coduri = nullptr);
 
 // The lock sequence of CONFIGURARE.LACAT, written in a transaction of its own unless one is open.
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q);

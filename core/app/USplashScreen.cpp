@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "casemodel/snapshots/CoduriCopiiDepuse.h"
 #include "schema/AducereLaZi.h"
 #include "schema/CreareBaza.h"
 #include "schema/migrations/Migrari.h"
@@ -309,7 +310,8 @@ void TSplashScreen::secventaDePornire()
 
     deschideBaza();
     schema::AduLaVersiuneaCurenta(*TR, *Q, *Q2, *Q3, [this](const QString &s) { Say(s); },
-                                  [](const QStringList &nota) { schema::AfiseazaNotaMigrari(nota); });
+                                  [](const QStringList &nota) { schema::AfiseazaNotaMigrari(nota); },
+                                  &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
     TR->StartTransaction();
     Q->SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
     Q->ParamByName(QStringLiteral("exe_ver")).SetAsString(VersiuneProgram());

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "casemodel/snapshots/CoduriCopiiDepuse.h"
 #include "schema/AducereLaZi.h"
 #include "schema/CreareBaza.h"
 
@@ -26,7 +27,7 @@ void upgrade(const QString &path)
     schema::AduLaVersiuneaCurenta(tr, q, q2, q3, [](const QString &) {}, [&](const QStringList &nota) {
         for (const QString &line : nota)
             err << line << "\n";
-    });
+    }, &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
     d.Close();
 }
 

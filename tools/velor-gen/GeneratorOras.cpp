@@ -1,4 +1,5 @@
 #include "GeneratorOras.h"
+#include "Anchete.h"
 
 #include "DateRomanesti.h"
 #include "Insertie.h"
@@ -110,6 +111,7 @@ public:
             etapa(QStringLiteral("persoane"), [this] { persoane(); });
             etapa(QStringLiteral("copii si intretinuti"), [this] { familii(); });
             etapa(QStringLiteral("dosare"), [this] { dosare(); });
+            etapa(QStringLiteral("anchete sociale"), [this] { m_numar[QStringLiteral("ANCHETE_SOCIALE_DOSAR")] += GenereazaAnchete(m_db, m_tr); });
             etapa(QStringLiteral("luni, ore, prezente"), [this] { luniOrePrezente(); });
             etapa(QStringLiteral("urmarire"), [this] { urmarire(); });
         } catch (...) {

@@ -1,0 +1,117 @@
+#include "casemodel/snapshots/CoduriCopiiDepuse.h"
+
+#include "casemodel/snapshots/TBKAnchetaSociala_BK.h"
+#include "casemodel/snapshots/TBKCerere_BK.h"
+#include "core/util/EroareAplicatie.h"
+#include "schema/migrations/NotaMigrari.h"
+
+#include <utility>
+#include <vector>
+
+namespace UAsistentaInput {
+
+std::function<void(int)> DupaCopiaDepusa;
+
+namespace {
+
+const char *const GuidCopiiCereri = "{05393B84-33FF-418A-9864-DE32C8346085}";
+const char *const GuidCopiiAnchete = "{5C842658-E721-4CE1-B8BE-4DE4876DDEB6}";
+
+// (person, item) pairs, read whole before any write: the walk's subquery must not see the copies made.
+std::vector<std::pair<int, int>> Perechi(db::Query &Q, const QString &sql)
+{
+    std::vector<std::pair<int, int>> v;
+    Q.SetSQL(sql);
+    Q.Open();
+    try {
+        for (; !Q.Eof(); Q.Next())
+            v.emplace_back(Q.Fields(0).AsInteger(), Q.Fields(1).AsInteger());
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+    return v;
+}
+
+void Executa(db::Query &Q, const QString &sql)
+{
+    Q.Close();
+    Q.SetSQL(sql);
+    Q.ExecSQL();
+}
+
+// One copy per item, each kept by a commit that leaves the transaction open. An item whose
+// build or save fails is undone alone and named in the closing note; the others still get theirs.
+template <class Copiaza>
+void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3, db::Transaction &TR,
+                    const QString &cheieNota, const QString &document, Copiaza copiaza)
+{
+    QStringList esuate;
+    for (const auto &[id_persoana, id] : items) {
+        Executa(Q3, QStringLiteral("SAVEPOINT COPIE_DEPUSA"));
+        try {
+            copiaza(id_persoana, id);
+        } catch (const std::exception &e) {
+            Executa(Q3, QStringLiteral("ROLLBACK TO SAVEPOINT COPIE_DEPUSA"));
+            esuate << QStringLiteral("%1 cu id-ul %2 (persoana %3) a ramas fara copie depusa: %4")
+                          .arg(document)
+                          .arg(id)
+                          .arg(id_persoana)
+                          .arg(MesajEroare(e));
+        }
+        TR.CommitRetaining();
+        if (DupaCopiaDepusa)
+            DupaCopiaDepusa(id);
+    }
+    schema::SeteazaNota(cheieNota, esuate);
+}
+
+} // namespace
+
+void CodRulareUnica_086(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
+{
+    // the holder through the case file: applications no longer carry the person
+    const auto items = Perechi(Q, QStringLiteral(
+        "select x2.id_persoana, x1.id_cerere from cereri_dosar x1 join dosare x2 on x2.id_dosar = x1.id_dosar "
+        "where not exists (select 1 from bk_cerere b where b.id_cerere = x1.id_cerere) order by x1.id_cerere"));
+    CopiazaFiecare(items, Q3, TR, QStringLiteral("cod 086"), QStringLiteral("Cererea"),
+                   [&](int id_persoana, int id_cerere) {
+                       TBKCerere_BK c;
+                       c.Initializare(-2);
+                       c.Load_OneTime(Q2, Q3, id_persoana, id_cerere);
+                       c.Save(Q2, id_cerere, 2, true);
+                   });
+}
+
+void CodRulareUnica_088(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
+{
+    const auto items = Perechi(Q, QStringLiteral(
+        "SELECT X1.ID_PERSOANA, X1.ID_ANCHETA_SOCIALA FROM ANCHETE_SOCIALE_DOSAR x1 JOIN PERSOANE x2 ON "
+        "X1.ID_PERSOANA = X2.ID_PERSOANA WHERE NOT EXISTS (SELECT 1 FROM BK_ANCHETA b WHERE b.ID_ANCHETA = "
+        "X1.ID_ANCHETA_SOCIALA) ORDER BY X1.ID_ANCHETA_SOCIALA"));
+    CopiazaFiecare(items, Q3, TR, QStringLiteral("cod 088"), QStringLiteral("Ancheta sociala"),
+                   [&](int id_persoana, int id_ancheta) {
+                       TBKAnchetaSociala_BK a(-2);
+                       a.Load_OneTime(Q2, Q3, id_persoana, id_ancheta);
+                       a.Save(Q2, id_ancheta, true);
+                   });
+}
+
+void AdaugaCoduriCopiiDepuse(schema::RegistruCoduri &r)
+{
+    r.Adauga(86, QString::fromLatin1(GuidCopiiCereri), CodRulareUnica_086);
+    r.Adauga(88, QString::fromLatin1(GuidCopiiAnchete), CodRulareUnica_088);
+}
+
+const schema::RegistruCoduri &CodurileGenericeCuCopiiDepuse()
+{
+    static const schema::RegistruCoduri r = [] {
+        schema::RegistruCoduri x = schema::CodurileGenerice();
+        AdaugaCoduriCopiiDepuse(x);
+        return x;
+    }();
+    return r;
+}
+
+} // namespace UAsistentaInput
