@@ -417,8 +417,8 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
 
 void TListaDosare::SortareTotala()
 {
-    // the order of ComparaText by collation keys made once per name, not per comparison;
-    // the complete list is sorted once and every other list follows its ranks
+    // the order of ComparaText by collation keys made once per holder, not per comparison;
+    // the complete list is sorted once and every other list follows its positions
     static const QCollator colator = [] {
         QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
         c.setCaseSensitivity(Qt::CaseSensitive);
@@ -426,12 +426,14 @@ void TListaDosare::SortareTotala()
     }();
     struct Cheie
     {
-        QCollatorSortKey k;
+        const QCollatorSortKey *k;
         TDosar *d;
     };
     const auto inainte = [](const Cheie &a, const Cheie &b) {
-        if (int c = a.k.compare(b.k))
-            return c < 0;
+        if (a.k != b.k) {
+            if (int c = a.k->compare(*b.k))
+                return c < 0;
+        }
         const TDosar &x = *a.d;
         const TDosar &y = *b.d;
         if (int c = QString::compare(x.NumeSiPrenume, y.NumeSiPrenume, Qt::CaseSensitive))
@@ -446,17 +448,21 @@ void TListaDosare::SortareTotala()
     };
 
     Lista_ &completa = m_liste[idx(TLista::Completa)];
+    std::unordered_map<int, QCollatorSortKey> cheiTitulari;
+    cheiTitulari.reserve(completa.Dict.size());
     std::vector<Cheie> chei;
     chei.reserve(completa.Dict.size());
-    for (const auto &[id, d] : completa.Dict)
-        chei.push_back({colator.sortKey(d->NumeSiPrenume), d.get()});
+    for (const auto &[id, d] : completa.Dict) {
+        auto it = cheiTitulari.find(d->id_persoana);
+        if (it == cheiTitulari.end())
+            it = cheiTitulari.emplace(d->id_persoana, colator.sortKey(d->NumeSiPrenume)).first;
+        chei.push_back({&it->second, d.get()});
+    }
     std::sort(chei.begin(), chei.end(), inainte);
     completa.Sortata.clear();
     completa.Sortata.reserve(chei.size());
-    std::unordered_map<int, size_t> rang;
-    rang.reserve(chei.size());
     for (const Cheie &c : chei) {
-        rang.emplace(c.d->id_dosar, completa.Sortata.size());
+        c.d->fOrdine = completa.Sortata.size();
         completa.Sortata.push_back(c.d);
     }
 
@@ -466,10 +472,13 @@ void TListaDosare::SortareTotala()
         Lista_ &l = m_liste[i];
         l.Sortata.clear();
         l.Sortata.reserve(l.Dict.size());
-        for (const auto &[id, d] : l.Dict)
+        for (const auto &[id, d] : l.Dict) {
+            auto m = completa.Dict.find(id);
+            d->fOrdine = m == completa.Dict.end() ? completa.Sortata.size() + d->id_dosar : m->second->fOrdine;
             l.Sortata.push_back(d.get());
+        }
         std::sort(l.Sortata.begin(), l.Sortata.end(),
-                  [&rang](const TDosar *a, const TDosar *b) { return rang.at(a->id_dosar) < rang.at(b->id_dosar); });
+                  [](const TDosar *a, const TDosar *b) { return a->fOrdine < b->fOrdine; });
     }
 }
 

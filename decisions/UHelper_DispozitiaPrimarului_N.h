@@ -63,6 +63,7 @@ public:
 private:
     friend class TListaDosare;
     int fid_fisa_calcul_max = 0;
+    size_t fOrdine = 0;   // position in the complete list, which every other list follows
 };
 
 // The lists of one decisions run, in the order their decisions are numbered and saved.
