@@ -1,0 +1,57 @@
+#pragma once
+
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+
+#include <QString>
+
+namespace UHelper_DispozitiaPrimarului_N {
+
+// The benefit as the decisions name it, and the short name of the published files.
+struct TTemeiLegal
+{
+    QString Sintagma;
+    QString DenumireScurta;
+};
+// Raises "Nu cunosc tipul de dosar "…"" for a type without a phrase.
+TTemeiLegal StabilesteTemeiulLegal(int TipDosar_INT);
+
+// "doamnei" with the suffix "a" for a woman's CNP (first digit 2, 4, 6, 8), else "domnului" and none.
+struct TFormaAdresare
+{
+    QString Forma;
+    QString Sufix;
+};
+TFormaAdresare FormaAdresare(const QString &CNP);
+
+// The town hall's rank: nominative and genitive; raises outside 0 to 5.
+void CuvinteRang(int RANG, QString &Nominativ, QString &Genitiv);
+
+// The local-council line on emergency aid, with its own line break; empty when not configured.
+QString LinieHCL(int HCL_URGENTA_NR, TDateTime HCL_URGENTA_DATA);
+
+// What every decision of one generation shares.
+struct TDateGeneraleDispozitii
+{
+    QString Primar;          // first signatory of "Dispozitia primarului"
+    QString RangGenitiv;
+    QString DenumireUnitate;
+    QString Judet;           // or the request to configure it
+    QString Tribunal;
+    QString LinieHCL;
+    TDateTime DataStart;     // first day of the month after the documents' month
+};
+
+// The common values from the cache for documents dated `DataDocumente`; raises when the
+// rank is unknown or "Dispozitia primarului" has no signatures.
+TDateGeneraleDispozitii DateGeneraleDispozitii(TDateTime DataDocumente);
+
+// The three texts of one decision; `Web` hides the address and the CNP.
+QString Subtitlu(TFelDispozitie Fel, const TDosar &D, bool Web);
+QString Text1(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G);
+QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G, bool Web);
+
+// One line of the considerations catalogue (1 to 41) without its leading blanks; 1 and 2 are
+// composed from the case file, 13 is the common values' local-council line as it is inserted.
+QString LinieConsiderente(int nr, const TDosar &D, const TDateGeneraleDispozitii &G);
+
+} // namespace UHelper_DispozitiaPrimarului_N

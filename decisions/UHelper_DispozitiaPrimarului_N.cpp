@@ -1,0 +1,485 @@
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+
+#include "benefits/calculation/TListaDosareLoco.h"
+#include "core/util/EroareAplicatie.h"
+#include "datamodel/ComparareRomana.h"
+#include "datamodel/TCache.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <algorithm>
+#include <unordered_set>
+
+using namespace UStructuriDate;
+
+namespace UHelper_DispozitiaPrimarului_N {
+
+namespace {
+
+const QString MesajTipNou =
+    QStringLiteral("Se pare ca a aparut un tip nou de dosar, iar aici ai uitat sa-i implementezi codul!");
+
+QString DenumireBeneficiu(int tip)
+{
+    switch (tip) {
+    case 1: return QStringLiteral("VMG");
+    case 2: return QStringLiteral("Ajutor urgenta");
+    case 3: return QStringLiteral("Ajutor inmormantare");
+    case 4:
+    case 5: return QStringLiteral("ASF");
+    case 6: return QStringLiteral("Ajutor incalzire");
+    case 7: return QStringLiteral("Supliment educational");
+    case 8: return QStringLiteral("Indemnizatie persoane cu handicap");
+    case 100: return QStringLiteral("Supliment pentru energie");
+    default: throw EroareAplicatie(MesajTipNou);
+    }
+}
+
+void AdaugaMotiv(QString &text, const QString &motiv)
+{
+    if (!text.isEmpty())
+        text += QStringLiteral(", ");
+    text += motiv;
+}
+
+// Every list the run reads, paused with one refresh each and restarted on every exit.
+struct PauzeCitire
+{
+    TListaCuDosare &d = *Cache->ListaCuDosare;
+    TInfoPersoane &p = *Cache->InfoPersoane;
+    PauzaValidare<TListaDOSARE> p1{d.ListaDOSARE};
+    PauzaValidare<TListaPERSOANE> p2{*Cache->ListaPERSOANE};
+    PauzaValidare<TListaPERSOANE_D> p3{*p.ListaPERSOANE_D};
+    PauzaValidare<TListaCOPIII_SOLICITANTULUI> p4{*p.ListaCOPIII_SOLICITANTULUI};
+    PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p5{*p.ListaPERSOANE_IN_INTRETINERE};
+    PauzaValidare<TListaCERERI_DOSAR> p6{d.ListaCERERI_DOSAR};
+    PauzaValidare<TListaANCHETE_SOCIALE_DOSAR> p7{d.ListaANCHETE_SOCIALE_DOSAR};
+    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p8{d.ListaLISTA_FISE_CALCUL_DOSAR};
+    PauzaValidare<TListaADEVERINTE_FORTELE_DE_MUNCA> p9{*p.ListaADEVERINTE_FORTELE_DE_MUNCA};
+    PauzaValidare<TListaADEVERINTE_FINANTE> p10{*p.ListaADEVERINTE_FINANTE};
+    PauzaValidare<TCONFIGURARE> p11{Cache->Configurari->CONFIGURARE};
+    PauzaValidare<TListaSITUATIE_LUNARA> p12{Cache->SituatiiLunare->ListaSITUATIE_LUNARA};
+    PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p13{d.ListaDISPOZITIA_PRIMARULUI};
+};
+
+} // namespace
+
+const std::array<TDescriereFel, NrFeluriDispozitie> &FeluriDispozitie()
+{
+    static const std::array<TDescriereFel, NrFeluriDispozitie> t{{
+        {fdAcordare, TLista::InAsteptare, "P", "ACORDARE"},
+        {fdSuspendare, TLista::Suspendare, "S", "SUSPENDARE"},
+        {fdModificare, TLista::Modificare, "P", "MODIFICARE"},
+        {fdRepunere, TLista::RepunereInPlata, "P", "REPUNERE"},
+        {fdRepunereSiModificare, TLista::RepunereInPlataSiModificare, "P", "REPUNERE IN PLATA SI MODIFICARE"},
+        {fdIncetare, TLista::Incetare, "I", "INCETARE"},
+        {fdNeacordare, TLista::Neacordare, "N", "NEACORDARE"},
+        {fdRespingere, TLista::PtRespingere, "N", "RESPINGERE"},
+    }};
+    return t;
+}
+
+TDateTime InceputFereastraAnchete(int PentruLuna, int PentruAnul)
+{
+    if (PentruLuna > 6)
+        return TDateTime::EncodeDate(PentruAnul, PentruLuna - 6, 1);
+    return TDateTime::EncodeDate(PentruAnul - 1, PentruLuna + 6, 1);
+}
+
+// ---- TDosar
+
+void TDosar::CloneazaDinObiectul(const TDosar &D)
+{
+    fid_fisa_calcul_max = D.fid_fisa_calcul_max;
+    id_dosar = D.id_dosar;
+    NrDosar = D.NrDosar;
+    DataDosar = D.DataDosar;
+    TipDosar = D.TipDosar;
+    TipDosar_INT = D.TipDosar_INT;
+    StadiuVechi = D.StadiuVechi;
+    id_persoana = D.id_persoana;
+    NumeSiPrenume = D.NumeSiPrenume;
+    AdresaTituar = D.AdresaTituar;
+    CNP = D.CNP;
+    NrPersoane = D.NrPersoane;
+    NrPersoaneDintreCareCopii = D.NrPersoaneDintreCareCopii;
+    cerere_nr = D.cerere_nr;
+    cerere_data = D.cerere_data;
+    CuantumAjutor_Anterior = D.CuantumAjutor_Anterior;
+    CuantumAjutor_CalculatCurent = D.CuantumAjutor_CalculatCurent;
+    NrOre_Anterior = D.NrOre_Anterior;
+    NrOre_CalculatCurent = D.NrOre_CalculatCurent;
+    MotivSuspendare_Incetare = D.MotivSuspendare_Incetare;
+    ElementeLipsaLaDosar = D.ElementeLipsaLaDosar;
+}
+
+void TDosar::Gestioneaza_id_fisa_calcul(int id_fisa_calcul, Currency CuantumAnterior)
+{
+    if (id_fisa_calcul > fid_fisa_calcul_max) {
+        fid_fisa_calcul_max = id_fisa_calcul;
+        CuantumAjutor_CalculatCurent = CuantumAnterior;
+    }
+}
+
+// ---- TAdeverinteComasate
+
+void TAdeverinteComasate::Populeaza()
+{
+    Dict.clear();
+    TInfoPersoane &p = *Cache->InfoPersoane;
+    for (const auto &a : p.ListaADEVERINTE_FORTELE_DE_MUNCA->Lista()) {
+        auto [it, nou] = Dict.try_emplace(a->ID_PERSOANA);
+        it->second.id_persoana = a->ID_PERSOANA;
+        if (a->DATA_EMITERII > it->second.data_adeverinte_fortele_de_munca)
+            it->second.data_adeverinte_fortele_de_munca = a->DATA_EMITERII;
+    }
+    for (const auto &a : p.ListaADEVERINTE_FINANTE->Lista()) {
+        auto [it, nou] = Dict.try_emplace(a->ID_PERSOANA);
+        it->second.id_persoana = a->ID_PERSOANA;
+        if (a->DATA_EMITERII > it->second.data_adeverinte_finante)
+            it->second.data_adeverinte_finante = a->DATA_EMITERII;
+    }
+}
+
+TDateTime TAdeverinteComasate::GetDataAdeverinteFinante(int id_persoana) const
+{
+    auto it = Dict.find(id_persoana);
+    return it == Dict.end() ? TDateTime() : it->second.data_adeverinte_finante;
+}
+
+TDateTime TAdeverinteComasate::GetDataAdeverinteForteleDeMunca(int id_persoana) const
+{
+    auto it = Dict.find(id_persoana);
+    return it == Dict.end() ? TDateTime() : it->second.data_adeverinte_fortele_de_munca;
+}
+
+// ---- TListaDosare
+
+TListaDosare::TListaDosare() = default;
+TListaDosare::~TListaDosare() = default;
+
+bool TListaDosare::GetDosar(TLista l, int id_dosar, TDosar *&Dosar) const
+{
+    const auto &dict = m_liste[idx(l)].Dict;
+    auto it = dict.find(id_dosar);
+    Dosar = it == dict.end() ? nullptr : it->second.get();
+    return Dosar != nullptr;
+}
+
+bool TListaDosare::AmDosareDePusInInchidereaDeLuna() const
+{
+    for (const TDescriereFel &f : FeluriDispozitie())
+        if (Am(f.Lista))
+            return true;
+    return false;
+}
+
+void TListaDosare::VizibilitateDosareInAsteptare(int ce)
+{
+    static const char *const tipuri[] = {"VMG", "Ajutor urgenta", "Ajutor inmormantare", "ASF",
+                                         "Ajutor incalzire", "Supliment educational", "Supliment pentru energie",
+                                         "Indemnizatie persoane cu handicap"};
+    if (ce < 0 || ce > 8)
+        throw EroareAplicatie(
+            QStringLiteral("Se pare ca a aparut un tip nou de dosare, dar aici ai ratat sa-i implementezi cod"));
+    for (const auto &[id, d] : m_liste[idx(TLista::InAsteptare)].Dict)
+        d->VIZIBIL = ce == 0 || d->TipDosar == QLatin1String(tipuri[ce - 1]);
+}
+
+void TListaDosare::Goleste()
+{
+    for (Lista_ &l : m_liste) {
+        l.Dict.clear();
+        l.Sortata.clear();
+        l.Total = Currency();
+    }
+}
+
+void TListaDosare::Adauga(TLista l, const TDosar &master, bool vizibil)
+{
+    auto c = std::make_unique<TDosar>();
+    c->CloneazaDinObiectul(master);
+    c->VIZIBIL = vizibil;
+    Lista_ &lista = m_liste[idx(l)];
+    lista.Total += c->CuantumAjutor_CalculatCurent;
+    lista.Dict[master.id_dosar] = std::move(c);
+}
+
+void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
+{
+    Goleste();
+
+    const TDateTime inceputAnchete = InceputFereastraAnchete(PentruLuna, PentruAnul);
+    const TDateTime ajun = TDateTime::EncodeDate(PentruAnul, PentruLuna, 1).AddDays(-1);
+
+    {
+        PauzeCitire pauze;
+        TListaCuDosare &ld = *Cache->ListaCuDosare;
+        TInfoPersoane &ip = *Cache->InfoPersoane;
+        const TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
+        // a configured 0 leaves the null date: every certificate, or none, passes
+        const TDateTime limitaMunca =
+            cfg.NR_LUNI_VAL_ADV_F_MUNCA == 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_F_MUNCA);
+        const TDateTime limitaFinante =
+            cfg.NR_LUNI_VAL_ADV_FINANTE == 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_FINANTE);
+
+        // the family counts per holder, gathered once instead of per case file
+        std::unordered_map<int, int> copii, intretinuti;
+        std::unordered_set<int> parteneri;
+        for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())
+            ++copii[c->ID_PERSOANA];
+        for (const auto &i : ip.ListaPERSOANE_IN_INTRETINERE->Lista())
+            ++intretinuti[i->ID_PERSOANA];
+        for (const auto &d : ip.ListaPERSOANE_D->Lista())
+            if (!d->D1_NUME.isEmpty())
+                parteneri.insert(d->ID_PERSOANA);
+        const auto numar = [](const std::unordered_map<int, int> &m, int id) {
+            auto it = m.find(id);
+            return it == m.end() ? 0 : it->second;
+        };
+
+        // the first decision met gives the amount of a case file without a sheet; the last met is the active one
+        const auto dispozitii = ld.ListaDISPOZITIA_PRIMARULUI.Lista();
+        std::unordered_map<int, Currency> primaSuma;
+        std::unordered_map<int, int> ultimaDispozitie;
+        for (const auto &r : dispozitii) {
+            primaSuma.try_emplace(r->ID_DOSAR, r->CUANTUM_AJUTOR);
+            ultimaDispozitie[r->ID_DOSAR] = r->ID_DISPOZITIE;
+        }
+
+        auto &dict = m_liste[idx(TLista::Completa)].Dict;
+        const auto dosare = ld.ListaDOSARE.Lista();
+        dict.reserve(static_cast<size_t>(dosare.Count()));
+        TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
+        for (const auto &r : dosare) {
+            auto d = std::make_unique<TDosar>();
+            d->fid_fisa_calcul_max = -1;
+            d->id_dosar = r->ID_DOSAR;
+            d->NrDosar = r->NR_DOSAR;
+            d->DataDosar = r->DATA_DOSAR;
+            d->TipDosar = DenumireBeneficiu(r->TIP_DOSAR);
+            d->TipDosar_INT = r->TIP_DOSAR;
+            d->StadiuVechi = r->STADIU;
+            d->id_persoana = r->ID_PERSOANA;
+            TListaPERSOANE::PtrRand p;
+            if (!persoane.GetPERSOANE(r->ID_PERSOANA, p))
+                throw EroareAplicatie(
+                    QStringLiteral("In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
+            d->NumeSiPrenume = p->NUME + QLatin1Char(' ') + p->PRENUME;
+            d->CNP = p->CNP;
+            d->AdresaTituar = p->Adresa;
+            d->NrPersoaneDintreCareCopii = numar(copii, r->ID_PERSOANA);
+            d->NrPersoane = 1 + (parteneri.count(r->ID_PERSOANA) ? 1 : 0) + numar(intretinuti, r->ID_PERSOANA) +
+                            d->NrPersoaneDintreCareCopii;
+            auto s = primaSuma.find(r->ID_DOSAR);
+            if (s != primaSuma.end())
+                d->CuantumAjutor_Anterior = s->second;
+            auto u = ultimaDispozitie.find(r->ID_DOSAR);
+            d->id_dispozitia_primarului_activa = u == ultimaDispozitie.end() ? -1 : u->second;
+            dict.emplace(d->id_dosar, std::move(d));
+        }
+
+        const auto gaseste = [&dict](int id) -> TDosar * {
+            auto it = dict.find(id);
+            return it == dict.end() ? nullptr : it->second.get();
+        };
+        for (const auto &c : ld.ListaCERERI_DOSAR.Lista()) {
+            TDosar *d = gaseste(c->ID_DOSAR);
+            if (!d)
+                continue;
+            d->AreCereri = true;
+            if (c->DATA_CERERE > d->cerere_data) {
+                d->cerere_nr = c->NR_CERERE;
+                d->cerere_data = c->DATA_CERERE;
+            }
+        }
+        for (const auto &a : ld.ListaANCHETE_SOCIALE_DOSAR.Lista()) {
+            TDosar *d = gaseste(a->ID_DOSAR);
+            if (!d)
+                continue;
+            d->AreAnchete = true;
+            if (a->DATA_ANCHETA >= inceputAnchete)
+                d->AreAncheteInTermen = true;
+        }
+        for (const auto &f : ld.ListaLISTA_FISE_CALCUL_DOSAR.Lista()) {
+            TDosar *d = gaseste(f->ID_DOSAR);
+            if (!d)
+                continue;
+            d->AreFisaDeCalcul = true;
+            d->Gestioneaza_id_fisa_calcul(f->ID_FISA_CALCUL, f->CUANTUM_AJUTOR);
+        }
+
+        TAdeverinteComasate adeverinte;
+        adeverinte.Populeaza();
+        for (auto &[id, d] : dict) {
+            d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(d->id_persoana);
+            d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(d->id_persoana);
+        }
+
+        for (const auto &r : dosare) {
+            UProceduriCalcul::TDosarLoco *loco = nullptr;
+            if (!ListaDosareLoco.GetPozitie(r->ID_DOSAR, loco))
+                continue;
+            TDosar &d = *dict.at(r->ID_DOSAR);
+            d.CuantumAjutor_Anterior = r->SUMA_IN_PLATA;
+            d.NrOre_Anterior = r->ORE_MUNCITE;
+            d.CuantumAjutor_CalculatCurent = loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR;
+            d.NrOre_CalculatCurent = loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT;
+        }
+
+        for (auto &[id, d] : dict)
+            Clasifica(*d, limitaMunca, limitaFinante);
+    }
+
+    SortareTotala();
+}
+
+// The reasons are written into the master, so that its clone carries them.
+void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime LimitaFinante)
+{
+    const bool pozitiv = D.CuantumAjutor_CalculatCurent > Currency() &&
+                         (D.TipDosar_INT != 1 || D.NrOre_CalculatCurent > Currency());
+    const bool cuAnchete = D.TipDosar_INT != 7;
+    D.MotivSuspendare_Incetare.clear();
+    D.ElementeLipsaLaDosar.clear();
+
+    if (D.StadiuVechi == QLatin1String("A")) {
+        if (!D.AreCereri)
+            AdaugaMotiv(D.ElementeLipsaLaDosar, QStringLiteral("Dosarul nu are cereri"));
+        if (cuAnchete) {
+            if (!D.AreAnchete)
+                AdaugaMotiv(D.ElementeLipsaLaDosar, QStringLiteral("Dosarul nu are anchete sociale inregistrate"));
+            if (!D.AreAncheteInTermen)
+                AdaugaMotiv(D.ElementeLipsaLaDosar,
+                            QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+            if (!D.AreFisaDeCalcul)
+                AdaugaMotiv(D.ElementeLipsaLaDosar, QStringLiteral("Dosarul nu are fise de calcul inregistrate"));
+        }
+        if (D.DataAdeverintaForteleDeMunca < LimitaFortaMunca)
+            AdaugaMotiv(D.ElementeLipsaLaDosar,
+                        QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la fortele de munca"));
+        if (D.DataAdeverintaFinante < LimitaFinante)
+            AdaugaMotiv(D.ElementeLipsaLaDosar,
+                        QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la finante"));
+        if (D.fid_fisa_calcul_max == -1)
+            Adauga(TLista::Nefinalizate, D);
+        else if (!D.ElementeLipsaLaDosar.isEmpty())
+            Adauga(pozitiv ? TLista::Nefinalizate : TLista::PtRespingere, D);
+        else if (pozitiv)
+            Adauga(TLista::InAsteptare, D, true);
+        else
+            Adauga(TLista::PtRespingere, D);
+        return;
+    }
+
+    const bool inPlata = D.StadiuVechi == QLatin1String("P");
+    const bool suspendat = D.StadiuVechi == QLatin1String("S");
+    if (inPlata || suspendat) {
+        if (cuAnchete && !D.AreAncheteInTermen)
+            AdaugaMotiv(D.ElementeLipsaLaDosar,
+                        QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+        if (D.DataAdeverintaForteleDeMunca < LimitaFortaMunca)
+            AdaugaMotiv(D.MotivSuspendare_Incetare,
+                        QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la fortele de munca"));
+        if (D.DataAdeverintaFinante < LimitaFinante)
+            AdaugaMotiv(D.MotivSuspendare_Incetare,
+                        QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la finante"));
+        const bool lipsuri = !D.ElementeLipsaLaDosar.isEmpty() || !D.MotivSuspendare_Incetare.isEmpty();
+        if (inPlata) {
+            if (lipsuri)
+                Adauga(TLista::Suspendare, D);
+            else if (!pozitiv)
+                Adauga(TLista::Incetare, D);
+            else if (D.NrOre_CalculatCurent != D.NrOre_Anterior ||
+                     D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior)
+                Adauga(TLista::Modificare, D);
+            else
+                Adauga(TLista::Istoric, D);
+            return;
+        }
+        if (lipsuri)
+            return;   // stays suspended: nothing is decided this month
+        if (D.CuantumAjutor_CalculatCurent > Currency())
+            Adauga(D.CuantumAjutor_CalculatCurent == D.CuantumAjutor_Anterior ? TLista::RepunereInPlata
+                                                                               : TLista::RepunereInPlataSiModificare,
+                   D);
+        else
+            Adauga(TLista::Incetare, D);
+        return;
+    }
+
+    if (D.StadiuVechi == QLatin1String("I") || D.StadiuVechi == QLatin1String("N"))
+        return;
+    throw EroareAplicatie(QStringLiteral("Am primit tipul vechi al dosarului existent := \"%1\" si nu stiu ce sa fac cu el")
+                              .arg(D.StadiuVechi));
+}
+
+void TListaDosare::SortareTotala()
+{
+    // the order of ComparaText by collation keys made once per holder, not per comparison;
+    // the complete list is sorted once and every other list follows its positions
+    static const QCollator colator = [] {
+        QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    struct Cheie
+    {
+        const QCollatorSortKey *k;
+        TDosar *d;
+    };
+    const auto inainte = [](const Cheie &a, const Cheie &b) {
+        if (a.k != b.k) {
+            if (int c = a.k->compare(*b.k))
+                return c < 0;
+        }
+        const TDosar &x = *a.d;
+        const TDosar &y = *b.d;
+        if (int c = QString::compare(x.NumeSiPrenume, y.NumeSiPrenume, Qt::CaseSensitive))
+            return c < 0;
+        if (int c = ComparaText(x.CNP, y.CNP))
+            return c < 0;
+        if (x.NrDosar != y.NrDosar)
+            return x.NrDosar < y.NrDosar;
+        if (x.DataDosar != y.DataDosar)
+            return x.DataDosar < y.DataDosar;
+        return x.id_dosar < y.id_dosar;
+    };
+
+    Lista_ &completa = m_liste[idx(TLista::Completa)];
+    std::unordered_map<int, QCollatorSortKey> cheiTitulari;
+    cheiTitulari.reserve(completa.Dict.size());
+    std::vector<Cheie> chei;
+    chei.reserve(completa.Dict.size());
+    for (const auto &[id, d] : completa.Dict) {
+        auto it = cheiTitulari.find(d->id_persoana);
+        if (it == cheiTitulari.end())
+            it = cheiTitulari.emplace(d->id_persoana, colator.sortKey(d->NumeSiPrenume)).first;
+        chei.push_back({&it->second, d.get()});
+    }
+    std::sort(chei.begin(), chei.end(), inainte);
+    completa.Sortata.clear();
+    completa.Sortata.reserve(chei.size());
+    for (const Cheie &c : chei) {
+        c.d->fOrdine = completa.Sortata.size();
+        completa.Sortata.push_back(c.d);
+    }
+
+    for (size_t i = 0; i < m_liste.size(); ++i) {
+        if (i == idx(TLista::Completa))
+            continue;
+        Lista_ &l = m_liste[i];
+        l.Sortata.clear();
+        l.Sortata.reserve(l.Dict.size());
+        for (const auto &[id, d] : l.Dict) {
+            auto m = completa.Dict.find(id);
+            d->fOrdine = m == completa.Dict.end() ? completa.Sortata.size() + d->id_dosar : m->second->fOrdine;
+            l.Sortata.push_back(d.get());
+        }
+        std::sort(l.Sortata.begin(), l.Sortata.end(),
+                  [](const TDosar *a, const TDosar *b) { return a->fOrdine < b->fOrdine; });
+    }
+}
+
+} // namespace UHelper_DispozitiaPrimarului_N

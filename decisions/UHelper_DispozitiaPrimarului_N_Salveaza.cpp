@@ -1,0 +1,125 @@
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+
+#include "casemodel/UAsistentaInput_Semnaturi.h"
+#include "core/util/EConvertError.h"
+#include "core/util/EroareAplicatie.h"
+#include "datamodel/TCache.h"
+
+#include <QStringList>
+
+using namespace UStructuriDate;
+
+namespace UHelper_DispozitiaPrimarului_N {
+
+namespace {
+
+// Every case file that cannot receive its decision, with why: the decision row needs a
+// calculation sheet (a NOT NULL foreign key) and a whole registration number.
+QStringList Nevalide(const TListaDosare &L)
+{
+    QStringList probleme;
+    for (const TDescriereFel &f : FeluriDispozitie()) {
+        for (const TDosar *d : L.Lista(f.Lista)) {
+            QStringList motive;
+            if (d->id_fisa_calcul_max() == -1)
+                motive << QStringLiteral("nu are fisa de calcul");
+            try {
+                StrToIntStrict(d->NrDispozitieInregistrataACUM);
+            } catch (const EConvertError &) {
+                motive << QStringLiteral("numarul dispozitiei \"%1\" nu este un numar intreg")
+                              .arg(d->NrDispozitieInregistrataACUM);
+            }
+            if (!motive.isEmpty())
+                probleme << QStringLiteral("- dosarul nr. %1 (%2): %3")
+                                .arg(d->NrDosar)
+                                .arg(d->NumeSiPrenume, motive.join(QStringLiteral(", ")));
+        }
+    }
+    return probleme;
+}
+
+} // namespace
+
+void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
+{
+    bool deScris = false;
+    for (const TDescriereFel &f : FeluriDispozitie())
+        deScris = deScris || Am(f.Lista);
+    if (!deScris)
+        return;
+
+    QString functie1, primar, functie2, semnatura2, functie3, semnatura3;
+    UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), functie1, primar, functie2,
+                                            semnatura2, functie3, semnatura3);
+
+    const QStringList probleme = Nevalide(*this);
+    if (!probleme.isEmpty())
+        throw EroareAplicatie(QStringLiteral("Dispozitiile nu au fost salvate; dosarele urmatoare nu pot primi "
+                                             "dispozitie:\n") +
+                              probleme.join(QLatin1Char('\n')));
+
+    TListaDOSARE &dosare = Cache->ListaCuDosare->ListaDOSARE;
+    TListaDISPOZITIA_PRIMARULUI &dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI;
+    dosare.FaUpdateMasivStart(Q1);
+    try {
+        dispozitii.FaInsertMasivStart(Q2, Q3);
+    } catch (...) {
+        try { dosare.FaUpdateMasivStop(Q1); } catch (...) {}
+        throw;
+    }
+
+    const auto opreste = [&] {
+        // both stops refresh their list inside the still open transaction
+        dosare.FaUpdateMasivStop(Q1);
+        dispozitii.FaInsertMasivStop(Q2, Q3);
+    };
+    try {
+        PauzaValidare<TListaDOSARE> pauza(dosare);
+        TDISPOZITIA_PRIMARULUI rand;
+        for (const TDescriereFel &f : FeluriDispozitie()) {
+            const QString stadiuNou = QLatin1String(f.Stadiu);
+            const QString stare = QLatin1String(f.Stare);
+            for (const TDosar *d : Lista(f.Lista)) {
+                TListaDOSARE::PtrRand master;
+                if (!dosare.GetDOSARE(d->id_dosar, master))
+                    continue;
+                // the master itself changes only through the refresh after the write, so
+                // that a rollback by the caller leaves nothing of this run in memory
+                if (master->STADIU != stadiuNou || master->SUMA_IN_PLATA != d->CuantumAjutor_CalculatCurent ||
+                    master->ORE_MUNCITE != d->NrOre_CalculatCurent) {
+                    TDOSARE nou = *master;
+                    nou.STADIU = stadiuNou;
+                    nou.SUMA_IN_PLATA = d->CuantumAjutor_CalculatCurent;
+                    nou.ORE_MUNCITE = d->NrOre_CalculatCurent;
+                    dosare.FaUpdateMasiv(nou, Q1);
+                }
+
+                rand.InitializarePozitieNoua();
+                rand.ID_FISA_CALCUL = d->id_fisa_calcul_max();
+                rand.STARE = stare;
+                rand.NR_INREGISTRARE = d->NrDispozitieInregistrataACUM;
+                rand.NR_INREGISTRARE_INT = StrToIntStrict(d->NrDispozitieInregistrataACUM);
+                // the decision's start of application is its drawing-up date; the case file's start goes to
+                // DATA_START_ACORDARE
+                rand.DATA_START_APLICARE = d->DataIntocmiriiAcum;
+                rand.DATA_INTOCMIRII = d->DataIntocmiriiAcum;
+                rand.DATA_START_ACORDARE = d->DataStartAplicareAcum;
+                rand.TIP_DOSAR = d->TipDosar_INT;
+                rand.ID_DOSAR = d->id_dosar;
+                rand.NUME_PRIMAR = primar;
+                rand.NR_CERERE = d->cerere_nr;
+                rand.DATA_CERERE = d->cerere_data;
+                rand.CUANTUM_AJUTOR = d->CuantumAjutor_CalculatCurent;
+                rand.SEMNATURA2_NUME = semnatura2;
+                rand.SEMNATURA2_FUNCTIE = functie2;
+                dispozitii.FaInsertMasiv(rand, Q2, Q3);
+            }
+        }
+    } catch (...) {
+        try { opreste(); } catch (...) {}
+        throw;
+    }
+    opreste();
+}
+
+} // namespace UHelper_DispozitiaPrimarului_N

@@ -1,0 +1,317 @@
+#include "BazaDecizii.h"
+
+#include "core/util/EroareAplicatie.h"
+
+namespace testdecizii {
+namespace {
+
+const QString FaraCereri = QStringLiteral("Dosarul nu are cereri");
+const QString AncheteInTermen =
+    QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!");
+const QString AdvFortaMunca = QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la fortele de munca");
+const QString AdvFinante = QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la finante");
+
+// The one list (besides the complete one) that holds the case file, or Completa for none.
+TLista ListaDosarului(const TListaDosare &L, int id)
+{
+    TLista gasita = TLista::Completa;
+    int n = 0;
+    for (int i = 1; i < NrListe; ++i) {
+        TDosar *d = nullptr;
+        if (L.GetDosar(static_cast<TLista>(i), id, d)) {
+            gasita = static_cast<TLista>(i);
+            ++n;
+        }
+    }
+    EXPECT_LE(n, 1) << "case file " << id << " is in more than one list";
+    return gasita;
+}
+
+std::vector<int> Chei(const TListaSortata &l)
+{
+    std::vector<int> v;
+    for (const TDosar *d : l)
+        v.push_back(d->id_dosar);
+    return v;
+}
+
+TEST(FereastraAnchete, SixCalendarMonthsBeforeTheWorkingMonth)
+{
+    struct Caz
+    {
+        int luna, an;
+        TDateTime inceput;
+    };
+    for (const Caz &c : {Caz{3, 2024, Zi(2023, 9, 1)}, Caz{6, 2024, Zi(2023, 12, 1)}, Caz{7, 2024, Zi(2024, 1, 1)},
+                         Caz{1, 2024, Zi(2023, 7, 1)}, Caz{12, 2024, Zi(2024, 6, 1)}})
+        EXPECT_EQ(InceputFereastraAnchete(c.luna, c.an), c.inceput) << c.luna << "/" << c.an;
+}
+
+class ListaDosareTest : public BazaDecizii
+{
+};
+
+TEST_F(ListaDosareTest, EveryCaseFileLandsInTheListItsStageAndFileCallFor)
+{
+    struct Caz
+    {
+        const char *nume;
+        TLista lista;
+        int id = -1;
+    };
+    std::vector<Caz> cazuri;
+    auto caz = [&](const char *nume, TLista l, auto &&fa) {
+        const int p = persoana(QString::fromLatin1(nume), QStringLiteral("X"), QStringLiteral("1800101000001"));
+        cazuri.push_back({nume, l, fa(p, static_cast<int>(cazuri.size()) + 1)});
+    };
+    caz("FaraFisa", TLista::Nefinalizate, [&](int p, int nr) {
+        const int d = dosar(p, 1, "A", nr);
+        cerere(d);
+        ancheta(d, p, Zi(2024, 1, 15));
+        return d;
+    });
+    caz("SumaZero", TLista::PtRespingere, [&](int p, int nr) { return complet(p, 1, "A", nr, Lei(0), Lei(10)); });
+    caz("VmgFaraOreNou", TLista::PtRespingere, [&](int p, int nr) { return complet(p, 1, "A", nr, Lei(300), Lei(0)); });
+    caz("VmgNou", TLista::InAsteptare, [&](int p, int nr) { return complet(p, 1, "A", nr, Lei(300), Lei(10)); });
+    caz("AsfFaraOreNou", TLista::InAsteptare, [&](int p, int nr) { return complet(p, 4, "A", nr, Lei(80), Lei(0)); });
+    caz("VmgFaraOreInPlata", TLista::Incetare,
+        [&](int p, int nr) { return complet(p, 1, "P", nr, Lei(300), Lei(0), Lei(300), Lei(10)); });
+    caz("AnchetaVeche", TLista::Suspendare, [&](int p, int nr) {
+        const int d = dosar(p, 1, "P", nr, Lei(300), Lei(10));
+        fisa(d, cerere(d), Lei(300), Lei(10));
+        ancheta(d, p, Zi(2023, 8, 31));   // the day before the window
+        return d;
+    });
+    caz("AnchetaLaLimita", TLista::Istoric, [&](int p, int nr) {
+        const int d = dosar(p, 1, "P", nr, Lei(300), Lei(10));
+        fisa(d, cerere(d), Lei(300), Lei(10));
+        ancheta(d, p, Zi(2023, 9, 1));
+        return d;
+    });
+    caz("SuspendatOre", TLista::RepunereInPlata,
+        [&](int p, int nr) { return complet(p, 1, "S", nr, Lei(300), Lei(12), Lei(300), Lei(10)); });
+    caz("SuspendatSuma", TLista::RepunereInPlataSiModificare,
+        [&](int p, int nr) { return complet(p, 1, "S", nr, Lei(310), Lei(10), Lei(300), Lei(10)); });
+    caz("SuspendatZero", TLista::Incetare,
+        [&](int p, int nr) { return complet(p, 4, "S", nr, Lei(0), Lei(0), Lei(80), Lei(0)); });
+    caz("SuspendatFaraAncheta", TLista::Completa, [&](int p, int nr) {
+        const int d = dosar(p, 1, "S", nr, Lei(300), Lei(10));
+        fisa(d, cerere(d), Lei(300), Lei(10));
+        return d;
+    });
+    caz("ModificatSuma", TLista::Modificare,
+        [&](int p, int nr) { return complet(p, 1, "P", nr, Lei(320), Lei(10), Lei(300), Lei(10)); });
+    caz("SuplimentFaraAncheta", TLista::InAsteptare, [&](int p, int nr) {
+        const int d = dosar(p, 7, "A", nr);
+        fisa(d, cerere(d), Lei(50));
+        return d;
+    });
+    caz("Incetat", TLista::Completa, [&](int p, int nr) { return complet(p, 1, "I", nr, Lei(300), Lei(10)); });
+    caz("Neacordat", TLista::Completa, [&](int p, int nr) { return complet(p, 1, "N", nr, Lei(300), Lei(10)); });
+
+    auto L = ruleaza(3, 2024);
+    EXPECT_EQ(L->Nr(TLista::Completa), static_cast<int>(cazuri.size()));
+    for (const Caz &c : cazuri)
+        EXPECT_EQ(ListaDosarului(*L, c.id), c.lista) << c.nume;
+    EXPECT_EQ(L->NrDosareNeacordare(), 0);
+
+    TDosar *d = nullptr;
+    ASSERT_TRUE(L->GetDosarSuspendare(cazuri[6].id, d));
+    EXPECT_EQ(d->ElementeLipsaLaDosar, AncheteInTermen);
+    EXPECT_EQ(d->MotivSuspendare_Incetare, QString());
+    ASSERT_TRUE(L->GetDosarInAsteptare(cazuri[3].id, d));
+    EXPECT_TRUE(d->VIZIBIL);
+    EXPECT_EQ(d->cerere_nr, QStringLiteral("1/2024"));
+    EXPECT_EQ(d->CuantumAjutor_CalculatCurent, Lei(300));
+    EXPECT_EQ(d->NrOre_CalculatCurent, Lei(10));
+
+    // a decision record is a clone: changing it leaves the master alone
+    d->NrDispozitieInregistrataACUM = QStringLiteral("7");
+    TDosar *m = nullptr;
+    ASSERT_TRUE(L->GetDosarCompleta(cazuri[3].id, m));
+    EXPECT_NE(m, d);
+    EXPECT_EQ(m->NrDispozitieInregistrataACUM, QString());
+
+    EXPECT_EQ(L->TotalSumeInAsteptare(), Lei(300 + 80 + 50));
+    EXPECT_EQ(L->TotalSumePtRespingere(), Lei(300));
+    EXPECT_TRUE(L->AmDosareDePusInInchidereaDeLuna());
+
+    L->VizibilitateDosareInAsteptare(1);
+    for (const TDosar *a : L->ListaDosareInAsteptare())
+        EXPECT_EQ(a->VIZIBIL, a->TipDosar == QStringLiteral("VMG")) << a->NrDosar;
+    L->VizibilitateDosareInAsteptare(0);
+    for (const TDosar *a : L->ListaDosareInAsteptare())
+        EXPECT_TRUE(a->VIZIBIL);
+    try {
+        L->VizibilitateDosareInAsteptare(9);
+        ADD_FAILURE() << "a filter outside 0 to 8 was accepted";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Se pare ca a aparut un tip nou de dosare, dar aici ai ratat sa-i implementezi cod"));
+    }
+}
+
+TEST_F(ListaDosareTest, NewCaseFileWithoutApplicationsIsUnfinished)
+{
+    const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+    const int d = dosar(p, 1, "A", 1);
+    // a sheet on an application of another case file: this one has none of its own
+    const int alt = dosar(p, 6, "I", 2);
+    fisa(d, cerere(alt), Lei(300), Lei(10));
+    ancheta(d, p, Zi(2024, 1, 15));
+    auto L = ruleaza();
+    TDosar *r = nullptr;
+    ASSERT_TRUE(L->GetDosarNefinalizate(d, r));
+    EXPECT_EQ(r->ElementeLipsaLaDosar, FaraCereri);
+    EXPECT_EQ(r->cerere_nr, QString());
+}
+
+TEST_F(ListaDosareTest, CertificatesCountUpToTheirLimit)
+{
+    configurare(3, 6);
+    const TDateTime ajun = Zi(2024, 2, 29);
+    const TDateTime limitaMunca = ajun.AddDays(-90);
+    const TDateTime limitaFinante = ajun.AddDays(-180);
+
+    const int fara = persoana(QStringLiteral("Fara"), QStringLiteral("Adeverinte"), QStringLiteral("1800101000001"));
+    const int dFara = complet(fara, 1, "P", 1, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int laLimita = persoana(QStringLiteral("La"), QStringLiteral("Limita"), QStringLiteral("1800101000002"));
+    adeverinte(laLimita, limitaMunca, limitaFinante);
+    const int dLaLimita = complet(laLimita, 1, "A", 2, Lei(300), Lei(10));
+    const int expirat = persoana(QStringLiteral("Expirat"), QStringLiteral("X"), QStringLiteral("1800101000003"));
+    // an older certificate does not hide the newer one
+    adeverinte(expirat, limitaMunca.AddDays(-1), limitaFinante);
+    adeverinte(expirat, limitaMunca.AddDays(-40), TDateTime());
+    const int dExpirat = complet(expirat, 1, "A", 3, Lei(300), Lei(10));
+    const int doarFinante = persoana(QStringLiteral("Doar"), QStringLiteral("Finante"), QStringLiteral("1800101000004"));
+    adeverinte(doarFinante, TDateTime(), limitaFinante);
+    const int dDoarFinante = complet(doarFinante, 4, "A", 4, Lei(80), Lei(0));
+
+    auto L = ruleaza();
+    TDosar *r = nullptr;
+    ASSERT_TRUE(L->GetDosarSuspendare(dFara, r));
+    EXPECT_EQ(r->MotivSuspendare_Incetare, AdvFortaMunca + QStringLiteral(", ") + AdvFinante);
+    EXPECT_EQ(r->ElementeLipsaLaDosar, QString());
+    EXPECT_TRUE(L->GetDosarInAsteptare(dLaLimita, r));
+    ASSERT_TRUE(L->GetDosarNefinalizate(dExpirat, r));
+    EXPECT_EQ(r->ElementeLipsaLaDosar,
+              QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la fortele de munca"));
+    // the master keeps the latest date; a decision record's clone does not carry it
+    ASSERT_TRUE(L->GetDosarCompleta(dExpirat, r));
+    EXPECT_EQ(r->DataAdeverintaForteleDeMunca, limitaMunca.AddDays(-1));
+    EXPECT_TRUE(L->GetDosarNefinalizate(dDoarFinante, r));
+
+    // 0 months: that office's certificate is not asked for
+    configurare(0, 6);
+    L = ruleaza();
+    EXPECT_TRUE(L->GetDosarInAsteptare(dDoarFinante, r));
+    EXPECT_TRUE(L->GetDosarInAsteptare(dExpirat, r));
+}
+
+TEST_F(ListaDosareTest, FamilySizeCountsPartnerDependantsAndChildren)
+{
+    const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ana"), QStringLiteral("2800101000001"));
+    auto sd = std::make_shared<TPERSOANE_D>();
+    sd->InitializarePozitieNoua();
+    sd->ID_PERSOANA = p;
+    sd->D_TITULARUL_ESTE_SINGUR = QStringLiteral("N");
+    sd->D1_NUME = QStringLiteral("Pop Vasile");
+    adauga(*Cache->InfoPersoane->ListaPERSOANE_D, sd);
+    for (int i = 0; i < 2; ++i) {
+        auto c = std::make_shared<TCOPIII_SOLICITANTULUI>();
+        c->InitializarePozitieNoua();
+        c->ID_PERSOANA = p;
+        c->NUME = QStringLiteral("Pop");
+        c->PRENUME = QStringLiteral("Copil");
+        c->MERGE_LA_GRADINITA = QStringLiteral("N");
+        adauga(*Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI, c);
+    }
+    const int d = complet(p, 4, "A", 1, Lei(80), Lei(0));
+    auto L = ruleaza();
+    TDosar *r = nullptr;
+    ASSERT_TRUE(L->GetDosarCompleta(d, r));
+    EXPECT_EQ(r->NrPersoaneDintreCareCopii, 2);
+    EXPECT_EQ(r->NrPersoane, 4);
+    EXPECT_EQ(r->NumeSiPrenume, QStringLiteral("Pop Ana"));
+    EXPECT_EQ(r->TipDosar, QStringLiteral("ASF"));
+}
+
+TEST_F(ListaDosareTest, EqualNamesSortByCnpThenNumber)
+{
+    const int a = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000002"));
+    const int b = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+    const int c = persoana(QStringLiteral("Avram"), QStringLiteral("Ion"), QStringLiteral("1800101000009"));
+    const int d1 = complet(a, 1, "P", 5, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int d2 = complet(b, 1, "P", 9, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int d3 = complet(b, 1, "P", 3, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int d4 = complet(c, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    auto L = ruleaza();
+    const std::vector<int> asteptat{d4, d3, d2, d1};
+    EXPECT_EQ(Chei(L->ListaDosareCompleta()), asteptat);
+    EXPECT_EQ(Chei(L->ListaDosareIstoric()), asteptat);
+    EXPECT_FALSE(L->AmDosareDePusInInchidereaDeLuna());
+}
+
+TEST_F(ListaDosareTest, OnlyCessationsStillCallForDecisions)
+{
+    const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+    complet(p, 1, "P", 1, Lei(0), Lei(0), Lei(300), Lei(10));
+    auto L = ruleaza();
+    EXPECT_EQ(L->NrDosarePtIncetare(), 1);
+    EXPECT_TRUE(L->AmDosareDePusInInchidereaDeLuna());
+}
+
+TEST_F(ListaDosareTest, UnknownTypeStopsTheRunAndLeavesNothingToSave)
+{
+    const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+    complet(p, 1, "A", 1, Lei(300), Lei(10));
+    dosar(p, 200, "A", 2);
+    set.Populeaza();
+    TListaDosare L;
+    try {
+        L.Populeaza(3, 2024, set);
+        ADD_FAILURE() << "type 200 was accepted";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Se pare ca a aparut un tip nou de dosar, iar aici ai uitat sa-i implementezi codul!"));
+    }
+    EXPECT_EQ(L.Nr(TLista::Completa), 0);
+    EXPECT_FALSE(L.AmDosareDePusInInchidereaDeLuna());
+    // every paused list checks its changes again
+    EXPECT_TRUE(Cache->ListaCuDosare->ListaDOSARE.ValidezHASH());
+    EXPECT_TRUE(Cache->Configurari->CONFIGURARE.ValidezHASH());
+    EXPECT_TRUE(Cache->InfoPersoane->ListaADEVERINTE_FINANTE->ValidezHASH());
+}
+
+TEST_F(ListaDosareTest, UnknownStageStopsTheRun)
+{
+    const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+    complet(p, 1, "X", 1, Lei(300), Lei(10));
+    try {
+        ruleaza();
+        ADD_FAILURE() << "stage X was accepted";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Am primit tipul vechi al dosarului existent := \"X\" si nu stiu ce sa fac cu el"));
+    }
+}
+
+// The run reads the cache only: its statements do not grow with the number of case files.
+TEST_F(ListaDosareTest, StatementsDoNotGrowWithTheCaseFiles)
+{
+    auto instructiuni = [&] {
+        // a first run takes in what the writes before it left to refresh
+        ruleaza();
+        TListaDosare L;
+        const uint64_t inainte = A->DM->DB.StatementCount();
+        L.Populeaza(3, 2024, set);
+        return A->DM->DB.StatementCount() - inainte;
+    };
+    const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+    complet(p, 1, "A", 1, Lei(300), Lei(10));
+    const uint64_t unul = instructiuni();
+    for (int i = 2; i <= 6; ++i)
+        complet(p, 1, "P", i, Lei(300), Lei(10), Lei(300), Lei(10));
+    EXPECT_EQ(instructiuni(), unul);
+}
+
+} // namespace
+} // namespace testdecizii
