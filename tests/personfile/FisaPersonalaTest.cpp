@@ -6,6 +6,7 @@
 #include "core/app/UListaPersoane.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/TipuriFise.h"
 #include "personfile/frame/CampuriDatePersonale.h"
@@ -18,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -249,6 +252,26 @@ TEST_F(FisaPersonala, AUserWithOnlyTheAllowanceRightSeesOneActiveFolder)
     EXPECT_EQ(vizibile, QStringList{QStringLiteral("Alocatii")});
     EXPECT_EQ(f->RzPageControl1->currentIndex(), 1);
     EXPECT_EQ(f->ListaDosare.Count(), 5) << "hidden folders are built all the same";
+}
+
+TEST_F(FisaPersonala, TheActiveFolderIsRememberedAndAStoredTextThatIsNoNumberCountsAsTheFirst)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    TLocatieCompleta loc;
+    TLocatieCompleta *vechi = LocatiePaginaActiva;
+    loc.Compune(RadacinaRegistri::UtilizatorCurent, QStringLiteral("\\Software\\Vexo\\Velor\\PaginaActiva"));
+    LocatiePaginaActiva = &loc;
+    loc.Scrie(QStringLiteral("abc"));
+    {
+        auto f = deschide(-1);
+        EXPECT_EQ(f->RzPageControl1->currentIndex(), 0);
+        EXPECT_EQ(loc.Citeste(), QStringLiteral("abc")) << "building the folders writes nothing";
+        f->RzPageControl1->setCurrentIndex(2);
+        EXPECT_EQ(loc.Citeste(), QStringLiteral("2"));
+    }
+    LocatiePaginaActiva = vechi;
 }
 
 TEST_F(FisaPersonala, CaseFileTabsAreNumberedPerTypeAndNewOnesAfterTheTabs)
