@@ -3,6 +3,7 @@
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
 #include "personfile/ui/TCautarePersoana.h"
+#include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
 #include "platform/ui/FerestreModale.h"
 
@@ -10,6 +11,14 @@ void LeagaModulele()
 {
     InregistreazaFunctiiKeb();
 
+    FerestrePersoane.FisaPersonala = [](QWidget *parinte, int id_persoana, int &id_persoana_out) {
+        TFisaPersonala f(parinte);
+        f.InitializareForm(id_persoana);
+        if (ArataFereastraModala(f) != QDialog::Accepted)
+            return false;
+        id_persoana_out = f.id_persoana_out;
+        return true;
+    };
     FerestrePersoane.IstoricOreDeMunca = [](QWidget *parinte, int id_persoana) {
         TIstoricOreDeMunca f(parinte);
         f.InitializareForm(id_persoana);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "datamodel/DescriereTabela.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace UAsistentaInput {
+class TPersoana_InFisaPersonala;
+}
+namespace UStructuriDate {
+struct TPERSOANE;
+struct TCODURI_POSTALE;
+struct TJUDETE;
+} // namespace UStructuriDate
+
+// The fields of the person-data frame's sections A to E and I, written down once: the control,
+// the model's row and column it shows, how the value is stored, its width and where it sits.
+// The frame builds its controls, loads them and writes them back by walking this table.
+namespace CampuriDatePersonale {
+
+// Which of the model's rows holds the column.
+enum class Rand { Persoana, B, C, D, F };
+
+enum class Fel {
+    Text,          // an edit or the memo: the text as typed
+    TextElement,   // a document-type box: the chosen item's text
+    Index,         // a selector: the item's position
+    DaNu,          // a selector stored as "D" for the item IndexDa, else "N"
+    Bifa,          // a check box: "D" or "N"
+    Data,          // a date edit: the date, 0 when empty
+    IntregText,    // an Integer typed as text (the partner's postal code)
+    Id,            // a nomenclature box: the item's row id, -1 for the prompt or none
+    Adresa,        // the applicant's locality and street: driven by the address cascade
+};
+
+struct Camp
+{
+    const char *Control;
+    const char *Grup;       // objectName of the group box
+    const char *Eticheta;   // objectName of the caption label; nullptr: none
+    QString Titlu;          // the caption
+    Rand Sursa;
+    UStructuriDate::Coloana Coloana;   // empty name: the control writes no column
+    Fel Tip;
+    int Latime = 0;    // the most characters the column takes; 0: unlimited
+    int IndexDa = -1;  // DaNu: the item that means "D"
+    int IndexNu = -1;  // DaNu: the item shown for anything else
+};
+
+struct Grup
+{
+    const char *Nume;
+    QString Titlu;   // already padded with three blanks each side
+    int Tab;         // index of the frame's tab; 4 is the partner's inner tab
+};
+
+// Every group of these sections, in stacking order.
+const std::vector<Grup> &Grupuri();
+// Every field, group by group in display order.
+const std::vector<Camp> &Campuri();
+const Camp *CautaCamp(const QString &control);
+
+// The items of a selector or document-type box.
+QStringList Elemente(const QString &control);
+
+// A selector whose detail row shows for some items.
+struct RandDetaliu
+{
+    const char *Selector;
+    enum Conditie { Egal, Diferit, Peste } Cand;
+    int Valoare;
+    QStringList Controale;      // shown with their captions
+    QStringList GolitLaAscundere;
+    int InaltimeAfisat = 0;     // the group's height; 0 leaves it alone
+    int InaltimeAscuns = 0;
+    bool Arata(int index) const
+    {
+        switch (Cand) {
+        case Egal: return index == Valoare;
+        case Diferit: return index != Valoare;
+        case Peste: return index > Valoare;
+        }
+        return false;
+    }
+};
+const std::vector<RandDetaliu> &RanduriDetaliu();
+const RandDetaliu *CautaRandDetaliu(const QString &selector);
+
+// The row of the model that a field lives in.
+UStructuriDate::RandBaza &RandModel(UAsistentaInput::TPersoana_InFisaPersonala &m, Rand r);
+
+// The stored values the frame shows differently, set right in the model when it loads.
+void Normalizeaza(UAsistentaInput::TPersoana_InFisaPersonala &m);
+
+// The nine identity-document codes; an unknown code (the empty one too) stands for "CI".
+const QStringList &TipuriActIdentitate();
+int IndexTipActIdentitate(const QString &cod);
+
+// The identity header's second line.
+QString TextActIdentitate(const UStructuriDate::TPERSOANE &p);
+
+QString TextJudet(const UStructuriDate::TJUDETE &j);
+QString TextCodPostal(const UStructuriDate::TCODURI_POSTALE &c);
+
+// Widths of the lists' stretched columns.
+int LatimeColoanaNumeCopii(int latimeLista, int latimeCNP);
+
+} // namespace CampuriDatePersonale

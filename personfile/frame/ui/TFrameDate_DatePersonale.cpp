@@ -1,0 +1,902 @@
+#include "personfile/frame/ui/TFrameDate_DatePersonale.h"
+
+#include "casemodel/UAsistentaInput_Persoana.h"
+#include "core/util/EConvertError.h"
+#include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
+#include "personfile/frame/CampuriDatePersonale.h"
+#include "platform/ui/FerestreModale.h"
+#include "platform/ui/ListaVirtuala.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace CampuriDatePersonale;
+using namespace UStructuriDate;
+using UAsistentaInput::TPersoana_InFisaPersonala;
+
+namespace {
+
+// The empty date of the date edits: day 0 of the stored dates.
+const QDate ZiuaZero(1899, 12, 30);
+
+class Muteaza
+{
+public:
+    explicit Muteaza(bool &f) : m_f(f), m_vechi(f) { m_f = true; }
+    ~Muteaza() { m_f = m_vechi; }
+
+private:
+    bool &m_f;
+    bool m_vechi;
+};
+
+QString &Text(RandBaza &r, const Coloana &c) { return r.*c.Text; }
+int &Intreg(RandBaza &r, const Coloana &c) { return r.*c.Intreg; }
+
+int IdJudetPrimarie()
+{
+    if (ConfigurariAlternativ)
+        return ConfigurariAlternativ->ID_JUDET;
+    return Cache ? Cache->Configurari->CONFIGURARE.ID_JUDET : -1;
+}
+
+QTreeView *ListaNoua(QWidget *parinte, const char *nume)
+{
+    auto *v = new QTreeView(parinte);
+    v->setObjectName(QLatin1String(nume));
+    v->setRootIsDecorated(false);
+    return v;
+}
+
+QWidget *PaginaDerulata(QTabWidget *tab, const QString &titlu, QVBoxLayout *&coloana)
+{
+    auto *s = new QScrollArea;
+    s->setWidgetResizable(true);
+    auto *w = new QWidget;
+    coloana = new QVBoxLayout(w);
+    s->setWidget(w);
+    tab->addTab(s, titlu);
+    return w;
+}
+
+} // namespace
+
+TFrameDate_DatePersonale::TFrameDate_DatePersonale(QWidget *parent) : TFrameDate(parent)
+{
+    Muteaza m(FacModificarileInitiale);
+    setObjectName(QStringLiteral("FrameDate_DatePersonale"));
+    construieste();
+    RzPageControl3->setCurrentIndex(0);
+    RzPageControl4->setCurrentIndex(0);
+    RzPageControl5->setCurrentIndex(0);
+    RzBitBtn11->hide();
+    StabilesteInaltimea();
+    for (const RandDetaliu &r : RanduriDetaliu())
+        aranjeazaDetaliu(r, -1);
+    aranjeazaB(0);
+    RzRadioButton4->setChecked(true);
+    // shown by the housing section when its legal regime is "other"
+    Control(QStringLiteral("RzEdit3"))->hide();
+    m_etichete.value(QStringLiteral("RzEdit3"))->hide();
+    RzPageControl2->setCurrentIndex(0);
+}
+
+TFrameDate_DatePersonale::~TFrameDate_DatePersonale() = default;
+
+QLineEdit *TFrameDate_DatePersonale::Edit(const QString &nume) const
+{
+    return qobject_cast<QLineEdit *>(Control(nume));
+}
+
+QComboBox *TFrameDate_DatePersonale::Combo(const QString &nume) const
+{
+    return qobject_cast<QComboBox *>(Control(nume));
+}
+
+void TFrameDate_DatePersonale::construieste()
+{
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    l->addWidget(RzPageControl1);
+
+    const QStringList tab{"A 1 - 5", "B", "C1, C2", "In calutate de reprezentant al", "D 1 - 7", "E1", "F", "G",
+                          "H", "I", "Adeverinte", "Lista persoanelor care muncesc", "Observatii suplimentare"};
+    std::vector<QVBoxLayout *> coloane(tab.size(), nullptr);
+    for (int i = 0; i < tab.size(); ++i)
+        if (i != 4)
+            PaginaDerulata(RzPageControl1, tab[i], coloane[size_t(i)]);
+
+    // D: family type, then the partner and the dependants
+    {
+        auto *p = new QWidget;
+        auto *v = new QVBoxLayout(p);
+        auto *tip = new QGroupBox(QStringLiteral("   Componenta familiei   "), p);
+        tip->setObjectName(QStringLiteral("RzGroupBoxTipFamilie"));
+        auto *h = new QHBoxLayout(tip);
+        auto radio = [&](const char *nume, const char *text) {
+            auto *r = new QRadioButton(QString::fromUtf8(text), tip);
+            r->setObjectName(QLatin1String(nume));
+            h->addWidget(r);
+            return r;
+        };
+        RzRadioButton4 = radio("RzRadioButton4", "Titularul este singur");
+        RzRadioButton5 = radio("RzRadioButton5", "Titularul are partener(a)");
+        RzRadioButton6 = radio("RzRadioButton6", "Doar persoana in intretinere");
+        RzRadioButton7 = radio("RzRadioButton7", "Partener si persoane in intretinere");
+        v->addWidget(tip);
+        GrupFamilie = new QGroupBox(p);
+        GrupFamilie->setObjectName(QStringLiteral("RzGroupBoxFamilie"));
+        auto *gv = new QVBoxLayout(GrupFamilie);
+        RzPageControl3 = new QTabWidget(GrupFamilie);
+        RzPageControl3->setObjectName(QStringLiteral("RzPageControl3"));
+        gv->addWidget(RzPageControl3);
+        v->addWidget(GrupFamilie, 1);
+        PaginaDerulata(RzPageControl3, QStringLiteral("Partenerul persoanei indreptatite"), coloane[4]);
+        auto *alte = new QWidget;
+        auto *av = new QVBoxLayout(alte);
+        VT_AltePersoane = ListaNoua(alte, "VT_AltePersoane");
+        av->addWidget(VT_AltePersoane);
+        RzPageControl3->addTab(alte, QStringLiteral("Alte persoane in intretinere"));
+        RzPageControl1->insertTab(4, p, tab[4]);
+    }
+
+    // the field groups, stacked from the top of their tab
+    for (const auto &g : Grupuri()) {
+        auto *box = new QGroupBox(g.Titlu);
+        box->setObjectName(QLatin1String(g.Nume));
+        m_grupuri.insert(QLatin1String(g.Nume), box);
+        auto *grid = new QGridLayout(box);
+        grid->setContentsMargins(8, 2, 8, 2);
+        grid->setVerticalSpacing(2);
+        const bool strainatate = QByteArray(g.Nume).endsWith("Strainatate");
+        int rand = strainatate ? 1 : 0, col = 0;
+        for (const Camp &c : Campuri()) {
+            if (qstrcmp(c.Grup, g.Nume) != 0)
+                continue;
+            QWidget *w = creeazaControl(c, box);
+            if (c.Tip == Fel::Bifa) {   // the box carries its own caption
+                grid->addWidget(w, rand, col * 2, 1, 2);
+                if (++col == 3) {
+                    col = 0;
+                    ++rand;
+                }
+                continue;
+            }
+            if (c.Titlu.isEmpty()) {
+                if (col > 0)
+                    ++rand;
+                grid->addWidget(w, rand++, 0, 1, 6);
+                col = 0;
+                continue;
+            }
+            auto *e = new QLabel(c.Titlu, box);
+            e->setObjectName(c.Eticheta ? QLatin1String(c.Eticheta) : QStringLiteral("Label_") + QLatin1String(c.Control));
+            m_etichete.insert(QLatin1String(c.Control), e);
+            grid->addWidget(e, rand, col * 2);
+            grid->addWidget(w, rand, col * 2 + 1);
+            if (++col == 3) {
+                col = 0;
+                ++rand;
+            }
+        }
+        if (strainatate) {
+            auto *nu = new QRadioButton(QStringLiteral("NU"), box);
+            auto *da = new QRadioButton(QStringLiteral("DA"), box);
+            auto *grup = new QButtonGroup(box);
+            grup->addButton(nu);
+            grup->addButton(da);
+            grid->addWidget(nu, 0, 0);
+            grid->addWidget(da, 0, 1);
+            const bool partener = g.Tab == 4;
+            nu->setObjectName(partener ? QStringLiteral("RzRadioButton10") : QStringLiteral("RzRadioButton8"));
+            da->setObjectName(partener ? QStringLiteral("RzRadioButton11") : QStringLiteral("RzRadioButton9"));
+            (partener ? RzRadioButton10 : RzRadioButton8) = nu;
+            (partener ? RzRadioButton11 : RzRadioButton9) = da;
+            connect(da, &QRadioButton::toggled, this, [this, partener](bool bifat) {
+                if (FacModificarileInitiale)
+                    return;
+                auto &m = *Persoana_InFisaPersonala;
+                (partener ? m.InfoPersoana->PERSOANE_D->A_LUCRAT_IN_AFARA_TARII : m.Persoana->A_LUCRAT_IN_AFARA_TARII) =
+                    bifat ? 1 : 0;
+                anunta();
+            });
+        }
+        coloane[size_t(g.Tab)]->addWidget(box);
+    }
+
+    // the lists, whose contents the household pages give
+    auto liste = [&](int t) {
+        auto *w = coloane[size_t(t)]->parentWidget();
+        return w;
+    };
+    VTCopii = ListaNoua(liste(5), "VTCopii");
+    coloane[5]->addWidget(VTCopii, 1);
+    RzPageControl4 = new QTabWidget;
+    RzPageControl4->setObjectName(QStringLiteral("RzPageControl4"));
+    RzPageControl5 = new QTabWidget;
+    RzPageControl5->setObjectName(QStringLiteral("RzPageControl5"));
+    auto *finante = new QWidget;
+    auto *fv = new QHBoxLayout(finante);
+    VT_PersoanePtAdeverinteFinante = ListaNoua(finante, "VT_PersoanePtAdeverinteFinante");
+    VTAdeverinteFinante = ListaNoua(finante, "VTAdeverinteFinante");
+    fv->addWidget(VT_PersoanePtAdeverinteFinante);
+    fv->addWidget(VTAdeverinteFinante);
+    RzPageControl4->addTab(finante, QStringLiteral("Adeverinte finante"));
+    RzPageControl4->addTab(RzPageControl5, QStringLiteral("Fortele de munca"));
+    auto *fm = new QWidget;
+    auto *fmv = new QHBoxLayout(fm);
+    VT_PersoanePtAdeverinteForteleDeMunca = ListaNoua(fm, "VT_PersoanePtAdeverinteForteleDeMunca");
+    VTAdeverinteForteleDeMunca = ListaNoua(fm, "VTAdeverinteForteleDeMunca");
+    fmv->addWidget(VT_PersoanePtAdeverinteForteleDeMunca);
+    fmv->addWidget(VTAdeverinteForteleDeMunca);
+    RzPageControl5->addTab(fm, QStringLiteral("Adeverinte"));
+    for (auto [v, nume, titlu] : {std::tuple{&VTRefuzLocDeMunca, "VTRefuzLocDeMunca", "Refuz loc de munca"},
+                                  std::tuple{&VTAngajari, "VTAngajari", "Angajari"},
+                                  std::tuple{&VTRefuzCurs, "VTRefuzCurs", "Refuz curs"}}) {
+        *v = ListaNoua(nullptr, nume);
+        RzPageControl5->addTab(*v, QString::fromUtf8(titlu));
+    }
+    coloane[10]->addWidget(RzPageControl4, 1);
+    VT_ListaMersoaleCareMuncesc = ListaNoua(liste(11), "VT_ListaMersoaleCareMuncesc");
+    coloane[11]->addWidget(VT_ListaMersoaleCareMuncesc, 1);
+
+    const std::pair<QTreeView *, QStringList> coloaneListe[] = {
+        {VTCopii, {"Nume", "Prenume", "CNP"}},
+        {VT_AltePersoane, {"Nume si prenume", "CNP", "Gradul de rudenie"}},
+        {VT_ListaMersoaleCareMuncesc, {"Nume si prenume", "Statut", "Apt de munca", "Munceste"}},
+        {VT_PersoanePtAdeverinteFinante, {"Tip", "Persoana"}},
+        {VT_PersoanePtAdeverinteForteleDeMunca, {"Tip", "Persoana"}},
+        {VTAdeverinteFinante, {"Data eliberarii", "Serie", "Numar", "Emisa de"}},
+        {VTAdeverinteForteleDeMunca, {"Data emiterii", "Serie", "Numar", "Emisa de"}},
+        {VTRefuzLocDeMunca, {"Refuz inregistrat la data"}},
+        {VTAngajari, {"Refuz inregistrat la data"}},
+        {VTRefuzCurs, {"Refuz inregistrat la data"}},
+    };
+    for (const auto &[v, titluri] : coloaneListe) {
+        auto *lv = new ListaVirtuala(v);
+        lv->SeteazaColoane(titluri);
+        lv->Populeaza(0);
+        v->header()->setStretchLastSection(false);
+        m_liste.insert(v->objectName(), lv);
+    }
+
+    // H: the income categories, filled by the income page
+    RzPageControl2 = new QTabWidget;
+    RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
+    const char *const venituri[17][3] = {
+        {"Venituri din", "activitati", "independente"}, {"Salarii si", "alte drepturi", "salariale"},
+        {"Venituri din", "cedarea", "folosintei bunurilor"}, {"Venituri din", "investitii", nullptr},
+        {"H5", nullptr, nullptr}, {"H6", nullptr, nullptr},
+        {"Indemnizatii si", "stimulente pentru", "cresterea copilului"}, {"Indemnizatii", "cu caracter", "permanent"},
+        {"Venituri", "din activitati", "agricole"}, {"Venituri din", "premii si jocuri", "de noroc"},
+        {"Venituri din tranferul ", "proprietatilor din ", "patrimoniul personal"}, {"Venituri din", "alte surse", nullptr},
+        {"Venituri", "obtinute din", "strainatate"}, {"H14", nullptr, nullptr}, {"H15", nullptr, nullptr},
+        {"H16", nullptr, nullptr}, {"Alte surse", "de venit", nullptr}};
+    for (const auto &v : venituri) {
+        QStringList linii;
+        for (const char *s : v)
+            if (s)
+                linii << QString::fromUtf8(s);
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("TabSheetH%1").arg(RzPageControl2->count() + 1));
+        RzPageControl2->addTab(w, linii.join(QStringLiteral("\r\n")));
+    }
+    RzBitBtn11 = new QPushButton(QStringLiteral("Adeverinte venit"));
+    RzBitBtn11->setObjectName(QStringLiteral("RzBitBtn11"));
+    coloane[8]->addWidget(RzBitBtn11);
+    coloane[8]->addWidget(RzPageControl2, 1);
+
+    for (size_t i = 0; i < coloane.size(); ++i)
+        if (coloane[i] && i != 5 && i != 8 && i != 10 && i != 11 && i != 12)
+            coloane[i]->addStretch();
+}
+
+QWidget *TFrameDate_DatePersonale::creeazaControl(const Camp &c, QWidget *parinte)
+{
+    const QString nume = QLatin1String(c.Control);
+    QWidget *w = nullptr;
+    switch (c.Tip) {
+    case Fel::Text:
+    case Fel::IntregText:
+        if (nume == QLatin1String("RzMemo1")) {
+            auto *m = new QPlainTextEdit(parinte);
+            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            m->setMinimumHeight(400);
+            w = m;
+        } else {
+            auto *e = new QLineEdit(parinte);
+            if (c.Latime > 0)
+                e->setMaxLength(c.Latime);
+            w = e;
+        }
+        break;
+    case Fel::TextElement:
+    case Fel::Index:
+    case Fel::DaNu:
+    case Fel::Id:
+    case Fel::Adresa: {
+        auto *b = new QComboBox(parinte);
+        b->addItems(Elemente(nume));
+        w = b;
+        break;
+    }
+    case Fel::Bifa:
+        w = new QCheckBox(c.Titlu, parinte);
+        break;
+    case Fel::Data: {
+        auto *d = new QDateEdit(parinte);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setMinimumDate(ZiuaZero);
+        d->setSpecialValueText(QStringLiteral(" "));
+        d->setCalendarPopup(true);
+        d->setDate(ZiuaZero);
+        w = d;
+        break;
+    }
+    }
+    w->setObjectName(nume);
+    m_controale.insert(nume, w);
+    leaga(c, w);
+    return w;
+}
+
+void TFrameDate_DatePersonale::leaga(const Camp &c, QWidget *w)
+{
+    const QString nume = QLatin1String(c.Control);
+    const Camp *camp = &c;
+    auto ruleaza = [](auto f) { AfiseazaErorile(f); };
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (nume == QLatin1String("A1Nume") || nume == QLatin1String("A1Prenume"))
+            connect(e, &QLineEdit::textChanged, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
+        else if (nume == QLatin1String("D1Nume"))
+            connect(e, &QLineEdit::textChanged, this, [=, this] { ruleaza([this] { D1NumeChange(true); }); });
+        else if (nume == QLatin1String("D1Prenume"))
+            connect(e, &QLineEdit::textChanged, this, [=, this] { ruleaza([this] { D1NumeChange(false); }); });
+        else if (c.Tip == Fel::IntregText)
+            connect(e, &QLineEdit::textChanged, this, [=, this] { ruleaza([this] { D2CodPostalChange(); }); });
+        else
+            connect(e, &QLineEdit::textChanged, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        connect(m, &QPlainTextEdit::textChanged, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
+    } else if (auto *b = qobject_cast<QComboBox *>(w)) {
+        std::function<void()> f;
+        if (nume == QLatin1String("A2Localitate"))
+            f = [this] { A2LocalitateChange(); };
+        else if (nume == QLatin1String("A2Strada"))
+            f = [this] { A2StradaChange(); };
+        else if (nume == QLatin1String("A6Cetatenie"))
+            f = [this] { A6CetatenieChange(); };
+        else if (nume == QLatin1String("BBeneficiazaDeAltaAsistenta"))
+            f = [this] { BBeneficiazaDeAltaAsistentaChange(); };
+        else if (CautaRandDetaliu(nume))
+            f = [=, this] { selectorSchimbat(*camp); };
+        else
+            f = [=, this] { campSchimbat(*camp); };
+        connect(b, &QComboBox::currentIndexChanged, this, [=] { AfiseazaErorile(f); });
+    } else if (auto *x = qobject_cast<QCheckBox *>(w)) {
+        connect(x, &QCheckBox::toggled, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
+    } else if (auto *d = qobject_cast<QDateEdit *>(w)) {
+        connect(d, &QDateEdit::dateChanged, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
+    }
+}
+
+void TFrameDate_DatePersonale::anunta()
+{
+    if (AmSchimbatCeva)
+        AmSchimbatCeva(this);
+}
+
+// ---- handlers
+
+void TFrameDate_DatePersonale::campSchimbat(const Camp &c)
+{
+    if (FacModificarileInitiale)
+        return;
+    QWidget *w = Control(QLatin1String(c.Control));
+    RandBaza &r = RandModel(*Persoana_InFisaPersonala, c.Sursa);
+    switch (c.Tip) {
+    case Fel::Text:
+        if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+            if (c.Latime > 0 && m->toPlainText().size() > c.Latime) {
+                m->setPlainText(m->toPlainText().left(c.Latime));   // stores through its own change
+                return;
+            }
+            Text(r, c.Coloana) = m->toPlainText();
+        } else {
+            Text(r, c.Coloana) = static_cast<QLineEdit *>(w)->text();
+        }
+        break;
+    case Fel::TextElement: Text(r, c.Coloana) = static_cast<QComboBox *>(w)->currentText(); break;
+    case Fel::Index: Intreg(r, c.Coloana) = static_cast<QComboBox *>(w)->currentIndex(); break;
+    case Fel::DaNu:
+        Text(r, c.Coloana) = static_cast<QComboBox *>(w)->currentIndex() == c.IndexDa ? QStringLiteral("D")
+                                                                                      : QStringLiteral("N");
+        break;
+    case Fel::Bifa:
+        Text(r, c.Coloana) = static_cast<QCheckBox *>(w)->isChecked() ? QStringLiteral("D") : QStringLiteral("N");
+        break;
+    case Fel::Data: {
+        const QDate z = static_cast<QDateEdit *>(w)->date();
+        r.*c.Coloana.Moment = z <= ZiuaZero ? TDateTime() : TDateTime::FromDate(z);
+        break;
+    }
+    case Fel::Id:
+        if (!c.Coloana.Nume.isEmpty()) {
+            auto *b = static_cast<QComboBox *>(w);
+            const QVariant id = b->currentData();
+            Intreg(r, c.Coloana) = id.isValid() && b->currentIndex() > 0 ? id.toInt() : -1;
+        }
+        break;
+    case Fel::IntregText:
+    case Fel::Adresa: break;
+    }
+    if (QLatin1String(c.Control) == QLatin1String("A1Nume") || QLatin1String(c.Control) == QLatin1String("A1Prenume"))
+        A1NumeChange();
+    anunta();
+}
+
+void TFrameDate_DatePersonale::A1NumeChange()
+{
+    Persoana_InFisaPersonala->InfoPersoana->ComponentaFamilie.ModificaInfoTitular(Edit(QStringLiteral("A1Nume"))->text(),
+                                                                                 Edit(QStringLiteral("A1Prenume"))->text());
+}
+
+void TFrameDate_DatePersonale::D1NumeChange(bool cuVenituri)
+{
+    if (FacModificarileInitiale)
+        return;
+    auto &info = *Persoana_InFisaPersonala->InfoPersoana;
+    info.PERSOANE_D->D1_NUME = Edit(QStringLiteral("D1Nume"))->text();
+    info.PERSOANE_D->D1_PRENUME = Edit(QStringLiteral("D1Prenume"))->text();
+    info.ComponentaFamilie.ModificaInfoPartener(info.PERSOANE_D->D1_NUME, info.PERSOANE_D->D1_PRENUME, info.PERSOANE_D);
+    if (cuVenituri)
+        Persoana_InFisaPersonala->CalculeazaVenituri();
+    anunta();
+}
+
+void TFrameDate_DatePersonale::D2CodPostalChange()
+{
+    if (FacModificarileInitiale)
+        return;
+    const QString t = Edit(QStringLiteral("D2CodPostal"))->text();
+    const int v = t.isEmpty() ? -1 : StrToIntStrict(t);   // a refused text keeps the stored code
+    Persoana_InFisaPersonala->InfoPersoana->PERSOANE_D->D2_COD_POSTAL = v;
+    anunta();
+}
+
+void TFrameDate_DatePersonale::selectorSchimbat(const Camp &c)
+{
+    const RandDetaliu *r = CautaRandDetaliu(QLatin1String(c.Control));
+    const int i = Combo(QLatin1String(c.Control))->currentIndex();
+    aranjeazaDetaliu(*r, i);
+    if (QLatin1String(c.Control) == QLatin1String("C2LucreazaInAfaraTarii") && r->Arata(i))
+        seteazaText(QStringLiteral("C2AltaTara"), QString());
+    campSchimbat(c);
+}
+
+void TFrameDate_DatePersonale::A6CetatenieChange()
+{
+    const int i = Combo(QStringLiteral("A6Cetatenie"))->currentIndex();
+    aranjeazaDetaliu(*CautaRandDetaliu(QStringLiteral("A6Cetatenie")), i);
+    if (FacModificarileInitiale)
+        return;
+    TPERSOANE &p = *Persoana_InFisaPersonala->Persoana;
+    p.A_CETATENIE_ROMANA = i == 1 ? QStringLiteral("D") : QStringLiteral("N");
+    p.A_CETATENIE_UE = i == 2 ? QStringLiteral("D") : QStringLiteral("N");
+    anunta();
+}
+
+void TFrameDate_DatePersonale::BBeneficiazaDeAltaAsistentaChange()
+{
+    if (FacModificarileInitiale)
+        return;
+    const int i = Combo(QStringLiteral("BBeneficiazaDeAltaAsistenta"))->currentIndex();
+    aranjeazaB(i);
+    Persoana_InFisaPersonala->InfoPersoana->PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA = i;
+    anunta();
+}
+
+void TFrameDate_DatePersonale::A2LocalitateChange()
+{
+    QComboBox *b = Combo(QStringLiteral("A2Localitate"));
+    const int id = b->currentIndex() > 0 ? b->currentData().toInt() : -1;
+    if (id != -1) {
+        PopuleazaStrazi(id, -1);
+    } else {
+        PopuleazaStrazi(-1, -1);
+        PopuleazaCoduriPostale(-1, -1);
+    }
+    if (FacModificarileInitiale)
+        return;
+    Persoana_InFisaPersonala->Persoana->ID_LOCALITATE = id;
+    anunta();
+}
+
+void TFrameDate_DatePersonale::A2StradaChange()
+{
+    QComboBox *b = Combo(QStringLiteral("A2Strada"));
+    const int id = b->currentIndex() > 0 ? b->currentData().toInt() : -1;
+    if (!FacModificarileInitiale)
+        Persoana_InFisaPersonala->Persoana->ID_STRADA = id;
+    PopuleazaCoduriPostale(id, -1);
+    if (!FacModificarileInitiale)
+        anunta();
+}
+
+// ---- layout of the detail rows
+
+void TFrameDate_DatePersonale::aranjeazaDetaliu(const RandDetaliu &r, int index)
+{
+    const bool arata = r.Arata(index);
+    for (const QString &c : r.Controale) {
+        Control(c)->setVisible(arata);
+        if (QLabel *e = m_etichete.value(c))
+            e->setVisible(arata);
+    }
+    if (r.InaltimeAfisat > 0)
+        Grup(QLatin1String(CautaCamp(QLatin1String(r.Selector))->Grup))
+            ->setFixedHeight(arata ? r.InaltimeAfisat : r.InaltimeAscuns);
+    if (!arata)
+        for (const QString &c : r.GolitLaAscundere)
+            seteazaText(c, QString());
+}
+
+void TFrameDate_DatePersonale::aranjeazaB(int index)
+{
+    QGroupBox *g = Grup(QStringLiteral("RzGroupBoxB"));
+    const bool tara = index == 3;
+    const bool bife = index == 2 || index == 3;
+    Control(QStringLiteral("BAltaTara"))->setVisible(tara);
+    m_etichete.value(QStringLiteral("BAltaTara"))->setVisible(tara);
+    if (!tara)
+        seteazaText(QStringLiteral("BAltaTara"), QString());
+    else
+        seteazaText(QStringLiteral("BAltaTara"),
+                    Persoana_InFisaPersonala ? Persoana_InFisaPersonala->InfoPersoana->PERSOANE_B->BENEFICIAZA_DE_ALTA_AS_TARA
+                                             : QString());
+    g->setFixedHeight(tara ? 91 : bife ? 67 : 43);
+    const TPERSOANE_B *b = Persoana_InFisaPersonala ? Persoana_InFisaPersonala->InfoPersoana->PERSOANE_B.get() : nullptr;
+    const std::pair<const char *, const QString *> bifeB[] = {
+        {"RzCheckBox2", b ? &b->B_AJUTOR_SOCIAL : nullptr},
+        {"RzCheckBox3", b ? &b->B_ASF : nullptr},
+        {"RzCheckBox4", b ? &b->B_AJUTOR_INCALZIRE : nullptr}};
+    for (const auto &[nume, valoare] : bifeB) {
+        auto *x = static_cast<QCheckBox *>(Control(QLatin1String(nume)));
+        x->setVisible(bife);
+        // unchecking a box that was checked stores "N" through its own handler
+        x->setChecked(bife && valoare && *valoare == QLatin1String("D"));
+    }
+}
+
+void TFrameDate_DatePersonale::aranjeazaFamilia(const QString &tip)
+{
+    const int partener = RzPageControl3->indexOf(RzPageControl3->widget(0));
+    if (tip == QLatin1String("1")) {
+        RzRadioButton4->setChecked(true);
+        GrupFamilie->hide();
+        golesteSectiuneaD();
+        return;
+    }
+    QRadioButton *b = tip == QLatin1String("2") ? RzRadioButton5
+                      : tip == QLatin1String("3") ? RzRadioButton6
+                      : tip == QLatin1String("4") ? RzRadioButton7
+                                                  : nullptr;
+    if (!b)
+        return;
+    b->setChecked(true);
+    GrupFamilie->show();
+    RzPageControl3->setTabVisible(partener, tip != QLatin1String("3"));
+    RzPageControl3->setTabVisible(1, tip != QLatin1String("2"));
+    RzPageControl3->setCurrentIndex(tip == QLatin1String("3") ? 1 : 0);
+    incarcaSectiuneaD();
+}
+
+// ---- loading
+
+void TFrameDate_DatePersonale::alegeFaraSemnal(QComboBox *box, int index)
+{
+    QSignalBlocker b(box);
+    box->setCurrentIndex(index);
+}
+
+void TFrameDate_DatePersonale::seteazaText(const QString &control, const QString &text)
+{
+    QWidget *w = Control(control);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(text);
+}
+
+void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
+{
+    QWidget *w = Control(QLatin1String(c.Control));
+    RandBaza &r = RandModel(*Persoana_InFisaPersonala, c.Sursa);
+    switch (c.Tip) {
+    case Fel::Text: seteazaText(QLatin1String(c.Control), Text(r, c.Coloana)); break;
+    case Fel::IntregText: seteazaText(QLatin1String(c.Control), QString::number(Intreg(r, c.Coloana))); break;
+    case Fel::TextElement: {
+        const QString v = Text(r, c.Coloana);
+        int i;
+        if (c.Sursa == Rand::Persoana) {   // the applicant's box shows the stored text itself
+            auto *b = static_cast<QComboBox *>(w);
+            i = v.isEmpty() ? 0 : b->findText(v);
+            if (i < 0) {
+                b->addItem(v);
+                i = b->count() - 1;
+            }
+        } else {
+            i = IndexTipActIdentitate(v);
+        }
+        alegeFaraSemnal(static_cast<QComboBox *>(w), i);
+        break;
+    }
+    case Fel::Index: alegeFaraSemnal(static_cast<QComboBox *>(w), Intreg(r, c.Coloana)); break;
+    case Fel::DaNu:
+        alegeFaraSemnal(static_cast<QComboBox *>(w), Text(r, c.Coloana) == QLatin1String("D") ? c.IndexDa : c.IndexNu);
+        break;
+    case Fel::Bifa: static_cast<QCheckBox *>(w)->setChecked(Text(r, c.Coloana) == QLatin1String("D")); break;
+    case Fel::Data: {
+        const TDateTime d = r.*c.Coloana.Moment;
+        static_cast<QDateEdit *>(w)->setDate(d.Days() > 0 ? d.ToDate() : ZiuaZero);
+        break;
+    }
+    case Fel::Id:
+    case Fel::Adresa: break;
+    }
+    if (const RandDetaliu *d = CautaRandDetaliu(QLatin1String(c.Control))) {
+        const int i = static_cast<QComboBox *>(w)->currentIndex();
+        aranjeazaDetaliu(*d, i);
+        for (const QString &detaliu : d->Controale) {
+            const Camp *dc = CautaCamp(detaliu);
+            if (dc->Tip == Fel::Text)
+                seteazaText(detaliu, d->Arata(i) ? Text(RandModel(*Persoana_InFisaPersonala, dc->Sursa), dc->Coloana)
+                                                 : QString());
+            else
+                incarcaCamp(*dc);
+        }
+    }
+}
+
+void TFrameDate_DatePersonale::golesteSectiuneaD()
+{
+    for (const Camp &c : Campuri()) {
+        const QByteArray g(c.Grup);
+        if (!g.startsWith("RzGroupBoxD1") && !g.startsWith("RzGroupBoxD2"))
+            continue;
+        const QString n = QLatin1String(c.Control);
+        if (c.Tip == Fel::Text && n != QLatin1String("D2Localitate") && n != QLatin1String("D2Strada"))
+            seteazaText(n, QString());
+        else if (c.Tip == Fel::Data)
+            static_cast<QDateEdit *>(Control(n))->setDate(ZiuaZero);
+    }
+    alegeFaraSemnal(Combo(QStringLiteral("D1TipBuletin")), 0);
+    for (const char *s : {"D3ResedintaAfara", "D4SituatiaScolara", "D5BeneficiazaDeAltaAsistenta",
+                          "D6SituatiaProfesionala", "D7LucreazaInAfaraTarii"}) {
+        alegeFaraSemnal(Combo(QLatin1String(s)), 0);
+        aranjeazaDetaliu(*CautaRandDetaliu(QLatin1String(s)), 0);
+    }
+    Grup(QStringLiteral("RzGroupBoxD1"))->setFixedHeight(81);
+    Grup(QStringLiteral("RzGroupBoxD2"))->setFixedHeight(125);
+    for (const char *g : {"RzGroupBoxD3", "RzGroupBoxD4", "RzGroupBoxD5", "RzGroupBoxD6", "RzGroupBoxD7", "RzGroupBoxD8"})
+        Grup(QLatin1String(g))->setFixedHeight(43);
+}
+
+void TFrameDate_DatePersonale::incarcaSectiuneaD()
+{
+    for (const char *g : {"RzGroupBoxD1", "RzGroupBoxD2", "RzGroupBoxD8"}) {
+        Grup(QLatin1String(g))->setMinimumHeight(0);
+        Grup(QLatin1String(g))->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    for (const Camp &c : Campuri())
+        if (QByteArray(c.Grup).startsWith("RzGroupBoxD") && QByteArray(c.Grup) != "RzGroupBoxDStrainatate" &&
+            c.Tip != Fel::Id && !c.Eticheta)
+            incarcaCamp(c);
+    SelecteazaJudet(Persoana_InFisaPersonala->InfoPersoana->PERSOANE_D->D2_ID_JUDET, Combo(QStringLiteral("D2Judet")));
+}
+
+void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *model)
+{
+    {
+        Muteaza m(FacModificarileInitiale);
+        Persoana_InFisaPersonala = model;
+        RzPageControl1->setCurrentIndex(0);
+        auto &info = *model->InfoPersoana;
+        if (model->Persoana->ID_PERSOANA == -1) {
+            auto l = std::make_unique<UAsistentaInput::TLinieComponentaFamilie>();
+            l->Stadiu = UAsistentaInput::slNou;
+            l->COMPONENTA_PERSOANE->InitializarePozitieNoua();
+            l->COMPONENTA_PERSOANE->TIP_PERSOANA = QStringLiteral("TITULAR");
+            info.ComponentaFamilie.Add(std::move(l), nullptr, nullptr, true, false, nullptr);
+        }
+        Normalizeaza(*model);
+        TPERSOANE &p = *model->Persoana;
+        // a stored NULL (-1) says nothing was declared: "NU", as for a new person
+        (p.A_LUCRAT_IN_AFARA_TARII <= 0 ? RzRadioButton8 : RzRadioButton9)->setChecked(true);
+        (info.PERSOANE_D->A_LUCRAT_IN_AFARA_TARII <= 0 ? RzRadioButton10 : RzRadioButton11)->setChecked(true);
+
+        PopuleazaJudete(Combo(QStringLiteral("A2Judet")));
+        PopuleazaJudete(Combo(QStringLiteral("D2Judet")));
+        PopuleazaLocalitati(p.ID_LOCALITATE);
+        PopuleazaStrazi(p.ID_LOCALITATE, p.ID_STRADA);
+        PopuleazaCoduriPostale(p.ID_STRADA, p.ID_COD_POSTAL);
+
+        // sections A to C, the representative and I; D by the family type
+        for (const Camp &c : Campuri()) {
+            const QByteArray g(c.Grup);
+            if (g.startsWith("RzGroupBoxD") && g != "RzGroupBoxDStrainatate")
+                continue;
+            if (c.Tip == Fel::Id || c.Tip == Fel::Adresa || c.Sursa == Rand::F)
+                continue;
+            if (QLatin1String(c.Control) == QLatin1String("A6Cetatenie")) {
+                const bool strain =
+                    p.A_CETATENIE_ROMANA != QLatin1String("D") && !p.A_CETATENIE_ROMANA.isEmpty();
+                const int i = !strain ? 1 : p.A_CETATENIE_UE == QLatin1String("D") ? 2 : 3;
+                alegeFaraSemnal(Combo(QStringLiteral("A6Cetatenie")), i);
+                aranjeazaDetaliu(*CautaRandDetaliu(QStringLiteral("A6Cetatenie")), i);
+                seteazaText(QStringLiteral("A6Tara"), strain ? p.A_CETATENIE_TARA : QString());
+                continue;
+            }
+            if (QLatin1String(c.Control) == QLatin1String("BBeneficiazaDeAltaAsistenta")) {
+                const int i = info.PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA;
+                alegeFaraSemnal(Combo(QStringLiteral("BBeneficiazaDeAltaAsistenta")), i);
+                if (i <= 3)
+                    aranjeazaB(i);
+                continue;
+            }
+            if (c.Tip == Fel::Bifa || QByteArray(c.Control) == "BAltaTara")
+                continue;   // laid out with B
+            if (CautaCamp(QLatin1String(c.Control)) && c.Eticheta && c.Tip != Fel::Index &&
+                QByteArray(c.Grup) != "RzGroupBoxI")
+                continue;   // detail edits: loaded with their selector
+            incarcaCamp(c);
+        }
+        // the account edits show their columns whether the row is shown or not
+        for (const char *s : {"INumeTitularCont", "INumarCont", "IBanca"})
+            incarcaCamp(*CautaCamp(QLatin1String(s)));
+        aranjeazaFamilia(info.PERSOANE_D->D_TITULARUL_ESTE_SINGUR);
+        for (const char *s : {"RzEdit3", "RzEdit4"})
+            incarcaCamp(*CautaCamp(QLatin1String(s)));
+    }
+    AjusteazaLatimi();
+}
+
+int TFrameDate_DatePersonale::StabilesteInaltimea()
+{
+    resize(width(), 647);
+    return 647;
+}
+
+void TFrameDate_DatePersonale::resizeEvent(QResizeEvent *e)
+{
+    TFrameDate::resizeEvent(e);
+    AjusteazaLatimi();
+}
+
+void TFrameDate_DatePersonale::AjusteazaLatimi()
+{
+    auto col = [](QTreeView *v, int c) { return v->header()->sectionSize(c); };
+    auto pune = [](QTreeView *v, int c, int w) { v->header()->resizeSection(c, std::max(w, 0)); };
+    const int nume = LatimeColoanaNumeCopii(VTCopii->width(), col(VTCopii, 2));
+    pune(VTCopii, 0, nume);
+    pune(VTCopii, 1, nume);
+    pune(VT_PersoanePtAdeverinteFinante, 1, VT_PersoanePtAdeverinteFinante->width() - col(VT_PersoanePtAdeverinteFinante, 0) - 22);
+    pune(VTAdeverinteFinante, 3,
+         VTAdeverinteFinante->width() - col(VTAdeverinteFinante, 0) - col(VTAdeverinteFinante, 1) -
+             col(VTAdeverinteFinante, 2) - 22);
+    pune(VT_AltePersoane, 0, VT_AltePersoane->width() - col(VT_AltePersoane, 1) - col(VT_AltePersoane, 2) - 22);
+    pune(VT_ListaMersoaleCareMuncesc, 0,
+         VT_ListaMersoaleCareMuncesc->width() - col(VT_ListaMersoaleCareMuncesc, 1) -
+             col(VT_ListaMersoaleCareMuncesc, 2) - col(VT_ListaMersoaleCareMuncesc, 3) - 22);
+}
+
+// ---- the applicant's address
+
+void TFrameDate_DatePersonale::PopuleazaJudete(QComboBox *box)
+{
+    QSignalBlocker b(box);
+    box->clear();
+    const int primarie = IdJudetPrimarie();
+    int ales = 0;
+    auto &lista = Cache->NomenclaturaAdrese->ListaJUDETE;
+    PauzaValidare p(lista);
+    for (const auto &j : lista.Lista()) {
+        if (j->ID_JUDET == primarie)
+            ales = box->count();
+        box->addItem(TextJudet(*j), j->ID_JUDET);
+    }
+    box->setCurrentIndex(box->count() ? ales : -1);
+    box->setEnabled(false);
+}
+
+void TFrameDate_DatePersonale::SelecteazaJudet(int id_judet, QComboBox *box)
+{
+    for (int i = 1; i < box->count(); ++i)
+        if (box->itemData(i).toInt() == id_judet) {
+            alegeFaraSemnal(box, i);
+            return;
+        }
+}
+
+void TFrameDate_DatePersonale::PopuleazaLocalitati(int id)
+{
+    QComboBox *box = Combo(QStringLiteral("A2Localitate"));
+    QSignalBlocker b(box);
+    box->clear();
+    box->addItem(QStringLiteral("   ---== Selectati localitatea ==---"));
+    int ales = 0;
+    auto &lista = Cache->NomenclaturaAdrese->ListaLOCALITATI;
+    PauzaValidare p(lista);
+    for (const auto &l : lista.Lista()) {
+        if (l->ID_LOCALITATE == id)
+            ales = box->count();
+        box->addItem(l->DENUMIRE, l->ID_LOCALITATE);
+    }
+    box->setCurrentIndex(ales);
+}
+
+void TFrameDate_DatePersonale::PopuleazaStrazi(int id_localitate, int id_strada)
+{
+    QComboBox *box = Combo(QStringLiteral("A2Strada"));
+    QSignalBlocker b(box);
+    box->clear();
+    if (id_localitate == -1) {
+        box->addItem(QStringLiteral("   ---== Selectati localitatea ==---"));
+        box->setCurrentIndex(0);
+        return;
+    }
+    box->addItem(QStringLiteral("   ---== Selectati strada ==---"));
+    int ales = 0;
+    auto &lista = Cache->NomenclaturaAdrese->ListaSTRAZI;
+    PauzaValidare p(lista);
+    for (const auto &s : lista.Lista()) {
+        if (s->ID_LOCALITATE != id_localitate)
+            continue;
+        if (s->ID_STRADA == id_strada)
+            ales = box->count();
+        box->addItem(s->DENUMIRE, s->ID_STRADA);
+    }
+    box->setCurrentIndex(ales);
+}
+
+void TFrameDate_DatePersonale::PopuleazaCoduriPostale(int id_strada, int id_cod_postal)
+{
+    QComboBox *box = Combo(QStringLiteral("A2CodPostal"));
+    QSignalBlocker b(box);
+    box->clear();
+    if (id_strada == -1) {
+        box->addItem(QStringLiteral("   ---== Selectati strada ==---"));
+        box->setCurrentIndex(0);
+        return;
+    }
+    box->addItem(QStringLiteral("   ---== Selectati codul postal ==---"));
+    int ales = 0;
+    auto &lista = Cache->NomenclaturaAdrese->ListaCODURI_POSTALE;
+    PauzaValidare p(lista);
+    for (const auto &c : lista.Lista()) {
+        if (c->ID_STRADA != id_strada)
+            continue;
+        if (c->ID_COD_POSTAL == id_cod_postal)
+            ales = box->count();
+        box->addItem(TextCodPostal(*c), c->ID_COD_POSTAL);
+    }
+    box->setCurrentIndex(ales);
+}

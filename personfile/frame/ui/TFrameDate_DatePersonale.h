@@ -1,0 +1,112 @@
+#pragma once
+
+#include "personfile/frame/ui/TFrameDate.h"
+
+#include <QHash>
+#include <functional>
+
+class ListaVirtuala;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeView;
+
+namespace UAsistentaInput {
+class TPersoana_InFisaPersonala;
+}
+namespace CampuriDatePersonale {
+struct Camp;
+struct RandDetaliu;
+} // namespace CampuriDatePersonale
+
+// The person's data as the sections of the application form, one tab per section. Every control
+// writes its value into the case model as soon as the clerk changes it and then calls
+// AmSchimbatCeva; nothing here reads or writes the database.
+class TFrameDate_DatePersonale : public TFrameDate
+{
+    Q_OBJECT
+public:
+    explicit TFrameDate_DatePersonale(QWidget *parent = nullptr);
+    ~TFrameDate_DatePersonale() override;
+
+    // Fills every control from the model (normalising a few stored values); calls back nothing.
+    void InitializareFrame(UAsistentaInput::TPersoana_InFisaPersonala *Persoana_InFisaPersonala);
+    int StabilesteInaltimea() override;
+    void AjusteazaLatimi();
+
+    UAsistentaInput::TPersoana_InFisaPersonala *Persoana_InFisaPersonala = nullptr;
+    std::function<void(QObject *Sender)> AmSchimbatCeva;
+    // Set while the frame fills its controls: the change handlers then write nothing.
+    bool FacModificarileInitiale = false;
+
+    // A control of the binding table by its name.
+    QWidget *Control(const QString &nume) const { return m_controale.value(nume); }
+    QLineEdit *Edit(const QString &nume) const;
+    QComboBox *Combo(const QString &nume) const;
+    QGroupBox *Grup(const QString &nume) const { return m_grupuri.value(nume); }
+
+    QTabWidget *RzPageControl1;   // the sections
+    QTabWidget *RzPageControl2;   // H, by income category
+    QTabWidget *RzPageControl3;   // partner / other dependants
+    QTabWidget *RzPageControl4;
+    QTabWidget *RzPageControl5;
+    QGroupBox *GrupFamilie;       // the partner and dependants tabs
+    QRadioButton *RzRadioButton4, *RzRadioButton5, *RzRadioButton6, *RzRadioButton7;   // family type
+    QRadioButton *RzRadioButton8, *RzRadioButton9;     // applicant worked abroad: NU, DA
+    QRadioButton *RzRadioButton10, *RzRadioButton11;   // partner worked abroad: NU, DA
+    QPushButton *RzBitBtn11;
+    QTreeView *VTCopii, *VTAdeverinteFinante, *VT_PersoanePtAdeverinteFinante,
+        *VT_PersoanePtAdeverinteForteleDeMunca, *VTAdeverinteForteleDeMunca, *VTRefuzLocDeMunca, *VTAngajari,
+        *VTRefuzCurs, *VT_AltePersoane, *VT_ListaMersoaleCareMuncesc;
+    // The lists over the views above, keyed by the view's name.
+    ListaVirtuala *Lista(const QString &numeView) const { return m_liste.value(numeView); }
+
+    void PopuleazaJudete(QComboBox *box);
+    void SelecteazaJudet(int id_judet, QComboBox *box);
+    void PopuleazaLocalitati(int id_localitate);
+    void PopuleazaStrazi(int id_localitate, int id_strada);
+    void PopuleazaCoduriPostale(int id_strada, int id_cod_postal);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void construieste();
+    QWidget *creeazaControl(const CampuriDatePersonale::Camp &c, QWidget *parinte);
+    void leaga(const CampuriDatePersonale::Camp &c, QWidget *w);
+    void anunta();
+
+    // the handlers
+    void campSchimbat(const CampuriDatePersonale::Camp &c);
+    void selectorSchimbat(const CampuriDatePersonale::Camp &c);
+    void A1NumeChange();
+    void D1NumeChange(bool cuVenituri);
+    void A2LocalitateChange();
+    void A2StradaChange();
+    void A6CetatenieChange();
+    void BBeneficiazaDeAltaAsistentaChange();
+    void D2CodPostalChange();
+
+    void aranjeazaDetaliu(const CampuriDatePersonale::RandDetaliu &r, int index);
+    void aranjeazaB(int index);
+    void aranjeazaFamilia(const QString &tip);
+
+    // loading
+    void incarcaCamp(const CampuriDatePersonale::Camp &c);
+    void incarcaSectiuneaD();
+    void golesteSectiuneaD();
+    void alegeFaraSemnal(QComboBox *box, int index);
+    void seteazaText(const QString &control, const QString &text);
+
+    QHash<QString, QWidget *> m_controale;
+    QHash<QString, QLabel *> m_etichete;
+    QHash<QString, QGroupBox *> m_grupuri;
+    QHash<QString, ListaVirtuala *> m_liste;
+};
