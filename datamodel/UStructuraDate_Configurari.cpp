@@ -16,6 +16,18 @@ struct Inchide
 
 } // namespace
 
+void TFormuleCalculSalarMinim::PopuleazaDict(std::vector<TLinieFormuleCalculSalarMinim> Linii)
+{
+    m_dict.clear();
+    m_sortate.clear();
+    Sortata = false;
+    for (auto &l : Linii) {
+        const int id = l.ID_FORMULA_SALAR_MINIM;
+        m_dict[id] = std::make_unique<TLinieFormuleCalculSalarMinim>(std::move(l));
+    }
+    Sortare();
+}
+
 void TFormuleCalculSalarMinim::PopuleazaDict(db::Query &Q)
 {
     m_dict.clear();

@@ -25,6 +25,8 @@ class TFormuleCalculSalarMinim
 {
 public:
     void PopuleazaDict(db::Query &Q);
+    // The same lines from memory (the cached FORMULE_SALAR_MINIM list), in place of the ones held.
+    void PopuleazaDict(std::vector<TLinieFormuleCalculSalarMinim> Linii);
     // The line in force on the day (whole days, both ends included); among several,
     // the last in key order. False and `linie` untouched when none is.
     bool GetLiniePentruData(TDateTime PentruData, const TLinieFormuleCalculSalarMinim *&ouLinie) const;

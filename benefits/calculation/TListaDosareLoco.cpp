@@ -74,16 +74,23 @@ void TListaDosareLoco::Populeaza()
     PauzaValidare p4(*ip.ListaPERSOANE_IN_INTRETINERE);
     PauzaValidare p5(*ip.ListaPERSOANE_D);
 
-    for (const auto &fisa : ld.ListaLISTA_FISE_CALCUL_DOSAR.Lista()) {
-        const auto existent = Dict.find(fisa->ID_DOSAR);
-        if (existent != Dict.end()) {
-            TDosarLoco &d = *existent->second;
-            if (fisa->ID_FISA_CALCUL > d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL) {
-                d.LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*fisa);
-                d.LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*fisa);
-            }
-            continue;
-        }
+    // the latest sheet of each case file first, so that each entry copies one row once
+    const auto fise = ld.ListaLISTA_FISE_CALCUL_DOSAR.Lista();
+    std::unordered_map<int, const TLISTA_FISE_CALCUL_DOSAR *> ultima;
+    ultima.reserve(size_t(fise.Count()));
+    for (const auto &fisa : fise) {
+        const auto [it, noua] = ultima.try_emplace(fisa->ID_DOSAR, fisa.get());
+        if (!noua && fisa->ID_FISA_CALCUL > it->second->ID_FISA_CALCUL)
+            it->second = fisa.get();
+    }
+    std::vector<const TLISTA_FISE_CALCUL_DOSAR *> ordine;
+    ordine.reserve(ultima.size());
+    for (const auto &[id, fisa] : ultima)
+        ordine.push_back(fisa);
+    // in key order the map grows at its end
+    std::sort(ordine.begin(), ordine.end(), [](const auto *a, const auto *b) { return a->ID_DOSAR < b->ID_DOSAR; });
+    DictPersoane.reserve(ordine.size());
+    for (const TLISTA_FISE_CALCUL_DOSAR *fisa : ordine) {
         TListaDOSARE::PtrRand dosar;
         if (!ld.ListaDOSARE.GetDOSARE(fisa->ID_DOSAR, dosar))
             throw EroareDate(QStringLiteral("Am intamplinat probleme la identificarea unui dosar dupa fisa de calcul!"));
@@ -102,7 +109,7 @@ void TListaDosareLoco::Populeaza()
             p->id_persoana = d->id_persoana;
         }
         p->DictDosare.emplace(d->id_dosar, d->id_dosar);
-        Dict.emplace(d->id_dosar, std::move(d));
+        Dict.emplace_hint(Dict.end(), d->id_dosar, std::move(d));
     }
 
     for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())

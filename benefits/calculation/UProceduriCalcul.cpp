@@ -26,21 +26,6 @@ QString TextData(TDateTime d) { return d.ToDate().toString(QStringLiteral("dd.MM
     throw EroareDate(QStringLiteral("<mesaj intern>\r\naici ai uitat sa implementezi ceva!"));
 }
 
-// The minimum-wage line in force on the day, whole days, both ends included;
-// among several, the last by key.
-std::shared_ptr<TFORMULE_SALAR_MINIM> LinieSalarMinim(TDateTime zi)
-{
-    auto &lista = Cache->Configurari->ListaFORMULE_SALAR_MINIM;
-    PauzaValidare<TListaFORMULE_SALAR_MINIM> pauza(lista);
-    std::shared_ptr<TFORMULE_SALAR_MINIM> gasit;
-    const int64_t z = zi.Days();
-    for (const auto &l : lista.Lista())
-        if (l->DATA_START.Days() <= z && z <= l->DATA_STOP.Days()
-            && (!gasit || gasit->ID_FORMULA_SALAR_MINIM < l->ID_FORMULA_SALAR_MINIM))
-            gasit = l;
-    return gasit;
-}
-
 void GolesteSuplimentEducational(TLISTA_FISE_CALCUL_DOSAR &Fisa)
 {
     Fisa.NR_COPII_CARE_PRIMESC_SE = 0;
@@ -54,6 +39,24 @@ int64_t CheiePrezente(int IdCopil, int Luna, int An)
 }
 
 } // namespace
+
+const TFormuleCalculSalarMinim &FormuleCalculSalarMinim()
+{
+    // the start-up copy in ConfigurariAlternativ would miss a line saved since by any workstation
+    static CopiiLista<TFORMULE_SALAR_MINIM> citite;
+    static TFormuleCalculSalarMinim formule;
+    const auto lista = Cache->Configurari->ListaFORMULE_SALAR_MINIM.Lista();
+    if (!lista.AcelasiInstantaneu(citite)) {
+        std::vector<TLinieFormuleCalculSalarMinim> linii;
+        linii.reserve(size_t(lista.Count()));
+        for (const auto &l : lista)
+            linii.push_back({l->ID_FORMULA_SALAR_MINIM, l->DATA_START, l->DATA_STOP, l->VALOARE, l->LEGEA,
+                             l->NR_ORE_LUNAR});
+        formule.PopuleazaDict(std::move(linii));
+        citite = lista;
+    }
+    return formule;
+}
 
 bool TipDosarDinCod(int TIP_DOSAR, TTipDosar &ou)
 {
@@ -119,7 +122,8 @@ void CalculeazaFisaVMG(TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrMembri, int NrCopii
     Fisa.DATA_INTOCMIRII = LaData;
 
     // no line in force keeps the sheet's earlier wage, hours and law
-    if (const auto salar = LinieSalarMinim(Fisa.DATA_INTOCMIRII)) {
+    const TLinieFormuleCalculSalarMinim *salar = nullptr;
+    if (FormuleCalculSalarMinim().GetLiniePentruData(Fisa.DATA_INTOCMIRII, salar)) {
         Fisa.NR_ORE_LEGE_CURR = salar->NR_ORE_LUNAR;
         Fisa.SALARIUL_MINIM_PE_TARA = salar->VALOARE;
         Fisa.LEGEA_APLICATA = salar->LEGEA;

@@ -7,6 +7,7 @@
 #include "datamodel/TabelePersoane.h"
 #include "datamodel/TabelePrezente.h"
 #include "datamodel/TabeleSectiuni.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     const QString Tabela;
     const TDateTime Data;
 };
+
+// The minimum-wage lines as the cached FORMULE_SALAR_MINIM list holds them now, so that a line
+// saved by another workstation counts from the list's next refresh; read again only when it changed.
+const TFormuleCalculSalarMinim &FormuleCalculSalarMinim();
 
 // The kindergarten ISR and multiplier, looked up at the first kindergarten
 // calculation and kept; −1 in either makes the next one look them up again.

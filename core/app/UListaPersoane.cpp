@@ -4,6 +4,7 @@
 #include "UActualizareVersiuniViewer.h"
 #include "UListaPersoaneLogica.h"
 #include "UStructuriDate_AIV.h"
+#include "benefits/calculation/ui/TRecalculeGenerale_2.h"
 #include "configuration/ui/UFormUrmarireActvitate.h"
 #include "configuration/ui/UOperatiuniService.h"
 #include "core/util/ServiciuMesaje.h"
@@ -133,8 +134,16 @@ void Deschide(QWidget *parinte)
     ArataFereastraModala(f);
 }
 
+void DeschideRecalculareDosare(QWidget *parinte)
+{
+    TRecalculeGenerale_2 f(parinte);
+    f.Initializare(false);
+    f.ShowModal();
+}
+
 // The entries whose windows are built, with what opens them.
 const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
+    {"RecalculareDosare1", &DeschideRecalculareDosare},
     {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
     {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},

@@ -320,6 +320,35 @@ TEST_F(CalculVMG, WithoutAMinimumWageLineKeepsTheSheetsOrStops)
     EXPECT_THROW(CalculeazaFisaVMG(g, 1, 0, Zi(2102, 1, 1), Venituri().H()), EroareDate);
 }
 
+TEST_F(CalculVMG, AMinimumWageLineSavedByAnotherWorkstationCountsAtOnce)
+{
+    testdate::Statie B(tmp, QStringLiteral("ion"));
+    B.Activeaza();
+    {
+        TListaFORMULE_SALAR_MINIM alta(false);
+        db::RollbackGuard g(B.DM->TR);
+        B.DM->TR.StartTransaction();
+        auto m = std::make_shared<TFORMULE_SALAR_MINIM>();
+        m->InitializarePozitieNoua();
+        m->DATA_START = Zi(2025, 1, 1);
+        m->DATA_STOP = Zi(2100, 12, 31);
+        m->VALOARE = Lei("2000");
+        m->NR_ORE_LUNAR = Lei("160");
+        m->LEGEA = QStringLiteral("HG 2/2025");
+        alta.FaInsert(m, B.DM->Q);
+        B.DM->TR.Commit();
+    }
+    A->Activeaza();
+    TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
+    CalculeazaFisaVMG(f, 1, 0, Zi(2025, 3, 1), Venituri().H());
+    // both lines cover the day: the later key wins
+    EXPECT_EQ(f.LEGEA_APLICATA, QStringLiteral("HG 2/2025"));
+    EXPECT_EQ(f.SALARIUL_MINIM_PE_TARA, Lei("2000"));
+    EXPECT_EQ(f.NR_ORE_MUNCA_CALCULAT, Lei("11"));   // 160 × 142 ÷ 2000 = 11,36
+    CalculeazaFisaVMG(f, 1, 0, Zi(2024, 12, 31), Venituri().H());
+    EXPECT_EQ(f.LEGEA_APLICATA, QStringLiteral("HG 1/2000"));
+}
+
 using CalculASF = BazaCalcul;
 
 TEST_F(CalculASF, ScaleByIncomePerMemberAndChildren)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -414,4 +415,25 @@ TEST_F(ListaPersoane, TheLauncherOpensThePersonsWindowAndAScreenshotIsSaved)
     };
     meniu.ExplicatiiVersiuniClick();
     EXPECT_TRUE(vazut.startsWith("Lista persoane asistate social"));
+}
+
+TEST_F(ListaPersoane, RecalculareDosareAsksThenRecalculatesEveryCaseFile)
+{
+    TListaPersoane w;
+    QAction *a = actiune(w, QStringLiteral("RecalculareDosare1"));
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    QString deschisa;
+    bool intreaba = false;
+    ArataFereastraModala = [&](QDialog &d) {
+        deschisa = d.objectName();
+        auto *start = d.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"));
+        intreaba = start->isEnabled() && !d.findChild<QLabel *>(QStringLiteral("RzLabel2"))->isHidden();
+        start->click();
+        return d.result();
+    };
+    a->trigger();
+    EXPECT_EQ(deschisa, QStringLiteral("RecalculeGenerale_2"));
+    EXPECT_TRUE(intreaba);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList({"Nu au fost operate modificari"}));
 }

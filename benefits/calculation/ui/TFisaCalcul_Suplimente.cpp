@@ -1,0 +1,59 @@
+#include "TFisaCalcul_Suplimente.h"
+
+#include "MachetaFiseCalcul.h"
+#include "benefits/calculation/UProceduriCalcul.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
+
+using namespace UStructuriDate;
+using namespace UAsistentaInput;
+
+TFisaCalcul_Suplimente::TFisaCalcul_Suplimente(QWidget *parent)
+    : FereastraFisaCuScara(parent, QStringLiteral("na"),
+                           {"Nume", "prenume", "DataIntocmire", "NumeSemnatura", "DataSiNrCerere", "P1", "P2", "P3",
+                            "P4", "P5", "P6", "P7", "P8"},
+                           true)
+{
+    setObjectName(QStringLiteral("FisaCalcul_Suplimente"));
+}
+
+void TFisaCalcul_Suplimente::Tipareste(bool CuTiparire)
+{
+    TLISTA_FISE_CALCUL_DOSAR &f = Fisa();
+    // the last application still in the case file
+    const TCERERI_DOSAR *cerere = nullptr;
+    if (DosarN && DosarN->ListaCereri)
+        for (int i = 0; i < DosarN->ListaCereri->Count(); ++i)
+            if (DosarN->ListaCereri->GetItem(i)->StareLinie != slSters)
+                cerere = DosarN->ListaCereri->GetItem(i)->CERERI_DOSAR.get();
+    TCERERI_DOSAR niciuna;
+    niciuna.InitializarePozitieNoua();
+    const TCERERI_DOSAR &c = cerere ? *cerere : niciuna;
+
+    RandNouRaport();
+    const auto ajutor = [](const QString &cerut, int lei) {
+        return SumaRo(cerut == u"D" ? Currency::FromLei(lei) : Currency()) + QStringLiteral(" Lei  ");
+    };
+    DateRaport.Set(QStringLiteral("P1"), ajutor(c.SUPL_ENERGIE_ELECTICA_30, 30));
+    DateRaport.Set(QStringLiteral("P2"), ajutor(c.SUPL_COMBUSTIBILI_SOLIZI_20, 20));
+    DateRaport.Set(QStringLiteral("P3"), ajutor(c.SUPL_ENERGIE_TERMICA_CENTR_20, 20));
+    DateRaport.Set(QStringLiteral("P4"), ajutor(c.SUPL_ENERGIE_TERMICA_10, 10));
+    UProceduriCalcul::CalculeazaFisaSuplimentEnergie(f, c);
+    DateRaport.Set(QStringLiteral("P6"), SumaRo(f.CUANTUM_AJUTOR) + QStringLiteral(" Lei  "));
+    DateRaport.Set(QStringLiteral("Nume"), NumePersoana());
+    DateRaport.Set(QStringLiteral("prenume"), PrenumePersoana());
+    setResult(QDialog::Accepted);
+    if (CuTiparire)
+        ArataRaport();
+}
+
+report::Page TFisaCalcul_Suplimente::Macheta() const
+{
+    return MachetaFiseCalcul::FisaInformativa(
+        QStringLiteral("ACORDAREA SUPLIMENTULUI DE ENERGIE"),
+        {{QStringLiteral("Supliment pentru energie electrica"), QStringLiteral("P1")},
+         {QStringLiteral("Supliment pentru combustilbili solizi si lichizi"), QStringLiteral("P2")},
+         {QStringLiteral("Supliment pentru energia termica in sistem centralizat"), QStringLiteral("P3")},
+         {QStringLiteral("Supliment pentru energie termica"), QStringLiteral("P4")},
+         {QStringLiteral("Total sume acordate"), QStringLiteral("P6")}},
+        QStringLiteral("Aceste sume au fost calculat conform Legii nr. 226 / 2021"));
+}
