@@ -2,6 +2,8 @@
 
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
+#include "configuration/ui/PaginaImportPersoane.h"
+#include "exchange/ui/UConfigFrame_ConfigurariSpeciale_ImportPersoane.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
 #include "platform/ui/FerestreModale.h"
@@ -9,6 +11,8 @@
 void LeagaModulele()
 {
     InregistreazaFunctiiKeb();
+
+    FabricaImportPersoane = [] { return new TConfigFrame_ConfigurariSpeciale_ImportPersoane; };
 
     FerestrePersoane.IstoricOreDeMunca = [](QWidget *parinte, int id_persoana) {
         TIstoricOreDeMunca f(parinte);
