@@ -4,10 +4,20 @@
 
 #include <functional>
 
+class QLabel;
 class QTabWidget;
 
 // The persons-import frame of the imports subsystem, filled at start-up when that subsystem is built.
 extern std::function<QWidget *()> FabricaImportPersoane;
+
+// The notice shown instead of the import once the database holds persons; it blinks in red.
+class TConfigFrame_ConfigurariSpecialeNuAmVoieSaImportPersoane : public QWidget
+{
+    Q_OBJECT
+public:
+    TConfigFrame_ConfigurariSpecialeNuAmVoieSaImportPersoane();
+    QLabel *Label1 = nullptr;
+};
 
 // The special settings: the import of persons, offered only while the database holds none.
 class TConfigFrame_ConfigurariSpeciale_Pg1 : public TConfigFrame

@@ -2,6 +2,8 @@
 
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
+#include "configuration/ui/PaginaImportPersoane.h"
+#include "exchange/ui/UConfigFrame_ConfigurariSpeciale_ImportPersoane.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
@@ -19,6 +21,8 @@ void LeagaModulele()
         id_persoana_out = f.id_persoana_out;
         return true;
     };
+    FabricaImportPersoane = [] { return new TConfigFrame_ConfigurariSpeciale_ImportPersoane; };
+
     FerestrePersoane.IstoricOreDeMunca = [](QWidget *parinte, int id_persoana) {
         TIstoricOreDeMunca f(parinte);
         f.InitializareForm(id_persoana);

@@ -9,6 +9,8 @@
 #include "configuration/ui/UOperatiuniService.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "exchange/ui/UImportDateAJEPIS.h"
+#include "exchange/ui/UPreluareAdeverinte_AJOFM_ANAF.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -141,6 +143,16 @@ void DeschideRecalculareDosare(QWidget *parinte)
     f.ShowModal();
 }
 
+template <const char *Pentru>
+void DeschidePreluareAdeverinte(QWidget *parinte)
+{
+    TPreluareAdeverinte_AJOFM_ANAF f(parinte);
+    f.InitilaizareForm(QLatin1String(Pentru));
+    ArataFereastraModala(f);
+}
+constexpr char kAJOFM[] = "AJOFM";
+constexpr char kANAF[] = "ANAF";
+
 // The entries whose windows are built, with what opens them.
 const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"RecalculareDosare1", &DeschideRecalculareDosare},
@@ -149,6 +161,9 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},
     {"UrmarireActivitate1", &Deschide<TFormUrmarireActvitate>},
     {"OperatiuniService1", &DeschideOperatiuniService},   // the service gate, then the console
+    {"ImportAJEPIS1", &Deschide<TImportDateAJEPIS>},
+    {"ImportAJOFM1", &DeschidePreluareAdeverinte<kAJOFM>},
+    {"ImportANAF1", &DeschidePreluareAdeverinte<kANAF>},
 };
 
 QPushButton *Buton(const QString &text, const char *nume, QWidget *parinte)

@@ -59,7 +59,24 @@ Celula dataSiOra(const char *text, unsigned char tip)
 
 } // namespace
 
-Foaie CitesteFoaieXls(const QString &cale)
+QStringList NumeFoiXls(const QString &cale)
+{
+    if (!QFile::exists(cale))
+        throw Error(QStringLiteral("Fisierul \"%1\" nu exista.").arg(QDir::toNativeSeparators(cale)));
+    RegistruXls xls(cale);
+    unsigned int foi = 0;
+    if (freexl_get_info(xls.Handle(), FREEXL_BIFF_SHEET_COUNT, &foi) != FREEXL_OK || foi == 0)
+        throw Error(QStringLiteral("Registrul \"%1\" nu are nicio foaie de calcul.").arg(xls.Afisat()));
+    QStringList out;
+    for (unsigned short i = 0; i < foi; ++i) {
+        const char *nume = nullptr;
+        out << (freexl_get_worksheet_name(xls.Handle(), i, &nume) == FREEXL_OK && nume ? QString::fromUtf8(nume)
+                                                                                      : QString());
+    }
+    return out;
+}
+
+Foaie CitesteFoaieXls(const QString &cale, const QString &numeFoaie)
 {
     if (!QFile::exists(cale))
         throw Error(QStringLiteral("Fisierul \"%1\" nu exista.").arg(QDir::toNativeSeparators(cale)));
@@ -68,12 +85,25 @@ Foaie CitesteFoaieXls(const QString &cale)
     if (freexl_get_info(xls.Handle(), FREEXL_BIFF_SHEET_COUNT, &foi) != FREEXL_OK || foi == 0)
         throw Error(QStringLiteral("Registrul \"%1\" nu are nicio foaie de calcul.").arg(xls.Afisat()));
     Foaie foaie;
-    const char *nume = nullptr;
-    if (freexl_get_worksheet_name(xls.Handle(), 0, &nume) == FREEXL_OK && nume)
-        foaie.Nume = QString::fromUtf8(nume);
+    unsigned short index = 0;
+    bool gasita = numeFoaie.isEmpty();
+    for (unsigned short i = 0; i < foi; ++i) {
+        const char *nume = nullptr;
+        const QString n = freexl_get_worksheet_name(xls.Handle(), i, &nume) == FREEXL_OK && nume
+                              ? QString::fromUtf8(nume)
+                              : QString();
+        if (numeFoaie.isEmpty() ? i == 0 : n.compare(numeFoaie, Qt::CaseInsensitive) == 0) {
+            index = i;
+            foaie.Nume = n;
+            gasita = true;
+            break;
+        }
+    }
+    if (!gasita)
+        throw Error(QStringLiteral("Registrul \"%1\" nu are foaia de calcul \"%2\".").arg(xls.Afisat(), numeFoaie));
     unsigned int randuri = 0;
     unsigned short coloane = 0;
-    if (freexl_select_active_worksheet(xls.Handle(), 0) != FREEXL_OK
+    if (freexl_select_active_worksheet(xls.Handle(), index) != FREEXL_OK
         || freexl_worksheet_dimensions(xls.Handle(), &randuri, &coloane) != FREEXL_OK)
         throw xls.Nevalid();
     for (unsigned int r = 0; r < randuri; ++r) {

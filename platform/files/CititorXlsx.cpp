@@ -191,44 +191,82 @@ Stiluri citesteStiluri(const QByteArray &xml)
 
 } // namespace
 
-Foaie CitesteFoaieXlsx(const QString &cale)
-{
-    Arhiva zip(cale);
+namespace {
 
-    QString caleRegistru = QStringLiteral("xl/workbook.xml");
+struct Registru
+{
+    QString Cale;                             // the workbook part
+    QList<std::pair<QString, QString>> Foi;   // name and relationship id, in the workbook's order
+    bool Data1904 = false;
+};
+
+Registru citesteRegistru(const Arhiva &zip, const QString &cale)
+{
+    Registru out;
+    out.Cale = QStringLiteral("xl/workbook.xml");
     if (zip.Are(QStringLiteral("_rels/.rels"))) {
         const QString t = tintaDupaTip(citesteRelatii(zip.Citeste(QStringLiteral("_rels/.rels"))),
                                        QLatin1String("/officeDocument"));
         if (!t.isEmpty())
-            caleRegistru = rezolva(QString(), t);
+            out.Cale = rezolva(QString(), t);
     }
-    if (!zip.Are(caleRegistru))
+    if (!zip.Are(out.Cale))
         throw zip.Deteriorat();
-    const QString folderRegistru = folderDe(caleRegistru);
+    QXmlStreamReader r(zip.Citeste(out.Cale));
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        if (r.name() == QLatin1String("workbookPr")) {
+            const auto v = r.attributes().value("date1904");
+            out.Data1904 = v == QLatin1String("1") || v == QLatin1String("true");
+        } else if (r.name() == QLatin1String("sheet")) {
+            QString id;
+            for (const QXmlStreamAttribute &a : r.attributes())
+                if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                    id = a.value().toString();
+            out.Foi.append({r.attributes().value("name").toString(), id});
+        }
+    }
+    if (r.hasError() || out.Foi.isEmpty())
+        throw Error(QStringLiteral("Registrul \"%1\" nu are nicio foaie de calcul.").arg(QDir::toNativeSeparators(cale)));
+    return out;
+}
 
-    // the first sheet in the workbook's order, and the date system
+} // namespace
+
+QStringList NumeFoiXlsx(const QString &cale)
+{
+    Arhiva zip(cale);
+    QStringList out;
+    for (const auto &f : citesteRegistru(zip, cale).Foi)
+        out << f.first;
+    return out;
+}
+
+Foaie CitesteFoaieXlsx(const QString &cale, const QString &numeFoaie)
+{
+    Arhiva zip(cale);
+    const Registru registru = citesteRegistru(zip, cale);
+    const QString &caleRegistru = registru.Cale;
+    const QString folderRegistru = folderDe(caleRegistru);
+    const bool data1904 = registru.Data1904;
+
+    // the first sheet in the workbook's order, or the one named
     Foaie foaie;
     QString idFoaie;
-    bool data1904 = false;
-    {
-        QXmlStreamReader r(zip.Citeste(caleRegistru));
-        while (!r.atEnd()) {
-            r.readNext();
-            if (!r.isStartElement())
-                continue;
-            if (r.name() == QLatin1String("workbookPr")) {
-                const auto v = r.attributes().value("date1904");
-                data1904 = v == QLatin1String("1") || v == QLatin1String("true");
-            } else if (r.name() == QLatin1String("sheet") && idFoaie.isEmpty()) {
-                foaie.Nume = r.attributes().value("name").toString();
-                for (const QXmlStreamAttribute &a : r.attributes())
-                    if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
-                        idFoaie = a.value().toString();
-            }
+    for (const auto &[nume, id] : registru.Foi) {
+        if (numeFoaie.isEmpty() || nume.compare(numeFoaie, Qt::CaseInsensitive) == 0) {
+            foaie.Nume = nume;
+            idFoaie = id;
+            break;
         }
-        if (r.hasError() || idFoaie.isEmpty())
-            throw Error(QStringLiteral("Registrul \"%1\" nu are nicio foaie de calcul.").arg(QDir::toNativeSeparators(cale)));
     }
+    if (foaie.Nume.isNull() && !numeFoaie.isEmpty())
+        throw Error(QStringLiteral("Registrul \"%1\" nu are foaia de calcul \"%2\".")
+                        .arg(QDir::toNativeSeparators(cale), numeFoaie));
+    if (idFoaie.isEmpty())
+        throw zip.Deteriorat();
 
     const QString caleRelatii = folderRegistru + QStringLiteral("_rels/") + caleRegistru.mid(folderRegistru.size())
                                 + QStringLiteral(".rels");

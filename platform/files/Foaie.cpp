@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTime>
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace files {
 
@@ -77,7 +79,11 @@ QString TextDinNumar(double numar)
     return QString::number(numar, 'f', QLocale::FloatingPointShortest);
 }
 
-Foaie CitesteFoaie(const QString &cale)
+namespace {
+
+enum class Format { Xlsx, Xls };
+
+Format formatul(const QString &cale)
 {
     const QString afisat = QDir::toNativeSeparators(cale);
     if (!QFileInfo(cale).isFile())
@@ -88,10 +94,84 @@ Foaie CitesteFoaie(const QString &cale)
     const QByteArray semnatura = f.read(8);
     f.close();
     if (semnatura.startsWith("PK\x03\x04"))
-        return CitesteFoaieXlsx(cale);
+        return Format::Xlsx;
     if (semnatura == QByteArray::fromHex("D0CF11E0A1B11AE1"))
-        return CitesteFoaieXls(cale);
+        return Format::Xls;
     throw Error(QStringLiteral("Fisierul \"%1\" nu este un registru de calcul in format .xls sau .xlsx.").arg(afisat));
+}
+
+} // namespace
+
+Foaie CitesteFoaie(const QString &cale, const QString &numeFoaie)
+{
+    return formatul(cale) == Format::Xlsx ? CitesteFoaieXlsx(cale, numeFoaie) : CitesteFoaieXls(cale, numeFoaie);
+}
+
+QStringList NumeFoi(const QString &cale)
+{
+    return formatul(cale) == Format::Xlsx ? NumeFoiXlsx(cale) : NumeFoiXls(cale);
+}
+
+namespace {
+
+QString numeColoana(const Foaie &foaie, int coloana)
+{
+    const QStringList nume = foaie.NumeColoane();
+    return coloana >= 1 && coloana <= nume.size() ? nume[coloana - 1] : QStringLiteral("F%1").arg(coloana);
+}
+
+[[noreturn]] void eroareCelula(const Foaie &foaie, int rand, int coloana, const QString &ce)
+{
+    throw Error(QStringLiteral("Randul %1, coloana \"%2\": %3").arg(rand).arg(numeColoana(foaie, coloana), ce));
+}
+
+const Celula &celulaCuValoare(const Foaie &foaie, int rand, int coloana)
+{
+    const Celula &c = foaie.CelulaLa(rand, coloana);
+    if (c.EsteGoala())
+        eroareCelula(foaie, rand, coloana, QStringLiteral("celula este goala."));
+    if (c.Tip == TipCelula::Eroare)
+        eroareCelula(foaie, rand, coloana, QStringLiteral("celula contine eroarea %1.").arg(c.Text));
+    return c;
+}
+
+} // namespace
+
+bool RotunjesteLaIntreg(double numar, int &rezultat)
+{
+    if (!std::isfinite(numar))
+        return false;
+    double r = std::round(numar);   // halves away from zero...
+    if (std::fabs(numar - std::trunc(numar)) == 0.5 && std::fmod(r, 2.0) != 0)
+        r -= std::copysign(1.0, numar);   // ...then back to the even neighbour
+    if (r < double(std::numeric_limits<int>::min()) || r > double(std::numeric_limits<int>::max()))
+        return false;
+    rezultat = int(r);
+    return true;
+}
+
+QString TextCelula(const Foaie &foaie, int rand, int coloana)
+{
+    return celulaCuValoare(foaie, rand, coloana).Text;
+}
+
+int IntregCelula(const Foaie &foaie, int rand, int coloana)
+{
+    const Celula &c = celulaCuValoare(foaie, rand, coloana);
+    int n = 0;
+    if (c.Tip == TipCelula::Numar || c.Tip == TipCelula::Data) {
+        if (!RotunjesteLaIntreg(c.Valoare, n))
+            eroareCelula(foaie, rand, coloana, QStringLiteral("numarul %1 este prea mare.").arg(c.Text));
+        return n;
+    }
+    static const QRegularExpression intreg(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString t = c.Text.trimmed();
+    bool ok = false;
+    if (intreg.match(t).hasMatch())
+        n = t.toInt(&ok);
+    if (!ok)
+        eroareCelula(foaie, rand, coloana, QStringLiteral("\"%1\" nu este un numar intreg.").arg(c.Text));
+    return n;
 }
 
 } // namespace files

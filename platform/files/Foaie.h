@@ -52,10 +52,28 @@ QString TextDinSerial(double serial);
 // Shortest decimal text of a number, never with an exponent.
 QString TextDinNumar(double numar);
 
-// The first worksheet of an .xlsx (Office Open XML) or .xls (BIFF) workbook, told apart
-// by content, not by extension. Throws files::Error with a text for the clerk.
-Foaie CitesteFoaie(const QString &cale);
-Foaie CitesteFoaieXlsx(const QString &cale);
-Foaie CitesteFoaieXls(const QString &cale);
+// A worksheet of an .xlsx (Office Open XML) or .xls (BIFF) workbook, told apart by
+// content, not by extension: the first one, or the one named `numeFoaie` (compared
+// without regard to case, as spreadsheet programs compare sheet names); a workbook
+// without that sheet gives an error naming it. Throws files::Error with a text for the clerk.
+Foaie CitesteFoaie(const QString &cale, const QString &numeFoaie = {});
+Foaie CitesteFoaieXlsx(const QString &cale, const QString &numeFoaie = {});
+Foaie CitesteFoaieXls(const QString &cale, const QString &numeFoaie = {});
+// The sheet names in the workbook's order, without reading any sheet; checks that the
+// file is a workbook the readers can open.
+QStringList NumeFoi(const QString &cale);
+QStringList NumeFoiXlsx(const QString &cale);
+QStringList NumeFoiXls(const QString &cale);
+
+// Cells read as typed values, the way the imports convert them. The error names the
+// sheet row and the column's header, so the clerk can find the cell.
+//   text: a text as it stands, a number as its decimal text, a date as dd.MM.yyyy;
+//   integer: a number rounded to the nearest whole number, halves to the even one;
+//            a text must hold a whole number (blanks around it allowed).
+// An empty cell, or one holding an error value, cannot be converted.
+QString TextCelula(const Foaie &foaie, int rand, int coloana);
+int IntregCelula(const Foaie &foaie, int rand, int coloana);
+// The number rounded half to even; false when it does not fit an int.
+bool RotunjesteLaIntreg(double numar, int &rezultat);
 
 } // namespace files

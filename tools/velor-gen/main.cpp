@@ -1,5 +1,6 @@
 // velor-gen [--seed N] [--factor F] PATH — fills a database at the current version with a synthetic town
 #include "GeneratorOras.h"
+#include "RegistreImport.h"
 
 #include "platform/db/Error.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("seed"), QStringLiteral("seed of the data (default 1)"), QStringLiteral("N"), QStringLiteral("1")});
     p.addOption({QStringLiteral("factor"), QStringLiteral("size factor (default 1.0; 0.01 for a smoke run)"), QStringLiteral("F"),
                  QStringLiteral("1.0")});
+    p.addOption({QStringLiteral("registre-import"), QStringLiteral("only write the import workbooks of the town in PATH into DIR"), QStringLiteral("DIR")});
     p.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("database file or host:path"));
     p.process(app);
     QTextStream out(stdout), err(stderr);
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
         d.SetDatabaseName(p.positionalArguments().at(0));
         d.Params() << QStringLiteral("user_name=SYSDBA") << QStringLiteral("password=quillfern");
         d.Open();
+        if (p.isSet(QStringLiteral("registre-import")))
+            return velorgen::ScrieRegistreImport(d, p.value(QStringLiteral("registre-import")), 5000), 0;
         QElapsedTimer t;
         t.start();
         velorgen::OptiuniGenerare o;
