@@ -27,7 +27,7 @@ macheta::Anexa Macheta()
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa");
     a.coloane = {
         {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
-        {{}, "Prestatie", 9, QStringLiteral("VMG"), centru},
+        {{}, "Prestatie", 11, QStringLiteral("VMG"), centru},
         {T, "Nume", 19, Camp(R, "Titular_Nume")},
         {T, "Prenume", 19, Camp(R, "Titular_prenume")},
         {T, "CNP", 22, Camp(R, "Titular_CNP"), centru},
@@ -37,7 +37,7 @@ macheta::Anexa Macheta()
         {A, "Scara", 7, Camp(R, "Adresa_Scara"), centru},
         {A, "Etaj", 7, Camp(R, "Adresa_Etaj"), centru},
         {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
-        {A, "Sector", 7, QString(), centru},
+        {A, "Sector", 9, QString(), centru},
         {A, "Cod p.", 10, Camp(R, "Adresa_CodPostal"), centru},
         {A, "Localitate", 18, Camp(R, "Adresa_Localitate")},
         {{}, "Suma curenta", 14, Camp(R, "SumaCurenta"), dreapta},
@@ -46,8 +46,8 @@ macheta::Anexa Macheta()
         {{}, "Luna drept", 9, Camp(R, "LunaDrept"), centru},
         {{}, "An drept", 9, Camp(R, "AnDrept"), centru},
         {{}, "Mod plata M/C", 9, Camp(R, "ModPlata"), centru},
-        {{}, "IBAN", 24, Camp(R, "IBAN")},
-        {{}, "Banca", 19, Camp(R, "Banca")},
+        {{}, "IBAN", 22, Camp(R, "IBAN")},
+        {{}, "Banca", 17, Camp(R, "Banca")},
     };
     a.numereColoane = true;
     const double x = macheta::StangaColoanei(a, 14);

@@ -42,8 +42,8 @@ macheta::Anexa Macheta(Anexa anexa)
         {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
     };
     if (a3)
-        a.coloane.push_back({A, "Sector", 7, QString(), centru});
-    a.coloane.push_back({A, "Localitate", a3 ? 22.0 : 24.0, Camp(R, "Adresa_Localitate")});
+        a.coloane.push_back({A, "Sector", 9, QString(), centru});
+    a.coloane.push_back({A, "Localitate", a3 ? 20.0 : 24.0, Camp(R, "Adresa_Localitate")});
     a.coloane.push_back({A, "Cod p.", a3 ? 10.0 : 11.0, Camp(R, "Adresa_CodPostal"), centru});
     a.coloane.push_back({{}, "Nr. copii", a3 ? 9.0 : 10.0, Camp(R, "NrCopii"), centru});
     a.coloane.push_back({{}, "Tip familie *", a3 ? 9.0 : 10.0, Camp(R, "TipFamilie"), centru});
