@@ -7,6 +7,8 @@
 #include "benefits/calculation/ui/TRecalculeGenerale_2.h"
 #include "configuration/ui/UFormUrmarireActvitate.h"
 #include "configuration/ui/UOperatiuniService.h"
+#include "decisions/ui/TAnexa5.h"
+#include "decisions/ui/TAnexa7.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
@@ -15,6 +17,10 @@
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "reports/ui/TAnexa14.h"
+#include "reports/ui/TAnexa6.h"
+#include "reports/ui/TRaport_ASF.h"
+#include "reports/ui/TRaport_Incalzire_Anexa1b.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
 #include "worktime/ui/UIstoricOrareActivitateZilnice.h"
 #include "worktime/ui/UMacrouriOrareZilnice.h"
@@ -153,9 +159,33 @@ void DeschidePreluareAdeverinte(QWidget *parinte)
 constexpr char kAJOFM[] = "AJOFM";
 constexpr char kANAF[] = "ANAF";
 
+void DeschideAnexa7(QWidget *parinte)
+{
+    TAnexa7 f(parinte);
+    f.Genereaza(QString());
+}
+
+template <int Tip>
+void DeschideAnexa1(QWidget *parinte)
+{
+    TRaport_Incalzire_Anexa1b f(parinte);
+    f.InitialziareForm(Tip);
+    ArataFereastraModala(f);
+}
+
 // The entries whose windows are built, with what opens them.
 const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"RecalculareDosare1", &DeschideRecalculareDosare},
+    {"Anexa5_1", &Deschide<TAnexa5>},
+    {"Anexa6_1", &Deschide<TAnexa6>},
+    {"Anexa7_1", &DeschideAnexa7},
+    {"Anexa14_1", &Deschide<TAnexa14>},
+    {"Anexa3_1", &Deschide<TRaport_ASF_Anexa3>},
+    {"Anexa4_1", &Deschide<TRaport_ASF_Anexa4>},
+    {"Anexa1a_1", &DeschideAnexa1<1>},
+    {"Anexa1b_1", &DeschideAnexa1<2>},
+    {"Anexa1c_1", &DeschideAnexa1<3>},
+    {"Anexa1d_1", &DeschideAnexa1<4>},
     {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
     {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/util/Currency.h"
+#include "core/util/TDateTime.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace UAnexa6 {
+
+struct TDispozitieLoco
+{
+    int id_dispozitie = -1;
+    TDateTime data_start_aplicare;
+    Currency Cuantum;
+    QString Stare;
+};
+
+class TDispozitiiLoco
+{
+public:
+    void AdaugaDispozitie(int id_dispozitie, TDateTime data_start_aplicare, Currency Cuantum, const QString &Stare);
+    // The decision in force on the date: the latest start before it (the newest decision on a tie);
+    // none gives a decision with an empty state.
+    TDispozitieLoco LiniaCorecta(TDateTime PentruData) const;
+
+private:
+    std::map<int, TDispozitieLoco> Dict;
+};
+
+struct TLinieRaport
+{
+    int id_dosar = -1;
+    QString nume, prenume, cnp;
+    QString Adresa_strada, Adresa_nr, Adresa_bloc, Adresa_scara, Adresa_etaj, Adresa_ap, Adresa_sector;
+    QString Adresa_localitate, Adresa_oficiu_postal, Adresa_cod_postal, Adresa_completa;
+    QString suma_curenta, suma_restanta, suma_total;
+    int luna_drept = -1, an_drept = -1;
+    QString mod_plata, iban, banca;
+    TDispozitiiLoco DispozitiiLoco;
+};
+
+// The VMG case files whose decision in force at the month's start grants or keeps the right.
+class TListaLiniiRaport
+{
+public:
+    // False after its message when a holder's data do not allow the annex.
+    bool Populeaza(TDateTime PentruData, int ModSortare);
+    void Sortare(int ModSortare, TDateTime PentruData);
+
+    Currency GetTotalCurent() const { return fTotalSumeCurente; }
+    Currency GetTOtalRestante() const { return fTotalSumeRestante; }
+
+    std::vector<TLinieRaport *> Lista;
+
+private:
+    std::map<int, std::unique_ptr<TLinieRaport>> Dict;
+    Currency fTotalSumeCurente;
+    Currency fTotalSumeRestante;
+};
+
+} // namespace UAnexa6

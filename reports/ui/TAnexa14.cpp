@@ -1,0 +1,130 @@
+#include "TAnexa14.h"
+
+#include "IesireRaport.h"
+#include "MachetaAnexa.h"
+#include "core/util/GrupConversiiData.h"
+#include "core/util/GrupConversiiNumerice.h"
+
+using namespace report;
+
+namespace {
+
+const QString R = QStringLiteral("fClientDataSet2");
+
+macheta::Anexa Macheta()
+{
+    using macheta::Camp;
+    const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
+    macheta::Anexa a;
+    a.titluDocument = QStringLiteral("Anexa 14");
+    a.caseta = {QStringLiteral("Anexa 14"), QStringLiteral("la Normele metodologice")};
+    a.titlu = QStringLiteral("BORDEROU");
+    a.subtitluri = {QStringLiteral("dispozitii schimbare titular / modificare cuantum / suspendare drept / incetare drept"),
+                    QStringLiteral("pentru ") + Camp("fDateGenerale", "LunaSiAn")};
+    a.tabelRanduri = R;
+    const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa"), D = QStringLiteral("Documente transmise");
+    a.coloane = {
+        {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
+        {T, "Nume", 24, Camp(R, "Titular_Nume")},
+        {T, "Prenume", 24, Camp(R, "Titular_prenume")},
+        {T, "CNP", 24, Camp(R, "Titular_CNP"), centru},
+        {A, "Strada", 24, Camp(R, "Adresa_Strada")},
+        {A, "Nr.", 8, Camp(R, "Adresa_Nr"), centru},
+        {A, "Bl.", 8, Camp(R, "Adresa_Bloc"), centru},
+        {A, "Sc.", 7, Camp(R, "Adresa_Scara"), centru},
+        {A, "Et.", 7, Camp(R, "Adresa_Etaj"), centru},
+        {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
+        {A, "Sector", 9, QString(), centru},
+        {A, "Cod p.", 11, Camp(R, "Adresa_CodPostal"), centru},
+        {A, "Localitate", 19, Camp(R, "Adresa_Localitate")},
+        {{}, "Nr. membri", 10, Camp(R, "NrCopii"), centru},
+        {{}, "Tip loc.", 9, Camp(R, "TipLocuinta"), centru},
+        {{}, "Risc seismic", 10, QString(), centru},
+        {{}, "Nr inreg. cerere", 13, Camp(R, "NrCerere"), centru},
+        {{}, "Nr. dispozitie", 13, Camp(R, "NrDispozitie"), centru},
+        {{}, "Cuantum lunar alocatie", 14, Camp(R, "CuantumLunarAlocatie"), dreapta},
+        {D, "Dispozitie", 9, Camp(R, "PunDispozitie"), centru},
+        {D, "Cerere", 9, Camp(R, "PunCerere"), centru},
+        {D, "Fisa calc", 9, Camp(R, "PunFisaCalcul"), centru},
+    };
+    a.semnaturi = {macheta::SemnaturaA3a(170)};
+    a.legenda = {QStringLiteral("* Se va trece 1 pentru familiile cu 1 parinte si 2 pentru familiile cu 2 parinti"),
+                 QStringLiteral("** Se bifeaza pe coloana documentul corespunzator atasat borderoului"),
+                 QStringLiteral("!LEGENDA SI EXPLICATII:"),
+                 QStringLiteral("Totul se completeaza cu cifre sau majuscule fara diacritice. O persoana poate sa apara "
+                                "o singura data in lista lunara.")};
+    return a;
+}
+
+} // namespace
+
+TAnexa14::TAnexa14(QWidget *parent) : TFormaRaportLunar(parent, QStringLiteral("Anexa14 -> Borderou dispozitii modificare VMG"))
+{
+    setObjectName(QStringLiteral("Anexa14"));
+    macheta::DefinesteDateGenerale(dsDateGenerale);
+    dsInformatii.AddField("nr_crt", FieldKind::Integer)
+        .AddField("Titular_Nume", FieldKind::Text, 128)
+        .AddField("Titular_prenume", FieldKind::Text, 128)
+        .AddField("Titular_CNP", FieldKind::Text, 13)
+        .AddField("Adresa_Strada", FieldKind::Text, 128)
+        .AddField("Adresa_Nr", FieldKind::Text, 12)
+        .AddField("Adresa_Bloc", FieldKind::Text, 12)
+        .AddField("Adresa_Scara", FieldKind::Text, 12)
+        .AddField("Adresa_Etaj", FieldKind::Text, 12)
+        .AddField("Adresa_Ap", FieldKind::Text, 12)
+        .AddField("Adresa_Localitate", FieldKind::Text, 128)
+        .AddField("Adresa_CodPostal", FieldKind::Text, 12)
+        .AddField("NrCopii", FieldKind::Integer)
+        .AddField("VenitNetPersoana", FieldKind::Text, 32)
+        .AddField("NrCerere", FieldKind::Text, 32)
+        .AddField("NrDispozitie", FieldKind::Text, 32)
+        .AddField("CuantumLunarAlocatie", FieldKind::Text, 32)
+        .AddField("PunDispozitie", FieldKind::Text, 2)
+        .AddField("PunCerere", FieldKind::Text, 2)
+        .AddField("PunFisaCalcul", FieldKind::Text, 2)
+        .AddField("TipLocuinta", FieldKind::Text, 1);
+    Raport.AddTable("fDateGenerale", dsDateGenerale);
+    Raport.AddTable(R, dsInformatii);
+    const macheta::Anexa a = Macheta();
+    Raport.title = a.titluDocument;
+    Raport.pages.push_back(macheta::Pagina(a));
+}
+
+bool TAnexa14::Genereaza(const QString &LocatieSalvare)
+{
+    const TLunaSiAn *luna = LunaSelectata();
+    if (!luna)
+        return false;
+    UAnexa14::TListaLiniiRaport linii;
+    if (!linii.Populeaza(UltimaZiDinLuna(TDateTime::EncodeDate(luna->an, luna->luna, 1))))
+        return false;
+    macheta::ScrieDateGenerale(dsDateGenerale,
+                               CitesteDateGenerale(QStringLiteral("Anexa 14"), luna->LunaSiAn(), FormaAdresa::CuLocalitate));
+    dsInformatii.Clear();
+    int nr = 0;
+    for (const UAnexa14::TLinieRaport *l : linii.Lista) {
+        dsInformatii.Append();
+        dsInformatii.Set("nr_crt", ++nr);
+        dsInformatii.Set("Titular_Nume", l->Titular_Nume);
+        dsInformatii.Set("Titular_prenume", l->Titular_Prenume);
+        dsInformatii.Set("Titular_CNP", l->Titular_CNP);
+        dsInformatii.Set("Adresa_Strada", l->Adresa_Strada);
+        dsInformatii.Set("Adresa_Nr", l->Adresa_Nr);
+        dsInformatii.Set("Adresa_Bloc", l->Adresa_Bloc);
+        dsInformatii.Set("Adresa_Scara", l->Adresa_Scara);
+        dsInformatii.Set("Adresa_Etaj", l->Adresa_Etaj);
+        dsInformatii.Set("Adresa_Ap", l->Adresa_Ap);
+        dsInformatii.Set("Adresa_Localitate", l->Adresa_Localitate);
+        dsInformatii.Set("Adresa_CodPostal", l->Adresa_CodPostal);
+        dsInformatii.Set("NrCopii", l->NrMembri);
+        dsInformatii.Set("VenitNetPersoana", QStringLiteral("de revenit"));
+        dsInformatii.Set("NrCerere", l->NrCerere);
+        dsInformatii.Set("NrDispozitie", l->NrDispozitie);
+        dsInformatii.Set("CuantumLunarAlocatie", GrupConversiiNumerice::CurrToStr(l->CuantumAjutorNOU, 2));
+        dsInformatii.Set("PunDispozitie", "DA");
+        dsInformatii.Set("PunCerere", "DA");
+        dsInformatii.Set("PunFisaCalcul", "DA");
+        dsInformatii.Set("TipLocuinta", l->TipLocuinta);
+    }
+    return PrevizualizeazaSauScriePdf(Raport, LocatieSalvare, this);
+}
