@@ -4,6 +4,7 @@
 // The items are spread evenly over those without a copy; each is built from the stored tables and
 // saved as the codes do it, then kept by a commit that leaves the transaction open. It writes: run it
 // on a copy of the database.
+#include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKAnchetaSociala_BK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "platform/db/DataModule.h"
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
         auto masoara = [&](const char *element, const Perechi &toate, auto copiaza) {
             const Perechi alese = Esantion(toate, n);
             int esuate = 0;
+            // statements prepared once for the loop, as the code's run does
+            const UAsistentaInput::constructiebk::InterogariPregatite pregatite;
             QElapsedTimer e;
             e.start();
             for (const auto &[persoana, id] : alese) {

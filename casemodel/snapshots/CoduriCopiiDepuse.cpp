@@ -1,6 +1,7 @@
 #include "casemodel/snapshots/CoduriCopiiDepuse.h"
 
 #include "casemodel/snapshots/TBKAnchetaSociala_BK.h"
+#include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/EroareAplicatie.h"
 #include "schema/migrations/NotaMigrari.h"
@@ -37,17 +38,18 @@ std::vector<std::pair<int, int>> Perechi(db::Query &Q, const QString &sql)
 void Executa(db::Query &Q, const QString &sql)
 {
     Q.Close();
-    Q.SetSQL(sql);
-    Q.ExecSQL();
+    constructiebk::Interogare(Q, sql).ExecSQL();
 }
 
 // One copy per item, each kept by a commit that leaves the transaction open. An item whose
 // build or save fails is undone alone and named in the closing note; the others still get theirs.
+// Every statement is prepared once for the run: a large town has tens of thousands of items.
 template <class Copiaza>
 void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3, db::Transaction &TR,
                     const QString &cheieNota, const QString &document, Copiaza copiaza)
 {
     QStringList esuate;
+    const constructiebk::InterogariPregatite pregatite;
     for (const auto &[id_persoana, id] : items) {
         Executa(Q3, QStringLiteral("SAVEPOINT COPIE_DEPUSA"));
         try {

@@ -2,6 +2,7 @@
 
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
+#include "platform/db/NamedParams.h"
 
 namespace UAsistentaInput::constructiebk {
 
@@ -60,9 +61,46 @@ QString DenumireJudet(int id)
     return Cache->NomenclaturaAdrese->ListaJUDETE.GetJUDETE(id, r) ? r->DENUMIRE : QString();
 }
 
-std::array<QString, 6> SemnaturiDinBaza(db::Query &Q, const QString &DenumireRaport)
+namespace {
+thread_local InterogariPregatite *Imprumutate = nullptr;
+}
+
+InterogariPregatite::InterogariPregatite()
+    : m_anterior(Imprumutate)
 {
-    Q.SetSQL(QStringLiteral(
+    Imprumutate = this;
+}
+
+InterogariPregatite::~InterogariPregatite()
+{
+    Imprumutate = m_anterior;
+}
+
+db::Query &Interogare(db::Query &Q, const QString &sql)
+{
+    if (!Imprumutate) {
+        Q.SetSQL(sql);
+        return Q;
+    }
+    auto it = Imprumutate->m_q.find(sql);
+    if (it == Imprumutate->m_q.end()) {
+        InterogariPregatite::Pregatita p;
+        p.Q = std::make_unique<db::Query>(Q.Db(), Q.Tr());
+        p.Q->SetSQL(sql);
+        p.Parametri = db::ParseNamedParams(sql).Names;
+        p.Parametri.removeDuplicates();
+        it = Imprumutate->m_q.emplace(sql, std::move(p)).first;
+    } else {
+        it->second.Q->Close();
+        for (const QString &n : it->second.Parametri)
+            it->second.Q->ParamByName(n).Clear();
+    }
+    return *it->second.Q;
+}
+
+std::array<QString, 6> SemnaturiDinBaza(db::Query &Qb, const QString &DenumireRaport)
+{
+    db::Query &Q = Interogare(Qb, QStringLiteral(
         "select "
         "(select f.functia from lista_functionari f where f.id_funcionar = a1.id_functionar_1) as \"Functie1\", "
         "(select f.nume_si_prenume from lista_functionari f where f.id_funcionar = a1.id_functionar_1) as \"Funtionar1\", "
@@ -87,10 +125,10 @@ std::array<QString, 6> SemnaturiDinBaza(db::Query &Q, const QString &DenumireRap
     return s;
 }
 
-void DeschideSectiunea(db::Query &Q, const QString &tabela, int id_persoana, bool obligatoriu)
+db::Query &DeschideSectiunea(db::Query &Qb, const QString &tabela, int id_persoana, bool obligatoriu)
 {
     // the table name is one of our own constants
-    Q.SetSQL(QStringLiteral("select * from %1 where id_persoana = :id_persoana").arg(tabela));
+    db::Query &Q = Interogare(Qb, QStringLiteral("select * from %1 where id_persoana = :id_persoana").arg(tabela));
     Q.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
     Q.Open();
     if (obligatoriu && Q.Eof()) {
@@ -99,11 +137,12 @@ void DeschideSectiunea(db::Query &Q, const QString &tabela, int id_persoana, boo
                              .arg(id_persoana)
                              .arg(tabela.toUpper()));
     }
+    return Q;
 }
 
-QString TextDinCautare(db::Query &Q2, const QString &sql, const QString &parametru, int valoare)
+QString TextDinCautare(db::Query &Qb, const QString &sql, const QString &parametru, int valoare)
 {
-    Q2.SetSQL(sql);
+    db::Query &Q2 = Interogare(Qb, sql);
     if (!parametru.isEmpty())
         Q2.ParamByName(parametru).SetAsInteger(valoare);
     Q2.Open();

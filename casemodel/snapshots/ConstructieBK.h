@@ -5,6 +5,8 @@
 #include "platform/db/Query.h"
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 
 // What the application and the inquiry snapshots share in their builds: the applicant's
 // sections from the live model or from the stored tables, the signatories and the totals.
@@ -25,6 +27,31 @@ private:
     int m_oprite = 0;
 };
 
+// Statements prepared once for a run over many items. While a set is lent (one at a time), the
+// builds and saves take their statements from it instead of preparing each again per item.
+class InterogariPregatite
+{
+public:
+    InterogariPregatite();
+    ~InterogariPregatite();
+    InterogariPregatite(const InterogariPregatite &) = delete;
+    InterogariPregatite &operator=(const InterogariPregatite &) = delete;
+
+private:
+    friend db::Query &Interogare(db::Query &Q, const QString &sql);
+    struct Pregatita
+    {
+        std::unique_ptr<db::Query> Q;
+        QStringList Parametri;
+    };
+    std::unordered_map<QString, Pregatita> m_q;
+    InterogariPregatite *m_anterior;
+};
+
+// The query to run `sql` on: from the lent set, prepared the first time and with its parameters
+// cleared (as a new text leaves them), on Q's connection and transaction; otherwise Q with `sql` set.
+db::Query &Interogare(db::Query &Q, const QString &sql);
+
 // Names from the cached nomenclature; empty when the id names no row.
 QString DenumireStrada(int id);
 QString DenumireLocalitate(int id);
@@ -36,7 +63,8 @@ std::array<QString, 6> SemnaturiDinBaza(db::Query &Q, const QString &DenumireRap
 
 // The select of one section row of the holder; raises the layer's error when it has no row,
 // so that a missing row stops the build instead of filing empty answers.
-void DeschideSectiunea(db::Query &Q, const QString &tabela, int id_persoana, bool obligatoriu);
+// Returns the query left open on the row.
+db::Query &DeschideSectiunea(db::Query &Q, const QString &tabela, int id_persoana, bool obligatoriu);
 
 // The first column of the first row of `sql` (one integer parameter, when named) through Q2, closed after;
 // an empty text when there is no row or the value is NULL.
@@ -171,14 +199,15 @@ void CopiazaDinModel(Row &r, const TPersoana_InFisaPersonala &m)
 
 // The holder and the sections B, C, D, F, G and H1 to H17 from the stored tables (the one-time builds).
 template <class Row>
-void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &Q, db::Query &Q2, int id_persoana)
+void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &QBaza, db::Query &Q2, int id_persoana)
 {
-    auto inchide = [&Q]() { Q.Close(); };
+    db::Query *Qs = &QBaza;
+    auto inchide = [&Qs]() { Qs->Close(); };
 
-    DeschideSectiunea(Q, QStringLiteral("persoane"), id_persoana, true);
+    Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane"), id_persoana, true);
     try {
-        auto T = [&Q](const char *c) { return Q.FieldByName(QLatin1String(c)).AsString(); };
-        auto I = [&Q](const char *c) { return Q.FieldByName(QLatin1String(c)).AsInteger(); };
+        auto T = [&Qs](const char *c) { return Qs->FieldByName(QLatin1String(c)).AsString(); };
+        auto I = [&Qs](const char *c) { return Qs->FieldByName(QLatin1String(c)).AsInteger(); };
         r.STARE_CIVILA = I("STARE_CIVILA");
         r.TITULAR_CNP = T("CNP");
         r.TITULAR_NUME = T("NUME");
@@ -191,16 +220,16 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         r.GRAD_DIZABILITATE = T("GRAD_DIZABILITATE");
         r.SERIE_BULETIN = T("SERIE_BULETIN");
         r.NR_BULETIN = T("NR_BULETIN");
-        r.BULETIN_ELIBERAT_LA_DATA = Q.FieldByName(QStringLiteral("BULETIN_ELIBERAT_LA_DATA")).AsDate();
+        r.BULETIN_ELIBERAT_LA_DATA = Qs->FieldByName(QStringLiteral("BULETIN_ELIBERAT_LA_DATA")).AsDate();
         r.BULETIN_ELIBERAT_DE = T("BULETIN_ELIBERAT_DE");
         r.STARE_CIVILA_ALTA = T("STARE_CIVILA_ALTA");
         r.SITUATIA_SCOLARA = I("SITUATIA_SCOLARA");
         r.A_CETATENIE_ROMANA = T("A_CETATENIE_ROMANA");
         r.A_CETATENIE_UE = T("A_CETATENIE_UE");
         r.A_CETATENIE_TARA = T("A_CETATENIE_TARA");
-        const db::Field &ben = Q.FieldByName(QStringLiteral("BENEFICIAZA_DE_ALTA_ASISTENTA"));
+        const db::Field &ben = Qs->FieldByName(QStringLiteral("BENEFICIAZA_DE_ALTA_ASISTENTA"));
         r.BENEFICIAZA_DE_ALTA_ASISTENTA = ben.IsNull() ? 0 : ben.AsInteger();
-        const db::Field &strada = Q.FieldByName(QStringLiteral("ID_STRADA"));
+        const db::Field &strada = Qs->FieldByName(QStringLiteral("ID_STRADA"));
         r.TITULAR_STRADA = strada.IsNull() ? QString()
                                            : TextDinCautare(Q2, QStringLiteral("select denumire from strazi where id_strada = :id_strada"),
                                                             QStringLiteral("id_strada"), strada.AsInteger());
@@ -208,7 +237,7 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         r.TITULAR_BL = T("BL");
         r.TITULAR_SC = T("SC");
         r.TITULAR_AP = T("AP");
-        const db::Field &loc = Q.FieldByName(QStringLiteral("ID_LOCALITATE"));
+        const db::Field &loc = Qs->FieldByName(QStringLiteral("ID_LOCALITATE"));
         r.TITULAR_LOCALITATE = loc.IsNull() ? QString()
                                             : TextDinCautare(Q2, QStringLiteral("select denumire from localitati where id_localitate = :id_localitate"),
                                                              QStringLiteral("id_localitate"), loc.AsInteger());
@@ -223,7 +252,7 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         r.NUMAR_CONT = T("NUMAR_CONT");
         r.BANCA = T("BANCA");
         if constexpr (requires { r.TITULARUL_A_LUCRAT_IN_AFARA_TARII; }) {
-            const db::Field &a = Q.FieldByName(QStringLiteral("A_LUCRAT_IN_AFARA_TARII"));
+            const db::Field &a = Qs->FieldByName(QStringLiteral("A_LUCRAT_IN_AFARA_TARII"));
             r.TITULARUL_A_LUCRAT_IN_AFARA_TARII = !a.IsNull() && a.AsInteger() == 1;
             r.TITULARUL_A_LUCRAT_AFARA_TARA1 = T("A_LUCRAT_IN_AFARA_TARA1");
             r.TITULARUL_A_LUCRAT_AFARA_PERIOADA1 = T("A_LUCRAT_IN_AFARA_PERIOADA1");
@@ -239,33 +268,33 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         Q2, QStringLiteral("select x2.denumire from configurare x1 left join judete x2 on x1.id_judet = x2.id_judet"),
         QString(), 0);
 
-    DeschideSectiunea(Q, QStringLiteral("persoane_b"), id_persoana, true);
+    Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane_b"), id_persoana, true);
     try {
-        r.B_AJUTOR_SOCIAL = Q.FieldByName(QStringLiteral("B_AJUTOR_SOCIAL")).AsString();
-        r.B_ASF = Q.FieldByName(QStringLiteral("B_ASF")).AsString();
-        r.B_AJUTOR_INCALZIRE = Q.FieldByName(QStringLiteral("B_AJUTOR_INCALZIRE")).AsString();
+        r.B_AJUTOR_SOCIAL = Qs->FieldByName(QStringLiteral("B_AJUTOR_SOCIAL")).AsString();
+        r.B_ASF = Qs->FieldByName(QStringLiteral("B_ASF")).AsString();
+        r.B_AJUTOR_INCALZIRE = Qs->FieldByName(QStringLiteral("B_AJUTOR_INCALZIRE")).AsString();
     } catch (...) {
         inchide();
         throw;
     }
     inchide();
 
-    DeschideSectiunea(Q, QStringLiteral("persoane_c"), id_persoana, true);
+    Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane_c"), id_persoana, true);
     try {
-        r.C_SITUATIA_PROFESIONALA = Q.FieldByName(QStringLiteral("SITUATIA_PROFESIONALA")).AsInteger();
-        r.C_SITUATIA_PROFESIONALA_ALTE = Q.FieldByName(QStringLiteral("SITUATIA_PROFESIONALA_ALTELE")).AsString();
-        r.C_LUCREAZA_IN_AFARA_TARII = Q.FieldByName(QStringLiteral("LUCREAZA_IN_AFARA_TARII")).AsInteger();
-        r.C_LUCREAZA_IN_AFARA_TARA = Q.FieldByName(QStringLiteral("LUCREAZA_IN_AFARA_TARII_TARA")).AsString();
+        r.C_SITUATIA_PROFESIONALA = Qs->FieldByName(QStringLiteral("SITUATIA_PROFESIONALA")).AsInteger();
+        r.C_SITUATIA_PROFESIONALA_ALTE = Qs->FieldByName(QStringLiteral("SITUATIA_PROFESIONALA_ALTELE")).AsString();
+        r.C_LUCREAZA_IN_AFARA_TARII = Qs->FieldByName(QStringLiteral("LUCREAZA_IN_AFARA_TARII")).AsInteger();
+        r.C_LUCREAZA_IN_AFARA_TARA = Qs->FieldByName(QStringLiteral("LUCREAZA_IN_AFARA_TARII_TARA")).AsString();
     } catch (...) {
         inchide();
         throw;
     }
     inchide();
 
-    DeschideSectiunea(Q, QStringLiteral("persoane_d"), id_persoana, true);
+    Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane_d"), id_persoana, true);
     try {
-        auto T = [&Q](const char *c) { return Q.FieldByName(QLatin1String(c)).AsString(); };
-        auto I = [&Q](const char *c) { return Q.FieldByName(QLatin1String(c)).AsInteger(); };
+        auto T = [&Qs](const char *c) { return Qs->FieldByName(QLatin1String(c)).AsString(); };
+        auto I = [&Qs](const char *c) { return Qs->FieldByName(QLatin1String(c)).AsInteger(); };
         r.D1_GRAD_DIZABILITATE = T("D1_GRAD_DIZABILITATE");
         r.D_TITULARUL_ESTE_SINGUR = T("D_TITULARUL_ESTE_SINGUR");
         r.D1_NUME = T("D1_NUME");
@@ -284,7 +313,7 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         r.D2_SCARA = T("D2_SCARA");
         r.D2_APARTAMENT = T("D2_APARTAMEN");
         r.D2_LOCALITATE = T("D2_LOCALITATE");
-        const db::Field &jud = Q.FieldByName(QStringLiteral("D2_ID_JUDET"));
+        const db::Field &jud = Qs->FieldByName(QStringLiteral("D2_ID_JUDET"));
         r.D2_JUDET = (jud.IsNull() || jud.AsInteger() < 0)
                          ? QString()
                          : TextDinCautare(Q2, QStringLiteral("select denumire from judete where id_judet = :id_judet"),
@@ -296,7 +325,7 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         r.D6_SITUATIA_PROFESIONALA = I("D6_SITUATIA_PROFESIONALA");
         r.D6_DETALII = T("D6_DETALII");
         if constexpr (requires { r.A_LUCRAT_AFARA; }) {
-            const db::Field &a = Q.FieldByName(QStringLiteral("A_LUCRAT_IN_AFARA_TARII"));
+            const db::Field &a = Qs->FieldByName(QStringLiteral("A_LUCRAT_IN_AFARA_TARII"));
             r.A_LUCRAT_AFARA = !a.IsNull() && a.AsInteger() == 1;
             r.A_LUCRAT_IN_AFARA_TARA1 = T("A_LUCRAT_IN_AFARA_TARA1");
             r.A_LUCRAT_IN_AFARA_TARA2 = T("A_LUCRAT_IN_AFARA_TARA2");
@@ -310,10 +339,10 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
     inchide();
 
     static const std::vector<ColoanaBK> f = ColoaneCuPrefix(coloane, QStringLiteral("F_"));
-    DeschideSectiunea(Q, QStringLiteral("persoane_f"), id_persoana, true);
+    Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane_f"), id_persoana, true);
     try {
-        coloanebk::CitesteDupaNume(f, r, Q);
-        r.F_POD_GAZE = Q.FieldByName(QStringLiteral("F_POD_GAZE")).AsString();
+        coloanebk::CitesteDupaNume(f, r, *Qs);
+        r.F_POD_GAZE = Qs->FieldByName(QStringLiteral("F_POD_GAZE")).AsString();
     } catch (...) {
         inchide();
         throw;
@@ -321,9 +350,9 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
     inchide();
 
     static const std::vector<ColoanaBK> g = ColoaneCuPrefix(coloane, QStringLiteral("G"));
-    DeschideSectiunea(Q, QStringLiteral("persoane_g"), id_persoana, true);
+    Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane_g"), id_persoana, true);
     try {
-        coloanebk::CitesteDupaNume(g, r, Q);
+        coloanebk::CitesteDupaNume(g, r, *Qs);
     } catch (...) {
         inchide();
         throw;
@@ -337,10 +366,10 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
         return v;
     }();
     for (int n = 1; n <= 17; ++n) {
-        DeschideSectiunea(Q, QStringLiteral("persoane_h%1").arg(n), id_persoana, false);
+        Qs = &DeschideSectiunea(QBaza, QStringLiteral("persoane_h%1").arg(n), id_persoana, false);
         try {
-            if (!Q.Eof())
-                coloanebk::CitesteDupaNume(h[size_t(n - 1)], r, Q);
+            if (!Qs->Eof())
+                coloanebk::CitesteDupaNume(h[size_t(n - 1)], r, *Qs);
         } catch (...) {
             inchide();
             throw;

@@ -1,6 +1,7 @@
 #include "casemodel/snapshots/ListeBK.h"
 
 #include "casemodel/UAsistentaInput_Persoana.h"
+#include "casemodel/snapshots/ConstructieBK.h"
 #include "datamodel/TCache.h"
 #include "platform/db/Query.h"
 
@@ -148,14 +149,14 @@ void CitesteLista(TListaBK<Item> &lista, const TabelaLista &t, const std::vector
 
 template <class Item>
 void ScrieLista(const std::vector<std::unique_ptr<Item>> &items, const TabelaLista &t,
-                const std::vector<ColoanaBK> &coloane, db::Query &Q, int id)
+                const std::vector<ColoanaBK> &coloane, db::Query &QBaza, int id)
 {
-    Q.SetSQL(InsertLista(t, coloane));
-    Q.Prepare();
+    db::Query *Qs = &constructiebk::Interogare(QBaza, InsertLista(t, coloane));
+    Qs->Prepare();
     for (const auto &x : items) {
-        Q.ParamByName(QStringLiteral("ID_BK_FK")).SetAsInteger(id);
-        coloanebk::Leaga(coloane, *x, Q);
-        Q.ExecSQL();
+        Qs->ParamByName(QStringLiteral("ID_BK_FK")).SetAsInteger(id);
+        coloanebk::Leaga(coloane, *x, *Qs);
+        Qs->ExecSQL();
     }
 }
 
@@ -220,40 +221,42 @@ void TListaCopriiCerere_BK::CloneazaDinElementul(const TListaCopriiCerere_BK &Li
     }
 }
 
-void TListaCopriiCerere_BK::Load_OneTime(db::Query &Q, db::Query &Q2, int id_persoana)
+void TListaCopriiCerere_BK::Load_OneTime(db::Query &QBaza, db::Query &Q2, int id_persoana)
 {
+    db::Query *Qs = &QBaza;
     FacInsert = true;
     // the stored child's own columns, by name; the school's locality is a name in the snapshot
     static const std::vector<ColoanaBK> citite(ColoaneCopil().begin(), ColoaneCopil().end() - 1);
-    Q.SetSQL(QStringLiteral("select   * from   copiii_solicitantului where   id_persoana = :id_persoana"));
-    Q.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
-    Q.Open();
+    Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select   * from   copiii_solicitantului where   id_persoana = :id_persoana"));
+    Qs->ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+    Qs->Open();
     try {
-        while (!Q.Eof()) {
+        while (!Qs->Eof()) {
             auto x = std::make_unique<TCopilCerere_BK>();
-            coloanebk::CitesteDupaNume(citite, *x, Q);
-            const db::Field &loc = Q.FieldByName(QStringLiteral("ID_LOCALITATE_SCOALA"));
+            coloanebk::CitesteDupaNume(citite, *x, *Qs);
+            const db::Field &loc = Qs->FieldByName(QStringLiteral("ID_LOCALITATE_SCOALA"));
             if (!loc.IsNull()) {
-                Q2.SetSQL(QStringLiteral("select denumire from localitati where id_localitate = :id_localitate"));
-                Q2.ParamByName(QStringLiteral("id_localitate")).SetAsInteger(loc.AsInteger());
-                Q2.Open();
+                db::Query &L = constructiebk::Interogare(
+                    Q2, QStringLiteral("select denumire from localitati where id_localitate = :id_localitate"));
+                L.ParamByName(QStringLiteral("id_localitate")).SetAsInteger(loc.AsInteger());
+                L.Open();
                 try {
-                    x->LOCALITATE_SCOALA = Q2.FieldByName(QStringLiteral("denumire")).AsString();
+                    x->LOCALITATE_SCOALA = L.FieldByName(QStringLiteral("denumire")).AsString();
                 } catch (...) {
-                    Q2.Close();
+                    L.Close();
                     throw;
                 }
-                Q2.Close();
+                L.Close();
             }
             x->RELATIE_RUDENIE = 3;
             Add(std::move(x));
-            Q.Next();
+            Qs->Next();
         }
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
+    Qs->Close();
 }
 
 void TListaCopriiCerere_BK::Populeaza(const TPersoana_InFisaPersonala *PersoanaLoco, db::Query *Q, int ID_BK_ANCHETA,
@@ -326,24 +329,24 @@ void TListaPersoaneInIntretinere_BK::CloneazaDinElementul(
     }
 }
 
-void TListaPersoaneInIntretinere_BK::Load_OneTime(db::Query &Q, int id_persoana)
+void TListaPersoaneInIntretinere_BK::Load_OneTime(db::Query &QBaza, int id_persoana)
 {
-    Q.SetSQL(QStringLiteral("select   * from   persoane_in_intretinere where   id_persoana = :id_persoana"));
-    Q.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
-    Q.Open();
+    db::Query *Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select   * from   persoane_in_intretinere where   id_persoana = :id_persoana"));
+    Qs->ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+    Qs->Open();
     try {
-        while (!Q.Eof()) {
+        while (!Qs->Eof()) {
             auto x = std::make_unique<TPersoanaInIntretinere_bk>();
-            coloanebk::CitesteDupaNume(ColoanePersoana(), *x, Q);
+            coloanebk::CitesteDupaNume(ColoanePersoana(), *x, *Qs);
             x->RELATIE_RUDENIE = 2;
             Add(std::move(x));
-            Q.Next();
+            Qs->Next();
         }
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
+    Qs->Close();
 }
 
 void TListaPersoaneInIntretinere_BK::Populeaza(const TPersoana_InFisaPersonala *PersoanaLoco, db::Query *Q,

@@ -147,31 +147,32 @@ void TBKAnchetaSociala_BK::CloneazaDinElementul(const TBKAnchetaSociala_BK &s)
         ListaPersoaneInIntretinere->CloneazaDinElementul(*s.ListaPersoaneInIntretinere);
 }
 
-void TBKAnchetaSociala_BK::Load_OneTime(db::Query &Q, db::Query &Q2, int id_persoana, int id_ancheta_)
+void TBKAnchetaSociala_BK::Load_OneTime(db::Query &QBaza, db::Query &Q2, int id_persoana, int id_ancheta_)
 {
+    db::Query *Qs = &QBaza;
     ListaCopii = std::make_unique<TListaCopriiCerere_BK>();
-    ListaCopii->Load_OneTime(Q, Q2, id_persoana);
+    ListaCopii->Load_OneTime(QBaza, Q2, id_persoana);
     ListaPersoaneInIntretinere = std::make_unique<TListaPersoaneInIntretinere_BK>();
-    ListaPersoaneInIntretinere->Load_OneTime(Q, id_persoana);
+    ListaPersoaneInIntretinere->Load_OneTime(QBaza, id_persoana);
     id_ancheta = id_ancheta_;
     ID_BK_ANCHETA = -1;
 
     // the case kind through the case file: the inquiry row has no kind of its own
-    Q.SetSQL(QStringLiteral("select x1.nr_document, x1.data_ancheta, x1.info_i, x1.info_j, x1.info_k, x1.info_l, "
+    Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select x1.nr_document, x1.data_ancheta, x1.info_i, x1.info_j, x1.info_k, x1.info_l, "
                             "x2.tip_dosar from anchete_sociale_dosar x1 left join dosare x2 on x2.id_dosar = "
                             "x1.id_dosar where x1.ID_ANCHETA_SOCIALA = :ID_ANCHETA_SOCIALA"));
-    Q.ParamByName(QStringLiteral("ID_ANCHETA_SOCIALA")).SetAsInteger(id_ancheta_);
-    Q.Open();
+    Qs->ParamByName(QStringLiteral("ID_ANCHETA_SOCIALA")).SetAsInteger(id_ancheta_);
+    Qs->Open();
     try {
-        if (Q.Eof())
+        if (Qs->Eof())
             throw EroareDate(QStringLiteral("Nu exista ancheta sociala cu id-ul %1").arg(id_ancheta_));
-        NR_ANCHETA = Q.FieldByName(QStringLiteral("nr_document")).AsString();
-        DATA_ANCHETA = Q.FieldByName(QStringLiteral("data_ancheta")).AsDate();
-        INFO_I = Q.FieldByName(QStringLiteral("info_i")).AsString();
-        INFO_J = Q.FieldByName(QStringLiteral("info_j")).AsString();
-        INFO_K = Q.FieldByName(QStringLiteral("info_k")).AsString();
-        INFO_L = Q.FieldByName(QStringLiteral("info_l")).AsString();
-        const db::Field &t = Q.FieldByName(QStringLiteral("tip_dosar"));
+        NR_ANCHETA = Qs->FieldByName(QStringLiteral("nr_document")).AsString();
+        DATA_ANCHETA = Qs->FieldByName(QStringLiteral("data_ancheta")).AsDate();
+        INFO_I = Qs->FieldByName(QStringLiteral("info_i")).AsString();
+        INFO_J = Qs->FieldByName(QStringLiteral("info_j")).AsString();
+        INFO_K = Qs->FieldByName(QStringLiteral("info_k")).AsString();
+        INFO_L = Qs->FieldByName(QStringLiteral("info_l")).AsString();
+        const db::Field &t = Qs->FieldByName(QStringLiteral("tip_dosar"));
         const int tip = t.IsNull() ? 0 : t.AsInteger();
         switch (tip) {
         case 1: case 2: case 3: TipDosar = QStringLiteral("416"); break;
@@ -183,66 +184,67 @@ void TBKAnchetaSociala_BK::Load_OneTime(db::Query &Q, db::Query &Q2, int id_pers
         }
         ULTIMA_ZI_IN_LITERE = GrupConversiiData::DateToTextRo(DATA_ANCHETA);
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
+    Qs->Close();
 
     const QString raport = RaportAncheta(TipDosar);
     if (!raport.isEmpty()) {
-        const auto s = constructiebk::SemnaturiDinBaza(Q, raport);
+        const auto s = constructiebk::SemnaturiDinBaza(QBaza, raport);
         FUNCTIE1 = s[0]; FUNCTIONAR1 = s[1];
         FUNCTIE2 = s[2]; FUNCTIONAR2 = s[3];
         FUNCTIE3 = s[4]; FUNCTIONAR3 = s[5];
     }
     // the institution and its county; an institution without a county files an empty one
-    Q.SetSQL(QStringLiteral("select x1.denumire_unitate, x2.denumire from configurare x1 left join judete x2 on "
+    Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select x1.denumire_unitate, x2.denumire from configurare x1 left join judete x2 on "
                             "x1.id_judet = x2.id_judet"));
-    Q.Open();
+    Qs->Open();
     try {
-        if (!Q.Eof()) {
-            DENUMIRE_UNITATE = Q.Fields(0).IsNull() ? QString() : Q.Fields(0).AsString();
-            DENUMIRE_JUDET = Q.Fields(1).IsNull() ? QString() : Q.Fields(1).AsString();
+        if (!Qs->Eof()) {
+            DENUMIRE_UNITATE = Qs->Fields(0).IsNull() ? QString() : Qs->Fields(0).AsString();
+            DENUMIRE_JUDET = Qs->Fields(1).IsNull() ? QString() : Qs->Fields(1).AsString();
         }
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
-    constructiebk::CopiazaDinTabele(*this, Coloane(), Q, Q2, id_persoana);
+    Qs->Close();
+    constructiebk::CopiazaDinTabele(*this, Coloane(), QBaza, Q2, id_persoana);
     constructiebk::CalculeazaTotaluri(*this, Coloane(), ListaCopii->Count(), ListaPersoaneInIntretinere->Count());
     ULTIMELEL_SE_ACORDA = 1;
 }
 
-void TBKAnchetaSociala_BK::Save(db::Query &Q, int id_ancheta_, bool OneTime)
+void TBKAnchetaSociala_BK::Save(db::Query &QBaza, int id_ancheta_, bool OneTime)
 {
+    db::Query *Qs = &QBaza;
     if (m_citita || (id_ancheta != -1 && !OneTime))
         return;
-    Q.SetSQL(QStringLiteral("select gen_id(G_ID_BK_ANCHETA, 1) as \"NextId\" from rdb$database"));
-    Q.Open();
+    Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select gen_id(G_ID_BK_ANCHETA, 1) as \"NextId\" from rdb$database"));
+    Qs->Open();
     int nou = 0;
     try {
-        nou = Q.FieldByName(QStringLiteral("NextId")).AsInteger();
+        nou = Qs->FieldByName(QStringLiteral("NextId")).AsInteger();
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
+    Qs->Close();
 
-    Q.SetSQL(SqlInsert());
-    coloanebk::Leaga(Coloane(), *this, Q);
-    Q.ParamByName(QStringLiteral("ID_BK_ANCHETA")).SetAsInteger(nou);
-    Q.ParamByName(QStringLiteral("ID_ANCHETA")).SetAsInteger(id_ancheta_);
-    Q.ParamByName(QStringLiteral("DATA")).SetAsDate(TDateTime::FromDateTime(QDateTime::currentDateTime()));
-    Q.ParamByName(QStringLiteral("VERSIUNE")).SetAsInteger(2);
-    Q.ParamByName(QStringLiteral("H5_11")).SetAsInteger(0);
-    Q.ParamByName(QStringLiteral("H8_10")).SetAsInteger(0);
-    Q.ExecSQL();
+    Qs = &constructiebk::Interogare(QBaza, SqlInsert());
+    coloanebk::Leaga(Coloane(), *this, *Qs);
+    Qs->ParamByName(QStringLiteral("ID_BK_ANCHETA")).SetAsInteger(nou);
+    Qs->ParamByName(QStringLiteral("ID_ANCHETA")).SetAsInteger(id_ancheta_);
+    Qs->ParamByName(QStringLiteral("DATA")).SetAsDate(TDateTime::FromDateTime(QDateTime::currentDateTime()));
+    Qs->ParamByName(QStringLiteral("VERSIUNE")).SetAsInteger(2);
+    Qs->ParamByName(QStringLiteral("H5_11")).SetAsInteger(0);
+    Qs->ParamByName(QStringLiteral("H8_10")).SetAsInteger(0);
+    Qs->ExecSQL();
 
     if (ListaCopii)
-        ListaCopii->Salveaza(Q, nou, true);
+        ListaCopii->Salveaza(QBaza, nou, true);
     if (ListaPersoaneInIntretinere)
-        ListaPersoaneInIntretinere->Salveaza(Q, nou, true);
+        ListaPersoaneInIntretinere->Salveaza(QBaza, nou, true);
 }
 
 } // namespace UAsistentaInput

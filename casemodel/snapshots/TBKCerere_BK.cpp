@@ -183,58 +183,60 @@ Currency TBKCerere_BK::TotalVenitFamilie() const
     return constructiebk::SumaVenituri(Coloane(), *this);
 }
 
-void TBKCerere_BK::Save(db::Query &Q, int id_cerere_, int Versiune_, bool OneTime)
+void TBKCerere_BK::Save(db::Query &QBaza, int id_cerere_, int Versiune_, bool OneTime)
 {
+    db::Query *Qs = &QBaza;
     // a snapshot read back, or a one-time build that found nothing, is never filed again
     if (id_cerere >= 1 && !(OneTime && Salez_OneTime))
         return;
-    Q.SetSQL(QStringLiteral("select gen_id(G_ID_BK_CERERE, 1) as \"NextId\" from rdb$database"));
-    Q.Open();
+    Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select gen_id(G_ID_BK_CERERE, 1) as \"NextId\" from rdb$database"));
+    Qs->Open();
     int nou = 0;
     try {
-        nou = Q.FieldByName(QStringLiteral("NextId")).AsInteger();
+        nou = Qs->FieldByName(QStringLiteral("NextId")).AsInteger();
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
+    Qs->Close();
 
-    Q.SetSQL(SqlInsert());
-    coloanebk::Leaga(Coloane(), *this, Q);
-    Q.ParamByName(QStringLiteral("ID_BK_CERERE")).SetAsInteger(nou);
-    Q.ParamByName(QStringLiteral("ID_CERERE")).SetAsInteger(id_cerere_);
-    Q.ParamByName(QStringLiteral("DATA")).SetAsDate(TDateTime::FromDateTime(QDateTime::currentDateTime()));
-    Q.ParamByName(QStringLiteral("VERSIUNE")).SetAsInteger(Versiune_);
-    Q.ParamByName(QStringLiteral("H5_11")).SetAsInteger(0);
-    Q.ExecSQL();
+    Qs = &constructiebk::Interogare(QBaza, SqlInsert());
+    coloanebk::Leaga(Coloane(), *this, *Qs);
+    Qs->ParamByName(QStringLiteral("ID_BK_CERERE")).SetAsInteger(nou);
+    Qs->ParamByName(QStringLiteral("ID_CERERE")).SetAsInteger(id_cerere_);
+    Qs->ParamByName(QStringLiteral("DATA")).SetAsDate(TDateTime::FromDateTime(QDateTime::currentDateTime()));
+    Qs->ParamByName(QStringLiteral("VERSIUNE")).SetAsInteger(Versiune_);
+    Qs->ParamByName(QStringLiteral("H5_11")).SetAsInteger(0);
+    Qs->ExecSQL();
 
     if (ListaCopii)
-        ListaCopii->Salveaza(Q, nou, false);
+        ListaCopii->Salveaza(QBaza, nou, false);
     if (ListaPersoaneInIntretinere)
-        ListaPersoaneInIntretinere->Salveaza(Q, nou, false);
+        ListaPersoaneInIntretinere->Salveaza(QBaza, nou, false);
 }
 
-void TBKCerere_BK::Load_OneTime(db::Query &Q, db::Query &Q2, int id_persoana, int id_cerere_)
+void TBKCerere_BK::Load_OneTime(db::Query &QBaza, db::Query &Q2, int id_persoana, int id_cerere_)
 {
+    db::Query *Qs = &QBaza;
     ListaCopii = std::make_unique<TListaCopriiCerere_BK>();
-    ListaCopii->Load_OneTime(Q, Q2, id_persoana);
+    ListaCopii->Load_OneTime(QBaza, Q2, id_persoana);
     ListaPersoaneInIntretinere = std::make_unique<TListaPersoaneInIntretinere_BK>();
-    ListaPersoaneInIntretinere->Load_OneTime(Q, id_persoana);
+    ListaPersoaneInIntretinere->Load_OneTime(QBaza, id_persoana);
     id_cerere = id_cerere_;
     ID_BK_CERERE = -1;
 
-    Q.SetSQL(QStringLiteral("select   x1.nr_cerere, x1.data_cerere, x2.tip_dosar, x1.persoana_declara from   "
+    Qs = &constructiebk::Interogare(QBaza, QStringLiteral("select   x1.nr_cerere, x1.data_cerere, x2.tip_dosar, x1.persoana_declara from   "
                             "cereri_dosar x1,   dosare x2 where   (id_cerere = :id_cerere)   and   "
                             "(x1.id_dosar = x2.id_dosar)"));
-    Q.ParamByName(QStringLiteral("id_cerere")).SetAsInteger(id_cerere_);
-    Q.Open();
+    Qs->ParamByName(QStringLiteral("id_cerere")).SetAsInteger(id_cerere_);
+    Qs->Open();
     try {
-        Salez_OneTime = !Q.Eof();
+        Salez_OneTime = !Qs->Eof();
         if (Salez_OneTime) {
-            NR_CERERE = Q.FieldByName(QStringLiteral("nr_cerere")).AsString();
-            DATA_CERERE = Q.FieldByName(QStringLiteral("data_cerere")).AsDate();
-            DECLARATIA_PERSOANEI = Q.FieldByName(QStringLiteral("persoana_declara")).AsString();
-            const int tip = Q.FieldByName(QStringLiteral("tip_dosar")).AsInteger();
+            NR_CERERE = Qs->FieldByName(QStringLiteral("nr_cerere")).AsString();
+            DATA_CERERE = Qs->FieldByName(QStringLiteral("data_cerere")).AsDate();
+            DECLARATIA_PERSOANEI = Qs->FieldByName(QStringLiteral("persoana_declara")).AsString();
+            const int tip = Qs->FieldByName(QStringLiteral("tip_dosar")).AsInteger();
             switch (tip) {
             case 1: case 2: case 3: TipDosar = QStringLiteral("416"); break;
             case 4: case 5: TipDosar = QStringLiteral("277"); break;
@@ -246,10 +248,10 @@ void TBKCerere_BK::Load_OneTime(db::Query &Q, db::Query &Q2, int id_persoana, in
             ULTIMA_ZI_IN_LITERE = GrupConversiiData::DateToTextRo(DATA_CERERE);
         }
     } catch (...) {
-        Q.Close();
+        Qs->Close();
         throw;
     }
-    Q.Close();
+    Qs->Close();
     if (!Salez_OneTime)
         return;
 
@@ -261,14 +263,14 @@ void TBKCerere_BK::Load_OneTime(db::Query &Q, db::Query &Q2, int id_persoana, in
     else if (TipDosar == QLatin1String("Incalzire") || TipDosar == QLatin1String("SuplimentEnergie"))
         raport = QStringLiteral("Cerere incalzire");
     if (!raport.isEmpty()) {
-        const auto s = constructiebk::SemnaturiDinBaza(Q, raport);
+        const auto s = constructiebk::SemnaturiDinBaza(QBaza, raport);
         FUNCTIE1 = s[0]; FUNCTIONAR1 = s[1];
         FUNCTIE2 = s[2]; FUNCTIONAR2 = s[3];
         FUNCTIE3 = s[4]; FUNCTIONAR3 = s[5];
     }
-    DENUMIRE_UNITATE = constructiebk::TextDinCautare(Q, QStringLiteral("select denumire_unitate from configurare"),
+    DENUMIRE_UNITATE = constructiebk::TextDinCautare(QBaza, QStringLiteral("select denumire_unitate from configurare"),
                                                      QString(), 0);
-    constructiebk::CopiazaDinTabele(*this, Coloane(), Q, Q2, id_persoana);
+    constructiebk::CopiazaDinTabele(*this, Coloane(), QBaza, Q2, id_persoana);
     constructiebk::CalculeazaTotaluri(*this, Coloane(), ListaCopii->Count(), ListaPersoaneInIntretinere->Count());
 }
 

@@ -79,6 +79,37 @@ TEST_F(CopiiCoduri, TheApplicationBackFillRunsBeforeItsCorrectionsAndCopiesEachA
               2);
 }
 
+TEST_F(CopiiCoduri, TheBackFillPreparesItsStatementsOncePerRunNotOncePerItem)
+{
+    std::vector<std::pair<int, int>> anchete;
+    for (int i = 0; i < 4; ++i) {
+        const auto [persoana, cerere] = cerereSalvata(tdVMG);
+        anchete.emplace_back(persoana, anchetaSalvata(persoana, tdVMG));
+    }
+    db::Database &bd = A->DM->DB;
+    // one inquiry of the same shape copied alone: its prepares and its executes
+    uint64_t singura = 0;
+    inTranzactie([&] {
+        const uint64_t inainte = bd.StatementCount();
+        TBKAnchetaSociala_BK a(-2);
+        a.Load_OneTime(A->DM->Q1, A->DM->Q2, anchete[0].first, anchete[0].second);
+        a.Save(A->DM->Q1, anchete[0].second, true);
+        singura = bd.StatementCount() - inainte;
+    });
+    A->Exec(QStringLiteral("DELETE FROM BK_ANCHETA"));
+
+    uitaCodul(Guid088);
+    std::vector<uint64_t> dupa;
+    DupaCopiaDepusa = [&](int) { dupa.push_back(bd.StatementCount()); };
+    ruleaza(88);
+    ASSERT_EQ(dupa.size(), anchete.size());
+    for (size_t i = 2; i < dupa.size(); ++i)
+        EXPECT_EQ(dupa[i] - dupa[i - 1], dupa[1] - dupa[0]) << i;
+    // later items only execute (and set their savepoint): under a copy that prepares everything
+    EXPECT_LT(dupa[1] - dupa[0], singura);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_ANCHETA")), 4);
+}
+
 TEST_F(CopiiCoduri, TheInquiryBackFillCutAfterThreeCopiesResumesWithTheOthersAndSkipsAPersonGone)
 {
     std::vector<int> anchete;
