@@ -1,7 +1,14 @@
 #include "PaginaConfigurare.h"
 #include "PaginaImportPersoane.h"
+#include "UHcl.h"
+#include "UIncalzire.h"
+#include "UIsr.h"
 #include "UNomenclatura.h"
+#include "USemnaturi.h"
+#include "UUnitate.h"
 #include "UUtilizatori.h"
+#include "UValoriSalariale.h"
+#include "UWeb.h"
 
 #include <map>
 
@@ -68,6 +75,25 @@ std::map<QString, FabricaPagina> registru()
     r[QStringLiteral("TConfigFrame_Nomenclatura_Strazi")] = fabrica<TConfigFrame_Nomenclatura_Strazi>();
     r[QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale")] = fabrica<TConfigFrame_Nomenclatura_CoduriPostale>();
     r[QStringLiteral("TConfigFrame_Utilizatori")] = fabrica<TConfigFrame_Utilizatori>();
+    r[QStringLiteral("TConfigFrame_HCL_Incalzire")] = fabrica<TConfigFrame_HCL_Incalzire>();
+    r[QStringLiteral("TConfigFrame_Configurar_WEB")] = fabrica<TConfigFrame_Configurar_WEB>();
+    r[QStringLiteral("TConfigFrame_HCL_ListaActivitatilorPrestate")] =
+        fabrica<TConfigFrame_HCL_ListaActivitatilorPrestate>();
+    r[QStringLiteral("TConfigFrame_HCL_AcordareAjutorUrgenta")] = fabrica<TConfigFrame_HCL_AcordareAjutorUrgenta>();
+    r[QStringLiteral("TConfigFrame_HCL_G")] = fabrica<TConfigFrame_HCL_G>();
+    r[QStringLiteral("TConfigFrame_AlteConfigurari")] = fabrica<TConfigFrame_AlteConfigurari>();
+    r[QStringLiteral("TConfigFrame_ConfigurareUnitate")] = fabrica<TConfigFrame_ConfigurareUnitate>();
+    r[QStringLiteral("TConfigFrame_SiglaRomaniei")] = fabrica<TConfigFrame_SiglaRomaniei>();
+    r[QStringLiteral("TConfigFrame_SiglaInstitutiei")] = fabrica<TConfigFrame_SiglaInstitutiei>();
+    r[QStringLiteral("TConfigFrame_Integrare_Registratura")] = fabrica<TConfigFrame_Integrare_Registratura>();
+    r[QStringLiteral("TConfigFrame_CasetaSemnaturiPeRapoarte")] = fabrica<TConfigFrame_CasetaSemnaturiPeRapoarte>();
+    r[QStringLiteral("TTConfigFrame_ListaDelegatiPrimarie")] = fabrica<TTConfigFrame_ListaDelegatiPrimarie>();
+    r[QStringLiteral("TConfigFrame_SalariulMinimBrut")] = fabrica<TConfigFrame_SalariulMinimBrut>();
+    r[QStringLiteral("TConfigFrame_HCL_VenitulMinimPerFamilie")] = fabrica<TConfigFrame_HCL_VenitulMinimPerFamilie>();
+    r[QStringLiteral("TCOnfigFrame_ISR")] = fabrica<TCOnfigFrame_ISR>();
+    r[QStringLiteral("TConfigFrame_ISR_pt_ASF")] = fabrica<TConfigFrame_ISR_pt_ASF>();
+    r[QStringLiteral("TConfigFrame_ISR_pt_SuplimentEducational")] =
+        fabrica<TConfigFrame_ISR_pt_SuplimentEducational>();
     r[QStringLiteral("TConfigFrame_ConfigurariSpeciale_Pg1")] = fabrica<TConfigFrame_ConfigurariSpeciale_Pg1>();
     return r;
 }

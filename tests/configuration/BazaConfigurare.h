@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,6 +25,9 @@ protected:
     void SetUp() override
     {
         testdate::PregatesteBazaReala(tmp);
+        // the workstation's settings of a test go to a folder of its own
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
         A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
         // the configuration group and a second group, as the run-once codes seed them
         const struct { int id; const char *denumire; int grupa; } sectiuni[] = {
@@ -97,6 +102,7 @@ protected:
 
     static void Clic(QAbstractButton *b) { b->click(); }
 
+    QTemporaryDir setari;
     testsupport::TempDatabase tmp;
     std::unique_ptr<testdate::Statie> A;
     MesajeInregistrate mesaje;

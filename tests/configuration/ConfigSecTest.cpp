@@ -121,6 +121,8 @@ TEST_F(ConfigSec, SectionsOpenOnlyWithTheirRightAndARefusalLeavesTheRightSideEmp
 
 TEST_F(ConfigSec, TheServiceAccountPassesEveryCheck)
 {
+    // certificate periods set: the other-settings page has nothing to announce
+    A->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = 3, NR_LUNI_VAL_ADV_F_MUNCA = 3");
     TConfigSec w;
     for (const auto &s : SectiuniArbore()) {
         SCOPED_TRACE(s.Cale);
@@ -142,7 +144,8 @@ TEST_F(ConfigSec, AnUnknownPathRaisesAndAPageNotBuiltYetLeavesTheSideEmpty)
         EXPECT_EQ(e.Message(), "Nu cunosc frame-ul: \"Nimic/X\"");
     }
     EXPECT_EQ(w.PaginaCurenta(), nullptr);
-    EXPECT_EQ(Selecteaza(w, "Lista delegati primarie"), nullptr);
+    w.DeschideSectiunea("Alte configurari legislative/Parametrii pentru ajutorul de incalzire");
+    EXPECT_EQ(w.PaginaCurenta(), nullptr);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
 }
 

@@ -251,7 +251,7 @@ const std::vector<LinieVenitMinim> &liniiVenitMinim()
     return t;
 }
 
-void scrieVenitMinim(int cod, db::Query &Q)
+void scrieVenitMinim(int cod, db::Query &Q, bool automat = false)
 {
     for (const LinieVenitMinim &l : liniiVenitMinim()) {
         if (l.cod != cod)
@@ -267,7 +267,7 @@ void scrieVenitMinim(int cod, db::Query &Q)
             c.push_back({QStringLiteral("DATA_START"), l.start});
             c.push_back({QStringLiteral("DATA_STOP"), l.stop});
         }
-        scrieLinie(Q, VenitMinim, l.fel, Cheie::Fixa, l.linie, c, l.automat);
+        scrieLinie(Q, VenitMinim, l.fel, Cheie::Fixa, l.linie, c, l.automat || automat);
     }
 }
 
@@ -497,6 +497,15 @@ void CodOreLunareSalarMinim(db::Query &Q)
     Modifica(Q, t, {{QStringLiteral("NR_ORE_LUNAR"), 170_lei}}, {}, false);
     for (int linie : {5, 6})
         Modifica(Q, t, {{QStringLiteral("NR_ORE_LUNAR"), 168.667_lei}}, {{k, linie}}, false);
+}
+
+void RefaNivelurileVenitMinim(db::Query &Q)
+{
+    StergeTot(Q, QString::fromLatin1(VenitMinim.nume));
+    int anterior = -1;
+    for (const LinieVenitMinim &l : liniiVenitMinim())
+        if (l.cod != anterior)
+            scrieVenitMinim(anterior = l.cod, Q, true);
 }
 
 void CodPerioadaUnicaVenitMinim(db::Query &Q)

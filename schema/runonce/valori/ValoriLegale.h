@@ -16,4 +16,8 @@ void CodPrimaLinieSalarMinimDeLaData0(db::Query &Q);   // 028
 void CodOreLunareSalarMinim(db::Query &Q);             // 042
 void CodPerioadaUnicaVenitMinim(db::Query &Q);          // 016
 
+// Empties CFG_SAL_MIN and writes again the minimum-income levels of every code, in code order:
+// the periods a database holds once all the codes ran, every line marked as written by them (AUTOMAT).
+void RefaNivelurileVenitMinim(db::Query &Q);
+
 } // namespace schema::valori

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PaginaConfigurare.h"
+
+class QCheckBox;
+class TKebNumEdit;
+
+// The local council's values of the goods of section G for the working year, saved at every change.
+class TConfigFrame_HCL_G : public TConfigFrame
+{
+    Q_OBJECT
+public:
+    TConfigFrame_HCL_G();
+    void InitializareFrame() override;
+    void Salveaza();
+    // The edit of a CFG_HCL column; null for another name.
+    TKebNumEdit *Edit(const QString &coloana) const;
+
+    int an_curent = 0;
+    bool InitializareInitiala = false;
+    std::vector<TKebNumEdit *> Edituri;   // in the order of the section-G table
+};
+
+// Eight settings of CONFIGURARE that steer other parts, kept in step with the in-memory settings.
+class TConfigFrame_AlteConfigurari : public TConfigFrame
+{
+    Q_OBJECT
+public:
+    TConfigFrame_AlteConfigurari();
+    void InitializareFrame() override;
+    void AmSchimbatCeva();
+    void SetariImplicite();
+    void RzBitBtn1Click();   // "Configurari implicite"
+
+    bool PopulariInitiale = false;
+    TKebNumEdit *RzNumericEdit1, *RzNumericEdit2, *KebNumEdit1;
+    QCheckBox *RzCheckBox1, *RzCheckBox2, *RzCheckBox3, *RzCheckBox4, *RzCheckBox5;
+    QPushButton *RzBitBtn1;
+};

@@ -1,0 +1,220 @@
+#include "BazaConfigurare.h"
+
+#include "configuration/ui/UUnitate.h"
+#include "core/util/URelatiaCuRegistrii.h"
+#include "datamodel/ui/UHelperLoadPozeFromDB.h"
+#include "platform/ui/ListaVirtuala.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using testconfig::BazaConfigurare;
+using namespace UStructuriDate;
+
+class Unitate : public BazaConfigurare
+{
+protected:
+    void SetUp() override
+    {
+        BazaConfigurare::SetUp();
+        A->Exec("UPDATE OR INSERT INTO JUDETE (ID_JUDET, DENUMIRE, COD_JUDET, COD_REG_COM) VALUES (901, 'Zarand', "
+                "'ZR', '99') MATCHING (ID_JUDET)");
+        A->Exec("INSERT INTO LISTA_FUNCTIONARI (ID_FUNCIONAR, NUME_SI_PRENUME, FUNCTIA, UTILIZATOR, CALCULATOR) "
+                "VALUES (901, 'Pop Ana', 'Primar', 'ana', 'PC')");
+        A->Exec("UPDATE OR INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, "
+                "ID_FUNCTIONAR_3, UTILIZATOR, CALCULATOR) VALUES (9001, 'Raport unu', 3, 901, 'ana', 'PC') "
+                "MATCHING (ID_RAPORT)");
+    }
+
+    static int functionar(TConfigFrame_ConfigurareUnitate &p, const QString &nume)
+    {
+        for (size_t i = 0; i < p.ListaFunctionari.size(); ++i)
+            if (p.ListaFunctionari[i].NumeSiPrenume == nume)
+                return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(Unitate, OpeningWritesNothingAndEachChangeStoresItsColumn)
+{
+    A->Exec("UPDATE CONFIGURARE SET ID_JUDET = 901, RANG = 3, DENUMIRE_UNITATE = 'Primaria Brad'");
+    const int64_t urme = numar("SELECT COUNT(*) FROM URMARIRE");
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    EXPECT_EQ(p.UnitateDenumire->text(), "Primaria Brad");
+    EXPECT_EQ(p.UnitateJudet->currentText(), "Zarand");
+    EXPECT_EQ(p.RzComboBox1->currentText(), "3 - Orase");
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM URMARIRE"), urme) << "opening wrote";
+
+    p.UnitateCIF->setText("RO123");
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE COD_FISCAL = 'RO123'"), 1);
+    p.UnitateJudet->setCurrentIndex(0);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE ID_JUDET IS NULL"), 1);
+    p.RzComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE RANG IS NULL"), 1) << "no rank";
+    p.RzComboBox1->setCurrentIndex(6);
+    EXPECT_EQ(numar("SELECT RANG FROM CONFIGURARE"), 5);
+    p.UnitateJudet->setCurrentIndex(p.UnitateJudet->findText("Zarand"));
+    EXPECT_EQ(numar("SELECT ID_JUDET FROM CONFIGURARE"), 901);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+
+    TConfigFrame_ConfigurareUnitate din_nou;
+    din_nou.InitializareFrame();
+    EXPECT_EQ(din_nou.UnitateJudet->currentText(), "Zarand");
+    EXPECT_EQ(din_nou.UnitateCIF->text(), "RO123");
+}
+
+TEST_F(Unitate, AClerkWhoSignsIsKeptAndTheFunctionCannotBeChanged)
+{
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    const int i = functionar(p, "Pop Ana");
+    ASSERT_GE(i, 0);
+    p.Lista().Selecteaza(i);
+    LaDialog<TAdaugaFunctionar>([](TAdaugaFunctionar &d) {
+        EXPECT_EQ(d.windowTitle(), "Modifica date functionar");
+        EXPECT_FALSE(d.EditFunctie->isEnabled());
+        d.EditFunctionar->setText("Pop Ana Maria");
+        Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn2);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LISTA_FUNCTIONARI WHERE ID_FUNCIONAR = 901 AND FUNCTIA = 'Primar' AND "
+                    "NUME_SI_PRENUME = 'Pop Ana Maria'"),
+              1);
+
+    p.Lista().Selecteaza(functionar(p, "Pop Ana Maria"));
+    Clic(p.RzBitBtn3);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Nu pot sterge acest contribuabil deoarece:"));
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LISTA_FUNCTIONARI WHERE ID_FUNCIONAR = 901"), 1);
+
+    A->Exec("UPDATE SEMNATURI_PE_RAPOARTE SET ID_FUNCTIONAR_3 = NULL WHERE ID_FUNCTIONAR_3 = 901");
+    mesaje.Inregistrator.Goleste();
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    p.Lista().Selecteaza(functionar(p, "Pop Ana Maria"));
+    Clic(p.RzBitBtn3);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().value(0), "Sunteti pe cale sa stergeti functionarul:\r\n   - Functia: "
+                                                     "Primar\r\n   - Numele : Pop Ana Maria.\r\n\r\nSigur doriti "
+                                                     "acest lucru?");
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LISTA_FUNCTIONARI WHERE ID_FUNCIONAR = 901"), 0);
+    EXPECT_EQ(functionar(p, "Pop Ana Maria"), -1);
+
+    LaDialog<TAdaugaFunctionar>([](TAdaugaFunctionar &d) {
+        EXPECT_TRUE(d.EditFunctie->isEnabled());
+        Clic(d.RzBitBtn1);
+        d.EditFunctie->setText("Referent");
+        Clic(d.RzBitBtn1);
+        d.EditFunctionar->setText("Dan Ion");
+        Clic(d.RzBitBtn1);
+    });
+    mesaje.Inregistrator.Goleste();
+    Clic(p.RzBitBtn1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), (QStringList{"Nu ati introdus denumirea functiei!",
+                                                         "Nu ati introdus numele si prenumele functionarului!"}));
+    EXPECT_GE(functionar(p, "Dan Ion"), 0);
+}
+
+TEST_F(Unitate, AnEmblemIsStoredInPiecesOfThreeThousandTwoHundredUnderOneHeader)
+{
+    A->Exec("DELETE FROM POZE_HEADER WHERE DENUMIRE = 'SIGLA INSTITUTIEI'");
+    const auto randuri = [this] {
+        return numar("SELECT COUNT(*) FROM POZE_DETALII d JOIN POZE_HEADER h ON h.ID_POZA_HEADER = d.ID_POZA_HEADER "
+                     "WHERE h.DENUMIRE = 'SIGLA INSTITUTIEI'");
+    };
+    EXPECT_FALSE(StergePoza("SIGLA INSTITUTIEI")) << "nothing stored, nothing deleted";
+    ScriePozaCodificata("SIGLA INSTITUTIEI", QByteArray(6400, 'A'));
+    EXPECT_EQ(randuri(), 2);
+    ScriePozaCodificata("SIGLA INSTITUTIEI", QByteArray(6401, 'B'));
+    EXPECT_EQ(randuri(), 3);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM POZE_HEADER WHERE DENUMIRE = 'SIGLA INSTITUTIEI' AND STEMA_ROMANIEI = 'D' "
+                    "AND FORMAT_DISPOZITIE = 'N'"),
+              1);
+    EXPECT_EQ(numar("SELECT CHAR_LENGTH(DATE_POZA) FROM POZE_DETALII d JOIN POZE_HEADER h ON h.ID_POZA_HEADER = "
+                    "d.ID_POZA_HEADER WHERE h.DENUMIRE = 'SIGLA INSTITUTIEI' ORDER BY d.ID_POZE_DETALII DESC ROWS 1"),
+              1);
+    EXPECT_TRUE(StergePoza("SIGLA INSTITUTIEI"));
+    EXPECT_EQ(randuri(), 0);
+}
+
+TEST_F(Unitate, TheEmblemPageRefusesAFileThatIsNotAJpegAndShowsOneThatIs)
+{
+    A->Exec("DELETE FROM POZE_HEADER WHERE DENUMIRE = 'SIGLA INSTITUTIEI'");
+    QTemporaryDir dir;
+    const QString text = dir.filePath("sigla.jpg"), poza = dir.filePath("bun.jpg");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nu este o imagine");
+    }
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(poza, "JPG"));
+
+    TConfigFrame_SiglaInstitutiei p;
+    p.InitializareFrame();
+    p.AlegeFisier = [&] { return text; };
+    Clic(p.RzBitBtn1);
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
+    EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Text, "Fisierul ales nu este o imagine JPEG valida!");
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM POZE_HEADER WHERE DENUMIRE = 'SIGLA INSTITUTIEI'"), 0);
+
+    p.AlegeFisier = [&] { return poza; };
+    Clic(p.RzBitBtn1);
+    Clic(p.RzBitBtn1);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM POZE_HEADER WHERE DENUMIRE = 'SIGLA INSTITUTIEI'"), 1);
+    QImage citita;
+    ASSERT_TRUE(IncarcaPozaDinDB("SIGLA INSTITUTIEI", citita));
+    EXPECT_EQ(citita.size(), img.size());
+    EXPECT_FALSE(p.Image2->pixmap().isNull());
+
+    mesaje.Inregistrator.Goleste();
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    Clic(p.RzBitBtn2);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().value(0),
+              "Sunteti pe cale sa stergeti sigla institutiei.\r\nSigur doriti acest lucru?");
+    EXPECT_TRUE(p.Image2->pixmap().isNull());
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM POZE_HEADER WHERE DENUMIRE = 'SIGLA INSTITUTIEI'"), 0);
+}
+
+TEST_F(Unitate, TheLinkShowsTheWorkstationsLocationAndUntickingClearsBothPlaces)
+{
+    CreeazaLocatiaDBRegistratura();
+    A->Exec("UPDATE CONFIGURARE SET INTEGRATCUREGISTRATURA = 'D', REGISTRATURA_LOCATIE_DB = 'srv:/baza.fdb'");
+    {
+        // the database alone holds a link: the workstation takes it
+        TConfigFrame_Integrare_Registratura p;
+        p.InitializareFrame();
+        EXPECT_TRUE(p.RzCheckBox1->isChecked());
+        EXPECT_FALSE(p.RzEdit1->isHidden());
+        EXPECT_EQ(p.RzEdit1->text(), "srv:/baza.fdb");
+        EXPECT_EQ(LocatieDBRegistratura->Citeste(), "srv:/baza.fdb");
+    }
+    LocatieDBRegistratura->Scrie("c:/local.fdb");
+    {
+        // both hold one: the workstation's is shown ticked and kept in the database
+        TConfigFrame_Integrare_Registratura p;
+        p.InitializareFrame();
+        EXPECT_TRUE(p.RzCheckBox1->isChecked());
+        EXPECT_EQ(p.RzEdit1->text(), "c:/local.fdb");
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE REGISTRATURA_LOCATIE_DB = 'c:/local.fdb'"), 1);
+
+        p.RzCheckBox1->click();
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE INTEGRATCUREGISTRATURA = 'N' AND "
+                        "COALESCE(REGISTRATURA_LOCATIE_DB, '') = ''"),
+                  1);
+        EXPECT_EQ(LocatieDBRegistratura->Citeste(), "");
+        EXPECT_TRUE(p.RzEdit1->isHidden());
+    }
+    TConfigFrame_Integrare_Registratura p;
+    p.InitializareFrame();
+    EXPECT_FALSE(p.RzCheckBox1->isChecked());
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+}
