@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 
 #include <algorithm>
+#include <set>
 
 namespace UStructuriDate {
 
@@ -29,30 +30,58 @@ TranzactieCitire::~TranzactieCitire()
     }
 }
 
-int64_t CitesteHashTabela(const QString &tabela)
+// One statement, its parts read in order: the table's counters first, then the
+// register, so that a transaction holding a counter below them is seen there.
+// Why a register and not the HASH row: every trigger updating that one row locked it
+// for the writer's whole transaction, so two workstations could never save at once.
+// The tables' own descending FC_HASH indexes answer "changed since" in one step down
+// each, and the register (one row per open writing transaction, committed at once by
+// an autonomous transaction, removed by the commit itself) tells a reader which
+// counters below the largest may still appear; measured: the bench "concurrency" lines.
+StareContor CitesteStareContor(const QString &tabela)
 {
     TranzactieCitire tr;
     db::Query &q = *GlobalQ_HASH;
-    int64_t h = 0;
-    int64_t d = 0;
+    StareContor st;
     try {
-        q.SetSQL(QStringLiteral("SELECT %1 FROM HASH").arg(tabela));
-        q.Open();
-        if (q.Eof() || q.FieldByName(tabela).IsNull())
-            throw db::Error(QStringLiteral("Contorul de modificari al tabelei %1 lipseste din tabela HASH").arg(tabela));
-        h = q.FieldByName(tabela).AsInt64();
-        q.Close();
-        q.SetSQL(QStringLiteral("SELECT MAX(FC_HASH) AS \"NextHash\" FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA"));
+        q.SetSQL(QStringLiteral(
+                     "SELECT 1 AS K, MAX(FC_HASH) AS A, CAST(NULL AS BIGINT) AS B, CAST(NULL AS TIMESTAMP) AS M FROM %1 "
+                     "UNION ALL SELECT 2, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA "
+                     "UNION ALL SELECT 3, TRANZACTIE, HASH_START, "
+                     "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU")
+                     .arg(tabela));
         q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
         q.Open();
-        const db::Field &f = q.FieldByName(QStringLiteral("NextHash"));
-        d = f.IsNull() ? 0 : f.AsInt64();
+        const db::Field &k = q.Fields(0), &a = q.Fields(1), &b = q.Fields(2), &m = q.Fields(3);
+        for (; !q.Eof(); q.Next()) {
+            if (a.IsNull())
+                continue;
+            if (k.AsInteger() < 3) {
+                st.Maxim = std::max(st.Maxim, a.AsInt64());
+            } else {
+                st.InLucru[a.AsInt64()] = b.AsInt64();
+                st.DeCuratat = st.DeCuratat || !m.IsNull();
+            }
+        }
         q.Close();
     } catch (...) {
         q.Close();
         throw;
     }
-    return std::max(h, d);
+    return st;
+}
+
+int64_t CitesteHashTabela(const QString &tabela)
+{
+    return CitesteStareContor(tabela).Maxim;
+}
+
+void CurataInLucru()
+{
+    TranzactieCitire tr;
+    db::Query &q = *GlobalQ_HASH;
+    q.SetSQL(QStringLiteral("EXECUTE PROCEDURE HASH_IN_LUCRU_CURATA"));
+    q.ExecSQL();
 }
 
 namespace {
@@ -84,10 +113,32 @@ int64_t CitesteIntreg64(db::Query &q, const QString &camp)
     return CitesteCamp(q, camp, &db::Field::AsInt64);
 }
 
+namespace {
+
+// The recent transactions of each connection, by the connection's object.
+std::map<const db::Database *, std::set<int64_t>> &tranzactiiProprii()
+{
+    static std::map<const db::Database *, std::set<int64_t>> m;
+    return m;
+}
+
+} // namespace
+
 int64_t IdTranzactie(db::Query &q)
 {
     q.SetSQL(QStringLiteral("SELECT CURRENT_TRANSACTION AS ID_TR FROM RDB$DATABASE"));
-    return CitesteIntreg64(q, QStringLiteral("ID_TR"));
+    const int64_t id = CitesteIntreg64(q, QStringLiteral("ID_TR"));
+    auto &ale = tranzactiiProprii()[&q.Db()];
+    ale.insert(id);
+    if (ale.size() > 4096)
+        ale.erase(ale.begin());
+    return id;
+}
+
+bool TranzactieProprie(db::Query &q, int64_t tr)
+{
+    const auto it = tranzactiiProprii().find(&q.Db());
+    return it != tranzactiiProprii().end() && it->second.count(tr);
 }
 
 int UrmatorulId(db::Query &q, const QString &generator)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 
 namespace UStructuriDate {
 
@@ -22,17 +23,36 @@ private:
     bool m_pornita = false;
 };
 
-// The table's change counter: the larger of its HASH column and its last
-// HASH_DELETED value, both 64-bit, read on GlobalQ_HASH.
+// The table's change counter: its largest committed counter, of a row or of a
+// deletion, read on GlobalQ_HASH.
 int64_t CitesteHashTabela(const QString &tabela);
+
+// What a refresh learns of a table before reading its rows: its counter and the
+// transactions still open that draw counters (each with the counter before its
+// first). Counters are drawn when a row is written, not when it commits: a counter
+// below the table's largest may still commit later, but only from a transaction
+// registered here, which is read after the counter, so that it cannot be missed.
+struct StareContor
+{
+    int64_t Maxim = 0;
+    std::map<int64_t, int64_t> InLucru;
+    bool DeCuratat = false;   // a registration older than two minutes: maybe left by a dead workstation
+};
+StareContor CitesteStareContor(const QString &tabela);
+
+// Removes the registrations of transactions the server no longer runs.
+void CurataInLucru();
 
 // Opens `q`, whose text is set, reads the named column of its first row and
 // closes it again, also on failure; the first raises when the value does not fit 32 bits.
 int CitesteIntreg(db::Query &q, const QString &camp);
 int64_t CitesteIntreg64(db::Query &q, const QString &camp);
 
-// The database's number of the transaction that `q` runs in.
+// The database's number of the transaction that `q` runs in; remembered as one of
+// this connection's own.
 int64_t IdTranzactie(db::Query &q);
+// Whether the connection of `q` ran transaction `tr` and wrote through a list in it.
+bool TranzactieProprie(db::Query &q, int64_t tr);
 
 // The key a generator hands out next, as the 32-bit key of a row.
 int UrmatorulId(db::Query &q, const QString &generator);

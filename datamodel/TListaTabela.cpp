@@ -78,10 +78,12 @@ ListaTabelaBaza::ListaTabelaBaza(const DescriereTabelaBaza &d, bool InitializezL
         }
     }
     m_sql = QStringLiteral("SELECT   %1 FROM   %2").arg(sel.join(QStringLiteral(", ")), d.Tabela);
+    m_sqlCitire = QStringLiteral("SELECT   %1, FC_HASH FROM   %2").arg(sel.join(QStringLiteral(", ")), d.Tabela);
     m_sqlInsert = QStringLiteral("INSERT INTO %1   (     %2   ) VALUES   (     %3   )")
                       .arg(d.Tabela, ins.join(QStringLiteral(", ")), par.join(QStringLiteral(", ")));
     m_sqlUpdate = QStringLiteral("UPDATE   %1 SET   %2 WHERE   %3 = :%3 ").arg(d.Tabela, upd.join(QLatin1Char(',')), cheie);
     m_sqlDelete = QStringLiteral("DELETE FROM %1 WHERE %2 = :%2").arg(d.Tabela, cheie);
+    m_sqlUpdateVerificat = m_sqlUpdate + QStringLiteral("AND FC_HASH = :FC_HASH_CITIT RETURNING FC_HASH");
     m_sqlDeleteUpdate =
         QStringLiteral("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)");
     if (InitializezLista)
@@ -135,6 +137,7 @@ RandBaza *ListaTabelaBaza::Master(int cheie) const
 void ListaTabelaBaza::ElibereazaRandurile()
 {
     m_dict.clear();
+    m_hashRand.clear();
     m_lista = CopiiBaza();
     m_copii.clear();
     m_hartaCopii = false;
@@ -146,12 +149,14 @@ void ListaTabelaBaza::ElibereazaRandurile()
 void ListaTabelaBaza::ClearDict()
 {
     m_dict.clear();
+    m_hashRand.clear();
     invalideazaCopiile();
 }
 
 void ListaTabelaBaza::PopuleazaDict(db::Query &Q)
 {
     m_dict.clear();
+    m_hashRand.clear();
     invalideazaCopiile();
     Q.SetSQL(m_sql);
     try {
@@ -245,14 +250,21 @@ int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
     const int cheieVeche = r.*m_d.Cheie;
     r.*m_d.Cheie = cheie;
     coloane::TaieOraDinDate(m_d, r);
+    int64_t hash = -1;
     try {
-        Q.SetSQL(m_sqlInsert);
+        Q.SetSQL(m_sqlInsert + QStringLiteral(" RETURNING FC_HASH"));
         leagaParametri(r, Q);
         Q.ExecSQL();
+        if (!Q.Fields(0).IsNull())
+            hash = Q.Fields(0).AsInt64();
+        Q.Close();
     } catch (...) {
+        Q.Close();
         r.*m_d.Cheie = cheieVeche;   // a row never saved keeps saying so, to be inserted again
         throw;
     }
+    if (hash >= 0)
+        m_hashRand[cheie] = hash;
     m_dict[cheie] = std::move(rand);
     marcheazaCopie(cheie);
     noteazaScriere(tranzactie, {cheie});
@@ -263,10 +275,53 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
 {
     const int cheie = rand.*m_d.Cheie;
     const int64_t tranzactie = IdTranzactie(Q);
-    Q.SetSQL(m_sqlUpdate);
-    leagaParametri(rand, Q);
-    Q.ExecSQL();
-    const int64_t schimbate = Q.RowsAffected();
+    const auto citit = m_hashRand.find(cheie);
+    const bool verificat = citit != m_hashRand.end();
+    int64_t schimbate = 0;
+    bool refuzat = false;
+    try {
+        if (verificat) {
+            // only the row as this workstation last read it: a change saved meanwhile
+            // elsewhere is never overwritten without the clerk seeing it
+            Q.SetSQL(m_sqlUpdateVerificat);
+            leagaParametri(rand, Q);
+            Q.ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(citit->second);
+            Q.ExecSQL();
+            schimbate = Q.RowsAffected();
+            if (schimbate > 0 && !Q.Fields(0).IsNull())
+                citit->second = Q.Fields(0).AsInt64();
+            Q.Close();
+            if (schimbate == 0) {
+                Q.SetSQL(QStringLiteral("SELECT RDB$RECORD_VERSION AS RV FROM %1 WHERE %2 = :%2")
+                             .arg(m_d.Tabela, m_d.ColoanaCheie().Nume));
+                Q.ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
+                Q.Open();
+                const bool exista = !Q.Eof();
+                const int64_t versiune = exista ? Q.Fields(0).AsInt64() : -1;
+                Q.Close();
+                // written since by this connection itself (a trigger, its own SQL): not a conflict
+                refuzat = !exista || !TranzactieProprie(Q, versiune);
+                if (!refuzat)
+                    m_hashRand.erase(cheie);
+            }
+        }
+        if (!refuzat && (!verificat || schimbate == 0)) {
+            Q.SetSQL(m_sqlUpdate + QStringLiteral("RETURNING FC_HASH"));
+            leagaParametri(rand, Q);
+            Q.ExecSQL();
+            schimbate = Q.RowsAffected();
+            if (schimbate > 0 && !Q.Fields(0).IsNull())
+                m_hashRand[cheie] = Q.Fields(0).AsInt64();
+            Q.Close();
+        }
+    } catch (const db::ConflictError &) {
+        refuzat = true;
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    if (refuzat)
+        conflict(cheie, Q);
     if (randObligatoriu && schimbate == 0)
         throw db::Error(QStringLiteral("Tabela %1: nu exista randul cu cheia %2; modificarile nu au fost salvate")
                             .arg(m_d.Tabela)
@@ -286,6 +341,7 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
     const int cheie = rand.*m_d.Cheie;   // `rand` may be the master row that leaves below
     const QString &numeCheie = m_d.ColoanaCheie().Nume;
     const int64_t tranzactie = IdTranzactie(Q);
+    try {
     if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
         // these tables' delete audit reads the deleter from the row itself, which the insert
         // and update audit leave empty: the marking update puts it there without an audit row
@@ -301,13 +357,17 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
     Q.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());
     Q.ParamByName(QStringLiteral("t")).SetAsString(m_d.Tabela);
     Q.ExecSQL();
-    Q.SetSQL(m_sqlDelete);
-    Q.ParamByName(numeCheie).SetAsInteger(cheie);
-    Q.ExecSQL();
+        Q.SetSQL(m_sqlDelete);
+        Q.ParamByName(numeCheie).SetAsInteger(cheie);
+        Q.ExecSQL();
+    } catch (const db::ConflictError &) {
+        conflict(cheie, Q);
+    }
     Q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
     Q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
     Q.ExecSQL();
     m_dict.erase(cheie);
+    m_hashRand.erase(cheie);
     marcheazaCopie(cheie);
     noteazaScriere(tranzactie, {cheie});
 }
@@ -330,6 +390,7 @@ void ListaTabelaBaza::InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q
     leagaParametri(rand, Q2);
     Q2.ExecSQL();
     m_cheiMasiv.insert(cheie);
+    m_hashRand.erase(cheie);
     if (PasCommitRetaining != 0 && ++fLiniiModificateMasiv == PasCommitRetaining) {
         Q1.Tr().CommitRetaining();
         fLiniiModificateMasiv = 0;
@@ -355,6 +416,7 @@ void ListaTabelaBaza::ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasC
     leagaParametri(rand, Q);
     Q.ExecSQL();
     m_cheiMasiv.insert(rand.*m_d.Cheie);
+    m_hashRand.erase(rand.*m_d.Cheie);
     if (PasCommitRetaining != 0 && ++fLiniiModificateMasiv == PasCommitRetaining) {
         Q.Tr().CommitRetaining();
         fLiniiModificateMasiv = 0;
@@ -385,32 +447,63 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
     TranzactieCitire tr;
     confirmaScrieri(tr.EraActiva());
     const QString &tabela = m_d.Tabela;
-    const int64_t nou = CitesteHashTabela(tabela);
-    if (nou == FC_HASH)
-        return;
+    StareContor st = CitesteStareContor(tabela);
+    if (st.DeCuratat) {
+        CurataInLucru();
+        st = CitesteStareContor(tabela);
+    }
+    // the open transactions that may still commit counters up to the table's counter
+    std::map<int64_t, int64_t> inLucru;
+    int64_t sigur = st.Maxim;
+    for (const auto &[t, start] : st.InLucru) {
+        if (start < st.Maxim) {
+            inLucru.emplace(t, start);
+            sigur = std::min(sigur, start);
+        }
+    }
+    // where the rows not yet seen can lie: above the last counter, and above the start
+    // of every transaction that was open then and has ended since
+    int64_t dela = m_maxVazut;
+    if (FC_HASH != -1) {
+        if (st.Maxim < m_maxVazut)
+            dela = FC_HASH;   // deletions purged at a start: read again from the last safe point
+        for (const auto &[t, start] : m_inLucru)
+            if (!st.InLucru.count(t))
+                dela = std::min(dela, start);
+        if (dela >= st.Maxim && dela == m_maxVazut) {
+            m_inLucru = std::move(inLucru);
+            FC_HASH = std::min(FC_HASH, sigur);
+            return;
+        }
+    }
     db::Query &q = *GlobalQ_REZERVAT_HASH;
     std::set<int> recitite;
     try {
         if (FC_HASH == -1) {
             // the first load takes every row, also those whose counter is still NULL
-            q.SetSQL(m_sql);
+            q.SetSQL(m_sqlCitire);
         } else {
-            q.SetSQL(m_sql + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
-            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
+            q.SetSQL(m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
+            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
         }
         q.Open();
         recitite = citesteToate(q);
         q.Close();
         if (FC_HASH != -1) {
             q.SetSQL(QStringLiteral(
-                "SELECT PK FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
+                "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
             q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
-            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(FC_HASH);
+            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
             q.Open();
             while (!q.Eof()) {
-                const int sters = q.FieldByName(QStringLiteral("PK")).AsInteger();
-                m_dict.erase(sters);
-                marcheazaCopie(sters);
+                const int sters = q.Fields(0).AsInteger();
+                const auto h = m_hashRand.find(sters);
+                // a key given again after its deletion (a section of the same person) stays
+                if (!(recitite.count(sters) && h != m_hashRand.end() && h->second > q.Fields(1).AsInt64())) {
+                    m_dict.erase(sters);
+                    m_hashRand.erase(sters);
+                    marcheazaCopie(sters);
+                }
                 q.Next();
             }
             q.Close();
@@ -424,7 +517,9 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
         invalideazaCopiile();   // a first load or a large change: every copy is made again
     else if (!m_copiiInvalide)
         m_cheiDeCopiat.insert(recitite.begin(), recitite.end());
-    FC_HASH = nou;
+    FC_HASH = sigur;
+    m_maxVazut = st.Maxim;
+    m_inLucru = std::move(inLucru);
     if (!recitite.empty())
         DupaRecitire(recitite);
 }
@@ -443,6 +538,38 @@ namespace {
 constexpr size_t MaxCheiRecitite = 64;
 }
 
+void ListaTabelaBaza::recitesteCheie(int cheie, db::Query &q)
+{
+    const QString &numeCheie = m_d.ColoanaCheie().Nume;
+    q.SetSQL(m_sqlCitire + QStringLiteral(" WHERE %1 = :%1").arg(numeCheie));
+    q.ParamByName(numeCheie).SetAsInteger(cheie);
+    q.Open();
+    if (citesteToate(q).empty()) {
+        m_dict.erase(cheie);
+        m_hashRand.erase(cheie);
+    }
+    q.Close();
+    marcheazaCopie(cheie);
+}
+
+void ListaTabelaBaza::conflict(int cheie, db::Query &Q)
+{
+    // nothing of this save stays: its transaction goes, and the row is read as now stored
+    Q.Close();
+    if (Q.Tr().Active()) {
+        try { Q.Tr().Rollback(); } catch (...) {}
+    }
+    try {
+        TranzactieCitire tr;
+        confirmaScrieri(tr.EraActiva());
+        recitesteCheie(cheie, *GlobalQ_REZERVAT_HASH);
+    } catch (...) {
+        GlobalQ_REZERVAT_HASH->Close();
+        noteazaScriere(-1, {cheie});   // read again at the next refresh
+    }
+    throw db::ConflictError(db::MesajConflict());
+}
+
 void ListaTabelaBaza::confirmaScrieri(bool tranzactiaEraActiva)
 {
     if (!m_neconfirmate.Exista)
@@ -452,24 +579,21 @@ void ListaTabelaBaza::confirmaScrieri(bool tranzactiaEraActiva)
     db::Query &q = *GlobalQ_REZERVAT_HASH;
     try {
         if (m_neconfirmate.Chei.size() <= MaxCheiRecitite) {
-            const QString &cheie = m_d.ColoanaCheie().Nume;
-            q.SetSQL(m_sql + QStringLiteral(" WHERE %1 = :%1").arg(cheie));
-            for (int k : m_neconfirmate.Chei) {
-                q.ParamByName(cheie).SetAsInteger(k);
-                q.Open();
-                if (citesteToate(q).empty())
-                    m_dict.erase(k);
-                q.Close();
-            }
-            if (!m_copiiInvalide)
-                m_cheiDeCopiat.insert(m_neconfirmate.Chei.begin(), m_neconfirmate.Chei.end());
+            for (int k : m_neconfirmate.Chei)
+                recitesteCheie(k, q);
         } else {
-            q.SetSQL(m_sql);
+            q.SetSQL(m_sqlCitire);
             q.Open();
             const std::set<int> vazute = citesteToate(q);
             q.Close();
-            for (auto it = m_dict.begin(); it != m_dict.end();)
-                it = vazute.count(it->first) ? std::next(it) : m_dict.erase(it);
+            for (auto it = m_dict.begin(); it != m_dict.end();) {
+                if (vazute.count(it->first)) {
+                    ++it;
+                } else {
+                    m_hashRand.erase(it->first);
+                    it = m_dict.erase(it);
+                }
+            }
             invalideazaCopiile();
         }
     } catch (...) {
@@ -477,7 +601,6 @@ void ListaTabelaBaza::confirmaScrieri(bool tranzactiaEraActiva)
         invalideazaCopiile();
         throw;
     }
-    FC_HASH = std::min(FC_HASH, m_neconfirmate.HashInainte);
     m_neconfirmate = ScrieriNeconfirmate();
 }
 
@@ -492,13 +615,17 @@ public:
             if (c.Intreg == d.Cheie)
                 m_cheie = m_campuri.back();
         }
+        if (q.FieldCount() > static_cast<int>(d.Coloane.size()))
+            m_hash = &q.Fields(q.FieldCount() - 1);
     }
     const db::Field &operator[](size_t i) const { return *m_campuri[i]; }
     const db::Field &Cheie() const { return *m_cheie; }
+    const db::Field *Hash() const { return m_hash; }
 
 private:
     std::vector<const db::Field *> m_campuri;
     const db::Field *m_cheie = nullptr;
+    const db::Field *m_hash = nullptr;   // the row's counter, when the select names it
 };
 
 // Reads the current row into its master (in place, computed fields kept) or a new one.
@@ -508,6 +635,12 @@ int ListaTabelaBaza::citesteRand(const CampuriSelect &f)
         coloane::NullNepermis(m_d.Tabela, m_d.ColoanaCheie().Nume, QStringLiteral("NULL"));
     const int cheie = f.Cheie().AsInteger();
     const QString textCheie = QString::number(cheie);
+    if (f.Hash()) {
+        if (f.Hash()->IsNull())
+            m_hashRand.erase(cheie);
+        else
+            m_hashRand[cheie] = f.Hash()->AsInt64();
+    }
     auto citeste = [&](RandBaza &r) {
         for (size_t i = 0; i < m_d.Coloane.size(); ++i)
             coloane::Citeste(m_d.Coloane[i], r, f[i], m_d.Tabela, textCheie);

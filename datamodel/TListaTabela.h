@@ -32,6 +32,13 @@ public:
     // How many of them copied every row again (the others copied only the changed rows).
     int NumarReconstruiriComplete() const { return m_reconstruiriComplete; }
 
+    // The row's change counter as this list last read or wrote it; -1 when it knows none.
+    int64_t HashRand(int cheie) const
+    {
+        const auto it = m_hashRand.find(cheie);
+        return it == m_hashRand.end() ? -1 : it->second;
+    }
+
     const QString &SQL() const { return m_sql; }
     const QString &SQL_INSERT() const { return m_sqlInsert; }
     const QString &SQL_UPDATE() const { return m_sqlUpdate; }
@@ -101,6 +108,8 @@ private:
     class CampuriSelect;
 
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
+    [[noreturn]] void conflict(int cheie, db::Query &Q);
+    void recitesteCheie(int cheie, db::Query &q);
     void confirmaScrieri(bool tranzactiaEraActiva);
     void incheieMasiv(db::Query &Q);
     int citesteRand(const CampuriSelect &f);
@@ -118,6 +127,11 @@ private:
     std::map<int, PtrBaza> m_dict;
     CopiiBaza m_lista;
     QString m_sql, m_sqlInsert, m_sqlUpdate, m_sqlDelete, m_sqlDeleteUpdate;
+    QString m_sqlCitire;            // m_sql with the row's counter
+    QString m_sqlUpdateVerificat;   // the update of a row only as it was read
+    std::unordered_map<int, int64_t> m_hashRand;   // each row's counter as last read or written
+    int64_t m_maxVazut = -1;                      // the table's counter at the last refresh
+    std::map<int64_t, int64_t> m_inLucru;         // transactions then open that may still commit counters below it
     bool m_copiiInvalide = false;
     std::set<int> m_cheiDeCopiat;                     // rows whose copies are older than their masters
     std::set<int> m_cheiInMemorie;                    // the same, changed in memory only: no new snapshot for them alone

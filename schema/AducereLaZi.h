@@ -25,4 +25,9 @@ void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db:
 // The lock sequence of CONFIGURARE.LACAT, written in a transaction of its own unless one is open.
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q);
 
+// Runs `scrie` in a transaction of its own and commits; when another workstation holds
+// or has just changed the same row (two start-ups at one moment), rolls back, waits a
+// little and runs it again, up to a limit.
+void InTranzactieRepetata(db::Transaction &tr, const std::function<void()> &scrie);
+
 } // namespace schema

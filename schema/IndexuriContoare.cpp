@@ -42,8 +42,9 @@ QString numeLiber(const QString &tabela, QSet<QString> &folosite)
 
 int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
 {
-    // one query at every start: the counted tables whose counter no index leads with, and
-    // HASH_DELETED when no index reads it by table, then by counter
+    // one query at every start: the counted tables whose counter no ascending index leads with
+    // (the range read of a refresh; the descending ones of the schema answer the largest), and
+    // HASH_DELETED when no ascending index reads it by table, then by counter
     QList<Index> lipsa;
     QSet<QString> folosite;
     tr.StartTransaction();
@@ -55,7 +56,8 @@ int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
                  "and r.rdb$view_blr is null and not exists (select 1 from rdb$indices i "
                  "join rdb$index_segments s0 on s0.rdb$index_name = i.rdb$index_name and s0.rdb$field_position = 0 "
                  "left join rdb$index_segments s1 on s1.rdb$index_name = i.rdb$index_name and s1.rdb$field_position = 1 "
-                 "where i.rdb$relation_name = rf.rdb$relation_name and ((rf.rdb$relation_name <> 'HASH_DELETED' "
+                 "where i.rdb$relation_name = rf.rdb$relation_name and coalesce(i.rdb$index_type, 0) = 0 "
+                 "and ((rf.rdb$relation_name <> 'HASH_DELETED' "
                  "and s0.rdb$field_name = 'FC_HASH') or (s0.rdb$field_name = 'DEN_TABELA' "
                  "and s1.rdb$field_name = 'FC_HASH'))) order by 1"))) {
             lipsa.append({t, t == u"HASH_DELETED" ? QStringLiteral("DEN_TABELA, FC_HASH") : QStringLiteral("FC_HASH")});

@@ -100,6 +100,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasii_050_095(r);
         AdaugaPasii_096_148(r);
         AdaugaPasul_150(r);
+        AdaugaPasul_151(r);
         return r;
     }();
     return pasi;

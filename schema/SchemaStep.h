@@ -9,7 +9,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 150;
+inline constexpr int VersiuneCurenta = 151;
 
 // Where a step's transactions begin and end.
 enum class Grupare {
@@ -78,6 +78,7 @@ void AdaugaPasii_032_049(RegistruPasi &r);
 void AdaugaPasii_050_095(RegistruPasi &r);
 void AdaugaPasii_096_148(RegistruPasi &r);
 void AdaugaPasul_150(RegistruPasi &r);
+void AdaugaPasul_151(RegistruPasi &r);
 
 // Every step built so far.
 const RegistruPasi &PasiiStructurii();

@@ -1,7 +1,10 @@
 // Start-up and write costs on a generated database:
 //   velor_bench_load [--runs N] [--writes N] [--only NAME[,NAME]] [--tsv] DATABASE
 // DATABASE is a file (embedded engine) or host/port:path (a server).
+#include "core/util/LoginGlobals.h"
 #include "datamodel/TCache.h"
+#include "datamodel/TabeleFiseDispozitii.h"
+#include "datamodel/TabelePersoane.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -10,8 +13,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -411,6 +418,148 @@ void scrieriUnRand(Context &c)
     cronometreaza(c.db, [&](db::Transaction &tr) { stergeCuAudit(c.db, tr, "DOSARE", "ID_DOSAR", idDosar); });
 }
 
+// A clerk's save through a cached list: its own transaction, the list's write, the commit and
+// the list read again as the window shows it, refresh included.
+template <class Lista, class Rand>
+void scrieriPrinListe(Context &c, Lista &lista, const QString &tabela,
+                      const std::function<std::shared_ptr<Rand>(int i)> &nou,
+                      const std::function<void(Rand &, int i)> &modifica)
+{
+    const qint64 marime = lista.NumarRanduri();
+    std::vector<double> ins, upd, del;
+    auto salvare = [&](const std::function<void(db::Query &)> &f) {
+        QElapsedTimer e;
+        e.start();
+        db::RollbackGuard g(*GlobalTR);
+        GlobalTR->StartTransaction();
+        f(*GlobalQ);
+        GlobalTR->Commit();
+        lista.Lista();
+        return e.nsecsElapsed() / 1e6;
+    };
+    for (int i = 0; i < c.writes; ++i) {
+        int id = -1;
+        ins.push_back(salvare([&](db::Query &q) { id = lista.FaInsert(nou(i), q); }));
+        typename Lista::PtrRand m;
+        if (!lista.Get(id, m))
+            throw std::runtime_error("the inserted row is not in its list");
+        Rand copie = *m;
+        modifica(copie, i);
+        upd.push_back(salvare([&](db::Query &q) { lista.FaUpdate(copie, q); }));
+        del.push_back(salvare([&](db::Query &q) { lista.FaDelete(*m, q); }));
+    }
+    linie(c, "list insert", tabela, marime, mediana(ins), true);
+    linie(c, "list update", tabela, marime, mediana(upd), true);
+    linie(c, "list delete", tabela, marime, mediana(del), true);
+}
+
+// Single-row saves through the cached lists, the program's own write path, on a workstation of
+// its own whose lists are loaded as at start-up.
+void scrieriListe(Context &c)
+{
+    db::DataModule dm(c.db.DatabaseName(), c.db.Params());
+    NumeUtilizatorLogat = QStringLiteral("bench");
+    GlobalTR->StartTransaction();
+    UStructuriDate::TListaPERSOANE persoane(true);
+    UStructuriDate::TListaLISTA_FISE_CALCUL_DOSAR fise(true);
+    GlobalTR->Commit();
+    scrieriPrinListe<UStructuriDate::TListaPERSOANE, UStructuriDate::TPERSOANE>(
+        c, persoane, "PERSOANE",
+        [](int i) {
+            auto p = std::make_shared<UStructuriDate::TPERSOANE>();
+            p->InitializarePozitieNoua();
+            p->NUME = "Proba";
+            p->PRENUME = QStringLiteral("Scriere %1").arg(i);
+            return p;
+        },
+        [](UStructuriDate::TPERSOANE &p, int i) { p.PRENUME = QStringLiteral("Modificat %1").arg(i); });
+
+    // sheets go on a case file of the benchmark's own, so the trigger's decision touches no generated one
+    const int idPersoana = int(valoare(c.db, "select min(id_persoana) from persoane"));
+    if (idPersoana == 0) {
+        nota(c, "no persons: the list sheet writes are skipped");
+        return;
+    }
+    const int idDosar = idNou(c.db, "G_ID_DOSAR"), idCerere = idNou(c.db, "G_ID_CERERE");
+    cronometreaza(c.db, [&](db::Transaction &tr) {
+        exec(c.db, tr, "insert into dosare (id_dosar, id_persoana, nr_dosar, data_dosar, tip_dosar, stadiu, "
+                       "utilizator, calculator) values (:D, :P, 999998, '01.01.2025', 1, 'A', 'bench', 'bench')",
+             [&](db::Query &q) {
+                 q.ParamByName("D").SetAsInteger(idDosar);
+                 q.ParamByName("P").SetAsInteger(idPersoana);
+             });
+        exec(c.db, tr, "insert into cereri_dosar (id_cerere, id_dosar, nr_cerere, data_cerere, persoana_declara, "
+                       "utilizator, calculator) values (:C, :D, 'bench', '01.01.2025', '', 'bench', 'bench')",
+             [&](db::Query &q) {
+                 q.ParamByName("C").SetAsInteger(idCerere);
+                 q.ParamByName("D").SetAsInteger(idDosar);
+             });
+    });
+    scrieriPrinListe<UStructuriDate::TListaLISTA_FISE_CALCUL_DOSAR, UStructuriDate::TLISTA_FISE_CALCUL_DOSAR>(
+        c, fise, "LISTA_FISE_CALCUL_DOSAR",
+        [&](int i) {
+            auto f = std::make_shared<UStructuriDate::TLISTA_FISE_CALCUL_DOSAR>();
+            f->InitializarePozitieNoua();
+            f->ID_DOSAR = idDosar;
+            f->ID_CERERE = idCerere;
+            f->NR_1 = i + 1;
+            f->CUANTUM_AJUTOR = Currency::FromLei(350);
+            return f;
+        },
+        [](UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &f, int i) { f.CUANTUM_AJUTOR = Currency::FromLei(350 + i + 1); });
+    cronometreaza(c.db, [&](db::Transaction &tr) { stergeCuAudit(c.db, tr, "DOSARE", "ID_DOSAR", idDosar); });
+}
+
+// The aggregate rate of saves through the lists from 1 and from 4 workstations at once, each a
+// process of its own (velor_bench_statie beside this program) on the server; the embedded engine
+// lets one process hold the file, so there it is skipped.
+void concurenta(Context &c)
+{
+    if (!c.db.DatabaseName().contains(u':')) {
+        nota(c, "concurrency: needs a server (host/port:path); skipped");
+        return;
+    }
+    const QString statie = QDir(QCoreApplication::applicationDirPath()).filePath("velor_bench_statie");
+    double rata1 = 0;
+    for (int n : {1, 4}) {
+        QTemporaryDir control;
+        std::vector<std::unique_ptr<QProcess>> p;
+        for (int k = 1; k <= n; ++k) {
+            p.push_back(std::make_unique<QProcess>());
+            p.back()->start(statie, {"lucru", c.db.DatabaseName(), "--numar", QString::number(c.writes), "--eticheta",
+                                     QString::number(100 + 10 * n + k), "--start", control.path()});
+        }
+        // every workstation loads its lists first; the saves start together
+        for (int k = 1; k <= n; ++k)
+            while (!QFile::exists(control.filePath(QStringLiteral("pregatit-%1").arg(100 + 10 * n + k)))) {
+                if (p[k - 1]->state() == QProcess::NotRunning)
+                    throw std::runtime_error("a workstation stopped before its saves");
+                QThread::msleep(20);
+            }
+        QFile(control.filePath("start")).open(QIODevice::WriteOnly);
+        qint64 salvari = 0, esecuri = 0;
+        double ms = 0;
+        for (auto &x : p) {
+            x->waitForFinished(-1);
+            const QStringList v = QString::fromUtf8(x->readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+            salvari += v.value(1).toLongLong();
+            esecuri += v.value(3).toLongLong();
+            ms = std::max(ms, v.value(5).toDouble());
+        }
+        const double rata = ms > 0 ? salvari * 1000.0 / ms : 0;
+        if (n == 1)
+            rata1 = rata;
+        linie(c, "concurrency", QStringLiteral("saves through the lists, %1 workstation%2").arg(n).arg(n > 1 ? "s" : ""),
+              salvari, ms);
+        nota(c, QStringLiteral("concurrency: %1 workstation(s): %2 saves/s in all, %3 failed")
+                    .arg(n)
+                    .arg(QString::number(rata, 'f', 0))
+                    .arg(esecuri));
+        if (n == 4 && rata1 > 0)
+            nota(c, QStringLiteral("concurrency: 4 / 1 workstations: %1 (wanted at least 2)").arg(QString::number(rata / rata1, 'f', 2)));
+    }
+}
+
 struct Masurare
 {
     const char *nume;
@@ -422,6 +571,8 @@ const Masurare Masurari[] = {
     {"fetch", fetchFloor},
     {"cache", incarcareCache},
     {"writes", scrieriUnRand},
+    {"listwrites", scrieriListe},
+    {"concurrency", concurenta},
 };
 
 } // namespace
@@ -435,7 +586,7 @@ int main(int argc, char **argv)
     p.addOption({"runs", "repetitions of the fetch (median; default 5)", "N", "5"});
     p.addOption({"writes", "repetitions of each write (median; default 100)", "N", "100"});
     p.addOption({"refreshes", "repetitions of each refresh (median; default 50)", "N", "50"});
-    p.addOption({"only", "comma-separated measurements to run (fetch, cache, writes)", "NAMES"});
+    p.addOption({"only", "comma-separated measurements to run (fetch, cache, writes, listwrites, concurrency)", "NAMES"});
     p.addOption({"tsv", "tab-separated output: measure, item, rows, ms, rows/s"});
     p.addPositionalArgument("DATABASE", "database file or host/port:path");
     p.process(app);

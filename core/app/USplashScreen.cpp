@@ -291,6 +291,25 @@ bool TSplashScreen::UserulSiParolaSuntOK()
     return ok;
 }
 
+void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune,
+                      const std::function<void(const QString &)> &anunta)
+{
+    bool anuntat = false;
+    schema::InTranzactieRepetata(TR, [&] {
+        Q.SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
+        Q.ParamByName(QStringLiteral("exe_ver")).SetAsString(versiune);
+        Q.ExecSQL();
+        if (!anuntat)
+            anunta(QStringLiteral("Activez sistemul de urmarire activitate"));
+        Q.SetSQL(QStringLiteral("update configurare set uac = null"));
+        Q.ExecSQL();
+        if (!anuntat)
+            anunta(QStringLiteral("Sterg din baza de date informatiile irelevante"));
+        anuntat = true;
+        StergeHashDeletedDacaSingur(Q);
+    });
+}
+
 void StergeHashDeletedDacaSingur(db::Query &Q)
 {
     Q.SetSQL(QStringLiteral("select count(*) from mon$attachments where mon$system_flag = 0 "
@@ -300,6 +319,9 @@ void StergeHashDeletedDacaSingur(db::Query &Q)
     Q.Close();
     if (altii == 0) {
         Q.SetSQL(QStringLiteral("delete from hash_deleted"));
+        Q.ExecSQL();
+        // alone, no transaction of another workstation is open: what is registered was left by a crash
+        Q.SetSQL(QStringLiteral("delete from hash_in_lucru"));
         Q.ExecSQL();
     }
 }
@@ -312,16 +334,7 @@ void TSplashScreen::secventaDePornire()
     schema::AduLaVersiuneaCurenta(*TR, *Q, *Q2, *Q3, [this](const QString &s) { Say(s); },
                                   [](const QStringList &nota) { schema::AfiseazaNotaMigrari(nota); },
                                   &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
-    TR->StartTransaction();
-    Q->SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
-    Q->ParamByName(QStringLiteral("exe_ver")).SetAsString(VersiuneProgram());
-    Q->ExecSQL();
-    Say(QStringLiteral("Activez sistemul de urmarire activitate"));
-    Q->SetSQL(QStringLiteral("update configurare set uac = null"));
-    Q->ExecSQL();
-    Say(QStringLiteral("Sterg din baza de date informatiile irelevante"));
-    StergeHashDeletedDacaSingur(*Q);
-    TR->Commit();
+    ScrieriDePornire(*TR, *Q, VersiuneProgram(), [this](const QString &t) { Say(t); });
     inchideBaza();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -65,3 +66,9 @@ private:
 
 // "delete from hash_deleted" only when no other workstation is attached.
 void StergeHashDeletedDacaSingur(db::Query &Q);
+
+// The start-up's writes after the upgrade: the program version, the audit trail on and
+// the purge, in one transaction, run again when another workstation starting at the
+// same moment holds the configuration row.
+void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune,
+                      const std::function<void(const QString &)> &anunta);

@@ -1,6 +1,9 @@
 #include "FbApi.h"
 
+#include <QLoggingCategory>
 #include <ibase.h>
+
+Q_LOGGING_CATEGORY(jurnalDb, "velor.db")
 
 namespace db::detail {
 
@@ -25,9 +28,19 @@ void Raise(const IStatus *status, const QString &context)
     const intptr_t *vec = const_cast<IStatus *>(status)->getErrors();
     int gds = (vec && vec[0] == isc_arg_gds) ? static_cast<int>(vec[1]) : 0;
     int sqlCode = vec ? isc_sqlcode(vec) : 0;
-    if (!context.isEmpty())
-        text = context + QStringLiteral("\n") + text;
-    throw Error(text, sqlCode, gds);
+    // the statement goes to the log: a clerk's message never carries SQL text
+    qCWarning(jurnalDb).noquote() << text << "\n" << context;
+    bool conflict = false;
+    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
+        if (*v == isc_arg_gds && (v[1] == isc_update_conflict || v[1] == isc_lock_conflict
+                                  || v[1] == isc_lock_timeout || v[1] == isc_deadlock))
+            conflict = true;
+        if (*v == isc_arg_cstring)
+            ++v;   // three slots: kind, length, text
+    }
+    if (conflict)
+        throw ConflictError(MesajConflict(), sqlCode, gds, context);
+    throw Error(text, sqlCode, gds, context);
 }
 
 Status::Status() : m_status(Master()->getStatus()), m_wrapper(m_status) {}

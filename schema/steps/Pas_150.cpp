@@ -26,7 +26,7 @@ QString textPersoaneH8Ai0()
 // From version 149 to 150 (keyed by the version it starts from, as every step).
 void AdaugaPasul_150(RegistruPasi &r)
 {
-    r.Adauga({149, Grupare::PasIntreg, 150, 0, [](ContextPas &c) {
+    r.Adauga({149, Grupare::PasIntreg, 150, 150, [](ContextPas &c) {
         // the widest series of the income sections (H10_2) must fit, or the history refuses the whole save
         c.Sql(QStringLiteral("ALTER TABLE ISTORIC_ADEVERINTE_VENIT ALTER SERIE_ADEVERINTA TYPE VARCHAR(24)"));
         c.Sql(textPersoaneH8Ai0());

@@ -2,6 +2,8 @@
 
 #include "schema/SchemaStep.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -231,6 +233,7 @@ std::vector<TriggerUrmarire> TriggeriiTabelei(const TabelaUrmarita &t, int versi
             tr.Cheie = t.Cheie;
             tr.MutaHash = t.PasHashLaStergere && versiune > t.PasHashLaStergere;
         }
+        tr.InLucru = versiune >= VersiuneInLucru;
         out.push_back(tr);
     };
     switch (t.Insert) {
@@ -285,7 +288,19 @@ QString TextTrigger(const TriggerUrmarire &t, Creare mod)
              .arg(t.Dupa ? QStringLiteral("after") : QStringLiteral("before"), evenimentText(t.Ev))
              .arg(t.Pozitie);
     l << QStringLiteral("AS");
-    if (t.Ev == Eveniment::Delete && t.MutaHash) {
+    if (t.InLucru) {
+        // the transaction is registered before it draws its first counter, so that a
+        // reader who sees a later counter also sees that this one may still commit
+        l << QStringLiteral("begin");
+        l << QStringLiteral("  if (rdb$get_context('USER_TRANSACTION', 'HASH_IN_LUCRU') is distinct from "
+                            "cast(current_transaction as varchar(20))) then");
+        l << QStringLiteral("    execute procedure hash_in_lucru_start;");
+        if (t.Ev == Eveniment::Delete)
+            l << QStringLiteral("  insert into hash_deleted (fc_hash, den_tabela, pk) values ((gen_id(g_hash, 1)), '%1', old.%2);")
+                     .arg(t.Tabela.toUpper(), t.Cheie.toLower());
+        else
+            l << QStringLiteral("  new.fc_hash = gen_id(g_hash, 1);");
+    } else if (t.Ev == Eveniment::Delete && t.MutaHash) {
         // one counter value for the deletion row and the HASH column; 64-bit like the generator
         l << QStringLiteral("declare variable val bigint;");
         l << QStringLiteral("begin");
@@ -304,6 +319,83 @@ QString TextTrigger(const TriggerUrmarire &t, Creare mod)
     }
     l << QStringLiteral("end");
     return l.join(u'\n');
+}
+
+QStringList ComenziInLucru()
+{
+    QStringList c;
+    c << QStringLiteral("CREATE TABLE HASH_IN_LUCRU (\n"
+                        "  TRANZACTIE BIGINT NOT NULL,\n"
+                        "  HASH_START BIGINT NOT NULL,\n"
+                        "  CONEXIUNE BIGINT,\n"
+                        "  MOMENT TIMESTAMP,\n"
+                        "  CONSTRAINT PK_HASH_IN_LUCRU PRIMARY KEY (TRANZACTIE))");
+    // the row commits at once, in a transaction of its own, so that every reader sees it
+    // while the writer's own transaction is still open; the current transaction's number
+    // is taken before, since inside the autonomous block it would be that block's own
+    c << QStringLiteral("CREATE PROCEDURE HASH_IN_LUCRU_START\n"
+                        "AS\n"
+                        "declare variable tr bigint;\n"
+                        "declare variable vechi bigint;\n"
+                        "begin\n"
+                        "  tr = current_transaction;\n"
+                        "  vechi = rdb$get_context('USER_TRANSACTION', 'HASH_IN_LUCRU');\n"
+                        "  in autonomous transaction do\n"
+                        "  begin\n"
+                        "    if (vechi is not null) then\n"
+                        "      delete from hash_in_lucru where tranzactie = :vechi;\n"
+                        "    insert into hash_in_lucru (tranzactie, hash_start, conexiune, moment)\n"
+                        "      values (:tr, gen_id(g_hash, 0), current_connection, current_timestamp);\n"
+                        "  end\n"
+                        "  rdb$set_context('USER_TRANSACTION', 'HASH_IN_LUCRU', :tr);\n"
+                        "end");
+    // a workstation that died mid-transaction fired no trigger: its row goes once the
+    // transaction is gone from the server; only rows a minute old, so that one registered
+    // after the monitoring snapshot is never taken for dead
+    c << QStringLiteral("CREATE PROCEDURE HASH_IN_LUCRU_CURATA\n"
+                        "AS\n"
+                        "begin\n"
+                        "  in autonomous transaction do\n"
+                        "    delete from hash_in_lucru h\n"
+                        "    where h.moment < dateadd(-60 second to current_timestamp)\n"
+                        "      and not exists (select 1 from mon$transactions t where t.mon$transaction_id = h.tranzactie);\n"
+                        "end");
+    // the row leaves with the commit itself, so a reader sees the rows and the end of the register at once
+    c << QStringLiteral("CREATE TRIGGER HASH_IN_LUCRU_COMMIT\n"
+                        "ACTIVE ON TRANSACTION COMMIT POSITION 0\n"
+                        "AS\n"
+                        "declare variable tr bigint;\n"
+                        "begin\n"
+                        "  tr = rdb$get_context('USER_TRANSACTION', 'HASH_IN_LUCRU');\n"
+                        "  if (tr is not null) then\n"
+                        "    delete from hash_in_lucru where tranzactie = :tr;\n"
+                        "end");
+    c << QStringLiteral("CREATE TRIGGER HASH_IN_LUCRU_ROLLBACK\n"
+                        "ACTIVE ON TRANSACTION ROLLBACK POSITION 0\n"
+                        "AS\n"
+                        "declare variable tr bigint;\n"
+                        "begin\n"
+                        "  tr = rdb$get_context('USER_TRANSACTION', 'HASH_IN_LUCRU');\n"
+                        "  if (tr is not null) then\n"
+                        "    in autonomous transaction do\n"
+                        "      delete from hash_in_lucru where tranzactie = :tr;\n"
+                        "end");
+    // the largest counter of a table is one step down a descending index
+    QSet<QString> folosite;
+    auto nume = [&](const QString &tabela) {
+        QString n = (QStringLiteral("FCHD_") + tabela).left(31);
+        for (int i = 1; folosite.contains(n); ++i)
+            n = QStringLiteral("FCHD_%1_%2").arg(tabela.left(22)).arg(i);
+        folosite.insert(n);
+        return n;
+    };
+    for (const TabelaUrmarita &t : TabeleUrmarite()) {
+        if (t.PasEliminare)
+            continue;
+        c << QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (FC_HASH)").arg(nume(t.Tabela), t.Tabela);
+    }
+    c << QStringLiteral("CREATE DESCENDING INDEX %1 ON HASH_DELETED (DEN_TABELA, FC_HASH)").arg(nume(QStringLiteral("HASH_DELETED")));
+    return c;
 }
 
 void CreeazaTriggerii(ContextPas &c, const QString &tabela, Creare mod, int pas, std::vector<Eveniment> evenimente)

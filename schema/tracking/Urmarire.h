@@ -47,6 +47,7 @@ struct TriggerUrmarire
     int Pozitie = 0;
     QString Cheie;            // delete triggers
     bool MutaHash = false;    // delete trigger that also sets the HASH column
+    bool InLucru = false;     // from version 151: registers its transaction, writes no HASH column
 
     // RDB$TRIGGER_TYPE of the trigger.
     int TipSistem() const;
@@ -62,6 +63,15 @@ const QStringList &ColoaneHashInitiale();
 
 // A table's triggers in their final form at `versiune` (insert, update, delete order).
 std::vector<TriggerUrmarire> TriggeriiTabelei(const TabelaUrmarita &t, int versiune = 1000);
+
+// The version from which the triggers leave the HASH row alone and register
+// their transaction in HASH_IN_LUCRU instead.
+inline constexpr int VersiuneInLucru = 151;
+
+// The objects of version 151, in the order a step creates them: the register of the
+// transactions that hold counters not yet committed, its procedures and the
+// database triggers that empty it, and the descending counter indexes.
+QStringList ComenziInLucru();
 
 // Every tracking trigger a database at schema version `versiune` holds.
 std::vector<TriggerUrmarire> TriggeriiLaVersiunea(int versiune);

@@ -234,7 +234,7 @@ TEST_F(ListaPersoane, AFailedDeleteShowsItsCauseAndKeepsThePerson)
     ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 2);
     const MesajAfisat &eroare = mesaje.Inregistrator.Afisate()[1];
     EXPECT_EQ(eroare.Tip, TipMesaj::Eroare);
-    EXPECT_TRUE(eroare.Text.contains("lock", Qt::CaseInsensitive) || eroare.Text.contains("conflict", Qt::CaseInsensitive))
+    EXPECT_TRUE(eroare.Text.contains(QStringLiteral("modificate între timp de pe alt calculator")))
         << eroare.Text.toStdString();
     EXPECT_FALSE(eroare.Text.contains("conexiuni interne"));
     EXPECT_FALSE(GlobalTR->Active());

@@ -598,11 +598,13 @@ TEST_F(ListaTabela, ARefusedDeleteKeepsTheRow)
     EXPECT_EQ(l.Lista().Count(), 1);
 }
 
-TEST_F(ListaTabela, AMissingHashRowFailsTheRead)
+// The counters come from the tables themselves: the one HASH row is no longer read.
+TEST_F(ListaTabela, AMissingHashRowNoLongerStopsTheRead)
 {
     TListaSTRAZI l(true);
     A->Exec("DELETE FROM HASH");
-    EXPECT_THROW(l.Lista(), db::Error);
+    scrie(*A, [&](db::Query &q) { l.FaInsert(strada(1, "Noua"), q); });
+    EXPECT_EQ(denumiri(l.Lista()), QStringList({"Noua"}));
     EXPECT_FALSE(GlobalTR->Active());
 }
 

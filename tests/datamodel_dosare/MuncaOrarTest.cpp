@@ -89,7 +89,7 @@ TEST_F(MuncaSiOrar, MonthlyHoursStoreTheirNewRowValuesAsTheyAre)
     TListaORE_MUNCITE lB(true);
     ASSERT_EQ(lB.Lista().Count(), 1);
     EXPECT_EQ(lB.Lista()[0]->ID_COMPONENTA_PERSOANE, -1);
-    EXPECT_EQ(lB.HashCurent(), B.Int64("SELECT ORE_MUNCITE FROM HASH")) << "the counter column named like the row's";
+    EXPECT_EQ(lB.HashCurent(), B.Int64("SELECT MAX(FC_HASH) FROM ORE_MUNCITE")) << "the table named like the row's";
 }
 
 TEST_F(MuncaSiOrar, HoursWorkedTakeTheirKeyFromTheGeneratorAndOutsideRowsArriveOnRead)

@@ -226,7 +226,8 @@ TEST_F(Gospodarie, TheGroupLoadsEveryListAndItsLoadErrorReachesTheCaller)
         EXPECT_EQ(info.ListaPERSOANE_H17->NumarRanduri(), 0);
         EXPECT_TRUE(info.ListaPERSOANELE_CARE_MUNCESC->ValidezHASH());
     }
-    // a list in the middle of the group cannot read its change counter
-    A->Exec(QStringLiteral("UPDATE HASH SET PERSOANE_G = NULL"));
+    // a list in the middle of the group cannot read its rows (a column it selects is gone)
+    A->Exec(QStringLiteral("DROP TRIGGER PERSOANE_G_BU100"));
+    A->Exec(QStringLiteral("ALTER TABLE PERSOANE_G ALTER G2_30 TO G2_30_X"));
     EXPECT_THROW(TInfoPersoane(), db::Error);
 }

@@ -14,7 +14,8 @@ const char *kFaraIndex =
     "where rf.rdb$field_name = 'FC_HASH' and coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null "
     "and rf.rdb$relation_name <> 'HASH_DELETED' and not exists (select 1 from rdb$indices i "
     "join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
-    "where i.rdb$relation_name = rf.rdb$relation_name and s.rdb$field_position = 0 and s.rdb$field_name = 'FC_HASH')";
+    "where i.rdb$relation_name = rf.rdb$relation_name and coalesce(i.rdb$index_type, 0) = 0 "
+    "and s.rdb$field_position = 0 and s.rdb$field_name = 'FC_HASH')";
 
 } // namespace
 
@@ -25,7 +26,8 @@ TEST(IndexuriContoare, EveryCountedTableGetsOneAndOnlyOnce)
     tmp.CopyTemplate();
     db::Database &d = tmp.Db();
     EXPECT_EQ(Scalar(d, kFaraIndex), 0);
-    EXPECT_EQ(Scalar(d, "select count(*) from rdb$indices where rdb$relation_name = 'HASH_DELETED'"), 1);
+    // one ascending for the refresh's range, one descending for the largest counter
+    EXPECT_EQ(Scalar(d, "select count(*) from rdb$indices where rdb$relation_name = 'HASH_DELETED'"), 2);
 
     db::Transaction tr(d);
     db::Query q(d, tr);

@@ -181,10 +181,14 @@ TEST(Pas150Lant, ADatabaseAt149UpgradesKeepingEveryRow)
         return out;
     };
     const QStringList inainte = continut();
+    RegistruPasi pana150 = PasiiStructurii();
+    DefinitiePas p150 = *pana150.Gaseste(149);
+    p150.Urmatorul = 0;
+    pana150.Adauga(p150);
     {
         db::Transaction tr(*d);
         db::Query qq(*d, tr);
-        ActualizeazaMetaData(tr, qq);
+        ActualizeazaMetaData(tr, qq, pana150, VersiuneCurenta);
     }
     EXPECT_EQ(randuri(*d, "select db_ver from configurare").value(0), "150");
     EXPECT_EQ(continut(), inainte);

@@ -66,7 +66,7 @@ protected:
     }
     void tracked(const QString &table)
     {
-        for (const TriggerUrmarire &t : TriggeriiTabelei(*Gaseste(table)))
+        for (const TriggerUrmarire &t : TriggeriiTabelei(*Gaseste(table), 96))   // the form these steps meet
             exec(TextTrigger(t, Creare::Create));
     }
 

@@ -47,12 +47,13 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
     for (const DefinitiePas *p = r.Gaseste(96); p; p = p->Urmatorul ? r.Gaseste(p->Urmatorul) : nullptr) {
         parcurse << p->Numar;
         versiune = p->ScrieVersiune;
-        EXPECT_NE(p->Grup, Grupare::PeComanda) << p->Numar;
+        if (p->Numar < 150)   // the tracking step runs statement by statement, each one resumable
+            EXPECT_NE(p->Grup, Grupare::PeComanda) << p->Numar;
         if (!p->Urmatorul)
             break;
     }
     QList<int> asteptate;
-    for (int i = 96; i <= 149; ++i)
+    for (int i = 96; i <= 150; ++i)
         asteptate << i;
     EXPECT_EQ(parcurse, asteptate);
     EXPECT_EQ(versiune, VersiuneCurenta);
@@ -60,7 +61,8 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
     EXPECT_EQ(r.Gaseste(100)->Urmatorul, 101);
     EXPECT_EQ(r.Gaseste(101)->ScrieVersiune, 102);
     EXPECT_EQ(r.Gaseste(148)->ScrieVersiune, 149);
-    EXPECT_EQ(r.Gaseste(149)->Urmatorul, 0);
+    EXPECT_EQ(r.Gaseste(149)->Urmatorul, 150);
+    EXPECT_EQ(r.Gaseste(150)->Urmatorul, 0);
 }
 
 TEST(Pasi096_148Lant, SnapshotTablesHaveTheirColumns)

@@ -14,6 +14,7 @@ using testsupport::ExecCommitted;
 namespace {
 
 // A database holding every tracked table reduced to its key and FC_HASH, HASH with
+// (the triggers in their form of version 150, the last that writes HASH)
 // one column per tracked table, HASH_DELETED and G_HASH, and the generated triggers.
 class Urmarire : public ::testing::Test
 {
@@ -33,7 +34,7 @@ protected:
         ExecCommitted(tmp.Db(), "CREATE GENERATOR G_HASH;");
         ExecCommitted(tmp.Db(), "SET GENERATOR G_HASH TO 0;");
         for (const TabelaUrmarita &t : TabeleUrmarite())
-            for (const TriggerUrmarire &tr : TriggeriiTabelei(t))
+            for (const TriggerUrmarire &tr : TriggeriiTabelei(t, 150))
                 ExecCommitted(tmp.Db(), TextTrigger(tr, Creare::Create));
     }
 
@@ -66,7 +67,7 @@ TEST(UrmarireRegistru, NamesAreUniqueAndFitTheServer)
     for (const TabelaUrmarita &t : TabeleUrmarite()) {
         EXPECT_FALSE(tables.contains(t.Tabela)) << t.Tabela.toStdString();
         tables.insert(t.Tabela);
-        for (const TriggerUrmarire &tr : TriggeriiTabelei(t)) {
+        for (const TriggerUrmarire &tr : TriggeriiTabelei(t, 150)) {
             EXPECT_LE(tr.Nume.size(), 31) << tr.Nume.toStdString();
             EXPECT_FALSE(names.contains(tr.Nume)) << tr.Nume.toStdString();
             names.insert(tr.Nume);
@@ -128,7 +129,7 @@ TEST_F(Urmarire, TriggersInTheDatabaseMatchTheRegistry)
 
     size_t expected = 0;
     for (const TabelaUrmarita &t : TabeleUrmarite())
-        for (const TriggerUrmarire &trg : TriggeriiTabelei(t)) {
+        for (const TriggerUrmarire &trg : TriggeriiTabelei(t, 150)) {
             ++expected;
             auto it = stored.find(trg.Nume);
             ASSERT_NE(it, stored.end()) << trg.Nume.toStdString();

@@ -138,9 +138,9 @@ TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);
     // the trail holds the generated lines only: the triggers wrote none
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from urmarire")), Dimensiuni::Pentru(Factor).urmarire);
-    // the change counter of a table holds the newest row's stamp, as the cache expects
-    EXPECT_EQ(numar(Db(), QStringLiteral("select persoane from hash")),
-              numar(Db(), QStringLiteral("select max(fc_hash) from persoane")));
+    // every row carries its counter, which the cache reads from the table itself, and no writer is left open
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from persoane where fc_hash is null")), 0);
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from hash_in_lucru")), 0);
 }
 
 TEST_F(GeneratorOrasTest, RefusesADatabaseThatAlreadyHoldsPersons)
