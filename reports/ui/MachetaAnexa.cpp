@@ -174,6 +174,31 @@ void DefinesteDateGenerale(DataTable &t)
         .AddField("Semnatura3Nume", FieldKind::Text, 128);
 }
 
+void DefinesteRanduriBorderouVMG(DataTable &t)
+{
+    t.AddField("nr_crt", FieldKind::Integer)
+        .AddField("Titular_Nume", FieldKind::Text, 128)
+        .AddField("Titular_prenume", FieldKind::Text, 128)
+        .AddField("Titular_CNP", FieldKind::Text, 13)
+        .AddField("Adresa_Strada", FieldKind::Text, 128)
+        .AddField("Adresa_Nr", FieldKind::Text, 12)
+        .AddField("Adresa_Bloc", FieldKind::Text, 12)
+        .AddField("Adresa_Scara", FieldKind::Text, 12)
+        .AddField("Adresa_Etaj", FieldKind::Text, 12)
+        .AddField("Adresa_Ap", FieldKind::Text, 12)
+        .AddField("Adresa_Localitate", FieldKind::Text, 128)
+        .AddField("Adresa_CodPostal", FieldKind::Text, 12)
+        .AddField("NrCopii", FieldKind::Integer)
+        .AddField("VenitNetPersoana", FieldKind::Text, 32)
+        .AddField("NrCerere", FieldKind::Text, 32)
+        .AddField("NrDispozitie", FieldKind::Text, 32)
+        .AddField("CuantumLunarAlocatie", FieldKind::Text, 32)
+        .AddField("PunDispozitie", FieldKind::Text, 2)
+        .AddField("PunCerere", FieldKind::Text, 2)
+        .AddField("PunFisaCalcul", FieldKind::Text, 2)
+        .AddField("TipLocuinta", FieldKind::Text, 1);
+}
+
 void ScrieDateGenerale(DataTable &t, const DateGenerale &d)
 {
     t.Clear();

@@ -59,6 +59,8 @@ Semnatura SemnaturaA3a(double x);
 // The twelve header fields of the annexes, and their one row.
 void DefinesteDateGenerale(report::DataTable &t);
 void ScrieDateGenerale(report::DataTable &t, const DateGenerale &d);
+// The row fields of the VMG lists of new and changed payments (Annexes 5 and 14).
+void DefinesteRanduriBorderouVMG(report::DataTable &t);
 
 // "[table."field"]"
 QString Camp(const QString &tabel, const QString &camp);
