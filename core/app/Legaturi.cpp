@@ -3,7 +3,7 @@
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
 #include "configuration/ui/PaginaImportPersoane.h"
-#include "exchange/ui/UConfigFrame_ConfigurariSpeciale_ImportPersoane.h"
+#include "exchange/ui/FereastraImportPersoane.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"

@@ -2,7 +2,7 @@
 
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "exchange/ImportPersoane.h"
-#include "exchange/ui/UConfigFrame_ConfigurariSpeciale_ImportPersoane.h"
+#include "exchange/ui/FereastraImportPersoane.h"
 #include "exchange/ui/UListaColoaneCititeDinXLS.h"
 #include "platform/files/Foaie.h"
 

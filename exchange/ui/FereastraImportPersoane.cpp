@@ -1,4 +1,4 @@
-#include "UConfigFrame_ConfigurariSpeciale_ImportPersoane.h"
+#include "FereastraImportPersoane.h"
 
 #include "UListaColoaneCititeDinXLS.h"
 #include "core/util/ServiciuMesaje.h"
