@@ -89,7 +89,7 @@ protected:
     void OrdoneazaCopiile(bool CuREscriere, const std::function<bool(const RandBaza &, const RandBaza &)> &inainte);
 
     // Every master row, in the dictionary's order.
-    const std::map<int, PtrBaza> &Dict() const { return m_dict; }
+    const std::map<int, PtrBaza> &Dict() const { return m_dict.harta(); }
 
     int fLiniiModificateMasiv = 0;
 
@@ -106,6 +106,70 @@ private:
     };
 
     class CampuriSelect;
+
+    // The master rows in key order, with a hash index beside the tree: a lookup by key in a
+    // tree of a hundred thousand rows misses the processor's cache at nearly every level, so
+    // the cost of a walk that looks up each holder's rows would grow with the town.
+    class DictMasteri
+    {
+    public:
+        using Harta = std::map<int, PtrBaza>;
+        using iterator = Harta::iterator;
+        using const_iterator = Harta::const_iterator;
+
+        iterator begin() { return m_h.begin(); }
+        iterator end() { return m_h.end(); }
+        const_iterator begin() const { return m_h.begin(); }
+        const_iterator end() const { return m_h.end(); }
+        size_t size() const { return m_h.size(); }
+        size_t count(int k) const { return m_idx.count(k); }
+        iterator find(int k)
+        {
+            const auto i = m_idx.find(k);
+            return i == m_idx.end() ? m_h.end() : i->second;
+        }
+        const_iterator find(int k) const
+        {
+            const auto i = m_idx.find(k);
+            return i == m_idx.end() ? m_h.end() : const_iterator(i->second);
+        }
+        std::pair<iterator, bool> emplace(int k, PtrBaza v)
+        {
+            auto r = m_h.emplace(k, std::move(v));
+            if (r.second)
+                m_idx.emplace(k, r.first);
+            return r;
+        }
+        PtrBaza &operator[](int k)
+        {
+            const auto it = find(k);
+            return it != m_h.end() ? it->second : emplace(k, nullptr).first->second;
+        }
+        size_t erase(int k)
+        {
+            const auto i = m_idx.find(k);
+            if (i == m_idx.end())
+                return 0;
+            m_h.erase(i->second);
+            m_idx.erase(i);
+            return 1;
+        }
+        iterator erase(iterator it)
+        {
+            m_idx.erase(it->first);
+            return m_h.erase(it);
+        }
+        void clear()
+        {
+            m_h.clear();
+            m_idx.clear();
+        }
+        const Harta &harta() const { return m_h; }
+
+    private:
+        Harta m_h;
+        std::unordered_map<int, iterator> m_idx;
+    };
 
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
     [[noreturn]] void conflict(int cheie, db::Query &Q);
@@ -124,7 +188,7 @@ private:
     void actualizeazaCopii();
 
     const DescriereTabelaBaza &m_d;
-    std::map<int, PtrBaza> m_dict;
+    DictMasteri m_dict;
     CopiiBaza m_lista;
     QString m_sql, m_sqlInsert, m_sqlUpdate, m_sqlDelete, m_sqlDeleteUpdate;
     QString m_sqlCitire;            // m_sql with the row's counter
@@ -167,6 +231,15 @@ public:
         const bool gasit = GetRand(cheie, r);
         ou = std::static_pointer_cast<Row>(std::move(r));
         return gasit;
+    }
+
+    // Every master row in key order, read only, without a refresh: for a bulk reader that paused
+    // the refresh and keeps no row (after a bulk write the copies would all be made again).
+    template <class F>
+    void ParcurgeMasterii(F &&f) const
+    {
+        for (const auto &[cheie, master] : Dict())
+            f(static_cast<const Row &>(*master));
     }
 
     void ModificaLinieDict(const Row &rand, bool CuSortare) { ModificaRand(rand, CuSortare); }

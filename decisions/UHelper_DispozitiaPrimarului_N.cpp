@@ -9,6 +9,7 @@
 #include <QCollatorSortKey>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 using namespace UStructuriDate;
@@ -36,12 +37,34 @@ QString DenumireBeneficiu(int tip)
     }
 }
 
-void AdaugaMotiv(QString &text, const QString &motiv)
+// The reasons of one case file joined by ", " in one allocation, or none for a single
+// reason (the text then shares the literal's): a run classifies every case file of the town.
+class Motive
 {
-    if (!text.isEmpty())
-        text += QStringLiteral(", ");
-    text += motiv;
-}
+public:
+    void Adauga(const QString &motiv) { m_m[m_n++] = motiv; }
+    bool Gol() const { return m_n == 0; }
+    QString Text() const
+    {
+        if (m_n <= 1)
+            return m_n ? m_m[0] : QString();
+        qsizetype lungime = 2 * (m_n - 1);
+        for (int i = 0; i < m_n; ++i)
+            lungime += m_m[i].size();
+        QString t;
+        t.reserve(lungime);
+        for (int i = 0; i < m_n; ++i) {
+            if (i)
+                t += QLatin1String(", ");
+            t += m_m[i];
+        }
+        return t;
+    }
+
+private:
+    std::array<QString, 8> m_m;
+    int m_n = 0;
+};
 
 // Every list the run reads, paused with one refresh each and restarted on every exit.
 struct PauzeCitire
@@ -163,7 +186,7 @@ bool TListaDosare::GetDosar(TLista l, int id_dosar, TDosar *&Dosar) const
 {
     const auto &dict = m_liste[idx(l)].Dict;
     auto it = dict.find(id_dosar);
-    Dosar = it == dict.end() ? nullptr : it->second.get();
+    Dosar = it == dict.end() ? nullptr : it->second;
     return Dosar != nullptr;
 }
 
@@ -194,16 +217,28 @@ void TListaDosare::Goleste()
         l.Sortata.clear();
         l.Total = Currency();
     }
+    m_blocuri.clear();
+    m_folositeInBloc = 0;
+}
+
+TDosar *TListaDosare::NouDosar()
+{
+    constexpr size_t DosarePeBloc = 256;
+    if (m_blocuri.empty() || m_folositeInBloc == DosarePeBloc) {
+        m_blocuri.push_back(std::make_unique<TDosar[]>(DosarePeBloc));
+        m_folositeInBloc = 0;
+    }
+    return &m_blocuri.back()[m_folositeInBloc++];
 }
 
 void TListaDosare::Adauga(TLista l, const TDosar &master, bool vizibil)
 {
-    auto c = std::make_unique<TDosar>();
+    TDosar *c = NouDosar();
     c->CloneazaDinObiectul(master);
     c->VIZIBIL = vizibil;
     Lista_ &lista = m_liste[idx(l)];
     lista.Total += c->CuantumAjutor_CalculatCurent;
-    lista.Dict[master.id_dosar] = std::move(c);
+    lista.Dict[master.id_dosar] = c;
 }
 
 void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
@@ -253,7 +288,7 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
         dict.reserve(static_cast<size_t>(dosare.Count()));
         TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
         for (const auto &r : dosare) {
-            auto d = std::make_unique<TDosar>();
+            TDosar *d = NouDosar();
             d->fid_fisa_calcul_max = -1;
             d->id_dosar = r->ID_DOSAR;
             d->NrDosar = r->NR_DOSAR;
@@ -277,12 +312,12 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
                 d->CuantumAjutor_Anterior = s->second;
             auto u = ultimaDispozitie.find(r->ID_DOSAR);
             d->id_dispozitia_primarului_activa = u == ultimaDispozitie.end() ? -1 : u->second;
-            dict.emplace(d->id_dosar, std::move(d));
+            dict.emplace(d->id_dosar, d);
         }
 
         const auto gaseste = [&dict](int id) -> TDosar * {
             auto it = dict.find(id);
-            return it == dict.end() ? nullptr : it->second.get();
+            return it == dict.end() ? nullptr : it->second;
         };
         for (const auto &c : ld.ListaCERERI_DOSAR.Lista()) {
             TDosar *d = gaseste(c->ID_DOSAR);
@@ -294,21 +329,20 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
                 d->cerere_data = c->DATA_CERERE;
             }
         }
-        for (const auto &a : ld.ListaANCHETE_SOCIALE_DOSAR.Lista()) {
-            TDosar *d = gaseste(a->ID_DOSAR);
-            if (!d)
-                continue;
-            d->AreAnchete = true;
-            if (a->DATA_ANCHETA >= inceputAnchete)
-                d->AreAncheteInTermen = true;
-        }
-        for (const auto &f : ld.ListaLISTA_FISE_CALCUL_DOSAR.Lista()) {
-            TDosar *d = gaseste(f->ID_DOSAR);
-            if (!d)
-                continue;
-            d->AreFisaDeCalcul = true;
-            d->Gestioneaza_id_fisa_calcul(f->ID_FISA_CALCUL, f->CUANTUM_AJUTOR);
-        }
+        // flags and maxima, whatever the order: the masters themselves, without a copy of each row
+        ld.ListaANCHETE_SOCIALE_DOSAR.ParcurgeMasterii([&](const TANCHETE_SOCIALE_DOSAR &a) {
+            if (TDosar *d = gaseste(a.ID_DOSAR)) {
+                d->AreAnchete = true;
+                if (a.DATA_ANCHETA >= inceputAnchete)
+                    d->AreAncheteInTermen = true;
+            }
+        });
+        ld.ListaLISTA_FISE_CALCUL_DOSAR.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
+            if (TDosar *d = gaseste(f.ID_DOSAR)) {
+                d->AreFisaDeCalcul = true;
+                d->Gestioneaza_id_fisa_calcul(f.ID_FISA_CALCUL, f.CUANTUM_AJUTOR);
+            }
+        });
 
         TAdeverinteComasate adeverinte;
         adeverinte.Populeaza();
@@ -341,27 +375,25 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
     const bool pozitiv = D.CuantumAjutor_CalculatCurent > Currency() &&
                          (D.TipDosar_INT != 1 || D.NrOre_CalculatCurent > Currency());
     const bool cuAnchete = D.TipDosar_INT != 7;
-    D.MotivSuspendare_Incetare.clear();
-    D.ElementeLipsaLaDosar.clear();
+    Motive lipsa, motiv;
 
     if (D.StadiuVechi == QLatin1String("A")) {
         if (!D.AreCereri)
-            AdaugaMotiv(D.ElementeLipsaLaDosar, QStringLiteral("Dosarul nu are cereri"));
+            lipsa.Adauga(QStringLiteral("Dosarul nu are cereri"));
         if (cuAnchete) {
             if (!D.AreAnchete)
-                AdaugaMotiv(D.ElementeLipsaLaDosar, QStringLiteral("Dosarul nu are anchete sociale inregistrate"));
+                lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale inregistrate"));
             if (!D.AreAncheteInTermen)
-                AdaugaMotiv(D.ElementeLipsaLaDosar,
-                            QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+                lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
             if (!D.AreFisaDeCalcul)
-                AdaugaMotiv(D.ElementeLipsaLaDosar, QStringLiteral("Dosarul nu are fise de calcul inregistrate"));
+                lipsa.Adauga(QStringLiteral("Dosarul nu are fise de calcul inregistrate"));
         }
         if (D.DataAdeverintaForteleDeMunca < LimitaFortaMunca)
-            AdaugaMotiv(D.ElementeLipsaLaDosar,
-                        QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la fortele de munca"));
+            lipsa.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la fortele de munca"));
         if (D.DataAdeverintaFinante < LimitaFinante)
-            AdaugaMotiv(D.ElementeLipsaLaDosar,
-                        QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la finante"));
+            lipsa.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la finante"));
+        D.ElementeLipsaLaDosar = lipsa.Text();
+        D.MotivSuspendare_Incetare.clear();
         if (D.fid_fisa_calcul_max == -1)
             Adauga(TLista::Nefinalizate, D);
         else if (!D.ElementeLipsaLaDosar.isEmpty())
@@ -377,15 +409,14 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
     const bool suspendat = D.StadiuVechi == QLatin1String("S");
     if (inPlata || suspendat) {
         if (cuAnchete && !D.AreAncheteInTermen)
-            AdaugaMotiv(D.ElementeLipsaLaDosar,
-                        QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+            lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
         if (D.DataAdeverintaForteleDeMunca < LimitaFortaMunca)
-            AdaugaMotiv(D.MotivSuspendare_Incetare,
-                        QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la fortele de munca"));
+            motiv.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la fortele de munca"));
         if (D.DataAdeverintaFinante < LimitaFinante)
-            AdaugaMotiv(D.MotivSuspendare_Incetare,
-                        QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la finante"));
-        const bool lipsuri = !D.ElementeLipsaLaDosar.isEmpty() || !D.MotivSuspendare_Incetare.isEmpty();
+            motiv.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la finante"));
+        D.ElementeLipsaLaDosar = lipsa.Text();
+        D.MotivSuspendare_Incetare = motiv.Text();
+        const bool lipsuri = !lipsa.Gol() || !motiv.Gol();
         if (inPlata) {
             if (lipsuri)
                 Adauga(TLista::Suspendare, D);
@@ -409,6 +440,8 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
         return;
     }
 
+    D.ElementeLipsaLaDosar.clear();
+    D.MotivSuspendare_Incetare.clear();
     if (D.StadiuVechi == QLatin1String("I") || D.StadiuVechi == QLatin1String("N"))
         return;
     throw EroareAplicatie(QStringLiteral("Am primit tipul vechi al dosarului existent := \"%1\" si nu stiu ce sa fac cu el")
@@ -456,7 +489,7 @@ void TListaDosare::SortareTotala()
         auto it = cheiTitulari.find(d->id_persoana);
         if (it == cheiTitulari.end())
             it = cheiTitulari.emplace(d->id_persoana, colator.sortKey(d->NumeSiPrenume)).first;
-        chei.push_back({&it->second, d.get()});
+        chei.push_back({&it->second, d});
     }
     std::sort(chei.begin(), chei.end(), inainte);
     completa.Sortata.clear();
@@ -475,7 +508,7 @@ void TListaDosare::SortareTotala()
         for (const auto &[id, d] : l.Dict) {
             auto m = completa.Dict.find(id);
             d->fOrdine = m == completa.Dict.end() ? completa.Sortata.size() + d->id_dosar : m->second->fOrdine;
-            l.Sortata.push_back(d.get());
+            l.Sortata.push_back(d);
         }
         std::sort(l.Sortata.begin(), l.Sortata.end(),
                   [](const TDosar *a, const TDosar *b) { return a->fOrdine < b->fOrdine; });

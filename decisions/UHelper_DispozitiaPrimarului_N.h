@@ -208,7 +208,7 @@ public:
 private:
     struct Lista_
     {
-        std::unordered_map<int, std::unique_ptr<TDosar>> Dict;
+        std::unordered_map<int, TDosar *> Dict;   // into m_blocuri
         TListaSortata Sortata;
         Currency Total;
     };
@@ -217,6 +217,11 @@ private:
     void Goleste();
     void Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime LimitaFinante);
     void Adauga(TLista l, const TDosar &master, bool vizibil = false);
+    TDosar *NouDosar();
+
+    // The case files and their clones, made in blocks: a run makes two for each case file of the town.
+    std::vector<std::unique_ptr<TDosar[]>> m_blocuri;
+    size_t m_folositeInBloc = 0;
 
     std::array<Lista_, NrListe> m_liste;
 };

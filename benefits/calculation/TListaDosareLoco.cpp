@@ -75,14 +75,14 @@ void TListaDosareLoco::Populeaza()
     PauzaValidare p5(*ip.ListaPERSOANE_D);
 
     // the latest sheet of each case file first, so that each entry copies one row once
-    const auto fise = ld.ListaLISTA_FISE_CALCUL_DOSAR.Lista();
+    // the masters themselves, read only: the copies of every sheet would be made again after each save
     std::unordered_map<int, const TLISTA_FISE_CALCUL_DOSAR *> ultima;
-    ultima.reserve(size_t(fise.Count()));
-    for (const auto &fisa : fise) {
-        const auto [it, noua] = ultima.try_emplace(fisa->ID_DOSAR, fisa.get());
-        if (!noua && fisa->ID_FISA_CALCUL > it->second->ID_FISA_CALCUL)
-            it->second = fisa.get();
-    }
+    ultima.reserve(size_t(ld.ListaLISTA_FISE_CALCUL_DOSAR.NumarRanduri()));
+    ld.ListaLISTA_FISE_CALCUL_DOSAR.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &fisa) {
+        const auto [it, noua] = ultima.try_emplace(fisa.ID_DOSAR, &fisa);
+        if (!noua && fisa.ID_FISA_CALCUL > it->second->ID_FISA_CALCUL)
+            it->second = &fisa;
+    });
     std::vector<const TLISTA_FISE_CALCUL_DOSAR *> ordine;
     ordine.reserve(ultima.size());
     for (const auto &[id, fisa] : ultima)
@@ -145,20 +145,17 @@ void TListaDosareLoco::CalculeazaDosare(TDateTime DataCalcul)
     std::unique_ptr<TIndexGradinita> index;
     // holder by holder in key order: each holder's rows are looked up once, and neighbouring
     // keys keep the lookups in memory already read, so the cost per case file stays flat as the town grows
-    std::vector<int> titulari;
-    titulari.reserve(DictPersoane.size());
-    for (const auto &[id, p] : DictPersoane)
-        titulari.push_back(id);
-    std::sort(titulari.begin(), titulari.end());
-    std::vector<int> dosare;
-    for (int titular : titulari) {
+    std::vector<std::pair<int, TDosarLoco *>> ordine;
+    ordine.reserve(Dict.size());
+    for (const auto &[id, d] : Dict)
+        ordine.emplace_back(d->id_persoana, d.get());
+    // the case files already come in key order: a stable sort keeps it within a holder
+    std::stable_sort(ordine.begin(), ordine.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 0; i < ordine.size();) {
+        const int titular = ordine[i].first;
         const SectiuniH H = SectiuniH::DinCache(titular);
-        dosare.clear();
-        for (const auto &[id, _] : DictPersoane.at(titular)->DictDosare)
-            dosare.push_back(id);
-        std::sort(dosare.begin(), dosare.end());
-        for (int id : dosare)
-            CalculeazaDosar(*Dict.at(id), H, DataCalcul, azi, index);
+        for (; i < ordine.size() && ordine[i].first == titular; ++i)
+            CalculeazaDosar(*ordine[i].second, H, DataCalcul, azi, index);
     }
 }
 
