@@ -6,15 +6,12 @@
 
 std::function<QDate()> AziRapoarte = [] { return QDate::currentDate(); };
 
-namespace {
-
-QString Text(db::Query &q, const char *camp)
+QString TextCamp(db::Query &q, const char *camp, const QString &inLocDeNull)
 {
     const db::Field &f = q.FieldByName(QLatin1String(camp));
-    return f.IsNull() ? QString() : f.AsString();
+    return f.IsNull() ? inLocDeNull : f.AsString();
 }
 
-} // namespace
 
 ConfigurarePrimarie CitesteConfigurarePrimarie()
 {
@@ -26,13 +23,13 @@ ConfigurarePrimarie CitesteConfigurarePrimarie()
     q.Open();
     ConfigurarePrimarie c;
     if (!q.Eof()) {
-        c.DenumireUnitate = Text(q, "DENUMIRE_UNITATE");
-        c.Localitate = Text(q, "LOCALITATE");
-        c.Strada = Text(q, "STRADA");
-        c.Numar = Text(q, "NUMAR");
-        c.CodPostal = Text(q, "COD_POSTAL");
-        c.CodFiscal = Text(q, "COD_FISCAL");
-        c.Judet = Text(q, "JUDET");
+        c.DenumireUnitate = TextCamp(q, "DENUMIRE_UNITATE");
+        c.Localitate = TextCamp(q, "LOCALITATE");
+        c.Strada = TextCamp(q, "STRADA");
+        c.Numar = TextCamp(q, "NUMAR");
+        c.CodPostal = TextCamp(q, "COD_POSTAL");
+        c.CodFiscal = TextCamp(q, "COD_FISCAL");
+        c.Judet = TextCamp(q, "JUDET");
         if (!q.FieldByName(QStringLiteral("AN_CURENT")).IsNull())
             c.AnCurent = q.FieldByName(QStringLiteral("AN_CURENT")).AsInteger();
     }
@@ -72,9 +69,9 @@ void TListaDelegati::PopuleazaLista(bool dupaNume)
     for (q.Open(); !q.Eof(); q.Next()) {
         auto d = std::make_unique<TDelegat>();
         d->id_delegat = q.FieldByName(QStringLiteral("ID_DELEGAT")).AsInteger();
-        d->Nume = Text(q, "NUME");
-        d->Prenume = Text(q, "PRENUME");
-        d->CNP = Text(q, "CNP");
+        d->Nume = TextCamp(q, "NUME");
+        d->Prenume = TextCamp(q, "PRENUME");
+        d->CNP = TextCamp(q, "CNP");
         Lista.push_back(std::move(d));
     }
     q.Close();

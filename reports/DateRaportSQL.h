@@ -10,6 +10,13 @@
 #include <utility>
 #include <vector>
 
+namespace db {
+class Query;
+}
+
+// A column's text; NULL gives `inLocDeNull`.
+QString TextCamp(db::Query &q, const char *camp, const QString &inLocDeNull = QString());
+
 // Today for the report-window frames (months offered, dates in words); tests set it.
 extern std::function<QDate()> AziRapoarte;
 

@@ -2,6 +2,7 @@
 
 #include "datamodel/ContorModificari.h"
 #include "platform/db/DataModule.h"
+#include "reports/DateRaportSQL.h"
 
 #include <functional>
 
@@ -18,11 +19,6 @@ QString Citat(const QString &s)
     return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-QString Text(db::Query &q, const char *camp, const QString &inLocDeNull = QString())
-{
-    const db::Field &f = q.FieldByName(QLatin1String(camp));
-    return f.IsNull() ? inLocDeNull : f.AsString();
-}
 
 template <class T>
 QString Alaturate(const QList<T> &valori, const std::function<QString(int)> &valoare)
@@ -146,7 +142,7 @@ void TListaLocalitati::PopuleazaLista()
     for (q.Open(); !q.Eof(); q.Next()) {
         auto l = std::make_unique<TLocalitate>();
         l->id_localitate = q.FieldByName(QStringLiteral("ID_LOCALITATE")).AsInteger();
-        l->Denumire = Text(q, "DENUMIRE", QStringLiteral("---"));
+        l->Denumire = TextCamp(q, "DENUMIRE", QStringLiteral("---"));
         Lista.push_back(std::move(l));
     }
     q.Close();
@@ -165,7 +161,7 @@ void CitesteStrazi(std::vector<std::unique_ptr<TStrada>> &lista, const QString &
         auto s = std::make_unique<TStrada>();
         s->id_strada = q.FieldByName(QStringLiteral("ID_STRADA")).AsInteger();
         s->id_localitate = q.FieldByName(QStringLiteral("ID_LOCALITATE")).AsInteger();
-        s->Denumire = Text(q, "DENUMIRE");
+        s->Denumire = TextCamp(q, "DENUMIRE");
         lista.push_back(std::move(s));
     }
     q.Close();
@@ -212,12 +208,12 @@ QString PopuleazaVTInfo(const SelectieStandard &s, TListaPersoane &lista)
     for (q.Open(); !q.Eof(); q.Next()) {
         auto p = std::make_unique<TPersoana>();
         p->id_persoana = q.FieldByName(QStringLiteral("ID_PERSOANA")).AsInteger();
-        p->nume = Text(q, "NUME");
+        p->nume = TextCamp(q, "NUME");
         const db::Field &prenume = q.FieldByName(QStringLiteral("PRENUME"));
         if (!prenume.IsNull())
             p->nume = p->nume.isEmpty() ? prenume.AsString() : p->nume + QLatin1Char(' ') + prenume.AsString();
-        p->adresa = Text(q, "ADRESA", QStringLiteral("---"));
-        p->CNP = Text(q, "CNP", QStringLiteral("---"));
+        p->adresa = TextCamp(q, "ADRESA", QStringLiteral("---"));
+        p->CNP = TextCamp(q, "CNP", QStringLiteral("---"));
         lista.Lista.push_back(std::move(p));
     }
     q.Close();

@@ -29,11 +29,6 @@ const char *const Sql =
     "z.id_fisa_calcul = q1.id_fisa_calcul and z.stare <> 'ASTEPTARE') and q1.data_intocmirii >= :data_start and q1.data_intocmirii <= :data_stop "
     "order by q1.id_fisa_calcul";
 
-QString Text(db::Query &q, const char *camp)
-{
-    const db::Field &f = q.FieldByName(QLatin1String(camp));
-    return f.IsNull() ? QString() : f.AsString();
-}
 
 } // namespace
 
@@ -60,8 +55,8 @@ TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop)
     q.ParamByName(QStringLiteral("data_stop")).SetAsDate(dataStop);
     int nr = 0;
     for (q.Open(); !q.Eof(); q.Next()) {
-        const QString nume = Text(q, "NUME"), prenume = Text(q, "PRENUME");
-        const QString d1Nume = Text(q, "D1_NUME"), d1Prenume = Text(q, "D1_PRENUME");
+        const QString nume = TextCamp(q, "NUME"), prenume = TextCamp(q, "PRENUME");
+        const QString d1Nume = TextCamp(q, "D1_NUME"), d1Prenume = TextCamp(q, "D1_PRENUME");
         // no partner row, or one with no names, or the holder's own names: no partner
         int membri = (d1Nume.isEmpty() && d1Prenume.isEmpty()) || (nume == d1Nume && prenume == d1Prenume) ? 1 : 2;
         membri += q.FieldByName(QStringLiteral("NR_COPII")).AsInteger();
@@ -81,12 +76,12 @@ TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop)
         QString cuantum = QStringLiteral("-");
         if (!suma.IsNull())
             CurrToStrRo(2, cuantum, suma.AsCurrency());
-        t.Randuri.push_back({QString::number(++nr), nume, SauLiniuta(prenume), SauLiniuta(Text(q, "CNP")),
-                             SauLiniuta(Text(q, "STRADA")), SauLiniuta(Text(q, "NR")), SauLiniuta(Text(q, "BL")),
-                             SauLiniuta(Text(q, "SC")), SauLiniuta(Text(q, "ET")), SauLiniuta(Text(q, "AP")),
-                             QStringLiteral("-"), SauLiniuta(Text(q, "LOCALITATE")), SauLiniuta(Text(q, "OFICIUL_POSTAL")),
-                             SauLiniuta(Text(q, "COD_POSTAL")), QString::number(membri), tip,
-                             SauLiniuta(Text(q, "NR_CERERE")), SauLiniuta(Text(q, "NR_DISPOZITIE")), cuantum,
+        t.Randuri.push_back({QString::number(++nr), nume, SauLiniuta(prenume), SauLiniuta(TextCamp(q, "CNP")),
+                             SauLiniuta(TextCamp(q, "STRADA")), SauLiniuta(TextCamp(q, "NR")), SauLiniuta(TextCamp(q, "BL")),
+                             SauLiniuta(TextCamp(q, "SC")), SauLiniuta(TextCamp(q, "ET")), SauLiniuta(TextCamp(q, "AP")),
+                             QStringLiteral("-"), SauLiniuta(TextCamp(q, "LOCALITATE")), SauLiniuta(TextCamp(q, "OFICIUL_POSTAL")),
+                             SauLiniuta(TextCamp(q, "COD_POSTAL")), QString::number(membri), tip,
+                             SauLiniuta(TextCamp(q, "NR_CERERE")), SauLiniuta(TextCamp(q, "NR_DISPOZITIE")), cuantum,
                              QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("D")});
     }
     q.Close();

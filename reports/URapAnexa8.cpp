@@ -7,11 +7,6 @@
 
 namespace {
 
-QString Text(db::Query &q, const char *camp)
-{
-    const db::Field &f = q.FieldByName(QLatin1String(camp));
-    return f.IsNull() ? QString() : f.AsString();
-}
 
 QString Suma(Currency c)
 {
@@ -51,14 +46,14 @@ TabelText LiniiAnexa8(const SelectieStandard &s, TDateTime primaZiALuniiUrmatoar
         case 1: mod = QStringLiteral("M"); break;
         case 2:
             mod = QStringLiteral("V");
-            banca = q.FieldByName(QStringLiteral("BANCA")).IsNull() ? banca : Text(q, "BANCA");
-            iban = q.FieldByName(QStringLiteral("NUMAR_CONT")).IsNull() ? iban : Text(q, "NUMAR_CONT");
+            banca = q.FieldByName(QStringLiteral("BANCA")).IsNull() ? banca : TextCamp(q, "BANCA");
+            iban = q.FieldByName(QStringLiteral("NUMAR_CONT")).IsNull() ? iban : TextCamp(q, "NUMAR_CONT");
             break;
         case 3: mod = QStringLiteral("C"); break;
         default: banca.clear(); iban.clear(); break;
         }
         const db::Field &ore = q.FieldByName(QStringLiteral("NR_ORE_LEGE"));
-        t.Randuri.push_back({QString::number(++nr), Text(q, "NUME"), Text(q, "PRENUME"), Text(q, "CNP"), Text(q, "ADRESA"),
+        t.Randuri.push_back({QString::number(++nr), TextCamp(q, "NUME"), TextCamp(q, "PRENUME"), TextCamp(q, "CNP"), TextCamp(q, "ADRESA"),
                              Suma(curent), Suma(Currency()), Suma(curent), Suma(curent), QString::number(anDrept), mod,
                              banca, iban, QString::number(ore.IsNull() ? 0 : ore.AsInteger())});
     }

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Text(db::Query &q, const char *camp)
-{
-    const db::Field &f = q.FieldByName(QLatin1String(camp));
-    return f.IsNull() ? QString() : f.AsString();
-}
 
 QString Suma(db::Query &q, const char *camp)
 {
@@ -62,7 +57,7 @@ TabelText LiniiAnexa10(const SelectieStandard &s, TDateTime dataDeAzi)
                     InSelectie("i.id_persoana", s) + QStringLiteral("order by 1, 2"), s);
     for (q.Open(); !q.Eof(); q.Next()) {
         QString &l = activitati[Id(q)];
-        l += (l.isEmpty() ? QStringLiteral("- ") : QStringLiteral(" - ")) + Text(q, "DENUMIRE");
+        l += (l.isEmpty() ? QStringLiteral("- ") : QStringLiteral(" - ")) + TextCamp(q, "DENUMIRE");
     }
     // the newest granting decision first, so that each member's line takes its hours
     Deschide(q,
@@ -90,7 +85,7 @@ TabelText LiniiAnexa10(const SelectieStandard &s, TDateTime dataDeAzi)
         if (membru == ultimMembru)
             continue;
         ultimMembru = membru;
-        const QString statut = Text(q, "STATUT");
+        const QString statut = TextCamp(q, "STATUT");
         const char *n = "NUME", *p = "PRENUME", *c = "CNP";
         if (statut == QLatin1String("DIN FAMILIE"))
             n = "D1_NUME", p = "D1_PRENUME", c = "D1_CNP";
@@ -99,8 +94,8 @@ TabelText LiniiAnexa10(const SelectieStandard &s, TDateTime dataDeAzi)
         const bool cunoscut = statut == QLatin1String("TITULAR") || statut == QLatin1String("DIN FAMILIE") ||
                               statut == QLatin1String("COPIL");
         const int id = Id(q);
-        t.Randuri.push_back({Text(q, "NUME"), Text(q, "PRENUME"), Text(q, "CNP"), cunoscut ? Text(q, n) : QString(),
-                             cunoscut ? Text(q, p) : QString(), cunoscut ? Text(q, c) : QString(),
+        t.Randuri.push_back({TextCamp(q, "NUME"), TextCamp(q, "PRENUME"), TextCamp(q, "CNP"), cunoscut ? TextCamp(q, n) : QString(),
+                             cunoscut ? TextCamp(q, p) : QString(), cunoscut ? TextCamp(q, c) : QString(),
                              Suma(q, "NR_ORE_MUNCA_CALCULAT"), ore[id], activitati[id]});
     }
     q.Close();
@@ -132,7 +127,7 @@ TabelText LiniiRegistruAnexa14(const SelectieStandard &s, TDateTime z1, TDateTim
                                "as NR_SUSPENDARE from dosare d where d.tip_dosar = 1 and d.stadiu = 'S' and") +
                     InSelectie("d.id_persoana", s) + QStringLiteral("order by d.id_dosar"), s);
     for (q.Open(); !q.Eof(); q.Next())
-        suspendari.emplace(Id(q), Text(q, "NR_SUSPENDARE"));
+        suspendari.emplace(Id(q), TextCamp(q, "NR_SUSPENDARE"));
     Deschide(q,
              QStringLiteral("select p.id_persoana, p.nume, p.prenume, p.cnp, "
                             "(select adresa from adresa_masiva_o_persoana(p.id_persoana)) as ADRESA, "
@@ -147,7 +142,7 @@ TabelText LiniiRegistruAnexa14(const SelectieStandard &s, TDateTime z1, TDateTim
     q.ParamByName(QStringLiteral("z2")).SetAsDate(z2);
     q.ParamByName(QStringLiteral("z3")).SetAsDate(z3);
     for (q.Open(); !q.Eof(); q.Next()) {
-        const QString nume = Text(q, "NUME"), prenume = Text(q, "PRENUME"), cnp = Text(q, "CNP"), adresa = Text(q, "ADRESA");
+        const QString nume = TextCamp(q, "NUME"), prenume = TextCamp(q, "PRENUME"), cnp = TextCamp(q, "CNP"), adresa = TextCamp(q, "ADRESA");
         const db::Field &s1 = q.FieldByName(QStringLiteral("S1")), &s2 = q.FieldByName(QStringLiteral("S2"));
         if (!s1.IsNull() && !s2.IsNull() && s1.AsCurrency() != Currency() && s2.AsCurrency() != Currency() &&
             s1.AsCurrency() != s2.AsCurrency())
@@ -197,10 +192,10 @@ TabelText LiniiBorderouLunar(const QList<int> &tipuriDosar, TDateTime primaZi)
         QString suma = QStringLiteral("0,00");
         if (!f.IsNull() && f.AsCurrency() > Currency())
             CurrToStrRo(2, suma, f.AsCurrency());
-        const QString singur = Text(q, "SINGUR");
-        t.Randuri.push_back({QString::number(++nr), Text(q, "NUME"), Text(q, "PRENUME"), Text(q, "CNP"),
-                             Text(q, "LOCALITATE"), Text(q, "STRADA"), Text(q, "NR"), QString(), Text(q, "COD_POSTAL"),
-                             Text(q, "NR_CERERE"), Text(q, "NR_INREGISTRARE"), suma,
+        const QString singur = TextCamp(q, "SINGUR");
+        t.Randuri.push_back({QString::number(++nr), TextCamp(q, "NUME"), TextCamp(q, "PRENUME"), TextCamp(q, "CNP"),
+                             TextCamp(q, "LOCALITATE"), TextCamp(q, "STRADA"), TextCamp(q, "NR"), QString(), TextCamp(q, "COD_POSTAL"),
+                             TextCamp(q, "NR_CERERE"), TextCamp(q, "NR_INREGISTRARE"), suma,
                              singur == QLatin1String("1") || singur == QLatin1String("3") ? QStringLiteral("1")
                                                                                            : QStringLiteral("2")});
     }

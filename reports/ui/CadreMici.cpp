@@ -113,13 +113,9 @@ void TFRM_SituatieStatisticaCuImpartealaOrelorDeMuncaPerZile::RzBitBtn1Click()
                                 "where (x1.data = :la_data) and (x1.id_persoana = x2.id_persoana) and "
                                 "(x1.id_activitate = x3.id_activitate) order by x2.nume, x2.prenume"));
         q.ParamByName(QStringLiteral("la_data")).SetAsDate(ziua);
-        auto text = [&q](const char *f) {
-            const db::Field &c = q.FieldByName(QLatin1String(f));
-            return c.IsNull() ? QString() : c.AsString();
-        };
         for (q.Open(); !q.Eof(); q.Next())
-            t.Randuri.push_back({text("NUME") + QLatin1Char(' ') + text("PRENUME"), text("CNP"), text("NR_ORE"),
-                                 text("ACTIVITATEPRESTATA"), text("ADRESA")});
+            t.Randuri.push_back({TextCamp(q, "NUME") + QLatin1Char(' ') + TextCamp(q, "PRENUME"), TextCamp(q, "CNP"),
+                                 TextCamp(q, "NR_ORE"), TextCamp(q, "ACTIVITATEPRESTATA"), TextCamp(q, "ADRESA")});
         q.Close();
     }
     UmpleTabel(ClientDataSet1, t);

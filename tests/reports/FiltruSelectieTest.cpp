@@ -107,7 +107,9 @@ protected:
 TEST_F(FiltruBaza, CountsAndListsWhatTheChoiceSelects)
 {
     QString e;
+    const uint64_t inainte = A->DM->DB.StatementCount();
     EXPECT_EQ(nume(SelectieStandard(), &e), QStringList({"Ionescu Ion", "O'Brien Sean"}));
+    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 4u) << "the count and the list (each prepared and opened)";
     EXPECT_EQ(e, "Au fost identificati un numar de 2 persoane");
 
     SelectieStandard s;
