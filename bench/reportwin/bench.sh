@@ -24,7 +24,7 @@ awk -F'\t' '
   END {
     for (i = 1; i <= n; ++i) {
       m = order[i]
-      printf "reportwin: %-9s per unit town / tenth %.2f (statements %d and %d)\n", m,
-        us["tenth" FS m] > 0 ? us["town" FS m] / us["tenth" FS m] : 0, st["town" FS m], st["tenth" FS m]
+      r = us["tenth" FS m] > 0 ? us["town" FS m] / us["tenth" FS m] : 0
+      printf "reportwin: %-9s per unit town / tenth %.2f (statements %d and %d)\n", m, r, st["town" FS m], st["tenth" FS m]
     }
   }' "$out/reportwin.tsv"
