@@ -9,6 +9,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "reports/ui/URapoarteGenerale.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
 
 #include <QKeyEvent>
@@ -162,7 +163,8 @@ void TForm1::RzBitBtn2Click()
 
 void TForm1::RzBitBtn3Click()
 {
-    // the report window comes with its own subsystem
+    TRapoarteGenerale f(this);
+    ArataFereastraModala(f);
 }
 
 void TForm1::RzBitBtn4Click()

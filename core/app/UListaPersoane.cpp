@@ -17,6 +17,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "reports/ui/CadreMici.h"
 #include "reports/ui/TAnexa14.h"
 #include "reports/ui/TAnexa6.h"
 #include "reports/ui/TRaport_ASF.h"
@@ -165,6 +166,12 @@ void DeschideAnexa7(QWidget *parinte)
     f.Genereaza(QString());
 }
 
+void DeschideListaPersoanelorInregistrate(QWidget *parinte)
+{
+    TFRM_rap_ListaPersoanelorInregistrate f(parinte, false);
+    f.GenereazaRaport_FN(1);
+}
+
 template <int Tip>
 void DeschideAnexa1(QWidget *parinte)
 {
@@ -186,6 +193,7 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"Anexa1b_1", &DeschideAnexa1<2>},
     {"Anexa1c_1", &DeschideAnexa1<3>},
     {"Anexa1d_1", &DeschideAnexa1<4>},
+    {"ListaPersoanelorInregistrate1", &DeschideListaPersoanelorInregistrate},
     {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
     {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},

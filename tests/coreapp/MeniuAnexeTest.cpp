@@ -64,5 +64,8 @@ TEST_F(MeniuAnexe, ThePersonsWindowOpensTheMonthlyAnnexes)
     w.findChild<QAction *>(QStringLiteral("Anexa7_1"))->trigger();
     EXPECT_EQ(deschise.size(), 6);
     EXPECT_EQ(previzualizari, 1);
+    // so does the list of registered persons
+    w.findChild<QAction *>(QStringLiteral("ListaPersoanelorInregistrate1"))->trigger();
+    EXPECT_EQ(previzualizari, 2);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("\n").toStdString();
 }

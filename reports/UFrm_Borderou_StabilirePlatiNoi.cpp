@@ -1,0 +1,89 @@
+#include "UFrm_Borderou_StabilirePlatiNoi.h"
+
+#include "core/util/EroareAplicatie.h"
+#include "core/util/GrupConversiiData.h"
+#include "core/util/GrupConversiiNumerice.h"
+#include "datamodel/ContorModificari.h"
+#include "platform/db/DataModule.h"
+
+namespace {
+
+// Once per sheet: its own application and its newest decision (a waiting one is no decision yet); a VMG
+// case file is a DOSARE row of type 1 (the old VMG record table is no longer written).
+const char *const Sql =
+    "select p.nume, p.prenume, p.cnp, p.nr, p.bl, p.sc, p.et, p.ap, "
+    "(select denumire from localitati l where l.id_localitate = p.id_localitate) as LOCALITATE, "
+    "(select cod_postal from coduri_postale c where c.id_cod_postal = p.id_cod_postal) as COD_POSTAL, "
+    "(select denumire from strazi s where s.id_strada = p.id_strada) as STRADA, p.oficiul_postal, "
+    "(select first 1 pd.d1_nume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_NUME, "
+    "(select first 1 pd.d1_prenume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_PRENUME, "
+    "(select first 1 pf.f_tip_locuinta from persoane_f pf where pf.id_persoana = p.id_persoana) as F_TIP_LOCUINTA, "
+    "(select count(*) from copiii_solicitantului cs where cs.id_persoana = p.id_persoana) as NR_COPII, "
+    "q6.nr_cerere, (select first 1 q7.nr_inregistrare from dispozitia_primarului q7 where q7.id_fisa_calcul = "
+    "q1.id_fisa_calcul and q7.stare <> 'ASTEPTARE' order by q7.id_dispozitie desc) as NR_DISPOZITIE, q1.cuantum_ajutor "
+    "from lista_fise_calcul_dosar q1 "
+    "join dosare d on d.id_dosar = q1.id_dosar "
+    "join persoane p on p.id_persoana = d.id_persoana "
+    "join cereri_dosar q6 on q6.id_cerere = q1.id_cerere "
+    "where d.tip_dosar = 1 and q1.se_acorda = 'D' and exists (select 1 from dispozitia_primarului z where "
+    "z.id_fisa_calcul = q1.id_fisa_calcul and z.stare <> 'ASTEPTARE') and q1.data_intocmirii >= :data_start and q1.data_intocmirii <= :data_stop "
+    "order by q1.id_fisa_calcul";
+
+
+} // namespace
+
+void PerioadaLunaAnterioara(int luna, int an, TDateTime &start, TDateTime &stop)
+{
+    if (--luna == 0) {
+        luna = 12;
+        --an;
+    }
+    start = TDateTime::EncodeDate(an, luna, 1);
+    stop = UltimaZiDinLuna(start);
+}
+
+TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop)
+{
+    TabelText t;
+    t.Coloane = QStringList{"NrCrt", "Nume", "Prenume", "CNP", "Strada", "Nr", "Bl", "Sc", "Et", "Ap", "Sector",
+                            "Localitate", "OficiuPostal", "CodPostal", "NrMembriFamilie", "TipLocuinta",
+                            "NrInregistrareCerere", "NrDispozitie", "CuantumAjutor", "Dispozitie", "FisaCalcul", "Cerere"};
+    UStructuriDate::TranzactieCitire tr;
+    db::Query &q = *GlobalQ;
+    q.SetSQL(QLatin1String(Sql));
+    q.ParamByName(QStringLiteral("data_start")).SetAsDate(dataStart);
+    q.ParamByName(QStringLiteral("data_stop")).SetAsDate(dataStop);
+    int nr = 0;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString nume = TextCamp(q, "NUME"), prenume = TextCamp(q, "PRENUME");
+        const QString d1Nume = TextCamp(q, "D1_NUME"), d1Prenume = TextCamp(q, "D1_PRENUME");
+        // no partner row, or one with no names, or the holder's own names: no partner
+        int membri = (d1Nume.isEmpty() && d1Prenume.isEmpty()) || (nume == d1Nume && prenume == d1Prenume) ? 1 : 2;
+        membri += q.FieldByName(QStringLiteral("NR_COPII")).AsInteger();
+        QString tip = QStringLiteral("-");
+        const db::Field &tl = q.FieldByName(QStringLiteral("F_TIP_LOCUINTA"));
+        if (!tl.IsNull() && tl.AsInteger() != 0) {
+            if (tl.AsInteger() == 1)
+                tip = QStringLiteral("A");
+            else if (tl.AsInteger() == 2)
+                tip = QStringLiteral("B");
+            else
+                throw EroareAplicatie(QStringLiteral("S-a inregistrat tipul de locuinta %1 si acesta este eroant! "
+                                                     "cunosc doar tipurile: 1 si 2")
+                                          .arg(tl.AsInteger()));
+        }
+        const db::Field &suma = q.FieldByName(QStringLiteral("CUANTUM_AJUTOR"));
+        QString cuantum = QStringLiteral("-");
+        if (!suma.IsNull())
+            CurrToStrRo(2, cuantum, suma.AsCurrency());
+        t.Randuri.push_back({QString::number(++nr), nume, SauLiniuta(prenume), SauLiniuta(TextCamp(q, "CNP")),
+                             SauLiniuta(TextCamp(q, "STRADA")), SauLiniuta(TextCamp(q, "NR")), SauLiniuta(TextCamp(q, "BL")),
+                             SauLiniuta(TextCamp(q, "SC")), SauLiniuta(TextCamp(q, "ET")), SauLiniuta(TextCamp(q, "AP")),
+                             QStringLiteral("-"), SauLiniuta(TextCamp(q, "LOCALITATE")), SauLiniuta(TextCamp(q, "OFICIUL_POSTAL")),
+                             SauLiniuta(TextCamp(q, "COD_POSTAL")), QString::number(membri), tip,
+                             SauLiniuta(TextCamp(q, "NR_CERERE")), SauLiniuta(TextCamp(q, "NR_DISPOZITIE")), cuantum,
+                             QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("D")});
+    }
+    q.Close();
+    return t;
+}

@@ -1,0 +1,188 @@
+#include "BazaAnexe.h"
+
+#include "reports/UFRM_FiltruSelectieStandard.h"
+#include "reports/ui/TFRM_FiltruSelectieStandard.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace testanexe;
+
+namespace {
+
+const QString Baza = QStringLiteral(
+    "from   persoane x1, localitati x2, strazi x3, coduri_postale x4 where   (x1.id_cod_postal = x4.id_cod_postal) and "
+    "(x4.id_strada = x3.id_strada) and (x3.id_localitate = x2.id_localitate)");
+
+} // namespace
+
+TEST(FiltruSelectie, HouseNumbersAreSplitOnCommasWithoutBlanks)
+{
+    struct Caz
+    {
+        const char *text, *valori;
+    };
+    for (const Caz &c : {Caz{"12, 14A,3", "'12', '14A', '3'"}, Caz{",5", "'5'"}, Caz{"5,,6", "'5', '', '6'"},
+                         Caz{"5,", "'5', ''"}, Caz{"   ", "''"}, Caz{"7'B", "'7''B'"}})
+        EXPECT_EQ(CompuneListaNumereCasa(QLatin1String(c.text)), QLatin1String(c.valori)) << c.text;
+    EXPECT_EQ(NumereCasa("5,,6"), QStringList({"5", "", "6"}));
+}
+
+TEST(FiltruSelectie, TheFourTextsAndTheParameterisedCondition)
+{
+    SelectieStandard s;
+    TexteFiltru t = s.Texte();
+    EXPECT_TRUE(t.TOTAL_CONDITIE.isEmpty());
+    EXPECT_EQ(t.OUT_SQL_DE_COMPETITIE, Baza);
+    EXPECT_EQ(t.OUT_SQL, "select   x1.id_persoana " + Baza +
+                             "order by x2.denumire, x3.denumire, x1.nr, x4.cod_postal, x1. bl, x1.sc, x1.et, x1.ap");
+    EXPECT_EQ(s.FromWhere(), Baza);
+
+    s.DoarLocalitati = true;
+    s.Localitati = {3, 7};
+    s.DoarStrazi = true;
+    s.Strazi = {12};
+    t = s.Texte();
+    EXPECT_EQ(t.TOTAL_CONDITIE, " (x2.id_localitate in (3, 7))  and (x3.id_strada in (12))");
+    EXPECT_EQ(t.OUT_SQL_DE_COMPETITIE, Baza + " and " + t.TOTAL_CONDITIE);
+
+    // typed fragments: doubled apostrophes in the texts, parameters in the statements
+    s = SelectieStandard();
+    s.NumeleContine = true;
+    s.FragmentNume = "O'Brien";
+    s.CnpContine = true;
+    s.FragmentCnp = "18";
+    s.resedinta = SelectieStandard::ResedintaAfara;
+    s.ordonare = SelectieStandard::DupaCNP;
+    t = s.Texte();
+    EXPECT_EQ(t.TOTAL_CONDITIE, " (x1.adresa_afara = 'D')  and  (x1.CNP containing ('18'))  and  ((x1.nume containing "
+                                "('O''Brien')) or (x1.prenume containing ('O''Brien'))) ");
+    EXPECT_TRUE(t.OUT_SQL.endsWith("order by x1.cnp"));
+    EXPECT_FALSE(s.FromWhere().contains("Brien"));
+    EXPECT_TRUE(s.FromWhere().contains(":FNUME"));
+}
+
+class FiltruBaza : public BazaAnexe
+{
+protected:
+    void SetUp() override
+    {
+        BazaAnexe::SetUp();
+        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (2, 'Simeria', 'ana', 'PC')");
+        A->Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                "VALUES (20, 2, 'Garii', 'ana', 'PC')");
+        A->Exec("INSERT INTO CODURI_POSTALE (ID_COD_POSTAL, ID_STRADA, DE_LA_NR, LA_NR, COD_POSTAL, UTILIZATOR, "
+                "CALCULATOR) VALUES (200, 20, 1, 99, 335200, 'ana', 'PC')");
+        obrien = persoana({"O'Brien", "Sean", "1800101000001"});
+        ionescu = persoana({"Ionescu", "Ion", "2800101000002"});
+        A->Exec(QStringLiteral("UPDATE PERSOANE SET ID_COD_POSTAL = 200, ID_STRADA = 20, ID_LOCALITATE = 2, NR = '14A', "
+                               "UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1")
+                    .arg(ionescu));
+        // without a postal code a person is never selected
+        const int fara = persoana({"Faracod", "Ana", "2800101000003"});
+        A->Exec(QStringLiteral("UPDATE PERSOANE SET ID_COD_POSTAL = NULL, UTILIZATOR = 'ana', CALCULATOR = 'PC' "
+                               "WHERE ID_PERSOANA = %1")
+                    .arg(fara));
+    }
+
+    QStringList nume(const SelectieStandard &s, QString *eticheta = nullptr)
+    {
+        UFRM_FiltruSelectieStandard::TListaPersoane l;
+        const QString e = PopuleazaVTInfo(s, l);
+        if (eticheta)
+            *eticheta = e;
+        QStringList r;
+        for (const auto &p : l.Lista)
+            r << p->nume;
+        r.sort();
+        return r;
+    }
+
+    int obrien = 0, ionescu = 0;
+};
+
+TEST_F(FiltruBaza, CountsAndListsWhatTheChoiceSelects)
+{
+    QString e;
+    const uint64_t inainte = A->DM->DB.StatementCount();
+    EXPECT_EQ(nume(SelectieStandard(), &e), QStringList({"Ionescu Ion", "O'Brien Sean"}));
+    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 4u) << "the count and the list (each prepared and opened)";
+    EXPECT_EQ(e, "Au fost identificati un numar de 2 persoane");
+
+    SelectieStandard s;
+    s.NumeleContine = true;
+    s.FragmentNume = "o'brien";
+    EXPECT_EQ(nume(s), QStringList{"O'Brien Sean"}) << "CONTAINING ignores case";
+
+    s = SelectieStandard();
+    s.DoarNumereCasa = true;
+    s.NumereCasa = NumereCasa("3, 14A");
+    EXPECT_EQ(nume(s), QStringList{"Ionescu Ion"});
+
+    s = SelectieStandard();
+    s.DoarLocalitati = true;
+    s.Localitati = {Localitate, 2};
+    s.DoarStrazi = true;
+    s.Strazi = {Strada};
+    EXPECT_EQ(nume(s), QStringList{"O'Brien Sean"});
+
+    s.Strazi = {999};
+    EXPECT_TRUE(nume(s, &e).isEmpty());
+    EXPECT_EQ(e, "Nu a fost identificat niciun contribuabil cu filtrele selectate");
+    EXPECT_FALSE(A->DM->TR.Active()) << "the filter's own transaction is rolled back";
+}
+
+TEST_F(FiltruBaza, TheFrameWalksTheStepsAndHandsOverItsChoice)
+{
+    TFRM_FiltruSelectieStandard f(nullptr);
+    EXPECT_EQ(f.Label1->text(), "Pasul 1: Selectia persoanelor dupa adresa");
+    EXPECT_FALSE(f.RzBitBtn2->isEnabled());
+    ASSERT_EQ(f.ListaBifeLocalitati->count(), 2);
+    EXPECT_EQ(f.ListaBifeLocalitati->item(0)->text(), "Deva");
+
+    f.DoarLocalitatile->setChecked(true);
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu a fost selectata nicio localitate!"});
+    EXPECT_EQ(f.PaginaCurenta, 0);
+    f.ListaBifeLocalitati->item(0)->setCheckState(Qt::Checked);
+    f.RzBitBtn1Click();
+    ASSERT_EQ(f.ListaBifeStrazi->count(), 1) << "only the ticked locality's streets";
+    f.DoarStrazile->setChecked(true);
+    f.ListaBifeStrazi->item(0)->setCheckState(Qt::Checked);
+    f.RzBitBtn1Click();
+    EXPECT_EQ(f.PaginaCurenta, 2);
+    // back to step 2: the streets are reloaded and their ticks are gone
+    f.RzBitBtn2Click();
+    EXPECT_EQ(f.ListaBifeStrazi->item(0)->checkState(), Qt::Unchecked);
+    mesaje.Inregistrator.Goleste();
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu a fost selectata nicio strada!"});
+    f.ListaBifeStrazi->item(0)->setCheckState(Qt::Checked);
+    f.RzBitBtn1Click();
+
+    f.DoarNumerele->setChecked(true);
+    mesaje.Inregistrator.Goleste();
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    f.FiltruNrCasa->setText("7");
+    f.RzBitBtn1Click();
+    f.RzBitBtn1Click();
+    f.NumeleContine->setChecked(true);
+    EXPECT_FALSE(f.FiltruCNP->isVisibleTo(&f));
+    f.FIltruNume->setText("Bri");
+    f.RzBitBtn1Click();
+    f.DupaNume->setChecked(true);
+    f.RzBitBtn1Click();
+    EXPECT_EQ(f.RzBitBtn1->text(), "Finalizeaza");
+    EXPECT_EQ(f.LabelRezultat->text(), "Au fost identificati un numar de 1 persoane");
+    EXPECT_EQ(f.TOTAL_ORDERBY, "order by x1.nume, x1.prenume");
+    EXPECT_TRUE(f.TOTAL_CONDITIE.startsWith(" (x2.id_localitate in (1))  and (x3.id_strada in (10)) and  (x1.nr in ('7')) "));
+
+    QString primit;
+    f.AmTerminatTreaba = [&](QObject *) { primit = f.OUT_SQL; };
+    f.RzBitBtn1Click();
+    EXPECT_EQ(primit, f.OUT_SQL);
+}

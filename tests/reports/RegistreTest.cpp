@@ -1,0 +1,277 @@
+#include "BazaAnexe.h"
+
+#include "platform/report/Output.h"
+#include "reports/UFrm_Borderou_StabilirePlatiNoi.h"
+#include "reports/URapAnexa8.h"
+#include "reports/URapoarteRegistre.h"
+#include "reports/UFRM_FiltruSelectieStandard.h"
+#include "reports/ui/IesireRaport.h"
+#include "reports/ui/TFRM_FiltruSelectieStandard.h"
+#include "reports/ui/TFRM_RAP_Borderou_ASF.h"
+#include "reports/ui/TFrm_Borderou_StabilirePlatiNoi.h"
+#include "reports/ui/TFrm_SituatieLunara_Anexa10.h"
+#include "reports/ui/TFrm_rap_Centralizator_VMG_plati_aferente_lunii.h"
+#include "tests/platform/report/PdfText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+using namespace testanexe;
+
+namespace {
+
+class Registre : public BazaAnexe
+{
+protected:
+    void SetUp() override
+    {
+        BazaAnexe::SetUp();
+        ArataPrevizualizareRaport = [this](const report::Report &r, QWidget *) {
+            ++previzualizari;
+            report::WritePdf(r, pdf("previzualizare.pdf"));
+        };
+        AziRapoarte = [] { return QDate(2024, 3, 15); };
+        A->Exec("INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP, UTILIZATOR, CALCULATOR) "
+                "VALUES (1, 'Zamfir', 'Ion', '1700101000000', 'ana', 'PC')");
+        A->Exec("INSERT INTO LISTA_DELEGATI (ID_DELEGAT, NUME, PRENUME, CNP, UTILIZATOR, CALCULATOR) "
+                "VALUES (2, 'Albu', 'Ana', '2700101000000', 'ana', 'PC')");
+        int id = 50;
+        for (const char *r : {"Anexa 8", "Anexa 10"})
+            A->Exec(QStringLiteral("INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, "
+                                   "ID_FUNCTIONAR_1, ID_FUNCTIONAR_2, ID_FUNCTIONAR_3, UTILIZATOR, CALCULATOR) "
+                                   "VALUES (%1, '%2', 3, 1, 2, 3, 'ana', 'PC')")
+                        .arg(id++)
+                        .arg(QLatin1String(r)));
+    }
+    void TearDown() override
+    {
+        ArataPrevizualizareRaport = [](const report::Report &r, QWidget *p) { report::Preview(r, p); };
+        AziRapoarte = [] { return QDate::currentDate(); };
+        BazaAnexe::TearDown();
+    }
+
+    // A VMG holder with a granting sheet drawn up on `data` and its decision.
+    int acordat(const char *nume, TDateTime data, Currency suma, int tip = tdVMG)
+    {
+        const int p = persoana({QString::fromLatin1(nume), "Ion", "1800101000000"});
+        const int d = dosar(p, tip);
+        const int f = fisa(d, suma);
+        A->Exec(QStringLiteral("UPDATE LISTA_FISE_CALCUL_DOSAR SET SE_ACORDA = 'D', DATA_INTOCMIRII = '%1', "
+                               "UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_FISA_CALCUL = %2")
+                    .arg(data.ToDate().toString("dd.MM.yyyy"))
+                    .arg(f));
+        dispozitie({d, f, tip, stare::Acordare, data, suma, QString::number(f + 100)});
+        return p;
+    }
+
+    QString tiparit() const { return PdfPages(pdf("previzualizare.pdf")).join("\n"); }
+
+    int previzualizari = 0;
+};
+
+} // namespace
+
+TEST(PerioadeRegistre, TheMonthBeforeAndTheLastThreeMonths)
+{
+    TDateTime a, b, c;
+    PerioadaLunaAnterioara(3, 2024, a, b);
+    EXPECT_EQ(a, Zi(2024, 2, 1));
+    EXPECT_EQ(b, Zi(2024, 2, 29));
+    PerioadaLunaAnterioara(1, 2025, a, b);
+    EXPECT_EQ(a, Zi(2024, 12, 1));
+    EXPECT_EQ(b, Zi(2024, 12, 31));
+    UltimeleTreiLuni(Zi(2024, 3, 15), a, b, c);
+    EXPECT_EQ(a, Zi(2024, 2, 29));
+    EXPECT_EQ(b, Zi(2024, 1, 31));
+    EXPECT_EQ(c, Zi(2023, 12, 31));
+}
+
+TEST_F(Registre, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
+{
+    const int singur = acordat("Singurel", Zi(2024, 2, 29), Currency::FromRaw(12345000));
+    for (int i = 0; i < 3; ++i)
+        copil(singur, QStringLiteral("Copil%1").arg(i));
+    const int cuPartener = acordat("Cuplu", Zi(2024, 2, 1), Currency::FromLei(100));
+    sectiuneaD(cuPartener, "2", "Partener", "Ana");
+    sectiuneaF(cuPartener, 2);
+    acordat("Martie", Zi(2024, 3, 1), Currency::FromLei(1));
+    acordat("Urgenta", Zi(2024, 2, 10), Currency::FromLei(1), tdAjutorUrgenta);
+
+    const uint64_t inainte = A->DM->DB.StatementCount();
+    const TabelText t = LiniiBorderouPlatiNoi(Zi(2024, 2, 1), Zi(2024, 2, 29));
+    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 3u) << "not one statement per row";
+    ASSERT_EQ(t.Randuri.size(), 2u);
+    EXPECT_EQ(t.Valoare(0, "Nume"), "Singurel");
+    EXPECT_EQ(t.Valoare(0, "NrMembriFamilie"), "4") << "no partner and three children";
+    EXPECT_EQ(t.Valoare(0, "CuantumAjutor"), "1.234,50");
+    EXPECT_EQ(t.Valoare(0, "TipLocuinta"), "-");
+    EXPECT_EQ(t.Valoare(0, "Sector"), "-");
+    EXPECT_EQ(t.Valoare(1, "NrMembriFamilie"), "2");
+    EXPECT_EQ(t.Valoare(1, "TipLocuinta"), "B");
+
+    sectiuneaF(singur, 3);
+    try {
+        LiniiBorderouPlatiNoi(Zi(2024, 2, 1), Zi(2024, 2, 29));
+        FAIL() << "housing type 3";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), "S-a inregistrat tipul de locuinta 3 si acesta este eroant! cunosc doar tipurile: 1 si 2");
+    }
+}
+
+TEST_F(Registre, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
+{
+    acordat("Februarescu", Zi(2024, 2, 29), Currency::FromLei(300));
+    acordat("Ianuarescu", Zi(2024, 1, 31), Currency::FromLei(300));
+    incarca();
+    TFrm_Borderou_StabilirePlatiNoi f(nullptr);
+    ASSERT_EQ(f.RzComboBox2->count(), 3);
+    EXPECT_EQ(f.RzComboBox2->itemText(1), "Albu Ana") << "by surname, after the prompt";
+    EXPECT_FALSE(f.RzBitBtn1->isVisibleTo(&f));
+    f.FRM->RzPageControl1->setCurrentIndex(6);
+    f.FRM->PaginaCurenta = 6;
+    f.FRM->AmSchimbatPagina();
+    f.FRM->RzBitBtn1Click();
+    EXPECT_TRUE(f.RzBitBtn1->isVisibleTo(&f));
+    ASSERT_EQ(f.RzComboBox1->count(), 3);
+    EXPECT_EQ(f.RzComboBox1->currentText(), "Martie - 2024");
+
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu ati introdus numarul documentului!"});
+    f.RzEdit1->setText("12");
+    f.RzBitBtn1Click();
+    EXPECT_EQ(previzualizari, 0);
+    f.RzComboBox2->setCurrentIndex(1);
+    f.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 1);
+    const QString t = tiparit();
+    EXPECT_TRUE(t.contains("Februarescu"));
+    EXPECT_FALSE(t.contains("Ianuarescu"));
+    EXPECT_TRUE(t.contains("pentru luna Martie - 2024"));
+    EXPECT_TRUE(t.contains("Albu"));
+}
+
+TEST_F(Registre, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
+{
+    acordat("Decembrescu", Zi(2024, 12, 31), Currency::FromLei(200));
+    acordat("Ianuarescu", Zi(2025, 1, 1), Currency::FromLei(200));
+    SelectieStandard s;
+    const uint64_t inainte = A->DM->DB.StatementCount();
+    TabelText t = LiniiAnexa8(s, Zi(2025, 1, 1), 2024);
+    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 2u);
+    ASSERT_EQ(t.Randuri.size(), 1u);
+    EXPECT_EQ(t.Valoare(0, "NUME"), "Decembrescu");
+    EXPECT_EQ(t.Valoare(0, "SUMA_TOTALA"), "200,00");
+    EXPECT_EQ(t.Valoare(0, "MOD_PLATA"), "M");
+
+    incarca();
+    TFrm_rap_Centralizator_VMG_plati_aferente_lunii f(nullptr);
+    EXPECT_EQ(f.RzComboBox1->currentIndex(), 3) << "the current month";
+    f.OnClickDown(nullptr);
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu ati introdus numarul de inregistrare al documentului!"});
+    f.RzEdit1->setText("5");
+    f.RzDateTimeEdit1->clear();
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), "Nu ati introdus data documentului!");
+    f.RzDateTimeEdit1->setText("10.01.2025");
+    f.RzComboBox2->setCurrentIndex(2);
+    f.RzComboBox1->setCurrentIndex(12);
+    f.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 1);
+    const QString text = tiparit();
+    EXPECT_TRUE(text.contains("decembrie 2024"));
+    EXPECT_TRUE(text.contains("Decembrescu"));
+    EXPECT_FALSE(text.contains("Ianuarescu"));
+
+    A->Exec("UPDATE CONFIGURARE SET AN_CURENT = NULL, UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    f.RzBitBtn1->click();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().last().contains("Nu a fost configurat anul curent!"));
+    EXPECT_EQ(previzualizari, 1);
+}
+
+TEST_F(Registre, Annex10And14RegisterHeaders)
+{
+    A->Exec("UPDATE CONFIGURARE SET AN_CURENT = NULL, UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    incarca();
+    TFrm_SituatieLunara_Anexa10 a10(nullptr);
+    a10.OnClickDown(nullptr);
+    EXPECT_EQ(a10.RzComboBox1->currentText(), "Martie");
+    a10.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 1);
+    EXPECT_TRUE(tiparit().contains("in luna martie, anul ----"));
+
+    TFRM_Situatie_Amexa14 a14(nullptr);
+    a14.OnClickDown(nullptr);
+    a14.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 2);
+    EXPECT_EQ(a14.AlteDate.Get(0, "AdresaPrimarie").AsText(),
+              "Deva, Str. Piata Unirii, Nr. 4, C.P. 330152, Jud. " + a14.AlteDate.Get(0, "AdresaPrimarie").AsText().section("Jud. ", 1));
+    EXPECT_TRUE(a14.AlteDate.Get(0, "AdresaPrimarie").AsText().contains(", Jud. "));
+}
+
+TEST_F(Registre, Annex14RegisterIncomeChangesAndSuspensions)
+{
+    const int p = persoana({"Venitescu", "Ion", "1800101000000"});
+    auto adeverinta = [&](const char *data, int valoare) {
+        A->Exec(QStringLiteral("INSERT INTO ISTORIC_ADEVERINTE_VENIT (ID_ISTORIC_ADEVERINTE_VENIT, ID_PERSOANA, "
+                               "TIP_ADEVERINTA, SERIE_ADEVERINTA, NR_ADEVERINTA, DATA_ADEVERINTA, VALOARE, FC_HASH, "
+                               "UTILIZATOR, CALCULATOR) VALUES (GEN_ID(G_ID_ISTORIC_ADEVERINTE_VENIT, 1), %1, 'F', 'A', "
+                               "'1', '%2', %3, 0, 'ana', 'PC')")
+                    .arg(p)
+                    .arg(QLatin1String(data))
+                    .arg(valoare));
+    };
+    adeverinta("10.02.2024", 500);
+    adeverinta("10.01.2024", 400);
+    const int s = persoana({"Suspendescu", "Ion", "1800101000000"});
+    const int d = dosar(s, tdVMG, stadiu::Suspendat);
+    const int f = fisa(d, Currency::FromLei(10));
+    dispozitie({d, f, tdVMG, stare::Suspendare, Zi(2024, 2, 1), Currency::FromLei(10), "77"});
+
+    TDateTime z1, z2, z3;
+    UltimeleTreiLuni(Zi(2024, 3, 15), z1, z2, z3);
+    const TabelText t = LiniiRegistruAnexa14(SelectieStandard(), z1, z2, z3);
+    ASSERT_EQ(t.Randuri.size(), 2u);
+    EXPECT_EQ(t.Valoare(0, "NUME_TITULAR"), "Venitescu");
+    EXPECT_EQ(t.Valoare(0, "MODIFICARE_CUANTUM"), "X");
+    EXPECT_EQ(t.Valoare(1, "NUME_TITULAR"), "Suspendescu");
+    EXPECT_EQ(t.Valoare(1, "NR_DISPOZITIE_CU_DATA"), "77");
+    EXPECT_EQ(t.Valoare(1, "SUSPENDARE_DREPT"), "X");
+}
+
+TEST_F(Registre, MonthlyRegisterListsTheDecisionsFromTheMonthsFirstDay)
+{
+    const int singur = acordat("Singurescu", Zi(2024, 3, 1), Currency::FromLei(100));
+    sectiuneaD(singur, "1");
+    const int doi = acordat("Dublescu", Zi(2024, 3, 20), Currency::FromLei(100));
+    sectiuneaD(doi, "2", "Partener", "Ana");
+    acordat("Februarescu", Zi(2024, 2, 28), Currency::FromLei(100));
+    const int susp = acordat("Suspendatu", Zi(2024, 3, 5), Currency::FromLei(100));
+    A->Exec(QStringLiteral("UPDATE DOSARE SET STADIU = 'S', UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1").arg(susp));
+    acordat("Urgentescu", Zi(2024, 3, 5), Currency::FromLei(100), tdAjutorUrgenta);
+
+    TFRM_RAP_Borderou_ASF f(nullptr);
+    f.OnClickDown(nullptr);
+    EXPECT_EQ(f.RzComboBox1->currentText(), "Martie");
+    f.RzComboBox1->setCurrentIndex(0);
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu ati selectat luna aferenta borderoului!"});
+    f.RzComboBox1->setCurrentIndex(3);
+    f.RzEdit1->setText("9");
+    f.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 1);
+    ASSERT_EQ(f.LiniiRaport.RowCount(), 2);
+    EXPECT_EQ(f.LiniiRaport.Get(0, "NUME").AsText(), "Singurescu");
+    EXPECT_EQ(f.LiniiRaport.Get(0, "TIP_FAMILIE").AsText(), "1");
+    EXPECT_EQ(f.LiniiRaport.Get(1, "TIP_FAMILIE").AsText(), "2");
+    EXPECT_TRUE(tiparit().contains("AJUTOARE VMG"));
+    EXPECT_TRUE(tiparit().contains("LUNA Martie 2024"));
+
+    f.RzRadioButton[1]->setChecked(true);
+    f.RzBitBtn1Click();
+    ASSERT_EQ(f.LiniiRaport.RowCount(), 1);
+    EXPECT_EQ(f.LiniiRaport.Get(0, "NUME").AsText(), "Urgentescu");
+}
