@@ -4,6 +4,7 @@
 #include "benefits/calculation/UProceduriCalcul.h"
 #include "benefits/calculation/VenituriTitular.h"
 #include "benefits/tools/RecitireDosare.h"
+#include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
@@ -288,12 +289,16 @@ RezultatGenerare Ruleaza(const OptiuniGenerare &o, const std::function<void(int,
     db::RollbackGuard garda(*GlobalTR);
     GlobalTR->StartTransaction();
     const int total = lista.fTotalDosareVMG - lista.fTotalDosareIncalzire;
-    int k = 0;
-    for (const auto &f : lista.Linii()) {
-        if (!f->AdaugDosarIncalzire)
-            continue;
-        Say(++k, total);
-        g.Familie(*f, r);
+    {
+        // the copies' statements prepared once for the run, not once per family
+        const UAsistentaInput::constructiebk::InterogariPregatite pregatite;
+        int k = 0;
+        for (const auto &f : lista.Linii()) {
+            if (!f->AdaugDosarIncalzire)
+                continue;
+            Say(++k, total);
+            g.Familie(*f, r);
+        }
     }
     GlobalTR->Commit();
     return r;
