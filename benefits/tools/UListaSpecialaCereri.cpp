@@ -136,25 +136,22 @@ QString ModificaCerere(int ID_CERERE, int ID_DOSAR, const QString &NR_CERERE, TD
                 return false;
         }
         // copies: the cached rows change only through the lists' own writes
-        if (schimbCerere) {
-            TCERERI_DOSAR copie = *cerere;
-            copie.NR_CERERE = NR_CERERE;
-            copie.DATA_CERERE = DATA_CERERE;
-            if (d.ListaCERERI_DOSAR.FaUpdate(copie, Q) == 0) {
-                refuz = MesajCerereDisparuta;
-                return false;
-            }
-        }
-        if (schimbDosar) {
-            TDOSARE copie = *dosar;
-            copie.NR_DOSAR = NR_DOSAR;
-            copie.DATA_DOSAR = DATA_DOSAR;
-            if (d.ListaDOSARE.FaUpdate(copie, Q) == 0) {
-                refuz = MesajCerereDisparuta;
-                return false;
-            }
-        }
-        return true;
+        const auto scrie = [&Q](auto &lista, auto copie, auto schimba) {
+            schimba(copie);
+            return lista.FaUpdate(copie, Q) > 0;
+        };
+        const bool scris =
+            (!schimbCerere || scrie(d.ListaCERERI_DOSAR, *cerere, [&](TCERERI_DOSAR &c) {
+                c.NR_CERERE = NR_CERERE;
+                c.DATA_CERERE = DATA_CERERE;
+            }))
+            && (!schimbDosar || scrie(d.ListaDOSARE, *dosar, [&](TDOSARE &x) {
+                x.NR_DOSAR = NR_DOSAR;
+                x.DATA_DOSAR = DATA_DOSAR;
+            }));
+        if (!scris)
+            refuz = MesajCerereDisparuta;
+        return scris;
     });
     return refuz;
 }

@@ -15,16 +15,19 @@ using namespace UGenDisareIncalizrePtToateVMG;
 class Instrumente : public Recalculare
 {
 protected:
-    int dosar(int persoana, int tip, int nr, const QString &stadiu = stadiu::Nou)
+    using Recalculare::dosar;
+
+    // A case file in another stage than a new one.
+    int dosar(int persoana, int tip, int nr, const QString &stadiu)
     {
-        auto d = std::make_shared<TDOSARE>();
-        d->InitializarePozitieNoua();
-        d->ID_PERSOANA = persoana;
-        d->NR_DOSAR = nr;
-        d->TIP_DOSAR = tip;
-        d->DATA_DOSAR = Zi(2024, 1, 10);
-        d->STADIU = stadiu;
-        return adauga(Cache->ListaCuDosare->ListaDOSARE, d);
+        const int id = dosar(persoana, tip, nr);
+        TListaDOSARE &l = Cache->ListaCuDosare->ListaDOSARE;
+        TListaDOSARE::PtrRand r;
+        l.GetDOSARE(id, r);
+        TDOSARE copie = *r;
+        copie.STADIU = stadiu;
+        scrie([&](db::Query &q) { l.FaUpdate(copie, q); });
+        return id;
     }
 
     int cerere(int idDosar, const QString &nr, TDateTime data = Zi(2024, 1, 10))

@@ -1,5 +1,6 @@
 #include "TFormColectareDateGenDosareIncalzire.h"
 
+#include "BaraButoane.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QCheckBox>
@@ -107,14 +108,8 @@ TFormColectareDateGenDosareIncalzire::TFormColectareDateGenDosareIncalzire(QWidg
                          "5 zile de la data inregistrarii anchetei sociale),"),
           QStringLiteral("fisele de calcul vor fi generate la aceeasi data cu anchetele sociale.")});
 
-    RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    auto *butoane = new QHBoxLayout;
-    butoane->addStretch();
-    butoane->addWidget(RzBitBtn1);
-    butoane->addWidget(RzBitBtn2);
+    QHBoxLayout *butoane =
+        BaraButoane(this, RzBitBtn1, QStringLiteral("OK"), RzBitBtn2, QStringLiteral("Renunt"));
     auto *l = new QVBoxLayout(this);
     l->addWidget(RzGroupBox1);
     l->addWidget(RzGroupBox2);

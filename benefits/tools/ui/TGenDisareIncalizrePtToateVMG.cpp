@@ -1,5 +1,6 @@
 #include "TGenDisareIncalizrePtToateVMG.h"
 
+#include "BaraButoane.h"
 #include "TFormColectareDateGenDosareIncalzire.h"
 #include "benefits/calculation/ui/EticheteClipitoare.h"
 #include "core/util/ServiciuMesaje.h"
@@ -39,15 +40,9 @@ TGenDisareIncalizrePtToateVMG::TGenDisareIncalizrePtToateVMG(QWidget *parent) : 
     RzProgressBar1 = new QProgressBar(this);
     RzProgressBar1->setObjectName(QStringLiteral("RzProgressBar1"));
     RzProgressBar1->setRange(0, 100);
-    RzBitBtn1 = new QPushButton(QStringLiteral("Genereaza"), this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    QHBoxLayout *butoane =
+        BaraButoane(this, RzBitBtn1, QStringLiteral("Genereaza"), RzBitBtn2, QStringLiteral("Renunt"));
 
-    auto *butoane = new QHBoxLayout;
-    butoane->addStretch();
-    butoane->addWidget(RzBitBtn1);
-    butoane->addWidget(RzBitBtn2);
     auto *l = new QVBoxLayout(this);
     l->addWidget(RzLabel1);
     l->addWidget(RzProgressBar1);

@@ -1,5 +1,6 @@
 #include "TListaSpecialaCereri.h"
 
+#include "BaraButoane.h"
 #include "TModificareCerereMasiva.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
@@ -34,14 +35,8 @@ TListaSpecialaCereri::TListaSpecialaCereri(QWidget *parent) : QDialog(parent)
          QStringLiteral("Adresa / Data cerere")});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
 
-    RzBitBtn1 = new QPushButton(QStringLiteral("Modifica"), this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn2 = new QPushButton(QStringLiteral("Sterge"), this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    auto *butoane = new QHBoxLayout;
-    butoane->addStretch();
-    butoane->addWidget(RzBitBtn1);
-    butoane->addWidget(RzBitBtn2);
+    QHBoxLayout *butoane =
+        BaraButoane(this, RzBitBtn1, QStringLiteral("Modifica"), RzBitBtn2, QStringLiteral("Sterge"));
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(VT);
@@ -111,24 +106,23 @@ void TListaSpecialaCereri::Selecteaza(int Rand)
     m_lista->Selecteaza(Rand);
 }
 
-const TListaSpecialaCereri::Nod *TListaSpecialaCereri::NodSelectat() const
+const TCerere *TListaSpecialaCereri::CerereSelectata(const QString &Nimic, const QString &Persoana) const
 {
     const int r = m_lista->RandSelectat();
-    return r < 0 || r >= static_cast<int>(m_noduri.size()) ? nullptr : &m_noduri[static_cast<size_t>(r)];
+    const Nod *n = r < 0 || r >= static_cast<int>(m_noduri.size()) ? nullptr : &m_noduri[static_cast<size_t>(r)];
+    if (!n || !n->Cerere)
+        ShowMessage(n ? Persoana : Nimic);
+    return n ? n->Cerere : nullptr;
 }
 
 void TListaSpecialaCereri::RzBitBtn1Click()
 {
-    const Nod *n = NodSelectat();
-    if (!n) {
-        ShowMessage(QStringLiteral("Nu ati selectat nimic!"));
+    const TCerere *selectata =
+        CerereSelectata(QStringLiteral("Nu ati selectat nimic!"),
+                        QStringLiteral("Nu ati specificat o cerere careia doriti sa-i aduceti modificari!"));
+    if (!selectata)
         return;
-    }
-    if (!n->Cerere) {
-        ShowMessage(QStringLiteral("Nu ati specificat o cerere careia doriti sa-i aduceti modificari!"));
-        return;
-    }
-    const TCerere c = *n->Cerere;
+    const TCerere c = *selectata;
     TModificareCerereMasiva d(this);
     d.KebNumEdit1->SetText(c.NR_CERERE);
     d.KebNumEdit2->SetFaraZecimale(c.NR_DOSAR);
@@ -146,16 +140,11 @@ void TListaSpecialaCereri::RzBitBtn1Click()
 
 void TListaSpecialaCereri::RzBitBtn2Click()
 {
-    const Nod *n = NodSelectat();
-    if (!n) {
-        ShowMessage(QStringLiteral("Nu ati selectat cererea pe care doriti sa o stergeti!"));
+    const TCerere *selectata = CerereSelectata(
+        QStringLiteral("Nu ati selectat cererea pe care doriti sa o stergeti!"), QStringLiteral("Nu ati selectat o cerere!"));
+    if (!selectata)
         return;
-    }
-    if (!n->Cerere) {
-        ShowMessage(QStringLiteral("Nu ati selectat o cerere!"));
-        return;
-    }
-    const int id = n->Cerere->ID_CERERE;
+    const int id = selectata->ID_CERERE;
     if (!CerereaExista(id))
         return;
     if (MessageDlg(QStringLiteral("Sunteti pe cale sa stergeti cererea selectata.\r\nSigur doriti acest lucru?"),

@@ -39,7 +39,8 @@ protected:
 
 private:
     void PopuleazaVT();
-    const Nod *NodSelectat() const;
+    // The selected application; none, with the message for no selection or for a holder's row.
+    const UListaSpecialaCereri::TCerere *CerereSelectata(const QString &Nimic, const QString &Persoana) const;
 
     UListaSpecialaCereri::TListaPersoane ListaPersoane;
     ListaVirtuala *m_lista;

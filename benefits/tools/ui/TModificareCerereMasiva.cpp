@@ -1,5 +1,6 @@
 #include "TModificareCerereMasiva.h"
 
+#include "BaraButoane.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
@@ -52,10 +53,8 @@ TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(pare
     RzDateTimeEdit1 = CampData(this, "RzDateTimeEdit1");
     KebNumEdit2 = CampNumar(this, "KebNumEdit2");
     RzDateTimeEdit2 = CampData(this, "RzDateTimeEdit2");
-    RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    QHBoxLayout *butoane =
+        BaraButoane(this, RzBitBtn1, QStringLiteral("OK"), RzBitBtn2, QStringLiteral("Renunt"));
 
     auto *l = new QVBoxLayout(this);
     const std::pair<const char *, QWidget *> campuri[] = {{"Numarul cererii:", KebNumEdit1},
@@ -66,10 +65,6 @@ TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(pare
         l->addWidget(new QLabel(QString::fromLatin1(eticheta), this));
         l->addWidget(camp);
     }
-    auto *butoane = new QHBoxLayout;
-    butoane->addStretch();
-    butoane->addWidget(RzBitBtn1);
-    butoane->addWidget(RzBitBtn2);
     l->addLayout(butoane);
     resize(300, 260);
 
