@@ -5,6 +5,8 @@
 #include "UListaPersoaneLogica.h"
 #include "UStructuriDate_AIV.h"
 #include "benefits/calculation/ui/TRecalculeGenerale_2.h"
+#include "benefits/tools/ui/TGenDisareIncalizrePtToateVMG.h"
+#include "benefits/tools/ui/TListaSpecialaCereri.h"
 #include "configuration/ui/UFormUrmarireActvitate.h"
 #include "configuration/ui/UOperatiuniService.h"
 #include "decisions/ui/TAnexa5.h"
@@ -148,6 +150,20 @@ void DeschideRecalculareDosare(QWidget *parinte)
     TRecalculeGenerale_2 f(parinte);
     f.Initializare(false);
     f.ShowModal();
+}
+
+void DeschideListaSpecialaCereri(QWidget *parinte)
+{
+    TListaSpecialaCereri f(parinte);
+    f.FormCreate();
+    ArataFereastraModala(f);
+}
+
+void DeschideDosareIncalzirePentruVMG(QWidget *parinte)
+{
+    TGenDisareIncalizrePtToateVMG f(parinte);
+    f.FormCreate();
+    ArataFereastraModala(f);
 }
 
 template <const char *Pentru>
@@ -336,7 +352,8 @@ void TListaPersoane::construiesteMeniuri()
     BtnEvidentaOre->setEnabled(ore);
     CerereDeModificare1->setEnabled(false);
     BtnCautareAvansata->setEnabled(static_cast<bool>(FerestrePersoane.CautarePersoana));
-    BtnListaCompletaCereri->setEnabled(false);
+    connect(BtnListaCompletaCereri, &QPushButton::clicked, this,
+            [this] { AfiseazaErorile([this] { DeschideListaSpecialaCereri(this); }); });
     BtnExportXML->setEnabled(false);
     connect(AdaugaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { AdaugaPersoana(); }); });
     connect(ModificaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { ModificaPersoana(); }); });
@@ -370,9 +387,13 @@ void TListaPersoane::construiesteMeniuri()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Intrare(PopupMenu2, "", "DosareIncalzirePentruVMG1",
-            QStringLiteral("Inregistreaza dosare de incalzire pentru toate dosarele VMG (care inca nu au inregistrat "
-                           "un dosar aferent)"));
+    QAction *dosareIncalzire =
+        Intrare(PopupMenu2, "", "DosareIncalzirePentruVMG1",
+                QStringLiteral("Inregistreaza dosare de incalzire pentru toate dosarele VMG (care inca nu au "
+                               "inregistrat un dosar aferent)"));
+    dosareIncalzire->setEnabled(true);
+    connect(dosareIncalzire, &QAction::triggered, this,
+            [this] { AfiseazaErorile([this] { DeschideDosareIncalzirePentruVMG(this); }); });
     AlteOptiuniCorectii = Submeniu(PopupMenu2, QStringLiteral("Alte optiuni corectii"));
     ListaAdeverinteFinante = Intrare(PopupMenu2, "Alte optiuni corectii", "ListaAdeverinteFinante1",
                                      QStringLiteral("Lista cu titularii de dosar care mai au adeverinte de la finante "

@@ -1,0 +1,215 @@
+#include "UListaSpecialaCereri.h"
+
+#include "benefits/tools/RecitireDosare.h"
+#include "datamodel/ComparareRomana.h"
+#include "datamodel/Eroare.h"
+#include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
+
+#include <algorithm>
+
+using namespace UStructuriDate;
+
+namespace UListaSpecialaCereri {
+
+bool TListaCereri::GetCerere(int ID_CERERE, TCerere *&ouCerere) const
+{
+    const auto it = Dict.find(ID_CERERE);
+    ouCerere = it == Dict.end() ? nullptr : it->second.get();
+    return ouCerere != nullptr;
+}
+
+void TListaCereri::QuickAdd(std::unique_ptr<TCerere> Cerere)
+{
+    const int id = Cerere->ID_CERERE;
+    Dict[id] = std::move(Cerere);
+}
+
+void TListaCereri::Sortare()
+{
+    m_lista.clear();
+    for (const auto &[id, c] : Dict)
+        m_lista.push_back(c.get());
+    std::stable_sort(m_lista.begin(), m_lista.end(), [](const TCerere *a, const TCerere *b) {
+        if (const int t = ComparaText(a->NR_CERERE, b->NR_CERERE))
+            return t < 0;
+        if (const int d = ComparaMomente(a->DATA_CERERE, b->DATA_CERERE))
+            return d < 0;
+        return a->ID_CERERE < b->ID_CERERE;
+    });
+}
+
+QString TextTipDosar(int TIP_DOSAR)
+{
+    switch (TIP_DOSAR) {
+    case tdVMG: return QStringLiteral("VMG");
+    case tdAjutorUrgenta: return QStringLiteral("Ajutor urgenta");
+    case tdAjutorInmormantare: return QStringLiteral("Ajutor inmormantare");
+    case tdAlocatieSustinereFamilie:
+    case tdAlocatieComplementara: return QStringLiteral("ASF");
+    case tdAjutorIncalzire: return QStringLiteral("Ajutor incalzire");
+    case tdSuplimentEducational: return QStringLiteral("Supliment educational");
+    case tdIndemnizatieHandicap: return QStringLiteral("Indemnizatie persoane cu handicap");
+    // the person file's tab captions
+    case tdSuplimentEnergieLemne: return QStringLiteral("Supliment pentru energie lemne");
+    case tdSuplimentEnergieElectrica: return QStringLiteral("Supliment pentru energie electrica");
+    default:
+        throw EroareDate(
+            QStringLiteral("O fi aparut un nou tip de dosar si aici ai uitat sa-i implementezi codul?!?!"));
+    }
+}
+
+void TListaPersoane::Populeaza()
+{
+    m_lista.clear();
+    Dict.clear();
+    TListaCuDosare &d = *Cache->ListaCuDosare;
+    TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
+    PauzaValidare<TListaPERSOANE> p1(persoane);
+    PauzaValidare<TListaDOSARE> p2(d.ListaDOSARE);
+    PauzaValidare<TListaCERERI_DOSAR> p3(d.ListaCERERI_DOSAR);
+    for (const auto &r : d.ListaCERERI_DOSAR.Lista()) {
+        TListaDOSARE::PtrRand dosar;
+        if (!d.ListaDOSARE.GetDOSARE(r->ID_DOSAR, dosar))
+            continue;
+        TListaPERSOANE::PtrRand persoana;
+        if (!persoane.GetPERSOANE(dosar->ID_PERSOANA, persoana))
+            continue;
+        auto c = std::make_unique<TCerere>();
+        c->ID_CERERE = r->ID_CERERE;
+        c->NR_CERERE = r->NR_CERERE;
+        c->DATA_CERERE = r->DATA_CERERE;
+        c->ID_DOSAR = dosar->ID_DOSAR;
+        c->TIP_DOSAR = TextTipDosar(dosar->TIP_DOSAR);
+        c->NR_DOSAR = dosar->NR_DOSAR;
+        c->DATA_DOSAR = dosar->DATA_DOSAR;
+        auto &p = Dict[persoana->ID_PERSOANA];
+        if (!p) {
+            p = std::make_unique<TPersoana>();
+            p->id_persoana = persoana->ID_PERSOANA;
+            p->nume_si_prenume = persoana->NUME + QLatin1Char(' ') + persoana->PRENUME;
+            p->cnp = persoana->CNP;
+            p->adresa = persoana->Adresa;
+        }
+        p->ListaCereri.QuickAdd(std::move(c));
+    }
+    Sortare();
+}
+
+void TListaPersoane::Sortare()
+{
+    m_lista.clear();
+    for (const auto &[id, p] : Dict) {
+        p->ListaCereri.Sortare();
+        m_lista.push_back(p.get());
+    }
+    std::stable_sort(m_lista.begin(), m_lista.end(), [](const TPersoana *a, const TPersoana *b) {
+        if (const int t = ComparaText(a->nume_si_prenume, b->nume_si_prenume))
+            return t < 0;
+        if (const int c = ComparaText(a->cnp, b->cnp))
+            return c < 0;
+        return a->id_persoana < b->id_persoana;
+    });
+}
+
+QString ModificaCerere(int ID_CERERE, int ID_DOSAR, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,
+                       TDateTime DATA_DOSAR)
+{
+    QString refuz;
+    ScriereDosare::ScrieInTranzactie([&] {
+        TListaCuDosare &d = *Cache->ListaCuDosare;
+        // one refresh first: a row deleted meanwhile by another workstation leaves the cache
+        PauzaValidare<TListaCERERI_DOSAR> p1(d.ListaCERERI_DOSAR);
+        PauzaValidare<TListaDOSARE> p2(d.ListaDOSARE);
+        TListaCERERI_DOSAR::PtrRand cerere;
+        TListaDOSARE::PtrRand dosar;
+        if (!d.ListaCERERI_DOSAR.GetCERERI_DOSAR(ID_CERERE, cerere) || !d.ListaDOSARE.GetDOSARE(ID_DOSAR, dosar)) {
+            refuz = MesajCerereDisparuta;
+            return false;
+        }
+        db::Query &Q = *GlobalQ;
+        const bool schimbCerere = NR_CERERE != cerere->NR_CERERE || DATA_CERERE != cerere->DATA_CERERE;
+        const bool schimbDosar = NR_DOSAR != dosar->NR_DOSAR || DATA_DOSAR != dosar->DATA_DOSAR;
+        if (NR_DOSAR != dosar->NR_DOSAR && Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
+            refuz = TListaCuDosare::NumarulDeDosarEsteDuplicatInBaza(NR_DOSAR, ID_DOSAR, Q);
+            if (!refuz.isEmpty())
+                return false;
+        }
+        // copies: the cached rows change only through the lists' own writes
+        const auto scrie = [&Q](auto &lista, auto copie, auto schimba) {
+            schimba(copie);
+            return lista.FaUpdate(copie, Q) > 0;
+        };
+        const bool scris =
+            (!schimbCerere || scrie(d.ListaCERERI_DOSAR, *cerere, [&](TCERERI_DOSAR &c) {
+                c.NR_CERERE = NR_CERERE;
+                c.DATA_CERERE = DATA_CERERE;
+            }))
+            && (!schimbDosar || scrie(d.ListaDOSARE, *dosar, [&](TDOSARE &x) {
+                x.NR_DOSAR = NR_DOSAR;
+                x.DATA_DOSAR = DATA_DOSAR;
+            }));
+        if (!scris)
+            refuz = MesajCerereDisparuta;
+        return scris;
+    });
+    return refuz;
+}
+
+bool CerereaExista(int ID_CERERE)
+{
+    TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
+    PauzaValidare<TListaCERERI_DOSAR> p(l);
+    TListaCERERI_DOSAR::PtrRand r;
+    return l.GetCERERI_DOSAR(ID_CERERE, r);
+}
+
+namespace {
+
+// Read in the deleting transaction, so that a document filed meanwhile elsewhere counts too.
+bool AreDocumente(int ID_CERERE, db::Query &Q)
+{
+    Q.SetSQL(QStringLiteral(
+        "SELECT FIRST 1 1 FROM RDB$DATABASE WHERE "
+        "EXISTS (SELECT 1 FROM ANCHETE_SOCIALE_DOSAR WHERE ID_CERERE = :ID_CERERE) "
+        "OR EXISTS (SELECT 1 FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_CERERE = :ID_CERERE) "
+        "OR EXISTS (SELECT 1 FROM BK_CERERE WHERE ID_CERERE = :ID_CERERE)"));
+    Q.ParamByName(QStringLiteral("ID_CERERE")).SetAsInteger(ID_CERERE);
+    bool are = false;
+    try {
+        Q.Open();
+        are = !Q.Eof();
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+    return are;
+}
+
+} // namespace
+
+QString StergeCerere(int ID_CERERE)
+{
+    QString refuz;
+    ScriereDosare::ScrieInTranzactie([&] {
+        TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
+        PauzaValidare<TListaCERERI_DOSAR> p(l);
+        TListaCERERI_DOSAR::PtrRand cerere;
+        if (!l.GetCERERI_DOSAR(ID_CERERE, cerere)) {
+            refuz = MesajCerereDisparuta;
+            return false;
+        }
+        db::Query &Q = *GlobalQ;
+        if (AreDocumente(ID_CERERE, Q)) {
+            refuz = MesajCerereCuDocumente;
+            return false;
+        }
+        const TCERERI_DOSAR copie = *cerere;
+        l.FaDelete(copie, Q);
+        return true;
+    });
+    return refuz;
+}
+
+} // namespace UListaSpecialaCereri

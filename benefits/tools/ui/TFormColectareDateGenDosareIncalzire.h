@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// Asks whether the new heating-aid case files also get applications, inquiries and sheets,
+// and the texts they carry. Validates nothing.
+class TFormColectareDateGenDosareIncalzire : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormColectareDateGenDosareIncalzire(QWidget *parent = nullptr);
+
+    void FormCreate();
+    void RzCheckBox1Click();
+    void RzCheckBox2Click();
+    void RzBitBtn1Click();   // "OK"
+    void RzBitBtn2Click();   // "Renunt"
+
+    QGroupBox *RzGroupBox1, *RzGroupBox2, *RzGroupBox3;
+    QCheckBox *RzCheckBox1, *RzCheckBox2, *RzCheckBox3;
+    QDateEdit *RzDateTimeEdit1;
+    QLineEdit *RzEdit1;                                  // the declaration
+    QLineEdit *RzEdit2, *RzEdit3, *RzEdit4, *RzEdit5;    // sections I, J, K, L
+    QPushButton *RzBitBtn1, *RzBitBtn2;
+
+    static constexpr int InaltimeGrup1Strans = 73, InaltimeGrup1Desfasurat = 136;
+    static constexpr int InaltimeGrup2Strans = 81, InaltimeGrup2Desfasurat = 252;
+};

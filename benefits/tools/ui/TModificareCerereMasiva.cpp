@@ -1,0 +1,120 @@
+#include "TModificareCerereMasiva.h"
+
+#include "BaraButoane.h"
+#include "core/util/ServiciuMesaje.h"
+#include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/UKebEditors.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QDate DataGoala = TDateTime::Epoch();
+
+QDateEdit *CampData(QWidget *parinte, const char *nume)
+{
+    auto *e = new QDateEdit(parinte);
+    e->setObjectName(QLatin1String(nume));
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setCalendarPopup(true);
+    e->setMinimumDate(DataGoala);
+    e->setSpecialValueText(QStringLiteral(" "));
+    e->setDate(DataGoala);
+    return e;
+}
+
+TKebNumEdit *CampNumar(QWidget *parinte, const char *nume)
+{
+    auto *e = new TKebNumEdit(parinte);
+    e->setObjectName(QLatin1String(nume));
+    e->SetNrCifreDupaVirgula(0);
+    e->SetNoDots(true);
+    e->setMinimumHeight(22);
+    return e;
+}
+
+TDateTime DinCamp(const QDateEdit *e)
+{
+    return e->date() == DataGoala ? TDateTime() : TDateTime::FromDate(e->date());
+}
+
+} // namespace
+
+TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ModificareCerereMasiva"));
+    setWindowTitle(QStringLiteral("ModificareCerereMasiva"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    KebNumEdit1 = CampNumar(this, "KebNumEdit1");
+    RzDateTimeEdit1 = CampData(this, "RzDateTimeEdit1");
+    KebNumEdit2 = CampNumar(this, "KebNumEdit2");
+    RzDateTimeEdit2 = CampData(this, "RzDateTimeEdit2");
+    QHBoxLayout *butoane =
+        BaraButoane(this, RzBitBtn1, QStringLiteral("OK"), RzBitBtn2, QStringLiteral("Renunt"));
+
+    auto *l = new QVBoxLayout(this);
+    const std::pair<const char *, QWidget *> campuri[] = {{"Numarul cererii:", KebNumEdit1},
+                                                         {"Data cererii:", RzDateTimeEdit1},
+                                                         {"Numarul dosarului:", KebNumEdit2},
+                                                         {"Data dosarului:", RzDateTimeEdit2}};
+    for (const auto &[eticheta, camp] : campuri) {
+        l->addWidget(new QLabel(QString::fromLatin1(eticheta), this));
+        l->addWidget(camp);
+    }
+    l->addLayout(butoane);
+    resize(300, 260);
+
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
+    CentreazaForma(this);
+}
+
+QString TModificareCerereMasiva::Validare() const
+{
+    if (KebNumEdit1->Text().trimmed().isEmpty())
+        return QStringLiteral("Nu ati specificat niciun numar de cerere");
+    if (KebNumEdit1->FaraZecimale() <= 0)
+        return QStringLiteral("Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)");
+    if (KebNumEdit2->Text().trimmed().isEmpty())
+        return QStringLiteral("Ati sters sau nu ati specificat un numar pentru dosarul din care face parte cererea");
+    if (KebNumEdit2->FaraZecimale() <= 0)
+        return QStringLiteral("Va rugam specificati un numar corect pentru dosarul din care face parte aceasta "
+                              "cerere (pozitiv)");
+    if (DataCerere().IsZero())
+        return QStringLiteral("Specificati si data la care a fost emisa aceasta cerer");
+    if (DataDosar().IsZero())
+        return QStringLiteral("Specificati si data la care a fost emis dosarul din care face parte cererea");
+    return {};
+}
+
+void TModificareCerereMasiva::RzBitBtn1Click()
+{
+    const QString m = Validare();
+    if (!m.isEmpty()) {
+        ShowMessage(m);
+        return;
+    }
+    accept();
+}
+
+void TModificareCerereMasiva::RzBitBtn2Click()
+{
+    reject();
+}
+
+TDateTime TModificareCerereMasiva::DataCerere() const { return DinCamp(RzDateTimeEdit1); }
+TDateTime TModificareCerereMasiva::DataDosar() const { return DinCamp(RzDateTimeEdit2); }
+
+void TModificareCerereMasiva::SeteazaDataCerere(TDateTime d)
+{
+    RzDateTimeEdit1->setDate(d.IsZero() ? DataGoala : d.ToDate());
+}
+
+void TModificareCerereMasiva::SeteazaDataDosar(TDateTime d)
+{
+    RzDateTimeEdit2->setDate(d.IsZero() ? DataGoala : d.ToDate());
+}

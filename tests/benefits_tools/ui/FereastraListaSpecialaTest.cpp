@@ -1,0 +1,135 @@
+#include "BazaInstrumente.h"
+
+#include "benefits/tools/ui/TListaSpecialaCereri.h"
+#include "benefits/tools/ui/TModificareCerereMasiva.h"
+#include "core/util/GrupConversiiData.h"
+#include "core/util/ServiciuMesaje.h"
+#include "platform/ui/FerestreModale.h"
+#include "platform/ui/UKebEditors.h"
+
+#include <QPushButton>
+
+namespace testinstrumente {
+namespace {
+
+class FereastraListaSpeciala : public Instrumente
+{
+protected:
+    void TearDown() override
+    {
+        ArataFereastraModala = [](QDialog &d) { return d.exec(); };
+        Instrumente::TearDown();
+    }
+
+    // Shows the modify dialog to `f`, which fills it and presses its buttons.
+    void laModificare(std::function<void(TModificareCerereMasiva &)> f)
+    {
+        ArataFereastraModala = [f](QDialog &d) {
+            auto &m = dynamic_cast<TModificareCerereMasiva &>(d);
+            f(m);
+            return m.result();
+        };
+    }
+
+    MesajeInregistrate mesaje;
+};
+
+TEST_F(FereastraListaSpeciala, WithoutASelectedApplicationBothButtonsOnlyExplain)
+{
+    TListaSpecialaCereri w;
+    w.FormCreate();
+    EXPECT_TRUE(w.Noduri().empty());
+    w.RzBitBtn1Click();
+    w.RzBitBtn2Click();
+    const int d = dosar(1, tdVMG, 5);
+    cerere(d, QStringLiteral("3"));
+    TListaSpecialaCereri v;
+    v.FormCreate();
+    ASSERT_EQ(v.Noduri().size(), 2u);
+    v.Selecteaza(0);
+    v.RzBitBtn1Click();
+    v.RzBitBtn2Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              (QStringList{"Nu ati selectat nimic!", "Nu ati selectat cererea pe care doriti sa o stergeti!",
+                           "Nu ati specificat o cerere careia doriti sa-i aduceti modificari!",
+                           "Nu ati selectat o cerere!"}));
+}
+
+TEST_F(FereastraListaSpeciala, RowsShowTheHolderThenEachApplicationWithItsCaseFile)
+{
+    const int d = dosar(1, tdAjutorIncalzire, 5);
+    cerere(d, QStringLiteral("3"), Zi(2024, 2, 1));
+    TListaSpecialaCereri w;
+    w.FormCreate();
+    ASSERT_EQ(w.Noduri().size(), 2u);
+    EXPECT_EQ(w.VTGetText(0, 0), QStringLiteral("Pop P1"));
+    EXPECT_EQ(w.VTGetText(1, 0), QStringLiteral("Dosar nr. 5, din ") + GrupConversiiData::DateToTextRo(Zi(2024, 1, 10))
+                                     + QStringLiteral(" -> Ajutor incalzire"));
+    EXPECT_EQ(w.VTGetText(1, 1),
+              QStringLiteral("Cererea nr. 3, din ") + GrupConversiiData::DateToTextRo(Zi(2024, 2, 1)));
+    EXPECT_EQ(w.VTGetText(1, 2), GrupConversiiData::DateToTextRo(Zi(2024, 2, 1)));
+}
+
+TEST_F(FereastraListaSpeciala, TheDialogRefusesNumbersNotAboveZeroThenWritesAndRefills)
+{
+    const int d = dosar(1, tdVMG, 5);
+    const int c = cerere(d, QStringLiteral("A7"));
+    TListaSpecialaCereri w;
+    w.FormCreate();
+    w.Selecteaza(1);
+    QStringList deschise;
+    laModificare([&](TModificareCerereMasiva &m) {
+        deschise << m.KebNumEdit1->Text() << QString::number(m.KebNumEdit2->FaraZecimale());
+        for (const char *t : {"", "0", "-5"}) {
+            m.KebNumEdit1->SetText(QString::fromLatin1(t));
+            m.RzBitBtn1Click();
+        }
+        m.KebNumEdit1->SetText(QStringLiteral("12"));
+        m.KebNumEdit2->SetText(QStringLiteral("0"));
+        m.RzBitBtn1Click();
+        m.KebNumEdit2->SetText(QStringLiteral("8"));
+        m.SeteazaDataCerere(TDateTime());
+        m.RzBitBtn1Click();
+        m.SeteazaDataCerere(Zi(2024, 4, 2));
+        m.RzBitBtn1Click();
+    });
+    w.RzBitBtn1Click();
+    // the number box takes no text that is not a number: a stored "A7" opens empty, and is refused
+    EXPECT_EQ(deschise, (QStringList{"", "5"}));
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              (QStringList{"Nu ati specificat niciun numar de cerere",
+                           "Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
+                           "Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
+                           "Va rugam specificati un numar corect pentru dosarul din care face parte aceasta cerere "
+                           "(pozitiv)",
+                           "Specificati si data la care a fost emisa aceasta cerer"}));
+    EXPECT_EQ(testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT c.NR_CERERE, c.DATA_CERERE, d.NR_DOSAR FROM "
+                                                             "CERERI_DOSAR c JOIN DOSARE d ON d.ID_DOSAR = c.ID_DOSAR")),
+              QStringList{QStringLiteral("12 02.04.2024 8")});
+    ASSERT_EQ(w.Noduri().size(), 2u);
+    EXPECT_EQ(w.Noduri()[1].Cerere->ID_CERERE, c);
+    EXPECT_EQ(w.Noduri()[1].Cerere->NR_CERERE, QStringLiteral("12"));
+}
+
+TEST_F(FereastraListaSpeciala, DeleteAsksFirst)
+{
+    const int d = dosar(1, tdVMG, 5);
+    cerere(d, QStringLiteral("3"));
+    TListaSpecialaCereri w;
+    w.FormCreate();
+    w.Selecteaza(1);
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    w.RzBitBtn2Click();
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 1);
+    w.Selecteaza(1);
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    w.RzBitBtn2Click();
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 0);
+    EXPECT_TRUE(w.Noduri().empty());
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              (QStringList{"Sunteti pe cale sa stergeti cererea selectata.\r\nSigur doriti acest lucru?",
+                           "Sunteti pe cale sa stergeti cererea selectata.\r\nSigur doriti acest lucru?"}));
+}
+
+} // namespace
+} // namespace testinstrumente
