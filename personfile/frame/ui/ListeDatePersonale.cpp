@@ -308,15 +308,20 @@ void TListeDatePersonale::PopuleazaRefuzCurs()
                                                   membruSelectat(f->VT_PersoanePtAdeverinteForteleDeMunca)));
 }
 
-void TListeDatePersonale::PopuleazaToate()
+void TListeDatePersonale::populeazaPePersoana()
 {
-    PopuleazaListaCopii();
-    PopuleazaListaPersoaneCareMuncesc();
     PopuleazaAdeverinteFinante();
     PopuleazaAdeverinteForteleDeMunca();
     PopuleazaRefuzLocDeMunca();
     PopuleazaAngajari();
     PopuleazaRefuzCurs();
+}
+
+void TListeDatePersonale::PopuleazaToate()
+{
+    PopuleazaListaCopii();
+    PopuleazaListaPersoaneCareMuncesc();
+    populeazaPePersoana();
     PopuleazaAltePersoane();
 }
 

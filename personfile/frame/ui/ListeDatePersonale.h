@@ -100,6 +100,8 @@ private:
     void anunta();
     void schimbaForma(int forma);
     void refreshereIntretinuti();
+    void populeazaPePersoana();
+    void schimbaStarea(void (*schimba)(UAsistentaInput::TLinieComponentaFamilie &));
     template <class Linie, class Dialog>
     void adeverintaModifica(QTreeView *view, const std::vector<Linie *> &linii);
     template <class Linie>

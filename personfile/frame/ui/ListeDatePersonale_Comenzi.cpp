@@ -143,11 +143,7 @@ void TListeDatePersonale::refreshereIntretinuti()
 {
     PopuleazaAltePersoane();
     PopuleazaListaPersoaneCareMuncesc();
-    PopuleazaAdeverinteFinante();
-    PopuleazaAdeverinteForteleDeMunca();
-    PopuleazaRefuzLocDeMunca();
-    PopuleazaAngajari();
-    PopuleazaRefuzCurs();
+    populeazaPePersoana();
 }
 
 void TListeDatePersonale::RzBitBtn12Click()
@@ -195,27 +191,19 @@ void TListeDatePersonale::RzBitBtn14Click()
 
 // ---- working state
 
-void TListeDatePersonale::SchimbaDreptDeMuncaClick()
+void TListeDatePersonale::schimbaStarea(void (*schimba)(TLinieComponentaFamilie &))
 {
     TLinieComponentaFamilie *l = Selectat(lista(f->VT_ListaMersoaleCareMuncesc), PersoaneCareMuncesc);
     if (!l) {
         ShowMessage(QStringLiteral("Nu ati selectat nicio persoana careia dorit sa-i aduceti modificari!"));
         return;
     }
-    SchimbaDreptDeMunca(*l);
+    schimba(*l);
     PopuleazaListaPersoaneCareMuncesc();
 }
 
-void TListeDatePersonale::SchimbaMuncesteClick()
-{
-    TLinieComponentaFamilie *l = Selectat(lista(f->VT_ListaMersoaleCareMuncesc), PersoaneCareMuncesc);
-    if (!l) {
-        ShowMessage(QStringLiteral("Nu ati selectat nicio persoana careia dorit sa-i aduceti modificari!"));
-        return;
-    }
-    SchimbaMunceste(*l);
-    PopuleazaListaPersoaneCareMuncesc();
-}
+void TListeDatePersonale::SchimbaDreptDeMuncaClick() { schimbaStarea(&SchimbaDreptDeMunca); }
+void TListeDatePersonale::SchimbaMuncesteClick() { schimbaStarea(&SchimbaMunceste); }
 
 // ---- certificates, refusals and employments: one pattern, its pieces per kind
 

@@ -241,8 +241,8 @@ void TFrameDate_DatePersonale::construieste()
     VTAdeverinteFinante = ListaNoua(finante, "VTAdeverinteFinante");
     fv->addWidget(VT_PersoanePtAdeverinteFinante);
     fv->addWidget(VTAdeverinteFinante);
-    RzPageControl4->addTab(finante, QStringLiteral("Adeverinte finante"));
-    RzPageControl4->addTab(RzPageControl5, QStringLiteral("Fortele de munca"));
+    RzPageControl4->addTab(finante, QStringLiteral("Adeverinte de la administratia financiara"));
+    RzPageControl4->addTab(RzPageControl5, QStringLiteral("Adeverinte de la fortele de munca"));
     auto *fm = new QWidget;
     auto *fmv = new QHBoxLayout(fm);
     VT_PersoanePtAdeverinteForteleDeMunca = ListaNoua(fm, "VT_PersoanePtAdeverinteForteleDeMunca");
