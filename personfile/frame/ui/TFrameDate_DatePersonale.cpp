@@ -5,6 +5,7 @@
 #include "datamodel/TCache.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "personfile/frame/CampuriDatePersonale.h"
+#include "personfile/frame/ui/ListeDatePersonale.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 
@@ -82,6 +83,7 @@ TFrameDate_DatePersonale::TFrameDate_DatePersonale(QWidget *parent) : TFrameDate
     Muteaza m(FacModificarileInitiale);
     setObjectName(QStringLiteral("FrameDate_DatePersonale"));
     construieste();
+    Liste = new TListeDatePersonale(this);
     RzPageControl3->setCurrentIndex(0);
     RzPageControl4->setCurrentIndex(0);
     RzPageControl5->setCurrentIndex(0);
@@ -128,7 +130,7 @@ void TFrameDate_DatePersonale::construieste()
     {
         auto *p = new QWidget;
         auto *v = new QVBoxLayout(p);
-        auto *tip = new QGroupBox(QStringLiteral("   Componenta familiei   "), p);
+        auto *tip = new QGroupBox(QStringLiteral("   Membrii familiei   "), p);
         tip->setObjectName(QStringLiteral("RzGroupBoxTipFamilie"));
         auto *h = new QHBoxLayout(tip);
         auto radio = [&](const char *nume, const char *text) {
@@ -142,8 +144,8 @@ void TFrameDate_DatePersonale::construieste()
         RzRadioButton6 = radio("RzRadioButton6", "Doar persoana in intretinere");
         RzRadioButton7 = radio("RzRadioButton7", "Partener si persoane in intretinere");
         v->addWidget(tip);
-        GrupFamilie = new QGroupBox(p);
-        GrupFamilie->setObjectName(QStringLiteral("RzGroupBoxFamilie"));
+        GrupFamilie = new QGroupBox(QStringLiteral("   Informatii despre componenta familiei (persoane adulte)   "), p);
+        GrupFamilie->setObjectName(QStringLiteral("RzGroupBox1"));
         auto *gv = new QVBoxLayout(GrupFamilie);
         RzPageControl3 = new QTabWidget(GrupFamilie);
         RzPageControl3->setObjectName(QStringLiteral("RzPageControl3"));
@@ -239,8 +241,8 @@ void TFrameDate_DatePersonale::construieste()
     VTAdeverinteFinante = ListaNoua(finante, "VTAdeverinteFinante");
     fv->addWidget(VT_PersoanePtAdeverinteFinante);
     fv->addWidget(VTAdeverinteFinante);
-    RzPageControl4->addTab(finante, QStringLiteral("Adeverinte finante"));
-    RzPageControl4->addTab(RzPageControl5, QStringLiteral("Fortele de munca"));
+    RzPageControl4->addTab(finante, QStringLiteral("Adeverinte de la administratia financiara"));
+    RzPageControl4->addTab(RzPageControl5, QStringLiteral("Adeverinte de la fortele de munca"));
     auto *fm = new QWidget;
     auto *fmv = new QHBoxLayout(fm);
     VT_PersoanePtAdeverinteForteleDeMunca = ListaNoua(fm, "VT_PersoanePtAdeverinteForteleDeMunca");
@@ -775,6 +777,7 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
         aranjeazaFamilia(info.PERSOANE_D->D_TITULARUL_ESTE_SINGUR);
         for (const char *s : {"RzEdit3", "RzEdit4"})
             incarcaCamp(*CautaCamp(QLatin1String(s)));
+        Liste->PopuleazaToate();
     }
     AjusteazaLatimi();
 }

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeView;
+class TListeDatePersonale;
 
 namespace UAsistentaInput {
 class TPersoana_InFisaPersonala;
@@ -67,6 +68,8 @@ public:
         *VTRefuzCurs, *VT_AltePersoane, *VT_ListaMersoaleCareMuncesc;
     // The lists over the views above, keyed by the view's name.
     ListaVirtuala *Lista(const QString &numeView) const { return m_liste.value(numeView); }
+    // The household, certificate and employment lists with their buttons and menus.
+    TListeDatePersonale *Liste = nullptr;
 
     void PopuleazaJudete(QComboBox *box);
     void SelecteazaJudet(int id_judet, QComboBox *box);
