@@ -7,6 +7,7 @@
 #include "core/util/CEVersionInfo.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "decisions/ui/TDispozitiaPrimarului.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
@@ -172,7 +173,10 @@ void TForm1::RzBitBtn4Click()
     if (ArataFereastraModala(luna) != QDialog::Accepted)
         return;
     LunaDeLucru = luna.LunaAleasa();
-    // the decisions window for LunaDeLucru comes with its own subsystem
+    // a failed first run raises before the window is shown
+    TDispozitiaPrimarului f(this);
+    f.InitializareForm(LunaDeLucru, QString(), nullptr, nullptr, nullptr);
+    ArataFereastraModala(f);
 }
 
 void TForm1::RzPanel7Click()

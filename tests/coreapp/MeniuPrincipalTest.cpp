@@ -5,6 +5,8 @@
 #include "core/util/CEVersionInfo.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
+#include "decisions/ui/TDispozitiaPrimarului.h"
 #include "tests/datamodel/BazaTest.h"
 
 #include <QApplication>
@@ -111,9 +113,19 @@ TEST_F(Meniu, PanelsFollowTheRightsReadAtCreation)
 TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
 {
     drepturi(-1, {});
+    GlobalTR->StartTransaction();
+    CreeazaCache();
+    GlobalTR->Commit();
+    struct Elibereaza { ~Elibereaza() { ElibereazaCache(); } } elibereaza;
     TForm1 f;
     int aratari = 0;
+    int bancuri = 0;
     ArataFereastraModala = [&](QDialog &d) {
+        if (auto *banc = dynamic_cast<TDispozitiaPrimarului *>(&d)) {
+            ++bancuri;
+            EXPECT_EQ(banc->PentruLuna, 5);
+            return int(QDialog::Rejected);
+        }
         ++aratari;
         auto *luna = dynamic_cast<TSelectieLunaDeLucru *>(&d);
         EXPECT_NE(luna, nullptr);
@@ -133,6 +145,7 @@ TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
     };
     f.RzBitBtn4Click();
     EXPECT_EQ(aratari, 1);
+    EXPECT_EQ(bancuri, 1) << "the workbench opens for the month chosen";
     EXPECT_EQ(f.LunaDeLucru, 5);
 
     ArataFereastraModala = [&](QDialog &d) {
@@ -141,6 +154,7 @@ TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
     };
     f.RzBitBtn4Click();
     EXPECT_EQ(f.LunaDeLucru, 0) << "\"Renunt\" leads nowhere";
+    EXPECT_EQ(bancuri, 1);
 }
 
 TEST_F(Meniu, HoverSwapsThePanelsPicturesAndTheTimetableLightsTheExit)
