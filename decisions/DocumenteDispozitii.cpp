@@ -12,21 +12,16 @@ using namespace UStructuriDate;
 
 namespace UHelper_DispozitiaPrimarului_N {
 
-TAntetDispozitii AntetDispozitii()
+TAntetDispozitii AntetDispozitii(TDateTime DataDocumente)
 {
+    const TDateGeneraleDispozitii G = DateGeneraleDispozitii(DataDocumente);
+    const TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
     TAntetDispozitii a;
-    {
-        TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
-        TListaJUDETE &judete = Cache->NomenclaturaAdrese->ListaJUDETE;
-        PauzaValidare<TCONFIGURARE> p1(cfg);
-        PauzaValidare<TListaJUDETE> p2(judete);
-        TListaJUDETE::PtrRand j;
-        a.judet = judete.GetJUDETE(cfg.ID_JUDET, j) ? j->DENUMIRE : QStringLiteral("VA RUGAM CONFIGURATI JUDETUL!!!");
-        QString nominativ, genitiv;
-        CuvinteRang(cfg.RANG, nominativ, genitiv);
-        a.primaria = nominativ.toUpper() + QLatin1Char(' ') + cfg.DENUMIRE_UNITATE.toUpper();
-        a.an_curent = cfg.AN_CURENT;
-    }
+    a.judet = G.Judet;
+    QString nominativ, genitiv;
+    CuvinteRang(cfg.RANG, nominativ, genitiv);
+    a.primaria = nominativ.toUpper() + QLatin1Char(' ') + G.DenumireUnitate.toUpper();
+    a.an_curent = cfg.AN_CURENT;
     QString f3, n3;
     UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), a.functie1, a.functionar1,
                                             a.functie2, a.functionar2, f3, n3);

@@ -16,7 +16,7 @@ struct TAntetDispozitii
     QString functie1, functionar1, functie2, functionar2;
 };
 // Raises on an unknown rank or when "Dispozitia primarului" has no signatures.
-TAntetDispozitii AntetDispozitii();
+TAntetDispozitii AntetDispozitii(TDateTime DataDocumente);
 
 // One decision as its page prints it.
 struct TDispozitieCompusa

@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         std::vector<double> scrieri;
         for (int i = 0; i < runs; ++i) {
             TDispozitiaPrimarului_Documente_Raport raport;
-            raport.ScrieAntet(AntetDispozitii());
+            raport.ScrieAntet(AntetDispozitii(data));
             for (int k = 0; k < pagini; ++k)
                 raport.AdaugaDispozitie(compuse[size_t(k) % compuse.size()]);
             QElapsedTimer t;

@@ -162,7 +162,7 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
 
     TDispozitiaPrimarului_Documente_Raport raport;
     raport.IncarcaSiglele();
-    raport.ScrieAntet(AntetDispozitii());
+    raport.ScrieAntet(AntetDispozitii(data));
     CompuneDispozitiile(*ListaDosareN, NumarPrimDocument(), data, AscundDatele_GDPR,
                         [&](const TDispozitieCompusa &d) {
                             raport.AdaugaDispozitie(d);
