@@ -15,6 +15,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+std::function<void(QWidget *, int)> DeschideBancDispozitii = [](QWidget *parinte, int luna) {
+    // a failed first run raises before the window is shown
+    TDispozitiaPrimarului f(parinte);
+    f.InitializareForm(luna, QString(), nullptr, nullptr, nullptr);
+    ArataFereastraModala(f);
+};
+
 ImagineMeniuPrincipal::ImagineMeniuPrincipal(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -173,10 +180,7 @@ void TForm1::RzBitBtn4Click()
     if (ArataFereastraModala(luna) != QDialog::Accepted)
         return;
     LunaDeLucru = luna.LunaAleasa();
-    // a failed first run raises before the window is shown
-    TDispozitiaPrimarului f(this);
-    f.InitializareForm(LunaDeLucru, QString(), nullptr, nullptr, nullptr);
-    ArataFereastraModala(f);
+    DeschideBancDispozitii(this, LunaDeLucru);
 }
 
 void TForm1::RzPanel7Click()

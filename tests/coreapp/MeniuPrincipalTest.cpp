@@ -5,8 +5,6 @@
 #include "core/util/CEVersionInfo.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
-#include "datamodel/TCache.h"
-#include "decisions/ui/TDispozitiaPrimarului.h"
 #include "tests/datamodel/BazaTest.h"
 
 #include <QApplication>
@@ -113,19 +111,17 @@ TEST_F(Meniu, PanelsFollowTheRightsReadAtCreation)
 TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
 {
     drepturi(-1, {});
-    GlobalTR->StartTransaction();
-    CreeazaCache();
-    GlobalTR->Commit();
-    struct Elibereaza { ~Elibereaza() { ElibereazaCache(); } } elibereaza;
+    QList<int> bancuri;
+    const auto banc = DeschideBancDispozitii;
+    DeschideBancDispozitii = [&](QWidget *, int luna) { bancuri << luna; };
+    struct Reface
+    {
+        std::function<void(QWidget *, int)> f;
+        ~Reface() { DeschideBancDispozitii = f; }
+    } reface{banc};
     TForm1 f;
     int aratari = 0;
-    int bancuri = 0;
     ArataFereastraModala = [&](QDialog &d) {
-        if (auto *banc = dynamic_cast<TDispozitiaPrimarului *>(&d)) {
-            ++bancuri;
-            EXPECT_EQ(banc->PentruLuna, 5);
-            return int(QDialog::Rejected);
-        }
         ++aratari;
         auto *luna = dynamic_cast<TSelectieLunaDeLucru *>(&d);
         EXPECT_NE(luna, nullptr);
@@ -145,7 +141,7 @@ TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
     };
     f.RzBitBtn4Click();
     EXPECT_EQ(aratari, 1);
-    EXPECT_EQ(bancuri, 1) << "the workbench opens for the month chosen";
+    EXPECT_EQ(bancuri, QList<int>{5}) << "the workbench opens for the month chosen";
     EXPECT_EQ(f.LunaDeLucru, 5);
 
     ArataFereastraModala = [&](QDialog &d) {
@@ -154,7 +150,7 @@ TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
     };
     f.RzBitBtn4Click();
     EXPECT_EQ(f.LunaDeLucru, 0) << "\"Renunt\" leads nowhere";
-    EXPECT_EQ(bancuri, 1);
+    EXPECT_EQ(bancuri, QList<int>{5});
 }
 
 TEST_F(Meniu, HoverSwapsThePanelsPicturesAndTheTimetableLightsTheExit)
