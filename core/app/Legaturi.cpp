@@ -3,6 +3,7 @@
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
 #include "configuration/ui/PaginaImportPersoane.h"
+#include "decisions/ui/TDispozitiaPrimarului.h"
 #include "exchange/ui/FereastraImportPersoane.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
@@ -22,6 +23,10 @@ void LeagaModulele()
         return true;
     };
     FabricaImportPersoane = [] { return new TConfigFrame_ConfigurariSpeciale_ImportPersoane; };
+    DeschideFisaPersonalaDinDispozitii = [](QWidget *parinte, int id_persoana) {
+        int id = id_persoana;
+        return FerestrePersoane.FisaPersonala && FerestrePersoane.FisaPersonala(parinte, id_persoana, id);
+    };
 
     FerestrePersoane.IstoricOreDeMunca = [](QWidget *parinte, int id_persoana) {
         TIstoricOreDeMunca f(parinte);

@@ -7,6 +7,7 @@
 #include "core/util/CEVersionInfo.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "decisions/ui/TDispozitiaPrimarului.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "reports/ui/URapoarteGenerale.h"
@@ -14,6 +15,13 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+std::function<void(QWidget *, int)> DeschideBancDispozitii = [](QWidget *parinte, int luna) {
+    // a failed first run raises before the window is shown
+    TDispozitiaPrimarului f(parinte);
+    f.InitializareForm(luna, QString(), nullptr, nullptr, nullptr);
+    ArataFereastraModala(f);
+};
 
 ImagineMeniuPrincipal::ImagineMeniuPrincipal(QWidget *parent) : QLabel(parent)
 {
@@ -174,7 +182,7 @@ void TForm1::RzBitBtn4Click()
     if (ArataFereastraModala(luna) != QDialog::Accepted)
         return;
     LunaDeLucru = luna.LunaAleasa();
-    // the decisions window for LunaDeLucru comes with its own subsystem
+    DeschideBancDispozitii(this, LunaDeLucru);
 }
 
 void TForm1::RzPanel7Click()

@@ -46,6 +46,9 @@ protected:
     void leaveEvent(QEvent *e) override;
 };
 
+// The decisions workbench for the chosen working month; tests put a recorder in its place.
+extern std::function<void(QWidget *parinte, int luna)> DeschideBancDispozitii;
+
 // The launcher: one picture button per area of work, enabled by the user's rights.
 class TForm1 : public QDialog
 {

@@ -1,8 +1,10 @@
 #include "platform/report/Engine.h"
 #include "platform/report/Error.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QTextDocument>
 
 namespace report {
 
@@ -23,6 +25,32 @@ int textFlags(const Cell &c)
     return int(c.align) | (c.wordWrap ? Qt::TextWordWrap : 0);
 }
 
+// Only <b> and </b> are markup: a text that happens to hold "<" or "&" prints as written, and
+// blanks and line breaks stay where the text put them.
+QString richText(const QString &text)
+{
+    QString t = text.toHtmlEscaped();
+    t.replace(QLatin1String("&lt;b&gt;"), QLatin1String("<b>"), Qt::CaseInsensitive);
+    t.replace(QLatin1String("&lt;/b&gt;"), QLatin1String("</b>"), Qt::CaseInsensitive);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return QLatin1String("<div style=\"white-space:pre-wrap\">") + t + QLatin1String("</div>");
+}
+
+std::unique_ptr<QTextDocument> richDocument(const QString &text, const QFont &font, const Cell &c, double widthPx,
+                                            const QPaintDevice &device)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(&device));
+    doc->setDefaultFont(font);
+    doc->setDocumentMargin(0);
+    QTextOption option(c.align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(c.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    doc->setDefaultTextOption(option);
+    doc->setHtml(richText(text));
+    doc->setTextWidth(std::max(1.0, widthPx));
+    return doc;
+}
+
 // Lays out one design page's bands, opening output pages as they fill.
 class PageFiller
 {
@@ -41,6 +69,8 @@ public:
         if (band.visible && !band.visible(ctx))
             return;
         const double h = m_measure(band, ctx);
+        if (band.newPage && m_y > m_bodyTop + 1e-6)
+            openPage();
         // a band that does not fit goes whole to the next page, unless the page holds nothing else yet
         if (m_y + h + keepWithNext > m_bottom + 1e-6 && m_y > m_bodyTop + 1e-6)
             openPage();
@@ -100,6 +130,8 @@ PreparedReport::PreparedReport(const Report &report, const QPaintDevice &measure
             if (!report.Table(d.table))
                 throw Error(QStringLiteral("Tabelul %1 nu este legat de raport").arg(d.table));
             compile(d.row);
+            for (const Band &b : d.moreRows)
+                compile(b);
             if (d.groupHeader)
                 compile(*d.groupHeader);
             if (d.groupFooter)
@@ -134,10 +166,15 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         if (span <= 0)
             continue;
         const QString text = c.compute ? c.compute(ctx) : cb.cells[i].text.Evaluate(ctx);
-        const QFontMetricsF fm(cb.cells[i].font, &m_device);
         const double widthPx = (c.rect.width() * span - 2 * c.padding) * m_pxPerMmX;
-        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text);
-        h = std::max(h, c.rect.top() + r.height() / m_pxPerMmY + 2 * c.padding);
+        double textPx;
+        if (c.html) {
+            textPx = richDocument(text, cb.cells[i].font, c, widthPx, m_device)->size().height();
+        } else {
+            const QFontMetricsF fm(cb.cells[i].font, &m_device);
+            textPx = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text).height();
+        }
+        h = std::max(h, c.rect.top() + textPx / m_pxPerMmY + 2 * c.padding);
     }
     return h;
 }
@@ -195,6 +232,8 @@ void PreparedReport::layOut(const Page &page)
             }
             rowCtx.row = r;
             filler.Place(BandKind::Row, d.row, rowCtx);
+            for (const Band &b : d.moreRows)
+                filler.Place(BandKind::Row, b, rowCtx);
             const bool groupEnds = key && (r + 1 == n || keys[size_t(r + 1)] != groupKey);
             if (groupEnds && d.groupFooter)
                 filler.Place(BandKind::GroupFooter, *d.groupFooter, groupCtx(groupStart, r, r));
@@ -266,7 +305,10 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
             p.setPen(Qt::black);
             const QRectF inner = px.adjusted(c.padding * m_pxPerMmX, c.padding * m_pxPerMmY,
                                              -c.padding * m_pxPerMmX, -c.padding * m_pxPerMmY);
-            p.drawText(inner, textFlags(c), text);
+            if (c.html)
+                drawRich(text, cc.font, c, inner, p);
+            else
+                p.drawText(inner, textFlags(c), text);
         }
 
         if (c.borders != NoBorder) {
@@ -279,6 +321,25 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
             if (c.borders & Bottom) p.drawLine(px.bottomLeft(), px.bottomRight());
         }
     }
+}
+
+void PreparedReport::drawRich(const QString &text, const QFont &font, const Cell &c, const QRectF &inner,
+                              QPainter &p) const
+{
+    const auto doc = richDocument(text, font, c, inner.width(), m_device);
+    double dy = 0;
+    const double free = inner.height() - doc->size().height();
+    if (c.align & Qt::AlignVCenter)
+        dy = std::max(0.0, free / 2);
+    else if (c.align & Qt::AlignBottom)
+        dy = std::max(0.0, free);
+    p.save();
+    p.translate(inner.left(), inner.top() + dy);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.palette.setColor(QPalette::Text, Qt::black);
+    ctx.clip = QRectF(0, -dy, inner.width(), inner.height());
+    doc->documentLayout()->draw(&p, ctx);
+    p.restore();
 }
 
 void Render(const Report &report, QPagedPaintDevice &device)

@@ -61,6 +61,7 @@ private:
     const CompiledBand &compiled(const Band &band) const { return *m_bands.value(&band); }
     double measure(const Band &band, const EvalContext &ctx) const;
     void layOut(const Page &page);
+    void drawRich(const QString &text, const QFont &font, const Cell &c, const QRectF &inner, QPainter &p) const;
     void drawBand(const Band &band, double left, double top, double height, const EvalContext &ctx, QPainter &p) const;
 
     const Report &m_report;

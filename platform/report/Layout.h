@@ -56,6 +56,7 @@ struct Cell
     QColor background;          // invalid: none
     bool wordWrap = true;
     bool stretch = false;       // the band grows so that the whole text shows
+    bool html = false;          // <b>…</b> print bold; every other character prints as written
     double padding = 0.5;
     // How many widths of the cell it covers on this row, as a box merged over the cells laid
     // to its right; 0 leaves it out (no background, text or border). Empty: one.
@@ -67,6 +68,7 @@ struct Cell
     Cell &Align(Qt::Alignment a) { align = a; return *this; }
     Cell &Borders(unsigned b) { borders = b; return *this; }
     Cell &Stretch(bool on = true) { stretch = on; return *this; }
+    Cell &Html(bool on = true) { html = on; return *this; }
     Cell &Format(const QString &f) { format = f; return *this; }
     Cell &Span(std::function<int(const EvalContext &)> f) { spanFor = std::move(f); return *this; }
 };
@@ -74,6 +76,7 @@ struct Cell
 struct Band
 {
     double height = 5;
+    bool newPage = false;   // starts on a page of its own, unless its page holds nothing yet
     std::vector<Cell> cells;
     std::function<bool(const EvalContext &)> visible;   // empty: always printed
 
@@ -88,6 +91,9 @@ struct DataBand
 {
     QString table;
     Band row;
+    // Further bands printed for the same row, one under the other; each may start a new
+    // page, so a long row flows over pages band by band.
+    std::vector<Band> moreRows;
     QString groupBy;                 // expression such as fRanduri."Localitate"; empty: no groups
     std::optional<Band> groupHeader;
     std::optional<Band> groupFooter;

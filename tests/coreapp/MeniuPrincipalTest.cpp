@@ -111,6 +111,14 @@ TEST_F(Meniu, PanelsFollowTheRightsReadAtCreation)
 TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
 {
     drepturi(-1, {});
+    QList<int> bancuri;
+    const auto banc = DeschideBancDispozitii;
+    DeschideBancDispozitii = [&](QWidget *, int luna) { bancuri << luna; };
+    struct Reface
+    {
+        std::function<void(QWidget *, int)> f;
+        ~Reface() { DeschideBancDispozitii = f; }
+    } reface{banc};
     TForm1 f;
     int aratari = 0;
     ArataFereastraModala = [&](QDialog &d) {
@@ -133,6 +141,7 @@ TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
     };
     f.RzBitBtn4Click();
     EXPECT_EQ(aratari, 1);
+    EXPECT_EQ(bancuri, QList<int>{5}) << "the workbench opens for the month chosen";
     EXPECT_EQ(f.LunaDeLucru, 5);
 
     ArataFereastraModala = [&](QDialog &d) {
@@ -141,6 +150,7 @@ TEST_F(Meniu, TheDecisionsEntryAsksForAMonthUntilOneIsChosen)
     };
     f.RzBitBtn4Click();
     EXPECT_EQ(f.LunaDeLucru, 0) << "\"Renunt\" leads nowhere";
+    EXPECT_EQ(bancuri, QList<int>{5});
 }
 
 TEST_F(Meniu, HoverSwapsThePanelsPicturesAndTheTimetableLightsTheExit)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/util/TDateTime.h"
+#include "decisions/PublicareDispozitii.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TKebNumEdit;
+
+namespace db {
+class Query;
+}
+namespace UHelper_DispozitiaPrimarului_N {
+class TListaDosare;
+}
+
+enum TTipDocumentEmis { tdeNimic, tdeToate, tdeAcordare, tdeModificare, tdeSuspendare, tdeIncetare };
+
+// Numbers, prints, saves and publishes the decisions of one workbench run.
+class TDispozitiaPrimarului_Documente : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TDispozitiaPrimarului_Documente(QWidget *parent = nullptr);
+
+    void FormCreate();
+    // No queries: the window saves in a transaction of its own. Queries: the caller's transaction
+    // holds the decisions, and the caller publishes CoadaPublicare after its commit.
+    void InitializareForm(db::Query *Q1, db::Query *Q2, db::Query *Q3,
+                          UHelper_DispozitiaPrimarului_N::TListaDosare *ListaDosareN);
+
+    void RzBitBtn1Click();   // "Genereaza"
+    void RzBitBtn2Click();   // "Renunt"
+    // One variant: the print one saves, the web one (AscundDatele_GDPR) hides address and CNP.
+    void GenereazaRaport(db::Query *Q1, db::Query *Q2, db::Query *Q3, TDateTime DataOperatiunii,
+                         bool AscundDatele_GDPR, bool CuSalvare);
+
+    // The number typed; 0 when the edit is empty.
+    int NumarPrimDocument() const;
+    void SeteazaDataDocumente(TDateTime d);
+    TDateTime DataDocumenteAleasa() const;   // null when the edit is empty
+
+    QString LocatieSalvare;
+    TTipDocumentEmis TipDocumentEmis = tdeNimic;
+    // The web files written in the caller's transaction, waiting for its commit.
+    TCoadaPublicare CoadaPublicare;
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    TKebNumEdit *NrPrimDocument;
+    QDateEdit *DataDocumente;
+    QPushButton *RzBitBtn1;
+    QPushButton *RzBitBtn2;
+
+private:
+    db::Query *Q1_Loco = nullptr;
+    db::Query *Q2_Loco = nullptr;
+    db::Query *Q3_Loco = nullptr;
+    UHelper_DispozitiaPrimarului_N::TListaDosare *ListaDosareN = nullptr;
+    QString LocatieSalvarePDF;
+    QTimer *m_clipire;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "LocalHttpServer.h"
+#include "platform/net/Ftp.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+// pyftpdlib (Debian python3-pyftpdlib) on 127.0.0.1, one user, writing into root.
+class LocalFtpServer
+{
+public:
+    LocalFtpServer()
+    {
+        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        m_port = ClosedLocalPort();
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(python, {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_port), "-w", "-d",
+                                 m_root.path(), "-u", "primaria", "-P", "p@rola"});
+        if (!m_process.waitForStarted(5000))
+            return;
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
+            if (m_process.state() != QProcess::Running)
+                return;
+            QTcpSocket probe;
+            probe.connectToHost("127.0.0.1", m_port);
+            if (probe.waitForConnected(200)) {
+                m_running = true;
+                return;
+            }
+        }
+    }
+    ~LocalFtpServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool Running() const { return m_running; }
+    QString Root() const { return m_root.path(); }
+    net::FtpServer Server(const QString &password = "p@rola") const
+    {
+        net::FtpServer s;
+        s.Host = "127.0.0.1";
+        s.Port = m_port;
+        s.User = "primaria";
+        s.Password = password;
+        s.TimeoutMs = 5000;
+        return s;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+    quint16 m_port = 0;
+    bool m_running = false;
+};
