@@ -5,6 +5,7 @@
 #include "datamodel/ElementeVenit.h"
 
 #include <QDate>
+#include <QDir>
 #include <QGroupBox>
 #include <QTabWidget>
 
@@ -210,6 +211,28 @@ TEST_F(SectiuneaH, SeriesAndNumberEditsAreNoWiderThanTheirColumns)
     }
     EXPECT_EQ(d->Edit("H2_1_Adeverinta_Seria")->maxLength(), 10);
     EXPECT_EQ(d->Edit("H10_2_Adeverinta_Seria")->maxLength(), 24);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SectiuneaH, Screenshot)
+{
+    for (const char *cod : {"H5_1", "H5_6", "H5_8", "H1_1", "H1_3"})
+        *campuri(cod).Bifa = 1;
+    m->InfoPersoana->PERSOANE_F->F_SL_CASA_CU_CURTE = 1;
+    incarca();
+    d->resize(1000, 700);
+    d->show();
+    const QString dir = QStringLiteral(VELOR_BUILD_DIR) + "/screenshots";
+    QDir().mkpath(dir);
+    for (auto [tab, pagina, nume] : {std::tuple{8, 4, "person-data-h"}, std::tuple{8, 0, "person-data-h1"},
+                                     std::tuple{6, 0, "person-data-f"}, std::tuple{7, 0, "person-data-g"}}) {
+        d->RzPageControl1->setCurrentIndex(tab);
+        d->RzPageControl2->setCurrentIndex(pagina);
+        EXPECT_TRUE(d->grab().save(dir + "/" + nume + ".png"));
+    }
 }
 
 } // namespace

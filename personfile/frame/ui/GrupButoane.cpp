@@ -1,14 +1,16 @@
 #include "personfile/frame/ui/GrupButoane.h"
 
+#include "personfile/frame/ui/BifaCuTextLung.h"
+
 #include <QBoxLayout>
 #include <QRadioButton>
 
 QList<QRadioButton *> ButoaneRadio(QWidget *parinte, QBoxLayout *asezare, const QList<const char *> &nume,
-                                   const QStringList &texte, const std::function<void(int)> &bifat)
+                                   const QStringList &texte, const std::function<void(int)> &bifat, bool textLung)
 {
     QList<QRadioButton *> r;
     for (int i = 0; i < nume.size(); ++i) {
-        auto *b = new QRadioButton(texte.value(i), parinte);
+        QRadioButton *b = textLung ? new RadioCuTextLung(texte.value(i), parinte) : new QRadioButton(texte.value(i), parinte);
         b->setObjectName(QLatin1String(nume[i]));
         asezare->addWidget(b);
         QObject::connect(b, &QRadioButton::toggled, b, [bifat, i](bool on) {

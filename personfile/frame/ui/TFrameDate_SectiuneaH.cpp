@@ -71,6 +71,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
 
     RzPageControl2 = new QTabWidget;
     RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
+    RzPageControl2->setStyleSheet(QStringLiteral("QTabBar::tab { height: 50px; }"));   // captions of three lines
     for (int n = 1; n <= 17; ++n) {
         auto *pagina = new QWidget;
         pagina->setObjectName(QStringLiteral("TabSheetH%1").arg(n));
@@ -94,7 +95,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
                 panou->setObjectName(QLatin1String(g.Panou));
                 m_panouri.insert(panou->objectName(), panou);
                 auto *gl = new QVBoxLayout(panou);
-                gl->setContentsMargins(4, 14, 4, 2);
+                gl->setContentsMargins(2, 0, 2, 0);
                 gl->setSpacing(0);
                 for (int k : g.Numere)
                     construiesteElementH(*Cauta(QStringLiteral("H5_%1").arg(k)), panou, gl);
@@ -185,7 +186,7 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     auto *valoare = new TKebNumEdit(rand);
     valoare->SetRightAlignNonEdit(true);
     valoare->SetAutoSelectOnEnter(true);
-    valoare->setMinimumHeight(22);
+    valoare->setFixedHeight(22);
     adauga("Valoare:", valoare, e.Valoare(), 86);
     pl->addWidget(rand);
     rand->hide();

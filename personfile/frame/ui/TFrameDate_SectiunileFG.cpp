@@ -74,12 +74,13 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
         QGroupBox *box = grupNou(g.Grup, g.Titlu);
         auto *cutie = new QWidget(box);
         // the two construction types are a sentence each
-        QBoxLayout *cl = QByteArray(g.Coloana) == "F_TIP_LOCUINTA" ? static_cast<QBoxLayout *>(new QVBoxLayout(cutie))
-                                                                    : new QHBoxLayout(cutie);
+        const bool fraze = QByteArray(g.Coloana) == "F_TIP_LOCUINTA";
+        QBoxLayout *cl = fraze ? static_cast<QBoxLayout *>(new QVBoxLayout(cutie)) : new QHBoxLayout(cutie);
         cl->setContentsMargins(0, 0, 0, 0);
         const GrupRadio *gr = &g;
         const auto butoane = ButoaneRadio(cutie, cl, QList<const char *>(g.Butoane.begin(), g.Butoane.end()), g.Texte,
-                                          [this, gr](int i) { AfiseazaErorile([=, this] { radioFSchimbat(*gr, i); }); });
+                                          [this, gr](int i) { AfiseazaErorile([=, this] { radioFSchimbat(*gr, i); }); },
+                                          fraze);
         for (QRadioButton *b : butoane)
             m_controale.insert(b->objectName(), b);
         cl->addStretch();
@@ -99,7 +100,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                 for (const auto &[nume, text] : {std::pair{f.Camere(), QStringLiteral("Nr camere:")},
                                                  std::pair{f.Suprafata(), QStringLiteral("Suprafata:")}}) {
                     auto *e = static_cast<TKebNumEdit *>(inregistreaza(new TKebNumEdit(sl), nume));
-                    e->setMinimumSize(86, 22);
+                    e->setFixedSize(86, 22);
                     if (nume == f.Camere())
                         e->SetNrCifreDupaVirgula(0);
                     Grila(sl)->addWidget(eticheta(nume, text, sl), rand, col++);
@@ -118,6 +119,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                         anunta();
                     });
                 }
+                Grila(sl)->setColumnStretch(5, 1);
                 const int fel = rand;
                 connect(b, &QCheckBox::toggled, this, [this, fel](bool on) { aranjeazaLocuinta(fel, on); });
                 ++rand;
@@ -217,7 +219,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaG(QVBoxLayout *coloana)
         auto *e = new TKebNumEdit(terenuri);
         e->setObjectName(nume);
         e->SetNrCifreDupaVirgula(4);
-        e->setMinimumSize(86, 22);
+        e->setFixedSize(86, 22);
         m_controale.insert(nume, e);
         Grila(terenuri)->addWidget(new QLabel(Cantitati().at(n - 1), terenuri), n - 1, 0);
         Grila(terenuri)->addWidget(e, n - 1, 1);
@@ -377,8 +379,13 @@ void TFrameDate_DatePersonale::incarcaSectiunileGF()
         aranjeazaLocuinta(int(i), are);
         auto *camere = static_cast<TKebNumEdit *>(Control(f.Camere()));
         auto *suprafata = static_cast<TKebNumEdit *>(Control(f.Suprafata()));
+        const int nrCamere = Intreg(F, ColoanaF(QLatin1String(f.Coloana) + QStringLiteral("_CAMERE")));
         if (are) {
-            camere->SetFaraZecimale(Intreg(F, ColoanaF(QLatin1String(f.Coloana) + QStringLiteral("_CAMERE"))));
+            // a rooms count never given (NULL) shows empty
+            if (nrCamere >= 0)
+                camere->SetFaraZecimale(nrCamere);
+            else
+                camere->SetText(QString());
             suprafata->SetAsCurrency(F.*ColoanaF(QLatin1String(f.Coloana) + QStringLiteral("_SUPRAFATA")).Bani);
         } else {
             camere->SetText(QString());
