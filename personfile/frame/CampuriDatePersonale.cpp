@@ -46,7 +46,8 @@ const std::vector<Grup> &Grupuri()
         {"RzGroupBoxD7", Pad("D7. Daca partenerul / persoana indreptatita a lucrat in ultimii 2 ani in afara tarii"), 4},
         {"RzGroupBoxD8", Pad("D8. Grad de dizabilitate"), 4},
         {"RzGroupBoxDStrainatate", Pad("Daca a lucrat in afara tarii in ultimii 2 ani"), 4},
-        {"RzGroupBoxFAlte", Pad("F. Alte precizari"), 6},
+        {"RzGroupBoxFRegimJuridic", Pad("Regimul juridic al locuintei"), 6},
+        {"RzGroupBoxFModDobandire", Pad("Mod dobandire locuinta"), 6},
         {"RzGroupBoxI", Pad("I. Mod de plata"), 9},
         {"RzGroupBoxObservatii", Pad("Observatii suplimentare"), 12},
     };
@@ -196,10 +197,10 @@ const std::vector<Camp> &Campuri()
          T("A_LUCRAT_IN_AFARA_TARA2", &D::A_LUCRAT_IN_AFARA_TARA2), Fel::Text, 32},
         {"RzEdit12", "RzGroupBoxDStrainatate", nullptr, "In tara:", d,
          T("A_LUCRAT_IN_AFARA_PERIOADA2", &D::A_LUCRAT_IN_AFARA_PERIOADA2), Fel::Text, 32},
-        // F, the two free texts
-        {"RzEdit3", "RzGroupBoxFAlte", nullptr, "Regim juridic, altele:", Rand::F,
+        // F, the two free texts; their answer buttons are the housing section's
+        {"RzEdit3", "RzGroupBoxFRegimJuridic", nullptr, "Regim juridic, altele:", Rand::F,
          T("F_REGIM_JURIDIC_ALTELE", &TPERSOANE_F::F_REGIM_JURIDIC_ALTELE), Fel::Text, 256},
-        {"RzEdit4", "RzGroupBoxFAlte", nullptr, "Mod dobandire, altele:", Rand::F,
+        {"RzEdit4", "RzGroupBoxFModDobandire", nullptr, "Mod dobandire, altele:", Rand::F,
          T("F_MOD_DOBANDIRE_ALTELE", &TPERSOANE_F::F_MOD_DOBANDIRE_ALTELE), Fel::Text, 256},
         // I
         {"IModPlata", "RzGroupBoxI", nullptr, "", p, I("MOD_PLATA", &P::MOD_PLATA), Fel::Index},

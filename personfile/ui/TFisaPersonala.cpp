@@ -169,6 +169,7 @@ void TFisaPersonala::InitializareForm(int id)
     AfisezFrameMare = id == -1;
     aplicaAfisarea();
     reconstruiesteFolderele();
+    GestionareListaAdeverinteVenit();
 }
 
 void TFisaPersonala::aplicaAfisarea()

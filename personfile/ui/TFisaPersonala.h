@@ -7,6 +7,7 @@
 class QFrame;
 class QPushButton;
 class QTabWidget;
+class TFRM_AnuarAdeverinte;
 class TFrameDateFolder;
 class TFrameDate_DatePersonale;
 class TFrame_InfoMareContribuabil;
@@ -60,6 +61,10 @@ public:
     void RzBitBtn4Click();   // "Ascunde" / "Afisaza"
     void RzPageControl1Change();
     void AmFacutOSchimbareIn_FRM_DatePersonale_Mare(QObject *Sender);
+    // the yearly income certificates (TFisaPersonala_Adeverinte.cpp)
+    void GestionareListaAdeverinteVenit();
+    void AdaugaTabAdeverinte(const QString &Titlu, const QString &Cheie, const QString &Text);
+    void AmFacutOSchimbareIn_FRM_AnuarAdeverinte(QObject *Sender);
 
     std::unique_ptr<UAsistentaInput::TPersoana_InFisaPersonala> PersoanaLoco;
     int id_persoana = -1;
@@ -68,6 +73,7 @@ public:
     TListaFodere ListaDosare;
     TFrameDate_DatePersonale *FrmDatePersonale_Mare;
     TFrame_InfoMareContribuabil *FrmDatePersonale_Mic;
+    TFRM_AnuarAdeverinte *FRM_AnuarAdeverinte = nullptr;   // the last one made
 
     QPushButton *RzBitBtn1;
     QPushButton *RzBitBtn2;

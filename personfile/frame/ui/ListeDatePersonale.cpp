@@ -59,7 +59,7 @@ TListeDatePersonale::TListeDatePersonale(TFrameDate_DatePersonale *frame) : QObj
     setObjectName(QStringLiteral("ListeDatePersonale"));
     AfiseazaVenituriTotale = [this] {
         if (f->Persoana_InFisaPersonala)
-            f->Persoana_InFisaPersonala->CalculeazaVenituri();
+            f->AfiseazaVenituriTotale();
     };
     construieste();
     legaturiListe();

@@ -212,7 +212,9 @@ void TFrameDate_DatePersonale::construieste()
             da->setObjectName(partener ? QStringLiteral("RzRadioButton11") : QStringLiteral("RzRadioButton9"));
             (partener ? RzRadioButton10 : RzRadioButton8) = nu;
             (partener ? RzRadioButton11 : RzRadioButton9) = da;
+            connect(nu, &QRadioButton::toggled, this, [this, partener] { aranjeazaStrainatate(partener); });
             connect(da, &QRadioButton::toggled, this, [this, partener](bool bifat) {
+                aranjeazaStrainatate(partener);
                 if (FacModificarileInitiale)
                     return;
                 auto &m = *Persoana_InFisaPersonala;
@@ -280,31 +282,9 @@ void TFrameDate_DatePersonale::construieste()
         m_liste.insert(v->objectName(), lv);
     }
 
-    // H: the income categories, filled by the income page
-    RzPageControl2 = new QTabWidget;
-    RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
-    const char *const venituri[17][3] = {
-        {"Venituri din", "activitati", "independente"}, {"Salarii si", "alte drepturi", "salariale"},
-        {"Venituri din", "cedarea", "folosintei bunurilor"}, {"Venituri din", "investitii", nullptr},
-        {"H5", nullptr, nullptr}, {"H6", nullptr, nullptr},
-        {"Indemnizatii si", "stimulente pentru", "cresterea copilului"}, {"Indemnizatii", "cu caracter", "permanent"},
-        {"Venituri", "din activitati", "agricole"}, {"Venituri din", "premii si jocuri", "de noroc"},
-        {"Venituri din tranferul ", "proprietatilor din ", "patrimoniul personal"}, {"Venituri din", "alte surse", nullptr},
-        {"Venituri", "obtinute din", "strainatate"}, {"H14", nullptr, nullptr}, {"H15", nullptr, nullptr},
-        {"H16", nullptr, nullptr}, {"Alte surse", "de venit", nullptr}};
-    for (const auto &v : venituri) {
-        QStringList linii;
-        for (const char *s : v)
-            if (s)
-                linii << QString::fromUtf8(s);
-        auto *w = new QWidget;
-        w->setObjectName(QStringLiteral("TabSheetH%1").arg(RzPageControl2->count() + 1));
-        RzPageControl2->addTab(w, linii.join(QStringLiteral("\r\n")));
-    }
-    RzBitBtn11 = new QPushButton(QStringLiteral("Adeverinte venit"));
-    RzBitBtn11->setObjectName(QStringLiteral("RzBitBtn11"));
-    coloane[8]->addWidget(RzBitBtn11);
-    coloane[8]->addWidget(RzPageControl2, 1);
+    construiesteSectiuneaF(coloane[6]);
+    construiesteSectiuneaG(coloane[7]);
+    construiesteSectiuneaH(coloane[8]);
 
     for (size_t i = 0; i < coloane.size(); ++i)
         if (coloane[i] && i != 5 && i != 8 && i != 10 && i != 11 && i != 12)
@@ -470,7 +450,7 @@ void TFrameDate_DatePersonale::D1NumeChange(bool cuVenituri)
     info.PERSOANE_D->D1_PRENUME = Edit(QStringLiteral("D1Prenume"))->text();
     info.ComponentaFamilie.ModificaInfoPartener(info.PERSOANE_D->D1_NUME, info.PERSOANE_D->D1_PRENUME, info.PERSOANE_D);
     if (cuVenituri)
-        Persoana_InFisaPersonala->CalculeazaVenituri();
+        AfiseazaVenituriTotale();
     anunta();
 }
 
@@ -775,10 +755,12 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
         for (const char *s : {"INumeTitularCont", "INumarCont", "IBanca"})
             incarcaCamp(*CautaCamp(QLatin1String(s)));
         aranjeazaFamilia(info.PERSOANE_D->D_TITULARUL_ESTE_SINGUR);
-        for (const char *s : {"RzEdit3", "RzEdit4"})
-            incarcaCamp(*CautaCamp(QLatin1String(s)));
+        incarcaSectiunileGF();
+        incarcaInceputSectiuneaH();
         Liste->PopuleazaToate();
     }
+    IncarcaSectiuneaH();
+    AfiseazaVenituriTotale();
     AjusteazaLatimi();
 }
 

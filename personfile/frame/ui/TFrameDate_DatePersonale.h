@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeView;
+class QVBoxLayout;
 class TListeDatePersonale;
 
 namespace UAsistentaInput {
@@ -26,6 +27,12 @@ namespace CampuriDatePersonale {
 struct Camp;
 struct RandDetaliu;
 } // namespace CampuriDatePersonale
+namespace ElementeSectiuneaH {
+struct Element;
+}
+namespace CampuriLocuinta {
+struct GrupRadio;
+}
 
 // The person's data as the sections of the application form, one tab per section. Every control
 // writes its value into the case model as soon as the clerk changes it and then calls
@@ -71,6 +78,15 @@ public:
     // The household, certificate and employment lists with their buttons and menus.
     TListeDatePersonale *Liste = nullptr;
 
+    // section H (TFrameDate_SectiuneaH.cpp)
+    void IncarcaSectiuneaH();
+    void AfiseazaVenituriTotale();
+    void VerificaDataDinViitor(QDateEdit *d);
+    QRadioButton *RzRadioButton1, *RzRadioButton2, *RzRadioButton3;   // H0
+    QLineEdit *RzEdit1, *RzEdit2;   // family income, income per member
+    // An item's panel or a pension group's panel of section H, by name.
+    QWidget *Panou(const QString &nume) const { return m_panouri.value(nume); }
+
     void PopuleazaJudete(QComboBox *box);
     void SelecteazaJudet(int id_judet, QComboBox *box);
     void PopuleazaLocalitati(int id_localitate);
@@ -108,7 +124,26 @@ private:
     void alegeFaraSemnal(QComboBox *box, int index);
     void seteazaText(const QString &control, const QString &text);
 
+    // sections F, G and H, in their own files
+    void construiesteSectiuneaH(QVBoxLayout *coloana);
+    void construiesteElementH(const ElementeSectiuneaH::Element &e, QWidget *pagina, QVBoxLayout *coloana);
+    void incarcaInceputSectiuneaH();
+    void incarcaElementH(const ElementeSectiuneaH::Element &e);
+    void aranjeazaElementH(const ElementeSectiuneaH::Element &e, bool bifat, bool laIncarcare);
+    void bifaHSchimbata(const ElementeSectiuneaH::Element &e);
+    void aranjeazaPensiile(int numar);
+    void construiesteSectiuneaF(QVBoxLayout *coloana);
+    void construiesteSectiuneaG(QVBoxLayout *coloana);
+    void incarcaSectiunileGF();
+    void incarcaGrupRadio(const CampuriLocuinta::GrupRadio &g);
+    void radioFSchimbat(const CampuriLocuinta::GrupRadio &g, int index);
+    void aranjeazaLocuinta(int fel, bool bifat);
+    void aranjeazaAsigurarea(bool exista);
+    void aranjeazaStrainatate(bool partener);
+    void pliazaGrupurile(bool faraLocuinta);
+
     QHash<QString, QWidget *> m_controale;
+    QHash<QString, QWidget *> m_panouri;
     QHash<QString, QLabel *> m_etichete;
     QHash<QString, QGroupBox *> m_grupuri;
     QHash<QString, ListaVirtuala *> m_liste;
