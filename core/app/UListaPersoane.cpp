@@ -11,6 +11,7 @@
 #include "configuration/ui/UOperatiuniService.h"
 #include "decisions/ui/TAnexa5.h"
 #include "decisions/ui/TAnexa7.h"
+#include "decisions/ui/TForm_Raport_CentralizatorNumarDosare.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
@@ -23,6 +24,13 @@
 #include "reports/ui/TAnexa14.h"
 #include "reports/ui/TAnexa6.h"
 #include "reports/ui/TRaport_ASF.h"
+#include "reports/ui/TFRM_rap_NomenclatorStradal.h"
+#include "reports/ui/TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite.h"
+#include "reports/ui/TRaport_Anexa13.h"
+#include "reports/ui/TRaport_Anexa16.h"
+#include "reports/ui/TRaport_Anexa21.h"
+#include "reports/ui/TRaport_Form_AvertizareExpirareAdeverinte.h"
+#include "reports/ui/TRaport_Form_AvertizareVarstaCopii.h"
 #include "reports/ui/TRaport_Incalzire_Anexa1b.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
 #include "worktime/ui/UIstoricOrareActivitateZilnice.h"
@@ -196,6 +204,25 @@ void DeschideAnexa1(QWidget *parinte)
     ArataFereastraModala(f);
 }
 
+void DeschideAnexa21(QWidget *parinte)
+{
+    TRaport_Anexa21 f(parinte);
+    f.GenereazaRaport();
+}
+
+void DeschideNomenclatorStradal(QWidget *parinte)
+{
+    TFRM_rap_NomenclatorStradal f(parinte);
+    f.GenereazaRaport();
+}
+
+template <void (TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite::*Lista)()>
+void DeschideAdeverinteNeatribuite(QWidget *parinte)
+{
+    TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite f(parinte);
+    (f.*Lista)();
+}
+
 // The entries whose windows are built, with what opens them.
 const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"RecalculareDosare1", &DeschideRecalculareDosare},
@@ -210,6 +237,20 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"Anexa1c_1", &DeschideAnexa1<3>},
     {"Anexa1d_1", &DeschideAnexa1<4>},
     {"ListaPersoanelorInregistrate1", &DeschideListaPersoanelorInregistrate},
+    {"Anexa13_1", &Deschide<TRaport_Anexa13>},
+    {"Anexa17_1", &Deschide<TRaport_Anexa17>},
+    {"Anexa21_1", &DeschideAnexa21},
+    {"Anexa16_1", &Deschide<TRaport_Anexa16>},
+    {"NomenclaturaAdrese1", &DeschideNomenclatorStradal},
+    {"VarstaCopii1", &Deschide<TRaport_Form_AvertizareVarstaCopii>},
+    {"AdeverinteFinanteExpira1", &Deschide<TRaport_Form_AvertizareExpirareAdeverinteFinante>},
+    {"AdeverinteMuncaExpira1", &Deschide<TRaport_Form_AdeverinteEpxirare_ForteleDeMunca>},
+    {"CentralizatorDosare1", &Deschide<TForm_Raport_CentralizatorNumarDosare>},
+    {"ListaAdeverinteFinante1",
+     &DeschideAdeverinteNeatribuite<&TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite::GenereazaListaPersoaneCuAdeverinteFiante>},
+    {"ListaAdeverinteForteleDeMunca1",
+     &DeschideAdeverinteNeatribuite<
+         &TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite::GenereazaListaPersoaneCuAdeverinteForteleDeMunca>},
     {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
     {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},
@@ -402,6 +443,12 @@ void TListaPersoane::construiesteMeniuri()
         Intrare(PopupMenu2, "Alte optiuni corectii", "ListaAdeverinteForteleDeMunca1",
                 QStringLiteral("Lista cu titularii de dosar care mai au adeverinte de la fortele de munca neatribuite "
                                "persoanelor din familie"));
+    for (QAction *a : {ListaAdeverinteFinante, ListaAdeverinteForteleDeMunca})
+        for (const auto &[nume, deschide] : Deschideri)
+            if (a->objectName() == QLatin1String(nume)) {
+                a->setEnabled(true);
+                connect(a, &QAction::triggered, this, [this, d = deschide] { AfiseazaErorile([this, d] { d(this); }); });
+            }
     BtnAlteOperatiuni->setMenu(PopupMenu2);
 }
 

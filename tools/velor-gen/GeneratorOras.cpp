@@ -24,6 +24,15 @@ Dimensiuni Dimensiuni::Pentru(double factor)
     return {n(20000), n(6000), n(3000), n(60000), n(120000), n(200000), n(24000), n(24000), n(12000), n(1000000)};
 }
 
+// How a home is heated: flats by district heat or gas, houses mostly by wood, some by gas or electricity.
+static int RegimTermic(bool bloc, int id)
+{
+    if (bloc)
+        return id % 3 == 0 ? 2 : 1;
+    const int r = id % 10;
+    return r < 6 ? 3 : r < 9 ? 2 : 8;
+}
+
 QStringList SectiuniPersoana()
 {
     QStringList s{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F"),
@@ -345,7 +354,8 @@ private:
             x[QStringLiteral("ID_STRADA")].SetAsInteger(st.id);
             x[QStringLiteral("ID_COD_POSTAL")].SetAsInteger(st.idCodPostal);
             x[QStringLiteral("NR")].SetAsString(QString::number(m_r.Intre(1, 48)));
-            if (m_r.Sansa(45)) {
+            const bool bloc = m_r.Sansa(45);
+            if (bloc) {
                 x[QStringLiteral("BL")].SetAsString(QStringLiteral("%1%2").arg(QChar(u'A' + m_r.Intre(0, 7))).arg(m_r.Intre(1, 12)));
                 x[QStringLiteral("SC")].SetAsString(QString::number(m_r.Intre(1, 4)));
                 x[QStringLiteral("ET")].SetAsString(QString::number(m_r.Intre(0, 10)));
@@ -370,6 +380,11 @@ private:
                 Insertie &sx = ins(QStringLiteral("PERSOANE_") + s);
                 sx[QStringLiteral("ID_PERSOANA_") + s].SetAsInteger(p.id);
                 sx[QStringLiteral("ID_PERSOANA")].SetAsInteger(p.id);
+                if (s == QLatin1String("F")) {
+                    // by the key, not the random stream, so that every other figure stays as it was
+                    sx[QStringLiteral("F_TIP_LOCUINTA")].SetAsInteger(p.id % 7 == 0 ? 2 : 1);
+                    sx[QStringLiteral("F_REG_TERMIC")].SetAsInteger(RegimTermic(bloc, p.id));
+                }
                 sx.Executa();
             }
             // the household's head

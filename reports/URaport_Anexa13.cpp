@@ -1,0 +1,123 @@
+#include "URaport_Anexa13.h"
+
+#include "core/util/AritmeticaCalcul.h"
+#include "datamodel/ComparareRomana.h"
+#include "datamodel/TCache.h"
+
+#include <algorithm>
+
+using namespace UStructuriDate;
+
+namespace URaport_Anexa13 {
+
+namespace {
+
+constexpr int RegimCombustibiliSolizi = 3;
+
+bool AcordaSauModifica(const QString &s)
+{
+    return s == QLatin1String("A") || s == stare::Acordare || s == QLatin1String("M") || s == stare::Modificare;
+}
+
+} // namespace
+
+void TListaDosare::Populeaza()
+{
+    Dict.clear();
+    Lista.clear();
+    TListaCuDosare &cd = *Cache->ListaCuDosare;
+    TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
+    TListaPERSOANE_F &sectiuneaF = *Cache->InfoPersoane->ListaPERSOANE_F;
+    {
+        PauzaValidare<TListaDOSARE> p1(cd.ListaDOSARE);
+        PauzaValidare<TListaPERSOANE> p2(persoane);
+        PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p3(cd.ListaDISPOZITIA_PRIMARULUI);
+        PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p4(cd.ListaLISTA_FISE_CALCUL_DOSAR);
+        PauzaValidare<TListaPERSOANE_F> p5(sectiuneaF);
+
+        for (const auto &d : cd.ListaDOSARE.Lista()) {
+            if (d->STADIU != stadiu::InPlata || d->TIP_DOSAR != tdAjutorIncalzire)
+                continue;
+            TListaPERSOANE_F::PtrRand f;
+            if (!sectiuneaF.GetPERSOANE_F(d->ID_PERSOANA, f) || f->F_REG_TERMIC != RegimCombustibiliSolizi)
+                continue;
+            auto r = std::make_unique<TDosar>();
+            r->id_dosar = d->ID_DOSAR;
+            r->id_persoana = d->ID_PERSOANA;
+            TListaPERSOANE::PtrRand p;
+            if (persoane.GetPERSOANE(d->ID_PERSOANA, p)) {
+                r->nume_si_prenume = p->NUME + QLatin1Char(' ') + p->PRENUME;
+                r->cnp = p->CNP;
+                r->adresa = p->Adresa;
+            } else {
+                r->nume_si_prenume = r->cnp = r->adresa = QStringLiteral("---");
+            }
+            Dict[d->ID_DOSAR] = std::move(r);
+        }
+
+        for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
+            if (!AcordaSauModifica(z->STARE))
+                continue;
+            auto it = Dict.find(z->ID_DOSAR);
+            if (it == Dict.end() || z->ID_DISPOZITIE <= it->second->id_dispozitie)
+                continue;
+            TDosar &r = *it->second;
+            r.id_dispozitie = z->ID_DISPOZITIE;
+            r.nr_dispozitie = z->NR_INREGISTRARE;
+            r.cuantum_ajutor = z->CUANTUM_AJUTOR;
+            r.procent_comensare = AritmeticaCalcul::Fractie(z->CUANTUM_AJUTOR, 100, 320);
+            r.id_fisa_calcul = z->ID_FISA_CALCUL;
+            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
+            if (cd.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(z->ID_FISA_CALCUL, fisa)) {
+                r.nr_membri_in_familie = int(fisa->NR_MEMBRII.WholeLei());
+                r.venit_lunar_per_membru_de_familie = fisa->VENIT_NET_PER_MEMBRU;
+            }
+        }
+    }
+    Sortare();
+}
+
+void TListaDosare::Sortare()
+{
+    fTotalAjutor = Currency();
+    Lista.clear();
+    for (const auto &[id, r] : Dict) {
+        Lista.push_back(r.get());
+        fTotalAjutor += r->cuantum_ajutor;
+    }
+    std::sort(Lista.begin(), Lista.end(), [](const TDosar *a, const TDosar *b) {
+        int c = ComparaText(a->nume_si_prenume, b->nume_si_prenume);
+        if (!c)
+            c = ComparaText(a->cnp, b->cnp);
+        if (!c)
+            c = ComparaIntregi(a->id_persoana, b->id_persoana);
+        return c < 0;
+    });
+}
+
+QString VerificaLunaSiAn(int luna, const QString &an)
+{
+    if (luna < 1 || luna > 12)
+        return QStringLiteral("Va rugam specificati luna pentru care se va genera documentul");
+    const QString t = an.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("Va rugam specificati anul pentru care se va genera documentul");
+    bool ok = false;
+    const int n = t.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('.')).toInt(&ok);   // a decimal comma, thousands dots
+    if (!ok || n < 2015)
+        return QStringLiteral("Va rugam specificati un an valid");
+    return QString();
+}
+
+QString TipLocalitate(int rang)
+{
+    switch (rang) {
+    case 1:
+    case 2: return QStringLiteral("municipiului");
+    case 3: return QStringLiteral("orasului");
+    case 4: return QStringLiteral("comunei");
+    default: return QString();
+    }
+}
+
+} // namespace URaport_Anexa13
