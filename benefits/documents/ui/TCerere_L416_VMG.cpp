@@ -1,5 +1,6 @@
 #include "TCerere_L416_VMG.h"
 
+#include "CampuriCerere.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/EroareAplicatie.h"
@@ -21,7 +22,6 @@ using namespace UAsistentaInput;
 
 namespace {
 
-const QDate DataGoala = TDateTime::Epoch();
 constexpr int Latime = 640;
 
 template <class W>
@@ -70,13 +70,8 @@ TCerere_L416_VMG::TCerere_L416_VMG(QWidget *parent) : QDialog(parent)
     RzEdit1->setGeometry(160, 8, 150, 22);
     auto *l2 = new QLabel(QStringLiteral("Data inregistrarii cererii:"), RzPanel2);
     l2->setGeometry(8, 36, 150, 20);
-    RzDateTimeEdit1 = numit(new QDateEdit(RzPanel2), "RzDateTimeEdit1");
+    RzDateTimeEdit1 = campuricerere::CreeazaData(RzPanel2);
     RzDateTimeEdit1->setGeometry(160, 36, 150, 22);
-    RzDateTimeEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    RzDateTimeEdit1->setCalendarPopup(true);
-    RzDateTimeEdit1->setMinimumDate(DataGoala);
-    RzDateTimeEdit1->setSpecialValueText(QStringLiteral(" "));
-    RzDateTimeEdit1->setDate(DataGoala);
     auto *l3 = new QLabel(QStringLiteral("Persoana declara urmatoarele:"), RzPanel2);
     l3->setGeometry(8, 64, 300, 20);
     DeclaratiaPersoanei = numit(new QPlainTextEdit(RzPanel2), "DeclaratiaPersoanei");
@@ -179,17 +174,9 @@ void TCerere_L416_VMG::InitializareForm(int id_cerere_, TDosarN *DosarN_, TPerso
     }
     PersoanaLoco = PersoanaLoco_;
     DosarN = DosarN_;
-    RzDateTimeEdit1->setDate(DataCerere.IsZero() ? QDate::currentDate() : DataCerere.ToDate());
+    campuricerere::SeteazaData(RzDateTimeEdit1, DataCerere.IsZero() ? TDateTime::FromDate(QDate::currentDate()) : DataCerere);
     DeclaratiaPersoanei->setPlainText(DeclPersoanei);
-    UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
-    if (Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere, cerere)) {
-        RzDateTimeEdit1->setDate(cerere->DATA_CERERE.IsZero() ? DataGoala : cerere->DATA_CERERE.ToDate());
-        RzEdit1->setText(cerere->NR_CERERE);
-        DeclaratiaPersoanei->setPlainText(cerere->PERSOANA_DECLARA);
-    } else {
-        // drawn now and spent even when the clerk cancels
-        RzEdit1->setText(QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()));
-    }
+    campuricerere::NumarDataDeclaratie(id_cerere, RzEdit1, RzDateTimeEdit1, DeclaratiaPersoanei);
     if (id_cerere == -1 && SugestieSmart)
         DeclaratiaPersoanei->setPlainText(SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta).PozitiaCurenta());
 }
@@ -300,6 +287,5 @@ bool TCerere_L416_VMG::eventFilter(QObject *obj, QEvent *ev)
 
 TDateTime TCerere_L416_VMG::Data() const
 {
-    const QDate d = RzDateTimeEdit1->date();
-    return d <= DataGoala ? TDateTime() : TDateTime::FromDate(d);
+    return campuricerere::Data(RzDateTimeEdit1);
 }

@@ -1,5 +1,6 @@
 #include "TCerere_SuplimentPrescolari.h"
 
+#include "CampuriCerere.h"
 #include "CompleteazaCasuteCaractere.h"
 #include "MachetaSuplimentPrescolari.h"
 #include "UmplereCerere.h"
@@ -29,7 +30,6 @@
 using namespace UAsistentaInput;
 
 namespace {
-const QDate DataGoala = TDateTime::Epoch();
 
 template <class W>
 W *numit(W *w, const char *nume)
@@ -47,12 +47,7 @@ TCerere_SuplimentPrescolari::TCerere_SuplimentPrescolari(QWidget *parent) : QDia
     Label1 = numit(new QLabel(QStringLiteral("Nr cerere:"), this), "Label1");
     RzEdit1 = numit(new QLineEdit(this), "RzEdit1");
     Label2 = numit(new QLabel(QStringLiteral("Data inregistrarii cererii:"), this), "Label2");
-    RzDateTimeEdit1 = numit(new QDateEdit(this), "RzDateTimeEdit1");
-    RzDateTimeEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    RzDateTimeEdit1->setCalendarPopup(true);
-    RzDateTimeEdit1->setMinimumDate(DataGoala);
-    RzDateTimeEdit1->setSpecialValueText(QStringLiteral(" "));
-    RzDateTimeEdit1->setDate(DataGoala);
+    RzDateTimeEdit1 = campuricerere::CreeazaData(this);
     Label3 = numit(new QLabel(QStringLiteral("Persoana declara urmatoarele:"), this), "Label3");
     DeclaratiaPersoanei = numit(new QPlainTextEdit(this), "DeclaratiaPersoanei");
     DeclaratiaPersoanei->setMinimumSize(449, 89);
@@ -85,22 +80,13 @@ void TCerere_SuplimentPrescolari::InitializareForm(int id_cerere_, TDosarN *Dosa
     PersoanaLoco = PersoanaLoco_;
     DosarN = DosarN_;
     DeclaratiaPersoanei->setPlainText(DeclPersoanei);
-    RzDateTimeEdit1->setDate(DataCerere.IsZero() ? QDate::currentDate() : DataCerere.ToDate());
-    UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
-    if (Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere, cerere)) {
-        RzDateTimeEdit1->setDate(cerere->DATA_CERERE.IsZero() ? DataGoala : cerere->DATA_CERERE.ToDate());
-        RzEdit1->setText(cerere->NR_CERERE);
-        DeclaratiaPersoanei->setPlainText(cerere->PERSOANA_DECLARA);
-    } else {
-        // drawn now and spent even when the clerk cancels
-        RzEdit1->setText(QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()));
-    }
+    campuricerere::SeteazaData(RzDateTimeEdit1, DataCerere.IsZero() ? TDateTime::FromDate(QDate::currentDate()) : DataCerere);
+    campuricerere::NumarDataDeclaratie(id_cerere, RzEdit1, RzDateTimeEdit1, DeclaratiaPersoanei);
 }
 
 TDateTime TCerere_SuplimentPrescolari::Data() const
 {
-    const QDate d = RzDateTimeEdit1->date();
-    return d <= DataGoala ? TDateTime() : TDateTime::FromDate(d);
+    return campuricerere::Data(RzDateTimeEdit1);
 }
 
 void TCerere_SuplimentPrescolari::RzBitBtn1Click()
