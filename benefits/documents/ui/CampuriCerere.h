@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/util/TDateTime.h"
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// What the two application windows share: the date field that may show no date, and the
+// number, date and declaration of the application being printed.
+namespace campuricerere {
+
+QDateEdit *CreeazaData(QWidget *parinte);
+// The empty date when the field shows none.
+TDateTime Data(const QDateEdit *e);
+void SeteazaData(QDateEdit *e, TDateTime d);
+
+// A cached application gives its number, date and declaration; any other id a number drawn
+// from G_NR_DOCUMENT, spent even when the clerk then cancels.
+void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlainTextEdit *Declaratie);
+
+} // namespace campuricerere

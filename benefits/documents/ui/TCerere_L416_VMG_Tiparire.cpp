@@ -1,0 +1,153 @@
+#include "TCerere_L416_VMG.h"
+
+#include "MachetaCerere.h"
+#include "UmplereCerere.h"
+#include "benefits/documents/VerificariCerere.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
+#include "casemodel/snapshots/TBKCerere_BK.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
+#include "platform/report/Output.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace UAsistentaInput;
+
+namespace {
+
+bool numeInClar()
+{
+    const QString v = ConfigurariAlternativ ? ConfigurariAlternativ->NUME_IN_CLAR_CERERE
+                                            : Cache->Configurari->CONFIGURARE.NUME_IN_CLAR_CERERE;
+    return v == u"D";
+}
+
+QString machetaPentru(const QString &TipDosar, int Versiune)
+{
+    if (TipDosar == u"Incalzire" || TipDosar == u"SuplimentEnergie")
+        return Versiune == 4 ? QStringLiteral("Raport4") : QStringLiteral("Raport5");
+    switch (Versiune) {
+    case 2: return QStringLiteral("Raport2");
+    case 3: return QStringLiteral("Raport3");
+    case 4: return QStringLiteral("Raport4");
+    default:
+        throw EroareAplicatie(QStringLiteral("Nu cunosc versiunea \"%1\" pentru formatul cererii VMG!").arg(Versiune));
+    }
+}
+
+std::vector<int> tipuriDosare(const TPersoana_InFisaPersonala *p)
+{
+    std::vector<int> t;
+    if (p && p->ListaDosare)
+        for (int i = 0; i < p->ListaDosare->Count(); ++i)
+            t.push_back(p->ListaDosare->GetItem(i)->DOSARE->TIP_DOSAR);
+    return t;
+}
+
+} // namespace
+
+void TCerere_L416_VMG::arata(const QString &macheta)
+{
+    Raport.pages = macheta == u"Raport2"   ? machetacerere::Raport2()
+                   : macheta == u"Raport3" ? machetacerere::Raport3()
+                   : macheta == u"Raport4" ? machetacerere::Raport4()
+                                           : machetacerere::Raport5();
+    Raport.title = QStringLiteral("CERERE - DECLARATIE PE PROPRIA RASPUNDERE");
+    MachetaAleasa = macheta;
+    report::PreviewOrWritePdf(Raport, CalePdf, this);
+}
+
+void TCerere_L416_VMG::Tipareste()
+{
+    DateCerereFereastra d;
+    d.TipDosar = TipDosar;
+    d.NrCerere = RzEdit1->text();
+    d.DataCerere = Data();
+    d.Termic = RzCheckBox1->isChecked();
+    d.Gaze = RzCheckBox2->isChecked();
+    d.Solid = RzCheckBox3->isChecked();
+    d.Electric = RzCheckBox4->isChecked();
+    d.et_furnizor = RzEdit2->text();
+    d.et_cod = RzEdit3->text();
+    d.et_cnp = RzEdit4->text();
+    d.gn_furnizor = RzEdit5->text();
+    d.gn_cod = RzEdit6->text();
+    d.gn_cnp = RzEdit7->text();
+    d.gn_pod = RzEdit8->text();
+    d.ee_furnizor = RzEdit9->text();
+    d.ee_cod = RzEdit10->text();
+    d.ee_cnp = RzEdit11->text();
+    d.ee_pod = RzEdit12->text();
+    const QString probleme = ProblemeCerere(d);
+    if (!probleme.isEmpty()) {
+        ShowMessage(MesajProblemeCerere(probleme));
+        return;
+    }
+    try {
+        TBKCerere_BK &bk = *BKCerere;
+        bk.Initializare(id_cerere, TipDosar, PersoanaLoco, d.NrCerere, d.DataCerere,
+                        DeclaratiaPersoanei->toPlainText(), d.Termic, d.Gaze, d.Solid, d.Electric, d.et_furnizor,
+                        d.et_cod, d.et_cnp, d.gn_furnizor, d.gn_cod, d.gn_cnp, d.gn_pod, d.ee_furnizor, d.ee_cod,
+                        d.ee_cnp, d.ee_pod);
+        if (bk.TipDosar.isEmpty())
+            bk.TipDosar = TipDosar;
+        const QString macheta = machetaPentru(TipDosar, bk.Versiune);
+
+        // a run starts from nothing: no box or table of an earlier run carries over
+        Raport = report::Report();
+        Tabele.Goleste();
+        Tabele.LeagaDe(Raport);
+        umplerecerere::Antet(Tabele, Raport, bk, TipDosar, tipuriDosare(PersoanaLoco));
+        umplerecerere::Copii(Tabele.Copii, bk);
+        umplerecerere::AltePersoane(Tabele.ListaAltePersoaneMajore, bk);
+        const bool energie = TipDosar == u"SuplimentEnergie";
+        umplerecerere::Locuinta(Tabele.F_Client, bk, true, [&] { umplerecerere::CasuteIncalzire(Raport, bk, energie); });
+        // the version-4 form's rows read the supplement flags in this order
+        Tabele.F_Client.Set(QStringLiteral("EnergieElectricaBool"), bk.SUPL_ENERGIE_ELECTICA_30);
+        Tabele.F_Client.Set(QStringLiteral("GazeNaturaleBool"), bk.SUPL_COMBUSTIBILI_SOLIZI_20);
+        Tabele.F_Client.Set(QStringLiteral("CombLichidSolidBool"), bk.SUPL_ENERGIE_TERMICA_CENTR_20);
+        Tabele.F_Client.Set(QStringLiteral("EnElectricaBool"), bk.SUPL_ENERGIE_TERMICA_10);
+        umplerecerere::Folosinta(Tabele.F_G_Folosinta, bk);
+        const bool vmg2016 = (TipDosar == u"416" || TipDosar == u"277") && Cache->Configurari->CONFIGURARE.AN_CURENT >= 2016;
+        umplerecerere::Venituri(Tabele.H_Venituri, bk, vmg2016);
+        umplerecerere::Ultima(Tabele.I_Ultima, bk);
+        umplerecerere::Semnatura(Raport, numeInClar(), bk.TITULAR_NUME + u' ' + bk.TITULAR_PRENUME,
+                                 RzDateTimeEdit1->text());
+        arata(macheta);
+    } catch (...) {
+        // nothing half built is left for the opener to file
+        BKCerere = std::make_unique<TBKCerere_BK>();
+        BKCerere->Initializare(-2);
+        throw;
+    }
+    accept();
+}
+
+void TCerere_L416_VMG::TiparesteCerereSuplimentare(int id_cerere_, int, const QString &NrCerere, TDateTime DataCerere)
+{
+    if (id_cerere_ < 1)
+        throw EroareAplicatie(QStringLiteral("<mesaj intern>\r\nCererea pentru modificari se tipareste dupa salvare."));
+    TBKCerere_BK bk;
+    bk.Initializare(id_cerere_, QString(), nullptr, NrCerere, DataCerere, QString(), RzCheckBox1->isChecked(),
+                    RzCheckBox2->isChecked(), RzCheckBox3->isChecked(), RzCheckBox4->isChecked());
+    Raport = report::Report();
+    Tabele.Goleste();
+    Tabele.LeagaDe(Raport);
+    UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
+    Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere_, cerere);
+    umplerecerere::Suplimentar(Tabele, Raport, bk, cerere.get());
+    arata(QStringLiteral("Raport4"));
+}
+
+void TCerere_L416_VMG::TiparestePaginaGoala()
+{
+    Raport = report::Report();
+    Tabele.Goleste();
+    Tabele.LeagaDe(Raport);
+    arata(QStringLiteral("Raport3"));
+}

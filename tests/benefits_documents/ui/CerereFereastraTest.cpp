@@ -1,0 +1,264 @@
+// The application window: its kinds, numbers, supplements, checks and printouts.
+#include "FixturaCerere.h"
+
+#include "benefits/documents/VerificariCerere.h"
+#include "benefits/documents/ui/TCerere_L416_VMG.h"
+#include "core/util/EroareAplicatie.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace testdocumente {
+namespace {
+
+class CerereFereastra : public FixturaCerere
+{
+protected:
+    std::unique_ptr<TCerere_L416_VMG> fereastra(const char *cod, int id = -1)
+    {
+        auto f = std::make_unique<TCerere_L416_VMG>();
+        f->InitializareForm(id, dosar, m.get(), QString(), TDateTime(), QString(), QString::fromLatin1(cod));
+        return f;
+    }
+
+    static QString mesajIntern(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const EroareAplicatie &e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    // A copy of the model filed under a saved application with the given version.
+    int cerereCuVersiunea(int versiune)
+    {
+        const int cerere = cerereSalvata(1).second;
+        TBKCerere_BK bk;
+        bk.Initializare(-1, QStringLiteral("416"), m.get(), QStringLiteral("C1"), Zi(2024, 3, 5));
+        inTranzactie([&] { bk.Save(*GlobalQ, cerere, versiune, false); });
+        return cerere;
+    }
+};
+
+TEST_F(CerereFereastra, KindCodesAreMatchedExactlyAndSizeTheWindow)
+{
+    struct Caz
+    {
+        const char *cod, *tip, *locatie;
+        int inaltime;
+    } cazuri[] = {{"416-VMG", "416", "CerereVMG", 238},
+                  {"416 - urgenta", "416", "CerereUrgenta", 238},
+                  {"416-Inmormantare", "416", "CerereInmormantare", 238},
+                  {"277", "277", "CerereASF", 238},
+                  {"Incalzire", "Incalzire", "CerereIncalzire", 238},
+                  {"SuplimentEnergie", "SuplimentEnergie", "CerereSuplimentEnergie", 592}};
+    for (const Caz &c : cazuri) {
+        auto f = fereastra(c.cod);
+        EXPECT_EQ(f->TipDosar, QLatin1String(c.tip));
+        EXPECT_EQ(f->LocatieSugestieInteligenta, QLatin1String(c.locatie));
+        EXPECT_EQ(f->height(), c.inaltime) << c.cod;
+        EXPECT_EQ(f->RzPanel4->isHidden(), c.inaltime == 238) << c.cod;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Genereaza cerere"));
+    }
+    for (const char *gresit : {"416", "416-urgenta", "416 - Inmormantare"})
+        EXPECT_EQ(mesajIntern([&] { fereastra(gresit); }), QLatin1String(gresit) + QStringLiteral(" - cod necunoscut!"));
+}
+
+TEST_F(CerereFereastra, ANewApplicationDrawsANumberAndAFiledOneShowsItsOwn)
+{
+    const int primul = fereastra("416-VMG")->RzEdit1->text().toInt();
+    auto doi = fereastra("416-VMG");
+    doi->RzBitBtn2Click();
+    EXPECT_EQ(doi->result(), QDialog::Rejected);
+    EXPECT_EQ(fereastra("277")->RzEdit1->text().toInt(), primul + 2) << "a cancelled window spends its number";
+    EXPECT_EQ(doi->Data(), TDateTime::FromDate(QDate::currentDate()));
+
+    const int cerere = cerereSalvata(1).second;
+    auto f = std::make_unique<TCerere_L416_VMG>();
+    f->InitializareForm(cerere, dosar, m.get(), QStringLiteral("ignorat"), Zi(2020, 1, 1), QStringLiteral("x"),
+                        QStringLiteral("416-VMG"));
+    EXPECT_EQ(f->RzEdit1->text(), QStringLiteral("C1"));
+    EXPECT_EQ(f->Data(), Zi(2024, 3, 5));
+}
+
+TEST_F(CerereFereastra, TheHeatingRegimePreTicksTheSupplementsAndElectricityAlways)
+{
+    auto f = fereastra("SuplimentEnergie");
+    f->PreInitializareSuplimente(3, QStringLiteral("Furnizor"), QStringLiteral("C"), QStringLiteral("P"), QString());
+    EXPECT_TRUE(f->RzCheckBox3->isChecked());
+    EXPECT_TRUE(f->RzCheckBox4->isChecked());
+    EXPECT_FALSE(f->RzCheckBox1->isChecked() || f->RzCheckBox2->isChecked());
+    EXPECT_FALSE(f->RzPanel10->isHidden()) << "electricity details open";
+    EXPECT_TRUE(f->RzEdit9->text().isEmpty()) << "no supplier filled for solid fuel";
+    EXPECT_EQ(f->RzPanel10->y(), f->RzPanel11->y() + f->RzPanel11->height()) << "restacked under its tick";
+
+    auto g = fereastra("SuplimentEnergie");
+    g->PreInitializareSuplimente(2, QStringLiteral("Gaz SA"), QString(), QStringLiteral("POD9"), QStringLiteral("1"));
+    EXPECT_TRUE(g->RzCheckBox2->isChecked());
+    EXPECT_EQ(g->RzEdit5->text(), QStringLiteral("Gaz SA"));
+    EXPECT_FALSE(g->RzEdit5->isEnabled());
+    EXPECT_TRUE(g->RzEdit6->isEnabled()) << "an empty value stays editable";
+    EXPECT_EQ(g->RzEdit7->text(), QStringLiteral("1"));
+
+    auto z = fereastra("SuplimentEnergie");
+    EXPECT_EQ(mesajIntern([&] { z->PreInitializareSuplimente(0, {}, {}, {}, {}); }),
+              QStringLiteral("Nu stiu interpreta valoarea 0 pentru tipul de incalzire configurat pentru locuinta"));
+    EXPECT_TRUE(z->RzCheckBox4->isChecked());
+    z->RzCheckBox4->setChecked(false);
+    EXPECT_TRUE(z->RzPanel10->isHidden());
+}
+
+TEST_F(CerereFereastra, AnInvalidSupplierCnpStopsThePrintoutWithOnlyItsLine)
+{
+    auto f = fereastra("SuplimentEnergie");
+    f->CalePdf = pdf("e.pdf");
+    f->RzCheckBox4->setChecked(true);
+    f->RzEdit9->setText(QStringLiteral("Enel"));
+    f->RzEdit10->setText(QStringLiteral("C1"));
+    f->RzEdit11->setText(QStringLiteral("1234"));
+    f->RzEdit12->setText(QStringLiteral("POD"));
+    f->Tipareste();
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte()[0],
+              MesajProblemeCerere(QStringLiteral("\r\n - Pentru cnp-ul titularului de contract pentru energie electrica "
+                                                 "ati specificat un CNP invalida")));
+    EXPECT_FALSE(QFile::exists(f->CalePdf));
+    EXPECT_NE(f->result(), QDialog::Accepted);
+
+    auto g = fereastra("416-VMG");
+    g->RzEdit1->clear();
+    g->RzDateTimeEdit1->setDate(TDateTime::Epoch());
+    g->Tipareste();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().last().contains(QStringLiteral("Nu ati introdus data cererii!")));
+}
+
+TEST_F(CerereFereastra, ANewApplicationPrintsItsFrozenCopyAndClosesWithOk)
+{
+    m->Persoana->NUME = QStringLiteral("O'Brien");
+    m->InfoPersoana->PERSOANE_F->F_REG_TERMIC = -1;
+    numeInClar("D");
+    auto f = fereastra("416-VMG");
+    f->DeclaratiaPersoanei->setPlainText(QStringLiteral("declar [ceva]"));
+    f->CalePdf = pdf("vmg.pdf");
+    f->Tipareste();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(f->MachetaAleasa, QStringLiteral("Raport3"));
+    EXPECT_EQ(f->BKCerere->Versiune, 3);
+    EXPECT_EQ(f->BKCerere->TITULAR_NUME, QStringLiteral("O'Brien"));
+    for (const char *v : {"AreSiVreaEnergieTermica", "AreSiVreaGazeNaturale", "AreSiVreaCombustibiliSoliziLichizi",
+                          "AreSiVreaEnergieElectrica"})
+        EXPECT_FALSE(variabila(f->Raport, v)) << v;
+    EXPECT_EQ(casuta(f->Raport, "T1_2"), QStringLiteral("'"));
+    const QStringList pagini = PdfPages(f->CalePdf);
+    EXPECT_EQ(pagini.size(), 10) << "no other adults: their page is left out";
+    const QString tot = pagini.join(u'\n');
+    EXPECT_TRUE(tot.contains(QStringLiteral("CERERE - DECLARATIE PE PROPRIA RASPUNDERE")));
+    EXPECT_TRUE(tot.contains(QStringLiteral("O'Brien Ion"))) << "the name at the signature, as typed";
+    EXPECT_TRUE(tot.contains(QStringLiteral("declar [ceva]")));
+
+    adaugaIntretinut(*m, QStringLiteral("Bunic"));
+    m->CalculeazaVenituri();
+    auto g = fereastra("416-VMG");
+    g->CalePdf = pdf("vmg2.pdf");
+    g->Tipareste();
+    EXPECT_EQ(PdfPages(g->CalePdf).size(), 11);
+}
+
+TEST_F(CerereFereastra, TheEnergyFormTicksTheAskedSupplementsAndNamesTheirSuppliers)
+{
+    adaugaIntretinut(*m, QStringLiteral("Bunic"));
+    m->CalculeazaVenituri();
+    auto f = fereastra("SuplimentEnergie");
+    f->PreInitializareSuplimente(2, QStringLiteral("Gaz SA"), QStringLiteral("C7"), QStringLiteral("POD1"),
+                                 QStringLiteral("1800101123450"));
+    f->RzCheckBox4->setChecked(false);
+    f->RzEdit1->clear();
+    f->CalePdf = pdf("energie.pdf");
+    f->Tipareste();
+    ASSERT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join(u'|').toStdString();
+    EXPECT_EQ(f->MachetaAleasa, QStringLiteral("Raport5"));
+    EXPECT_TRUE(variabila(f->Raport, "AreSiVreaGazeNaturale"));
+    EXPECT_FALSE(variabila(f->Raport, "AreSiVreaEnergieElectrica"));
+    EXPECT_EQ(casuta(f->Raport, "GN_Furnizor_1"), QStringLiteral("G"));
+    EXPECT_EQ(casuta(f->Raport, "GN_POD_4"), QStringLiteral("1"));
+    EXPECT_EQ(PdfPages(f->CalePdf).size(), 12);
+}
+
+TEST_F(CerereFereastra, TheCopyVersionChoosesTheDesign)
+{
+    const int v5 = cerereCuVersiunea(5);
+    EXPECT_EQ(mesajIntern([&] {
+                  auto f = fereastra("416-VMG", v5);
+                  f->Tipareste();
+              }),
+              QStringLiteral("Nu cunosc versiunea \"5\" pentru formatul cererii VMG!"));
+
+    m->Persoana->FAX = QStringLiteral("0212");
+    const int v2 = cerereCuVersiunea(2);
+    auto f = fereastra("416-VMG", v2);
+    f->CalePdf = pdf("v2.pdf");
+    f->Tipareste();
+    EXPECT_EQ(f->MachetaAleasa, QStringLiteral("Raport2"));
+    EXPECT_EQ(casuta(f->Raport, "T20_1"), QStringLiteral("0"));
+
+    const int v3 = cerereCuVersiunea(3);
+    auto g = fereastra("416-VMG", v3);
+    g->CalePdf = pdf("v3.pdf");
+    g->Tipareste();
+    EXPECT_EQ(g->Raport.Variable(QStringLiteral("T20_1")), nullptr) << "the later form has no fax boxes to touch";
+
+    const int v4 = cerereCuVersiunea(4);
+    auto h = fereastra("Incalzire", v4);
+    h->CalePdf = pdf("v4.pdf");
+    h->Tipareste();
+    EXPECT_EQ(h->MachetaAleasa, QStringLiteral("Raport4"));
+    EXPECT_EQ(PdfPages(h->CalePdf).size(), 4);
+
+    TCerere_L416_VMG s;
+    s.CalePdf = pdf("suplimentar.pdf");
+    s.TiparesteCerereSuplimentare(v4, -1, QString(), TDateTime());
+    const QStringList pagini = PdfPages(s.CalePdf);
+    EXPECT_EQ(pagini.size(), 4);
+    EXPECT_TRUE(pagini.join(u'\n').contains(QStringLiteral("a unor drepturi de asistenta sociala")))
+        << pagini.value(0).toStdString();
+    EXPECT_NE(s.result(), QDialog::Accepted) << "the printout for changes leaves the result alone";
+}
+
+TEST_F(CerereFereastra, AFailedPrintoutLeavesNoCopyToFile)
+{
+    TDosarN *altul = dosarNou(*m, 1);
+    altul->DOSARE->TIP_DOSAR = 9;
+    auto f = fereastra("416-VMG");
+    f->CalePdf = pdf("x.pdf");
+    EXPECT_EQ(mesajIntern([&] { f->Tipareste(); }),
+              QStringLiteral("8 ar fi pentru indemnizatie persoane cu handicap.\r\nAici nu stiu gestiona DOSARE.TIP_DOSAR = 9"));
+    EXPECT_FALSE(QFile::exists(f->CalePdf));
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_TRUE(f->BKCerere->TITULAR_NUME.isEmpty());
+    EXPECT_EQ(f->BKCerere->ListaCopii, nullptr);
+
+    // kinds without a box on the form are passed over
+    altul->DOSARE->TIP_DOSAR = 200;
+    dosarNou(*m, 1)->DOSARE->TIP_DOSAR = 8;
+    f->Tipareste();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+}
+
+TEST_F(CerereFereastra, TheBlankFormPrintsTheDesignAlone)
+{
+    TCerere_L416_VMG f;
+    f.CalePdf = pdf("gol.pdf");
+    f.TiparestePaginaGoala();
+    const QStringList pagini = PdfPages(f.CalePdf);
+    EXPECT_EQ(pagini.size(), 10);
+    EXPECT_TRUE(pagini[0].contains(QStringLiteral("CERERE - DECLARATIE PE PROPRIA RASPUNDERE")));
+}
+
+} // namespace
+} // namespace testdocumente
