@@ -203,6 +203,17 @@ void TH::Salveaza(int id_persoana, db::Query &Q)
         }
 }
 
+std::unique_ptr<TH> TH::Cloneaza(const TH &Element) const
+{
+    auto c = std::make_unique<TH>();
+    if (Element.H0)
+        c->H0 = std::make_unique<UAsistentaInput::TH0>(*Element.H0);
+    for (size_t i = 0; i < Pagini.size(); ++i)
+        if (Element.Pagini[i])
+            c->Pagini[i] = std::make_unique<THn>(*Element.Pagini[i]);
+    return c;
+}
+
 void TH::AdaugaInIstoric(const QString &TipAdeverinta, const QString &serie_adeverinta, const QString &nr_adeverinta,
                          TDateTime DataAdeverinta, int id_persoana, Currency Valoare, db::Query &Q)
 {
