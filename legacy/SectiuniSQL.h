@@ -60,6 +60,17 @@ inline QString DN(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N")
 // that does not name it is refused.
 inline QString SetScriitor() { return QStringLiteral(", UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR"); }
 
+// "UPDATE t SET c = :c, …, <writer> WHERE cheie = :param" over the named columns.
+inline QString TextUpdate(const QString &tabela, const QStringList &coloane, const QString &cheie,
+                          const QString &param = QString())
+{
+    QStringList set;
+    for (const auto &c : coloane)
+        set << c + QStringLiteral(" = :") + c;
+    return QStringLiteral("UPDATE %1 SET %2%3 WHERE %4 = :%5")
+        .arg(tabela, set.join(QStringLiteral(", ")), SetScriitor(), cheie, param.isEmpty() ? cheie : param);
+}
+
 inline void LeagaScriitor(db::Query &q)
 {
     q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);

@@ -36,14 +36,8 @@ const QString &SqlInsert()
 
 const QString &SqlUpdate()
 {
-    static const QString s = [] {
-        QStringList set;
-        for (const auto &c : ColoaneScrise())
-            set << c + QStringLiteral(" = :") + c;
-        return QStringLiteral("UPDATE COMPONENTA_PERSOANE SET %1%2 WHERE ID_COMPONENTA_PERSOANE = "
-                              ":ID_COMPONENTA_PERSOANE")
-            .arg(set.join(QStringLiteral(", ")), sectiuni::SetScriitor());
-    }();
+    static const QString s = sectiuni::TextUpdate(QStringLiteral("COMPONENTA_PERSOANE"), ColoaneScrise(),
+                                                  QStringLiteral("ID_COMPONENTA_PERSOANE"));
     return s;
 }
 

@@ -81,13 +81,8 @@ const QString &SqlInsert()
 
 const QString &SqlUpdate()
 {
-    static const QString s = [] {
-        QStringList set;
-        for (const auto &c : Coloane())
-            set << c + QStringLiteral(" = :") + c;
-        return QStringLiteral("UPDATE COPIII_SOLICITANTULUI SET %1%2 WHERE ID_COPIL = :ID_COPIL")
-            .arg(set.join(QStringLiteral(", ")), sectiuni::SetScriitor());
-    }();
+    static const QString s =
+        sectiuni::TextUpdate(QStringLiteral("COPIII_SOLICITANTULUI"), Coloane(), QStringLiteral("ID_COPIL"));
     return s;
 }
 

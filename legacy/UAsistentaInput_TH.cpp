@@ -123,13 +123,7 @@ void THn::Salveaza(int id_persoana, db::Query &Q)
         Q.SetSQL(textInsert(m_n, numite));
         leagaCompletare(m_n, numite, Q, id_persoana);
     } else {
-        QStringList set;
-        for (const auto &c : col)
-            set << c + QStringLiteral(" = :") + c;
-        Q.SetSQL(QStringLiteral("UPDATE PERSOANE_H%1 SET %2, UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
-                                "WHERE ID_PERSOANA = :ID_PERSOANA")
-                     .arg(m_n)
-                     .arg(set.join(QStringLiteral(", "))));
+        Q.SetSQL(sectiuni::TextUpdate(QStringLiteral("PERSOANE_H%1").arg(m_n), col, QStringLiteral("ID_PERSOANA")));
         sectiuni::LeagaScriitor(Q);
     }
     Q.ParamByName(QStringLiteral("ID_PERSOANA")).SetAsInteger(id_persoana);
