@@ -60,6 +60,17 @@ inline QString DN(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N")
 // that does not name it is refused.
 inline QString SetScriitor() { return QStringLiteral(", UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR"); }
 
+// "UPDATE t SET c = :c, …, <writer> WHERE cheie = :param" over the named columns.
+inline QString TextUpdate(const QString &tabela, const QStringList &coloane, const QString &cheie,
+                          const QString &param = QString())
+{
+    QStringList set;
+    for (const auto &c : coloane)
+        set << c + QStringLiteral(" = :") + c;
+    return QStringLiteral("UPDATE %1 SET %2%3 WHERE %4 = :%5")
+        .arg(tabela, set.join(QStringLiteral(", ")), SetScriitor(), cheie, param.isEmpty() ? cheie : param);
+}
+
 inline void LeagaScriitor(db::Query &q)
 {
     q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
@@ -73,6 +84,65 @@ inline void CereRand(const db::Query &q, const QString &tabela)
         throw db::Error(QStringLiteral("Tabela %1 nu are un rand pentru persoana; valoare NULL nepermisa.")
                             .arg(tabela));
 }
+
+// Prepares `sql` on `q` unless q already holds it prepared, so that a statement used
+// for many lines of one save is prepared once.
+inline void Pregateste(db::Query &q, const QString &sql)
+{
+    if (q.Prepared() && q.SQL() == sql)
+        return;
+    q.SetSQL(sql);
+    q.Prepare();
+}
+
+// Readers for columns whose NULL means "nothing entered".
+inline QString Text(const db::Field &f) { return f.IsNull() ? QString() : f.AsString(); }
+inline int Intreg(const db::Field &f, int gol = 0) { return f.IsNull() ? gol : f.AsInteger(); }
+
+// A key of the nomenclature or of another row: none (-1 or 0) is stored as NULL.
+inline void LeagaCheie(db::Param &p, int id)
+{
+    if (id > 0)
+        p.SetAsInteger(id);
+    else
+        p.Clear();
+}
+
+// The delete audit of the person tables takes the deleter from TMP_FOR_DELETE and
+// refuses a delete without one: the marker goes in before the first delete of a save
+// and comes out again at its end, on the same query.
+class MarcajStergere
+{
+public:
+    MarcajStergere(db::Query &q, const QString &tabela) : m_q(q), m_tabela(tabela) {}
+
+    void Asigura()
+    {
+        if (m_pus)
+            return;
+        m_q.SetSQL(QStringLiteral("INSERT INTO TMP_FOR_DELETE (UTILIZATOR, CALCULATOR, PENTRU_TABELA) "
+                                  "VALUES (:UTILIZATOR, :CALCULATOR, :PENTRU_TABELA)"));
+        LeagaScriitor(m_q);
+        m_q.ParamByName(QStringLiteral("PENTRU_TABELA")).SetAsString(m_tabela);
+        m_q.ExecSQL();
+        m_pus = true;
+    }
+
+    void Ridica()
+    {
+        if (!m_pus)
+            return;
+        m_q.SetSQL(QStringLiteral("DELETE FROM TMP_FOR_DELETE WHERE PENTRU_TABELA = :PENTRU_TABELA"));
+        m_q.ParamByName(QStringLiteral("PENTRU_TABELA")).SetAsString(m_tabela);
+        m_q.ExecSQL();
+        m_pus = false;
+    }
+
+private:
+    db::Query &m_q;
+    QString m_tabela;
+    bool m_pus = false;
+};
 
 // The insert as told names only the answer columns; the live tables also need the key
 // (the person id), the writer and every NOT NULL column. Those the statement leaves out

@@ -184,13 +184,9 @@ int TA1::Salveaza(int id_persoana, db::Query &Q)
     };
     if (id_persoana > 0) {
         TextTipAct(TipActIdentitate);
-        QStringList set;
-        for (const auto &c : coloane)
-            set << c + QStringLiteral(" = :") + c;
         Q.Close();
-        Q.SetSQL(QStringLiteral("UPDATE PERSOANE SET %1"
-                            ", UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE ID_PERSOANA = :id_persoana")
-                     .arg(set.join(QStringLiteral(", "))));
+        Q.SetSQL(sectiuni::TextUpdate(QStringLiteral("PERSOANE"), coloane, QStringLiteral("ID_PERSOANA"),
+                                      QStringLiteral("id_persoana")));
         leaga();
         Q.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
         sectiuni::LeagaScriitor(Q);

@@ -13,10 +13,10 @@ using sectiuni::InUmplere;
 
 // Readers by kind. The nullable answer columns of D read NULL as "nothing answered"
 // instead of stopping the whole page.
-QString citeste_T(const db::Field &f) { return f.IsNull() ? QString() : f.AsString(); }
-int citeste_I(const db::Field &f) { return f.IsNull() ? 0 : f.AsInteger(); }
-int citeste_J(const db::Field &f) { return f.IsNull() ? -1 : f.AsInteger(); }
-int citeste_P(const db::Field &f) { return f.IsNull() ? -1 : f.AsInteger(); }
+QString citeste_T(const db::Field &f) { return sectiuni::Text(f); }
+int citeste_I(const db::Field &f) { return sectiuni::Intreg(f); }
+int citeste_J(const db::Field &f) { return sectiuni::Intreg(f, -1); }
+int citeste_P(const db::Field &f) { return sectiuni::Intreg(f, -1); }
 bool citeste_B(const db::Field &f) { return !f.IsNull() && f.AsInteger() == 1; }
 bool citeste_N(const db::Field &f)
 {
@@ -73,11 +73,7 @@ void pregatesteScriere(db::Query &Q, bool insert, const QString &tabela, const Q
         Q.SetSQL(completare.SQL(tabela, numite));
         completare.Leaga(Q, id_persoana);
     } else {
-        QStringList set;
-        for (const auto &c : col)
-            set << c + QStringLiteral(" = :") + c;
-        Q.SetSQL(QStringLiteral("UPDATE %1 SET %2%3 WHERE ID_PERSOANA = :ID_PERSOANA")
-                     .arg(tabela, set.join(QStringLiteral(", ")), sectiuni::SetScriitor()));
+        Q.SetSQL(sectiuni::TextUpdate(tabela, col, QStringLiteral("ID_PERSOANA")));
         sectiuni::LeagaScriitor(Q);
     }
     Q.ParamByName(QStringLiteral("ID_PERSOANA")).SetAsInteger(id_persoana);

@@ -123,13 +123,7 @@ void THn::Salveaza(int id_persoana, db::Query &Q)
         Q.SetSQL(textInsert(m_n, numite));
         leagaCompletare(m_n, numite, Q, id_persoana);
     } else {
-        QStringList set;
-        for (const auto &c : col)
-            set << c + QStringLiteral(" = :") + c;
-        Q.SetSQL(QStringLiteral("UPDATE PERSOANE_H%1 SET %2, UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
-                                "WHERE ID_PERSOANA = :ID_PERSOANA")
-                     .arg(m_n)
-                     .arg(set.join(QStringLiteral(", "))));
+        Q.SetSQL(sectiuni::TextUpdate(QStringLiteral("PERSOANE_H%1").arg(m_n), col, QStringLiteral("ID_PERSOANA")));
         sectiuni::LeagaScriitor(Q);
     }
     Q.ParamByName(QStringLiteral("ID_PERSOANA")).SetAsInteger(id_persoana);
@@ -201,6 +195,17 @@ void TH::Salveaza(int id_persoana, db::Query &Q)
             if (e.Declarat)
                 AdaugaInIstoric(p->Cod(k), e.Seria, e.Nr, e.Data, id_persoana, e.Valoare, Q);
         }
+}
+
+std::unique_ptr<TH> TH::Cloneaza(const TH &Element) const
+{
+    auto c = std::make_unique<TH>();
+    if (Element.H0)
+        c->H0 = std::make_unique<UAsistentaInput::TH0>(*Element.H0);
+    for (size_t i = 0; i < Pagini.size(); ++i)
+        if (Element.Pagini[i])
+            c->Pagini[i] = std::make_unique<THn>(*Element.Pagini[i]);
+    return c;
 }
 
 void TH::AdaugaInIstoric(const QString &TipAdeverinta, const QString &serie_adeverinta, const QString &nr_adeverinta,

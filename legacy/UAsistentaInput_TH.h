@@ -78,6 +78,7 @@ public:
     static void AdaugaInIstoric(const QString &TipAdeverinta, const QString &serie_adeverinta,
                                 const QString &nr_adeverinta, TDateTime DataAdeverinta, int id_persoana,
                                 Currency Valoare, db::Query &Q);
+    std::unique_ptr<TH> Cloneaza(const TH &Element) const;
 
 private:
     void creeaza();

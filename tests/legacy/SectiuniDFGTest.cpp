@@ -1,90 +1,13 @@
-#include "tests/datamodel/BazaTest.h"
+#include "tests/legacy/BazaLegacy.h"
 
-#include "legacy/UAsistentaInput_SectiuniA.h"
 #include "legacy/UAsistentaInput_SectiuniDFG.h"
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
-
-#include <gtest/gtest.h>
 
 using namespace UAsistentaInput;
 
 namespace {
 
-// A copy of the template database; every test works inside one transaction it rolls back.
-class LegacySectiuniDFG : public ::testing::Test
+class LegacySectiuniDFG : public testlegacy::BazaLegacy
 {
-protected:
-    void SetUp() override
-    {
-        testdate::PregatesteBazaReala(tmp);
-        A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
-        GlobalTR->StartTransaction();
-    }
-    void TearDown() override
-    {
-        if (GlobalTR->Active())
-            GlobalTR->Rollback();
-    }
-
-    db::Query &Q() { return *GlobalQ; }
-    int64_t statements() { return GlobalQ->Db().StatementCount(); }
-
-    QString text(const QString &sql)
-    {
-        Q().Close();
-        Q().SetSQL(sql);
-        Q().Open();
-        const QString v = Q().Fields(0).IsNull() ? QStringLiteral("<NULL>") : Q().Fields(0).AsString();
-        Q().Close();
-        return v;
-    }
-    // the row's columns joined by '|'
-    QString rand(const QString &tabela, const QString &coloane, int id)
-    {
-        QStringList c = coloane.split(QLatin1Char(','));
-        for (auto &x : c)
-            x = QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(40)), '<NULL>')").arg(x.trimmed());
-        return text(QStringLiteral("SELECT %1 FROM %2 WHERE ID_PERSOANA = %3")
-                        .arg(c.join(QStringLiteral(" || '|' || ")), tabela)
-                        .arg(id));
-    }
-    void exec(const QString &sql)
-    {
-        Q().Close();
-        Q().SetSQL(sql);
-        Q().ExecSQL();
-    }
-    void actualizeaza(const QString &tabela, const QString &set, int id)
-    {
-        exec(QStringLiteral("UPDATE %1 SET %2, UTILIZATOR = 'ana', CALCULATOR = 'pc' WHERE ID_PERSOANA = %3")
-                 .arg(tabela, set)
-                 .arg(id));
-    }
-    int64_t randuri(const QString &tabela, int id)
-    {
-        return text(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_PERSOANA = %2").arg(tabela).arg(id)).toLongLong();
-    }
-
-    int persoanaNoua()
-    {
-        TA1 a1;
-        a1.InitializareFisaNoua();
-        a1.Nume = QStringLiteral("Pop");
-        return a1.Salveaza(0, Q());
-    }
-
-    static QStringList explicatii(const TListaPozitiiIncomplete &L)
-    {
-        QStringList s;
-        for (int i = 0; i < L.Count(); ++i)
-            s << L.GetItem(i)->Sectiune + QLatin1Char('/') + L.GetItem(i)->Explicatie;
-        return s;
-    }
-
-    testsupport::TempDatabase tmp;
-    std::unique_ptr<testdate::Statie> A;
 };
 
 TEST_F(LegacySectiuniDFG, PartnerNewRowThenSecondSaveUpdatesIt)

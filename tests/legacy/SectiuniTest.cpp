@@ -1,12 +1,6 @@
-#include "tests/datamodel/BazaTest.h"
+#include "tests/legacy/BazaLegacy.h"
 
-#include "legacy/UAsistentaInput_SectiuniA.h"
 #include "legacy/UAsistentaInput_TH.h"
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
-
-#include <gtest/gtest.h>
 
 using namespace UAsistentaInput;
 using UAsistentaInput_TH::TH;
@@ -14,68 +8,8 @@ using UAsistentaInput_TH::THn;
 
 namespace {
 
-// A copy of the template database; every test works inside one transaction it rolls back.
-class LegacySectiuni : public ::testing::Test
+class LegacySectiuni : public testlegacy::BazaLegacy
 {
-protected:
-    void SetUp() override
-    {
-        testdate::PregatesteBazaReala(tmp);
-        A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
-        GlobalTR->StartTransaction();
-    }
-    void TearDown() override
-    {
-        if (GlobalTR->Active())
-            GlobalTR->Rollback();
-    }
-
-    db::Query &Q() { return *GlobalQ; }
-
-    int64_t numar(const QString &sql)
-    {
-        Q().Close();
-        Q().SetSQL(sql);
-        Q().Open();
-        const int64_t v = Q().Fields(0).IsNull() ? 0 : Q().Fields(0).AsInt64();
-        Q().Close();
-        return v;
-    }
-    QString text(const QString &sql)
-    {
-        Q().Close();
-        Q().SetSQL(sql);
-        Q().Open();
-        const QString v = Q().Fields(0).IsNull() ? QStringLiteral("<NULL>") : Q().Fields(0).AsString();
-        Q().Close();
-        return v;
-    }
-    void exec(const QString &sql)
-    {
-        Q().Close();
-        Q().SetSQL(sql);
-        Q().ExecSQL();
-    }
-
-    // A person as a new form saves it through A1.
-    int persoanaNoua()
-    {
-        TA1 a1;
-        a1.InitializareFisaNoua();
-        a1.Nume = QStringLiteral("Pop");
-        return a1.Salveaza(0, Q());
-    }
-
-    static QStringList sectiuni(const TListaPozitiiIncomplete &L)
-    {
-        QStringList s;
-        for (int i = 0; i < L.Count(); ++i)
-            s << L.GetItem(i)->Sectiune + QLatin1Char('/') + L.GetItem(i)->Explicatie;
-        return s;
-    }
-
-    testsupport::TempDatabase tmp;
-    std::unique_ptr<testdate::Statie> A;
 };
 
 TEST_F(LegacySectiuni, A1InsertsPersonWithEmptyHRowThenUpdates)
@@ -133,7 +67,7 @@ TEST_F(LegacySectiuni, A1AndA2Checks)
     a1.CNP = QStringLiteral("abc");
     a1.ActIdentitateSeria = QStringLiteral("XV");
     a1.ActIdentitateNr = QStringLiteral("123");
-    EXPECT_EQ(sectiuni(*a1.EsteComplet()), QStringList{"A1/Date incomplete pentru actul de identitate"});
+    EXPECT_EQ(explicatii(*a1.EsteComplet()), QStringList{"A1/Date incomplete pentru actul de identitate"});
     a1.ActIdentitateEliberatDe = QStringLiteral("SPCLEP");
     EXPECT_EQ(a1.EsteComplet()->Count(), 0);
 
