@@ -127,11 +127,9 @@ void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QSt
     }
 }
 
-void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, int id_judet,
-                            const ListeOperatiuniAutomate &l)
+void CompleteazaIntretinutDinCopil(TPERSOANE_IN_INTRETINERE &p, const TCOPIII_SOLICITANTULUI &copil,
+                                   const TPERSOANE *titular, TNomenclaturaAdrese &adrese, int id_judet)
 {
-    auto intretinut = std::make_shared<TPERSOANE_IN_INTRETINERE>();
-    TPERSOANE_IN_INTRETINERE &p = *intretinut;
     p.InitializarePozitieNoua();
     p.ID_PERSOANA = copil.ID_PERSOANA;
     p.NUME = copil.NUME;
@@ -142,29 +140,22 @@ void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, i
     p.NR_BULETIN = copil.NR_ACT_IDENTITATE;
     p.BULETIN_ELIBERAT_DE = copil.BULETIN_ELIBERAT_DE;
     p.BULETIN_ELIBERAT_LA_DATA = copil.BULETIN_ELIBERAT_LA_DATA;
-    {
-        PauzaValidare p1(l.Adrese.ListaLOCALITATI);
-        PauzaValidare p2(l.Adrese.ListaSTRAZI);
-        PauzaValidare p3(l.Adrese.ListaCODURI_POSTALE);
-        PauzaValidare p4(l.Persoane);
-        TListaPERSOANE::PtrRand titular;
-        if (l.Persoane.GetPERSOANE(copil.ID_PERSOANA, titular)) {
-            TListaLOCALITATI::PtrRand loc;
-            if (l.Adrese.ListaLOCALITATI.Get(titular->ID_LOCALITATE, loc))
-                p.LOCALITATE = loc->DENUMIRE;
-            TListaSTRAZI::PtrRand strada;
-            if (l.Adrese.ListaSTRAZI.Get(titular->ID_STRADA, strada))
-                p.STRADA = strada->DENUMIRE;
-            TListaCODURI_POSTALE::PtrRand cod;
-            if (l.Adrese.ListaCODURI_POSTALE.Get(titular->ID_COD_POSTAL, cod))
-                p.COD_POSTAL = QString::number(cod->COD_POSTAL);
-            p.NR = titular->NR;
-            p.BLOC = titular->BL;
-            p.SC = titular->SC;
-            p.ETAJ = titular->ET;
-            p.AP = titular->AP;
-            p.ID_JUDET = id_judet;
-        }
+    if (titular) {
+        TListaLOCALITATI::PtrRand loc;
+        if (adrese.ListaLOCALITATI.Get(titular->ID_LOCALITATE, loc))
+            p.LOCALITATE = loc->DENUMIRE;
+        TListaSTRAZI::PtrRand strada;
+        if (adrese.ListaSTRAZI.Get(titular->ID_STRADA, strada))
+            p.STRADA = strada->DENUMIRE;
+        TListaCODURI_POSTALE::PtrRand cod;
+        if (adrese.ListaCODURI_POSTALE.Get(titular->ID_COD_POSTAL, cod))
+            p.COD_POSTAL = QString::number(cod->COD_POSTAL);
+        p.NR = titular->NR;
+        p.BLOC = titular->BL;
+        p.SC = titular->SC;
+        p.ETAJ = titular->ET;
+        p.AP = titular->AP;
+        p.ID_JUDET = id_judet;
     }
     p.RESEDINTA_IN_AFARA_TARII = 0;
     p.TIP_ALTA_TARA = 0;
@@ -174,6 +165,21 @@ void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, i
     p.SITUATIA_PROFESIONALA = 0;
     p.LUCREAZA_IN_AFARA_TARII = 0;
     p.GRAD_DIZABILITATE = copil.GRAD_DIZABILITATE;
+}
+
+void MutaCopilInIntretinere(const TCOPIII_SOLICITANTULUI &copil, db::Query &Q, int id_judet,
+                            const ListeOperatiuniAutomate &l)
+{
+    auto intretinut = std::make_shared<TPERSOANE_IN_INTRETINERE>();
+    {
+        PauzaValidare p1(l.Adrese.ListaLOCALITATI);
+        PauzaValidare p2(l.Adrese.ListaSTRAZI);
+        PauzaValidare p3(l.Adrese.ListaCODURI_POSTALE);
+        PauzaValidare p4(l.Persoane);
+        TListaPERSOANE::PtrRand titular;
+        l.Persoane.GetPERSOANE(copil.ID_PERSOANA, titular);
+        CompleteazaIntretinutDinCopil(*intretinut, copil, titular.get(), l.Adrese, id_judet);
+    }
     const int idIntretinut = l.Intretinere.FaInsert(intretinut, Q);
 
     l.Copii.FaDelete(copil, Q);

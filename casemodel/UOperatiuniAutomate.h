@@ -54,6 +54,12 @@ void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QSt
 void MutaCopiiiMajoriInIntretinere(db::Query &Q, const ListeOperatiuniAutomate &l, const QStringList &omisi);
 void MutaCopilInIntretinere(const UStructuriDate::TCOPIII_SOLICITANTULUI &copil, db::Query &Q, int id_judet,
                             const ListeOperatiuniAutomate &l);
+// The dependant a grown child becomes: the child's identity, schooling and assistance, and the
+// holder's address (none when `titular` is null). Reads only the lists; the caller pauses their refresh.
+void CompleteazaIntretinutDinCopil(UStructuriDate::TPERSOANE_IN_INTRETINERE &p,
+                                   const UStructuriDate::TCOPIII_SOLICITANTULUI &copil,
+                                   const UStructuriDate::TPERSOANE *titular, UStructuriDate::TNomenclaturaAdrese &adrese,
+                                   int id_judet);
 
 // The month's community-work hours, added once per calendar month of the server.
 void VerificaInitializareLunaraOre(db::Query &Q, const ListeOreLunare &l);

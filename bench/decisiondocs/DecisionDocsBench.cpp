@@ -13,6 +13,8 @@
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
 
+#include "bench/Masurare.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -25,12 +27,7 @@ using namespace UHelper_DispozitiaPrimarului_N;
 
 namespace {
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.empty() ? 0 : v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
+using masurare::mediana;
 
 } // namespace
 

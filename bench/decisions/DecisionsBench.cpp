@@ -11,6 +11,8 @@
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
 
+#include "bench/Masurare.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,20 +26,8 @@ using namespace UHelper_DispozitiaPrimarului_N;
 
 namespace {
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.empty() ? 0 : v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
-double cronometru(const std::function<void()> &f)
-{
-    QElapsedTimer e;
-    e.start();
-    f();
-    return e.nsecsElapsed() / 1e6;
-}
+using masurare::cronometru;
+using masurare::mediana;
 
 template <class F>
 double repetat(int runs, F &&f)

@@ -9,6 +9,8 @@
 #include "reports/URaport_Anexa21.h"
 #include "reports/UFRM_rap_NomenclatorStradal.h"
 
+#include "bench/Masurare.h"
+
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -19,17 +21,7 @@ using namespace UStructuriDate;
 
 namespace {
 
-double Cronometreaza(int runs, const std::function<void()> &f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
+double Cronometreaza(int runs, const std::function<void()> &f) { return masurare::celMaiBun(runs, f); }
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include "bench/Masurare.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -52,14 +54,7 @@ struct Context
     qint64 fetchRanduri = 0;
 };
 
-double mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
+using masurare::mediana;
 
 // rows/s for a fetch; for a write, whose rows are the table's size, writes/s
 void linie(Context &c, const QString &masura, const QString &element, qint64 randuri, double ms, bool scriere = false)

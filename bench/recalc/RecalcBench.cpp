@@ -10,6 +10,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include "bench/Masurare.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -30,12 +32,8 @@ struct Context
     bool tsv;
 };
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.empty() ? 0 : v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
+using masurare::cronometru;
+using masurare::mediana;
 
 void linie(Context &c, const QString &element, qint64 randuri, double ms)
 {
@@ -52,14 +50,6 @@ void nota(Context &c, const QString &text)
 {
     c.out << "# " << text << '\n';
     c.out.flush();
-}
-
-double cronometru(const std::function<void()> &f)
-{
-    QElapsedTimer e;
-    e.start();
-    f();
-    return e.nsecsElapsed() / 1e6;
 }
 
 template <class F>

@@ -1,6 +1,7 @@
 #include "personfile/frame/ListeFamilie.h"
 
 #include "casemodel/UAsistentaInput_Persoana.h"
+#include "casemodel/UOperatiuniAutomate.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
@@ -203,37 +204,7 @@ TPersoanaInIntretinere *MutaCopilLaPersoaneInIntretinere(TPersoana_InFisaPersona
     auto l = std::make_unique<TPersoanaInIntretinere>();
     l->Stadiu = slNou;
     TPERSOANE_IN_INTRETINERE &p = *l->PERSOANE_IN_INTRETINERE;
-    p.InitializarePozitieNoua();
-    p.ID_PERSOANA = k.ID_PERSOANA;
-    p.NUME = k.NUME;
-    p.PRENUME = k.PRENUME;
-    p.CNP = k.CNP;
-    p.TIP_BULETIN = QStringLiteral("CI");
-    p.SERIE_BULETIN = k.SERIE_ACT_IDENTITATE;
-    p.NR_BULETIN = k.NR_ACT_IDENTITATE;
-    p.BULETIN_ELIBERAT_DE = k.BULETIN_ELIBERAT_DE;
-    p.BULETIN_ELIBERAT_LA_DATA = k.BULETIN_ELIBERAT_LA_DATA;
-    TNomenclaturaAdrese &n = *Cache->NomenclaturaAdrese;
-    if (TListaLOCALITATI::PtrRand x; n.ListaLOCALITATI.GetLOCALITATI(a.ID_LOCALITATE, x))
-        p.LOCALITATE = x->DENUMIRE;
-    if (TListaSTRAZI::PtrRand x; n.ListaSTRAZI.GetSTRAZI(a.ID_STRADA, x))
-        p.STRADA = x->DENUMIRE;
-    if (TListaCODURI_POSTALE::PtrRand x; n.ListaCODURI_POSTALE.GetCODURI_POSTALE(a.ID_COD_POSTAL, x))
-        p.COD_POSTAL = QString::number(x->COD_POSTAL);
-    p.NR = a.NR;
-    p.BLOC = a.BL;
-    p.SC = a.SC;
-    p.ETAJ = a.ET;
-    p.AP = a.AP;
-    p.ID_JUDET = id_judet;
-    p.RESEDINTA_IN_AFARA_TARII = 0;
-    p.TIP_ALTA_TARA = 0;
-    p.SITUATIA_PROFESIONALA = 0;
-    p.LUCREAZA_IN_AFARA_TARII = 0;
-    p.SITUATIA_SCOLARA = k.TIP_SCOALA == 5 ? 0 : k.TIP_SCOALA;
-    p.BENEFICIAZA_DE_ALTA_ASISTENTA = k.BENEFICIAZA_DE_ALTA_ASISTENTA;
-    p.BENEFICIAZA_DE_ALTA_ASIST_DIN_T = k.TARA_ALTA_ASISTENTA;
-    p.GRAD_DIZABILITATE = k.GRAD_DIZABILITATE;
+    CompleteazaIntretinutDinCopil(p, k, &a, *Cache->NomenclaturaAdrese, id_judet);
     TPersoanaInIntretinere *x = m.InfoPersoana->ListaPersoaneInIntretinere.Add(std::move(l));
     QString &forma = m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR;
     if (forma == QLatin1String("1"))

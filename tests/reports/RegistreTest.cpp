@@ -23,7 +23,7 @@ using namespace testanexe;
 
 namespace {
 
-class Registre : public BazaAnexe
+class RegistreLunare : public BazaAnexe
 {
 protected:
     void SetUp() override
@@ -89,7 +89,7 @@ TEST(PerioadeRegistre, TheMonthBeforeAndTheLastThreeMonths)
     EXPECT_EQ(c, Zi(2023, 12, 31));
 }
 
-TEST_F(Registre, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
+TEST_F(RegistreLunare, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
 {
     const int singur = acordat("Singurel", Zi(2024, 2, 29), Currency::FromRaw(12345000));
     for (int i = 0; i < 3; ++i)
@@ -121,7 +121,7 @@ TEST_F(Registre, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
     }
 }
 
-TEST_F(Registre, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
+TEST_F(RegistreLunare, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
 {
     acordat("Februarescu", Zi(2024, 2, 29), Currency::FromLei(300));
     acordat("Ianuarescu", Zi(2024, 1, 31), Currency::FromLei(300));
@@ -153,7 +153,7 @@ TEST_F(Registre, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
     EXPECT_TRUE(t.contains("Albu"));
 }
 
-TEST_F(Registre, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
+TEST_F(RegistreLunare, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
 {
     acordat("Decembrescu", Zi(2024, 12, 31), Currency::FromLei(200));
     acordat("Ianuarescu", Zi(2025, 1, 1), Currency::FromLei(200));
@@ -192,7 +192,7 @@ TEST_F(Registre, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
     EXPECT_EQ(previzualizari, 1);
 }
 
-TEST_F(Registre, Annex10And14RegisterHeaders)
+TEST_F(RegistreLunare, Annex10And14RegisterHeaders)
 {
     A->Exec("UPDATE CONFIGURARE SET AN_CURENT = NULL, UTILIZATOR = 'ana', CALCULATOR = 'PC'");
     incarca();
@@ -212,7 +212,7 @@ TEST_F(Registre, Annex10And14RegisterHeaders)
     EXPECT_TRUE(a14.AlteDate.Get(0, "AdresaPrimarie").AsText().contains(", Jud. "));
 }
 
-TEST_F(Registre, Annex14RegisterIncomeChangesAndSuspensions)
+TEST_F(RegistreLunare, Annex14RegisterIncomeChangesAndSuspensions)
 {
     const int p = persoana({"Venitescu", "Ion", "1800101000000"});
     auto adeverinta = [&](const char *data, int valoare) {
@@ -242,7 +242,7 @@ TEST_F(Registre, Annex14RegisterIncomeChangesAndSuspensions)
     EXPECT_EQ(t.Valoare(1, "SUSPENDARE_DREPT"), "X");
 }
 
-TEST_F(Registre, MonthlyRegisterListsTheDecisionsFromTheMonthsFirstDay)
+TEST_F(RegistreLunare, MonthlyRegisterListsTheDecisionsFromTheMonthsFirstDay)
 {
     const int singur = acordat("Singurescu", Zi(2024, 3, 1), Currency::FromLei(100));
     sectiuneaD(singur, "1");
