@@ -25,6 +25,6 @@ awk -F'\t' '
     for (i = 1; i <= n; ++i) {
       r = order[i]
       printf "heatreports: %-12s cost per unit town / tenth %.2f; statements town %d, tenth %d\n", r,
-        us["tenth" FS r] > 0 ? us["town" FS r] / us["tenth" FS r] : 0, st["town" FS r], st["tenth" FS r]
+        (us["tenth" FS r] > 0 ? us["town" FS r] / us["tenth" FS r] : 0), st["town" FS r], st["tenth" FS r]
     }
   }' "$out/heat.tsv"
