@@ -6,7 +6,7 @@
 #include "UStructuriDate_AIV.h"
 #include "benefits/calculation/ui/TRecalculeGenerale_2.h"
 #include "benefits/tools/ui/TGenDisareIncalizrePtToateVMG.h"
-#include "benefits/tools/ui/TListaSpecialaCereri.h"
+#include "benefits/tools/ui/TListaCompletaCereri.h"
 #include "configuration/ui/UFormUrmarireActvitate.h"
 #include "configuration/ui/UOperatiuniService.h"
 #include "decisions/ui/TAnexa5.h"

@@ -1,4 +1,4 @@
-#include "UListaSpecialaCereri.h"
+#include "UListaCompletaCereri.h"
 
 #include "benefits/tools/RecitireDosare.h"
 #include "datamodel/ComparareRomana.h"

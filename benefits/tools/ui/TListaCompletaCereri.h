@@ -1,6 +1,6 @@
 #pragma once
 
-#include "benefits/tools/UListaSpecialaCereri.h"
+#include "benefits/tools/UListaCompletaCereri.h"
 
 #include <QDialog>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "BazaInstrumente.h"
 
-#include "benefits/tools/ui/TListaSpecialaCereri.h"
+#include "benefits/tools/ui/TListaCompletaCereri.h"
 #include "benefits/tools/ui/TModificareCerereMasiva.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"

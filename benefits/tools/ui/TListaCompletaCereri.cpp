@@ -1,4 +1,4 @@
-#include "TListaSpecialaCereri.h"
+#include "TListaCompletaCereri.h"
 
 #include "BaraButoane.h"
 #include "TModificareCerereMasiva.h"

@@ -1,6 +1,6 @@
 #include "BazaInstrumente.h"
 
-#include "benefits/tools/UListaSpecialaCereri.h"
+#include "benefits/tools/UListaCompletaCereri.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "datamodel/Eroare.h"
 
