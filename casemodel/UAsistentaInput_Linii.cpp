@@ -3,6 +3,9 @@
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/TCache.h"
 #include "datamodel/Eroare.h"
+#include "platform/db/Query.h"
+
+#include <algorithm>
 
 namespace UAsistentaInput {
 
@@ -307,6 +310,67 @@ std::unique_ptr<TListaPozitiiIncomplete> TAdeverinte::EsteComplet() const
     adauga(fin.FaraEmitent,
            "In sectiunea adeverintelor de la finante exista adeverinte fara informatii despre emitent");
     return r;
+}
+
+// The income tables' insert triggers copy every ticked item into the certificate history, so a
+// certificate the clerk added (and copied into section H) before the person's first save would be
+// recorded twice. Only a copy equal in every column to a line about to be written is dropped: an
+// item ticked without a certificate line keeps the trigger's row, as stored databases have it.
+void TAdeverinte::FaraCopiiDinTriggeriiVenitului(int id_persoana, db::Query &Q)
+{
+    std::vector<const TISTORIC_ADEVERINTE_VENIT *> noi;
+    for (int i = 0; i < ListaAdeverinteVenit.Count(); ++i) {
+        const TLinieAdeverinteVenit &l = *ListaAdeverinteVenit.GetItem(i);
+        if (l.Stadiu == slNou || (l.Stadiu == slModificat && l.ISTORIC_ADEVERINTE_VENIT->ID_ISTORIC_ADEVERINTE_VENIT == -1))
+            noi.push_back(l.ISTORIC_ADEVERINTE_VENIT.get());
+    }
+    if (noi.empty())
+        return;
+
+    struct Copie
+    {
+        int id;
+        TISTORIC_ADEVERINTE_VENIT r;
+    };
+    std::vector<Copie> copii;
+    Q.SetSQL(QStringLiteral("SELECT ID_ISTORIC_ADEVERINTE_VENIT, TIP_ADEVERINTA, SERIE_ADEVERINTA, NR_ADEVERINTA, "
+                            "DATA_ADEVERINTA, VALOARE FROM ISTORIC_ADEVERINTE_VENIT WHERE ID_PERSOANA = :ID_PERSOANA "
+                            "ORDER BY ID_ISTORIC_ADEVERINTE_VENIT"));
+    Q.ParamByName(QStringLiteral("ID_PERSOANA")).SetAsInteger(id_persoana);
+    Q.Open();
+    try {
+        for (; !Q.Eof(); Q.Next()) {
+            Copie c{Q.Fields(0).AsInteger(), {}};
+            c.r.TIP_ADEVERINTA = Q.Fields(1).AsString();
+            c.r.SERIE_ADEVERINTA = Q.Fields(2).AsString();
+            c.r.NR_ADEVERINTA = Q.Fields(3).AsString();
+            c.r.DATA_ADEVERINTA = Q.Fields(4).AsDate();
+            c.r.VALOARE = Q.Fields(5).AsCurrency();
+            copii.push_back(std::move(c));
+        }
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+
+    std::vector<int> dePierdut;
+    for (const TISTORIC_ADEVERINTE_VENIT *n : noi) {
+        auto it = std::find_if(copii.begin(), copii.end(), [n](const Copie &c) {
+            return c.id != -1 && c.r.TIP_ADEVERINTA == n->TIP_ADEVERINTA && c.r.SERIE_ADEVERINTA == n->SERIE_ADEVERINTA &&
+                   c.r.NR_ADEVERINTA == n->NR_ADEVERINTA && c.r.DATA_ADEVERINTA == n->DATA_ADEVERINTA &&
+                   c.r.VALOARE == n->VALOARE;
+        });
+        if (it == copii.end())
+            continue;
+        dePierdut.push_back(it->id);
+        it->id = -1;   // one copy per line
+    }
+    for (int id : dePierdut) {
+        Q.SetSQL(QStringLiteral("DELETE FROM ISTORIC_ADEVERINTE_VENIT WHERE ID_ISTORIC_ADEVERINTE_VENIT = :ID"));
+        Q.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
+        Q.ExecSQL();
+    }
 }
 
 void TAdeverinte::Salveaza(int id_persoana, db::Query &Q)

@@ -301,6 +301,9 @@ public:
 
     std::unique_ptr<TListaPozitiiIncomplete> EsteComplet() const;
     void Salveaza(int id_persoana, db::Query &Q);
+    // For a person whose income rows were just inserted: drops the copies their insert triggers
+    // made of the certificates this model is about to write itself.
+    void FaraCopiiDinTriggeriiVenitului(int id_persoana, db::Query &Q);
 };
 
 } // namespace UAsistentaInput

@@ -444,6 +444,8 @@ int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
             persoane.FaUpdate(*Persoana, Q);
         }
         InfoPersoana->Salveaza(id, nou, Q);
+        if (nou)
+            Adeverinte->FaraCopiiDinTriggeriiVenitului(id, Q);
         ListaDosare->Salveaza(id, Q);
         Adeverinte->Salveaza(id, Q);
         return id;

@@ -128,6 +128,53 @@ TEST_F(CasemodelSalvare, AChildAddedThenRemovedBeforeTheSaveWritesNothing)
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM COMPONENTA_PERSOANE WHERE ID_PERSOANA = %1").arg(id)), 1);
 }
 
+// The income rows' insert triggers copy ticked items into the certificate history: a certificate
+// the clerk added and copied into section H before the first save is recorded once; an item ticked
+// without a certificate line keeps the trigger's row; a line that differs from its item is its own row.
+TEST_F(CasemodelSalvare, ANewPersonsCertificatesEnterTheIncomeHistoryOnce)
+{
+    auto m = persoanaNoua(QStringLiteral("Pop"));
+    auto &h1 = *m->InfoPersoana->PERSOANE_H1;
+    h1.H1_1 = 1;   // with the clerk's certificate, copied into the item
+    h1.H1_1_SERIA = QStringLiteral("AB");
+    h1.H1_1_NR = QStringLiteral("7");
+    h1.H1_1_DATA = Zi(2024, 1, 15);
+    h1.H1_1_VALOARE = Currency::FromLei(1200);
+    h1.H1_2 = 1;   // ticked, no certificate line
+    h1.H1_2_NR = QStringLiteral("9");
+    h1.H1_2_VALOARE = Currency::FromLei(300);
+    const auto linie = [&](const QString &tip, const QString &serie, const QString &nr, TDateTime data, int lei) {
+        auto l = std::make_unique<TLinieAdeverinteVenit>();
+        auto &r = *l->ISTORIC_ADEVERINTE_VENIT;
+        r.TIP_ADEVERINTA = tip;
+        r.SERIE_ADEVERINTA = serie;
+        r.NR_ADEVERINTA = nr;
+        r.DATA_ADEVERINTA = data;
+        r.VALOARE = Currency::FromLei(lei);
+        m->Adeverinte->ListaAdeverinteVenit.Add(std::move(l));
+    };
+    linie(QStringLiteral("H1_1"), QStringLiteral("AB"), QStringLiteral("7"), Zi(2024, 1, 15), 1200);
+    linie(QStringLiteral("H1_1"), QStringLiteral("AB"), QStringLiteral("6"), Zi(2023, 1, 15), 1100);
+
+    const int id = salveaza(*m);
+    const auto randuri = [&](const QString &tip, const QString &nr) {
+        return numar(QStringLiteral("SELECT COUNT(*) FROM ISTORIC_ADEVERINTE_VENIT WHERE ID_PERSOANA = %1 "
+                                    "AND TIP_ADEVERINTA = '%2' AND NR_ADEVERINTA = '%3'")
+                         .arg(id)
+                         .arg(tip, nr));
+    };
+    EXPECT_EQ(randuri(QStringLiteral("H1_1"), QStringLiteral("7")), 1);
+    EXPECT_EQ(randuri(QStringLiteral("H1_1"), QStringLiteral("6")), 1);
+    EXPECT_EQ(randuri(QStringLiteral("H1_2"), QStringLiteral("9")), 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ISTORIC_ADEVERINTE_VENIT WHERE ID_PERSOANA = %1").arg(id)), 3);
+
+    // the cache, refreshed, holds the same three rows
+    int inCache = 0;
+    for (const auto &r : Cache->InfoPersoane->ListaISTORIC_ADEVERINTE_VENIT->Lista())
+        inCache += r->ID_PERSOANA == id;
+    EXPECT_EQ(inCache, 3);
+}
+
 class CasemodelIncarcare : public CasemodelSalvare
 {
 protected:
