@@ -8,8 +8,8 @@
 
 namespace {
 
-// Once per sheet: its own application and its newest decision (a waiting one is no decision yet); a VMG
-// case file is a DOSARE row of type 1 (the old VMG record table is no longer written).
+// Once per sheet: its own application and its newest decision (a waiting one is no decision yet); the
+// case file's type is that of its DOSARE row (the old VMG record table is no longer written).
 const char *const Sql =
     "select p.nume, p.prenume, p.cnp, p.nr, p.bl, p.sc, p.et, p.ap, "
     "(select denumire from localitati l where l.id_localitate = p.id_localitate) as LOCALITATE, "
@@ -25,7 +25,7 @@ const char *const Sql =
     "join dosare d on d.id_dosar = q1.id_dosar "
     "join persoane p on p.id_persoana = d.id_persoana "
     "join cereri_dosar q6 on q6.id_cerere = q1.id_cerere "
-    "where d.tip_dosar = 1 and q1.se_acorda = 'D' and exists (select 1 from dispozitia_primarului z where "
+    "where d.tip_dosar in (%1) and q1.se_acorda = 'D' and exists (select 1 from dispozitia_primarului z where "
     "z.id_fisa_calcul = q1.id_fisa_calcul and z.stare <> 'ASTEPTARE') and q1.data_intocmirii >= :data_start and q1.data_intocmirii <= :data_stop "
     "order by q1.id_fisa_calcul";
 
@@ -42,15 +42,20 @@ void PerioadaLunaAnterioara(int luna, int an, TDateTime &start, TDateTime &stop)
     stop = UltimaZiDinLuna(start);
 }
 
-TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop)
+TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop, const QList<int> &tipuriDosar)
 {
     TabelText t;
     t.Coloane = QStringList{"NrCrt", "Nume", "Prenume", "CNP", "Strada", "Nr", "Bl", "Sc", "Et", "Ap", "Sector",
                             "Localitate", "OficiuPostal", "CodPostal", "NrMembriFamilie", "TipLocuinta",
                             "NrInregistrareCerere", "NrDispozitie", "CuantumAjutor", "Dispozitie", "FisaCalcul", "Cerere"};
+    if (tipuriDosar.isEmpty())
+        return t;
     UStructuriDate::TranzactieCitire tr;
     db::Query &q = *GlobalQ;
-    q.SetSQL(QLatin1String(Sql));
+    QStringList tipuri;
+    for (int tip : tipuriDosar)
+        tipuri << QString::number(tip);
+    q.SetSQL(QLatin1String(Sql).arg(tipuri.join(QLatin1Char(','))));
     q.ParamByName(QStringLiteral("data_start")).SetAsDate(dataStart);
     q.ParamByName(QStringLiteral("data_stop")).SetAsDate(dataStop);
     int nr = 0;

@@ -12,6 +12,8 @@
 #include "decisions/ui/TAnexa5.h"
 #include "decisions/ui/TAnexa7.h"
 #include "decisions/ui/TForm_Raport_CentralizatorNumarDosare.h"
+#include "decisions/ui/TRaport_Anexa4.h"
+#include "decisions/ui/TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
@@ -190,6 +192,20 @@ void DeschideAnexa7(QWidget *parinte)
     f.Genereaza(QString());
 }
 
+void DeschidePersoaneApteDeMunca(QWidget *parinte)
+{
+    TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate f(parinte);
+    f.InitializareRaport(QStringLiteral("Normal"), QString());
+    ArataFereastraModala(f);
+}
+
+void DeschideBorderouASF(QWidget *parinte)
+{
+    TRaport_Anexa4 f(parinte);
+    f.Initializare(QStringLiteral("Normal"), QString(), QStringLiteral("ASF"));
+    ArataFereastraModala(f);
+}
+
 void DeschideListaPersoanelorInregistrate(QWidget *parinte)
 {
     TFRM_rap_ListaPersoanelorInregistrate f(parinte, false);
@@ -246,6 +262,8 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"AdeverinteFinanteExpira1", &Deschide<TRaport_Form_AvertizareExpirareAdeverinteFinante>},
     {"AdeverinteMuncaExpira1", &Deschide<TRaport_Form_AdeverinteEpxirare_ForteleDeMunca>},
     {"CentralizatorDosare1", &Deschide<TForm_Raport_CentralizatorNumarDosare>},
+    {"PersoaneApteDeMunca1", &DeschidePersoaneApteDeMunca},
+    {"BorderouASF1", &DeschideBorderouASF},
     {"ListaAdeverinteFinante1",
      &DeschideAdeverinteNeatribuite<&TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite::GenereazaListaPersoaneCuAdeverinteFiante>},
     {"ListaAdeverinteForteleDeMunca1",
