@@ -122,7 +122,7 @@ int main(int argc, char **argv)
             orar.Salveaza();
         }
         linie("child save", 1, *std::min_element(salvari.begin(), salvari.end()), instructiuni);
-        std::printf("# child save: child %d, %d months inserted and one updated\n", ales->id_copil, noi);
+        std::printf("# child save: child %d, %d of its months inserted, March changed\n", ales->id_copil, noi);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
