@@ -35,7 +35,10 @@
 #include "reports/ui/TRaport_Form_AvertizareVarstaCopii.h"
 #include "reports/ui/TRaport_Incalzire_Anexa1b.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
+#include "worktime/ui/UForm_Raport_ListaCopiilorCuSuplimentEducational.h"
 #include "worktime/ui/UIstoricOrareActivitateZilnice.h"
+#include "worktime/ui/UListaCuPrezenteLaGradinita.h"
+#include "worktime/ui/UListaTitulariPtStimulentePrescolari.h"
 #include "worktime/ui/UMacrouriOrareZilnice.h"
 
 #include <QEvent>
@@ -226,6 +229,12 @@ void DeschideAnexa21(QWidget *parinte)
     f.GenereazaRaport();
 }
 
+void DeschideListaCopiilorCuSuplimentEducational(QWidget *parinte)
+{
+    TForm_Raport_ListaCopiilorCuSuplimentEducational f(parinte);
+    f.GenereazaRaport();
+}
+
 void DeschideNomenclatorStradal(QWidget *parinte)
 {
     TFRM_rap_NomenclatorStradal f(parinte);
@@ -272,6 +281,9 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"OrarZilnic1", &Deschide<TForm_CompuneOrarZilnic>},
     {"IstoricOrareZilnice1", &Deschide<TForm_IstoricOrareActivitateZilnice>},
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},
+    {"ListaPrezentelor1", &Deschide<TListaCuPrezenteLaGradinita>},
+    {"StimulentePrescolari1", &Deschide<TListaTitulariPtStimulentePrescolari>},
+    {"SuplimentEducational1", &DeschideListaCopiilorCuSuplimentEducational},
     {"UrmarireActivitate1", &Deschide<TFormUrmarireActvitate>},
     {"OperatiuniService1", &DeschideOperatiuniService},   // the service gate, then the console
     {"ImportAJEPIS1", &Deschide<TImportDateAJEPIS>},

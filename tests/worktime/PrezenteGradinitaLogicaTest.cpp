@@ -1,0 +1,184 @@
+#include "BazaGradinita.h"
+
+#include "core/util/EroareAplicatie.h"
+#include "worktime/CopiiGradinita.h"
+#include "worktime/UHelper_StructuriDate_OrarGradinita.h"
+
+using namespace testgradinita;
+using namespace UHelper_StructuriDate_OrarGradinita;
+
+TEST(PrezenteGradinitaPrecompletare, WeekendsAndDaysPastTheMonthEndAreDaysOff)
+{
+    struct Caz
+    {
+        int luna, an;
+        const char *marcaje;
+    };
+    const Caz cazuri[] = {
+        {2, 2023, "PPPLLPPPPPLLPPPPPLLPPPPPLLPPLLL"},   // 28 days, starts on a Wednesday
+        {7, 2023, "LLPPPPPLLPPPPPLLPPPPPLLPPPPPLLP"},   // starts on a Saturday
+        {2, 2024, "PPLLPPPPPLLPPPPPLLPPPPPLLPPPPLL"},   // leap year: the 29th is a Thursday
+    };
+    for (const Caz &c : cazuri) {
+        TOrarPerAnTotiCopiii an;
+        an.BrodeazaRestulLiniilorPentruAnul(c.an, 7);
+        ASSERT_EQ(an.Dict.size(), 12);
+        TLinie *l = nullptr;
+        ASSERT_TRUE(an.GetLinie(7, c.luna, c.an, l));
+        EXPECT_EQ(l->Marcaje(), QLatin1String(c.marcaje)) << c.luna << "." << c.an;
+        EXPECT_EQ(l->TipLinie, tlNou);
+        EXPECT_EQ(l->ID_PREZENTE_GRADINITA, -1);
+    }
+    EXPECT_EQ(CheieLinie(1234, 3, 2015), "1234 3 2015");
+}
+
+TEST(PrezenteGradinitaPrecompletare, AChangedDayMarksTheLineChangedAndOnlyThen)
+{
+    TOrarPerAnTotiCopiii an;
+    an.BrodeazaRestulLiniilorPentruAnul(2023, 1);
+    TLinie *stocata = nullptr;
+    ASSERT_TRUE(an.GetLinie(1, 3, 2023, stocata));
+    stocata->TipLinie = tlVechi;
+    TLinie editata = *stocata;
+    editata.MarchezDacaAmModificari(*stocata);
+    EXPECT_EQ(editata.TipLinie, tlVechi);
+    editata.Zi(14) = QStringLiteral("M");
+    editata.MarchezDacaAmModificari(*stocata);
+    EXPECT_EQ(editata.TipLinie, tlModificat);
+}
+
+namespace {
+
+class PrezenteGradinitaSalvare : public BazaGradinita
+{
+};
+
+} // namespace
+
+TEST_F(PrezenteGradinitaSalvare, StoredMonthsAreKeptAndOnlyTheMissingOnesArePrefilled)
+{
+    prezentaInBaza(ana, 3, 2023, QStringLiteral("SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"));
+    prezentaInBaza(ana, 3, 2022, QStringLiteral("NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"));
+    TOrarPerAnTotiCopiii an;
+    an.PopuleazaDict(2023);
+    ASSERT_EQ(an.Dict.size(), 1) << "only the rows of that year";
+    an.BrodeazaRestulLiniilorPentruAnul(2023, ana);
+    TOrarPerCopil copil;
+    copil.PopuleazaLista(ana, 2023, an);
+    ASSERT_EQ(copil.Linii.size(), 12u);
+    for (int luna = 1; luna <= 12; ++luna) {
+        const TLinie &l = *copil.Linii[size_t(luna - 1)];
+        EXPECT_EQ(l.luna, luna);
+        EXPECT_EQ(l.TipLinie, luna == 3 ? tlVechi : tlNou) << luna;
+    }
+    EXPECT_EQ(copil.LiniaLunii(3)->Zi(1), "S");
+    EXPECT_GT(copil.LiniaLunii(3)->ID_PREZENTE_GRADINITA, 0);
+}
+
+TEST_F(PrezenteGradinitaSalvare, TheTwelveMonthsAreStoredOnceThenUpdated)
+{
+    TOrarPerAnTotiCopiii an;
+    an.PopuleazaDict(2023);
+    an.BrodeazaRestulLiniilorPentruAnul(2023, ana);
+    TOrarPerCopil copil;
+    copil.PopuleazaLista(ana, 2023, an);
+    copil.Salveaza();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM PREZENTE_GRADINITA WHERE ID_COPIL = " + QString::number(ana)), 12);
+    for (const auto &l : copil.Linii) {
+        EXPECT_EQ(l->TipLinie, tlVechi);
+        EXPECT_GT(l->ID_PREZENTE_GRADINITA, 0);
+    }
+    TLinie *martie = copil.LiniaLunii(3);
+    const TLinie inainte = *martie;
+    martie->Zi(1) = QStringLiteral("N");
+    martie->MarchezDacaAmModificari(inainte);
+    copil.Salveaza();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM PREZENTE_GRADINITA WHERE ID_COPIL = " + QString::number(ana)), 12);
+    EXPECT_EQ(marcajeInBaza(ana, 3, 2023).left(3), "NPP");
+    EXPECT_EQ(martie->ID_PREZENTE_GRADINITA, inainte.ID_PREZENTE_GRADINITA);
+}
+
+TEST_F(PrezenteGradinitaSalvare, AFailedSaveLeavesNothingStoredAndTheLinesAsTheyWere)
+{
+    TOrarPerAnTotiCopiii an;
+    an.PopuleazaDict(2023);
+    an.BrodeazaRestulLiniilorPentruAnul(2023, ana);
+    TOrarPerCopil copil;
+    copil.PopuleazaLista(ana, 2023, an);
+    copil.LiniaLunii(2)->Zi(6) = QStringLiteral("M");
+    // another workstation stored May meanwhile: the table refuses a second row for it
+    prezentaInBaza(ana, 5, 2023, QStringLiteral("P"));
+    EXPECT_ANY_THROW(copil.Salveaza());
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM PREZENTE_GRADINITA WHERE ID_COPIL = " + QString::number(ana)), 1);
+    for (const auto &l : copil.Linii) {
+        EXPECT_EQ(l->TipLinie, tlNou) << l->luna;
+        EXPECT_EQ(l->ID_PREZENTE_GRADINITA, -1) << l->luna << ": no key of a rolled-back row";
+    }
+    EXPECT_EQ(copil.LiniaLunii(2)->Zi(6), "M") << "the edit stays in memory";
+
+    A->Sterge(QStringLiteral("PREZENTE_GRADINITA"), QStringLiteral("DELETE FROM PREZENTE_GRADINITA"));
+    A->Activeaza();
+    copil.Salveaza();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM PREZENTE_GRADINITA WHERE ID_COPIL = " + QString::number(ana)), 12)
+        << "saved again once the conflict is gone";
+}
+
+TEST_F(PrezenteGradinitaSalvare, AnUnknownLineStateIsRefused)
+{
+    TLinie l;
+    l.TipLinie = TTipLinie(9);
+    try {
+        A->Activeaza();
+        l.Salveaza(*GlobalQ);
+        FAIL();
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), "Se pare ca aici s-a adaugat o stare noua (la lista prezentelor la gradinita) si ai uitat "
+                               "sa implementezi cod pe aici!");
+    }
+}
+
+TEST_F(PrezenteGradinitaSalvare, TheGridListsKindergartenChildrenWithTheirParentsAndFilters)
+{
+    TOrarPerAnTotiCopiii an;
+    an.PopuleazaDict(2023);
+    UListaCuPrezenteLaGradinita::TListaCopii copii;
+    copii.PopuleazaLista(an, 2023);
+    ASSERT_EQ(copii.Count(), 2);
+    const UListaCuPrezenteLaGradinita::TCopil *c = nullptr;
+    for (int i = 0; i < copii.Count(); ++i)
+        if (copii.GetItem(i)->id_copil == ana)
+            c = copii.GetItem(i);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->nume_si_prenume, "Popescu Ana");
+    EXPECT_EQ(c->nume_si_prenume_parinte, "POPESCU Ion");
+    EXPECT_EQ(c->cnp_parinte, "1800101123455");
+    EXPECT_EQ(c->id_persoana, popescu);
+    EXPECT_EQ(c->OrarPerCopil.Linii.size(), 12u);
+
+    const auto afisati = [&] {
+        QStringList n;
+        for (int i = 0; i < copii.Count(); ++i)
+            if (copii.GetItem(i)->Afisat)
+                n << copii.GetItem(i)->nume_si_prenume;
+        return n;
+    };
+    copii.FiltreazaLista(QStringLiteral("pop"));
+    EXPECT_EQ(afisati(), QStringList{"Popescu Ana"});
+    copii.FiltreazaLista(QStringLiteral("0720"));
+    EXPECT_EQ(afisati(), QStringList{"Ene Mihai"}) << "a fragment of the child's CNP";
+    copii.FiltreazaLista(QStringLiteral("maria"));
+    EXPECT_EQ(afisati(), QStringList{"Ene Mihai"}) << "the parent's name";
+    copii.FiltreazaLista(QString());
+    EXPECT_EQ(afisati().size(), 2);
+}
+
+TEST(PrezenteGradinitaVarsta, AgeFromTheCnpElseTheBirthDateElseNone)
+{
+    const TDateTime ref = TDateTime::FromDate(QDate(2023, 3, 1));
+    EXPECT_EQ(UListaCuPrezenteLaGradinita::VarstaCopil(QStringLiteral("6180315123451"), TDateTime(), ref), 4);
+    EXPECT_EQ(UListaCuPrezenteLaGradinita::VarstaCopil(QStringLiteral("0180315123451"),
+                                                       TDateTime::FromDate(QDate(2019, 1, 1)), ref),
+              4)
+        << "a CNP whose first digit is wrong";
+    EXPECT_EQ(UListaCuPrezenteLaGradinita::VarstaCopil(QString(), TDateTime(), ref), 0);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace UAsistentaInput {
+class TDosarN;
+}
+
+// The case holders with a child at kindergarten, who may apply for the kindergarten incentive.
+namespace UListaTitulariPtStimulentePrescolari {
+
+struct TPozitie
+{
+    int id_persoana = -1;
+    QString NumeSiPrenume;
+    QString CNP;
+};
+
+class TListaPozitii
+{
+public:
+    std::unordered_map<int, std::unique_ptr<TPozitie>> Dict;   // by id_persoana
+    std::vector<TPozitie *> Lista;                              // display order
+
+    void PopuleazaDict();
+    // By name, then CNP (Romanian collation, case-sensitive), then id.
+    void Sortare();
+};
+
+// Whether any cached case file, of any kind, belongs to the person.
+bool AreDosar(int id_persoana);
+
+// Saves the new case file with its applications for the holder in one transaction. Returns '' when
+// saved, or the refusal when the configuration checks case-file numbers and the number is taken
+// (checked again inside the transaction); on an error nothing is written and it propagates.
+QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana);
+
+} // namespace UListaTitulariPtStimulentePrescolari

@@ -1,0 +1,187 @@
+#include "UListaTitulariPtStimulentePrescolari.h"
+
+#include "UCereInfoDosar.h"
+#include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
+#include "casemodel/UAsistentaInput_Dosare.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/ServiciuMesaje.h"
+#include "core/util/WinUtil.h"
+#include "platform/ui/FerestreModale.h"
+#include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/PlasareFereastra.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace UListaTitulariPtStimulentePrescolari;
+
+namespace {
+
+QTreeView *arbore(QWidget *parinte, const char *nume)
+{
+    auto *t = new QTreeView(parinte);
+    t->setObjectName(QLatin1String(nume));
+    t->setRootIsDecorated(false);
+    t->header()->setStretchLastSection(false);
+    return t;
+}
+
+void coloane(ListaVirtuala &l, QTreeView *t)
+{
+    l.SeteazaColoane(QStringList{QStringLiteral("CNP"), QStringLiteral("Nume si prenume titular")});
+    t->setColumnWidth(0, 120);
+}
+
+} // namespace
+
+TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ListaTitulariPtStimulentePrescolari"));
+    setWindowTitle(QStringLiteral("ListaTitulariPtStimulentePrescolari"));
+    setWindowFlags(Qt::Window);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    auto *tab1 = new QWidget;
+    tab1->setObjectName(QStringLiteral("TabSheet1"));
+    RzComboBox1 = new QComboBox(tab1);
+    RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));
+    RzComboBox1->addItem(QStringLiteral("   ---== Selectati luna ==---"));
+    for (const char *l : NumeLuniRo) {
+        QString luna = QLatin1String(l);
+        luna[0] = luna[0].toUpper();
+        RzComboBox1->addItem(luna);
+    }
+    VT = arbore(tab1, "VT");
+    m_lista = new ListaVirtuala(VT);
+    coloane(*m_lista, VT);
+    m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    AdaugaCerere1 = PopupMenu1->addAction(QStringLiteral("Adauga cerere"));
+    AdaugaCerere1->setObjectName(QStringLiteral("AdaugaCerere1"));
+    VT->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(VT, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(VT->viewport()->mapToGlobal(p)); });
+    connect(AdaugaCerere1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { AdaugaCerereClick(); }); });
+    auto *l1 = new QVBoxLayout(tab1);
+    l1->addWidget(new QLabel(QStringLiteral("Lista titularilor care inca nu au situatia finalizata pentru luna:"), tab1));
+    l1->addWidget(RzComboBox1);
+    l1->addWidget(VT, 1);
+    PageControl1->addTab(tab1, QStringLiteral("Gestionare copii inscrisi in program"));
+
+    auto *tab2 = new QWidget;
+    tab2->setObjectName(QStringLiteral("TabSheet2"));
+    VT2 = arbore(tab2, "VT2");
+    m_lista2 = new ListaVirtuala(VT2);
+    coloane(*m_lista2, VT2);
+    auto *l2 = new QVBoxLayout(tab2);
+    l2->addWidget(VT2, 1);
+    PageControl1->addTab(tab2, QStringLiteral("Copii cu situatia neclara sau neprinsi in program"));
+
+    BtnInchide = new QPushButton(QStringLiteral("Inchide"), this);
+    BtnInchide->setObjectName(QStringLiteral("BtnInchide"));
+    BtnInchide->setAutoDefault(false);
+    connect(BtnInchide, &QPushButton::clicked, this, &QDialog::close);
+    auto *jos = new QHBoxLayout;
+    jos->addStretch();
+    jos->addWidget(BtnInchide);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(PageControl1, 1);
+    l->addLayout(jos);
+    FormCreate();
+}
+
+TListaTitulariPtStimulentePrescolari::~TListaTitulariPtStimulentePrescolari() = default;
+
+void TListaTitulariPtStimulentePrescolari::FormCreate()
+{
+    MaximizeazaForma(this);
+    PageControl1->setCurrentIndex(0);
+    AfiseazaErorile([this] {
+        Pozitii.PopuleazaDict();
+        Pozitii.Sortare();
+    });
+    m_lista->Populeaza(int(Pozitii.Lista.size()));
+}
+
+QString TListaTitulariPtStimulentePrescolari::VTGetText(int rand, int coloana) const
+{
+    if (rand < 0 || size_t(rand) >= Pozitii.Lista.size())
+        return QString();
+    const TPozitie &p = *Pozitii.Lista[size_t(rand)];
+    return coloana == 0 ? p.CNP : coloana == 1 ? p.NumeSiPrenume : QString();
+}
+
+void TListaTitulariPtStimulentePrescolari::SelecteazaRand(int rand)
+{
+    m_lista->Selecteaza(rand);
+}
+
+void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
+{
+    const int rand = m_lista->RandSelectat();
+    if (rand < 0 || size_t(rand) >= Pozitii.Lista.size())
+        return;
+    const int id_persoana = Pozitii.Lista[size_t(rand)]->id_persoana;
+
+    bool dinDialog = false;
+    int nr = 0;
+    TDateTime data;
+    if (!AreDosar(id_persoana)) {
+        TCereInfoDosar d(this);
+        d.InitializareForm(QStringLiteral("SUPLIMENTPRESCOLAR"));
+        if (ArataFereastraModala(d) == QDialog::Accepted) {
+            dinDialog = true;
+            nr = d.NrDosar;
+            data = d.DataDosar;
+        }
+    }
+    UAsistentaInput::TDosarN dosar;
+    dosar.AdaugaPozitieNouaSiGoala(UStructuriDate::tdSuplimentEducational);
+    if (dinDialog) {
+        dosar.DOSARE->NR_DOSAR = nr;
+        dosar.DOSARE->DATA_DOSAR = data;
+    }
+    UAsistentaInput::TPersoana_InFisaPersonala persoana;
+    persoana.InitializeazaPozitieExistenta(id_persoana);
+    persoana.CalculeazaVenituri();
+
+    TCerere_SuplimentPrescolari f(this);
+    f.InitializareForm(-1, &dosar, &persoana, QString(), TDateTime(), QString(), QStringLiteral("416"));
+    if (ArataFereastraModala(f) != QDialog::Accepted)
+        return;
+    auto cerere = std::make_unique<UAsistentaInput::TCerereN>();
+    cerere->StareLinie = UAsistentaInput::slNou;
+    UStructuriDate::TCERERI_DOSAR &r = *cerere->CERERI_DOSAR;
+    r.ID_CERERE = -1;
+    r.ID_DOSAR = dosar.DOSARE->ID_DOSAR;
+    r.NR_CERERE = f.RzEdit1->text();
+    r.DATA_CERERE = f.Data();
+    r.PERSOANA_DECLARA = f.DeclaratiaPersoanei->toPlainText();
+    dosar.ListaCereri->Add(std::move(cerere));
+    try {
+        const QString refuz = SalveazaDosarNou(dosar, id_persoana);
+        if (!refuz.isEmpty())
+            ShowMessage(refuz);
+    } catch (const std::exception &e) {
+        MessageDlg(QStringLiteral("Dosarul nu a fost salvat:\r\n") + MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+    }
+}
+
+void TListaTitulariPtStimulentePrescolari::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    for (QTreeView *t : {VT, VT2})
+        t->setColumnWidth(1, std::max(0, t->width() - 120 - 22));
+}

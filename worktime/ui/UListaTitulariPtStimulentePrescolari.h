@@ -1,0 +1,44 @@
+#pragma once
+
+#include "worktime/TitulariStimulentePrescolari.h"
+
+#include <QDialog>
+
+class ListaVirtuala;
+class QAction;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeView;
+
+// The holders with children at kindergarten; from the list a new kindergarten-incentive
+// case file is opened with its application.
+class TListaTitulariPtStimulentePrescolari : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TListaTitulariPtStimulentePrescolari(QWidget *parent = nullptr);
+    ~TListaTitulariPtStimulentePrescolari() override;
+
+    void FormCreate();
+    void AdaugaCerereClick();
+    QString VTGetText(int rand, int coloana) const;
+    void SelecteazaRand(int rand);
+
+    UListaTitulariPtStimulentePrescolari::TListaPozitii Pozitii;
+
+    QTabWidget *PageControl1;
+    QComboBox *RzComboBox1;
+    QTreeView *VT, *VT2;
+    QMenu *PopupMenu1;
+    QAction *AdaugaCerere1;
+    QPushButton *BtnInchide;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    ListaVirtuala *m_lista = nullptr;
+    ListaVirtuala *m_lista2 = nullptr;
+};
