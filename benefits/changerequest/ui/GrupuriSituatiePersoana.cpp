@@ -17,20 +17,6 @@ namespace {
 
 const QString Prompt = QStringLiteral("   ---== Selectati ==---");
 
-QFormLayout *Grup(QDialog *d, QVBoxLayout *l, const char *titlu)
-{
-    auto *g = new QGroupBox(QStringLiteral("   ") + QLatin1String(titlu) + QStringLiteral("   "), d);
-    l->addWidget(g);
-    return new QFormLayout(g);
-}
-
-QLineEdit *Rand(QFormLayout *f, const char *nume, const char *titlu, int maxim = 0)
-{
-    QLineEdit *e = ControaleDialog::Text(f->parentWidget(), nume, maxim);
-    f->addRow(QLatin1String(titlu), e);
-    return e;
-}
-
 QComboBox *Lista(QFormLayout *f, const char *nume, const QStringList &elemente)
 {
     QComboBox *c = ControaleDialog::Lista(f->parentWidget(), nume, elemente);
@@ -39,6 +25,20 @@ QComboBox *Lista(QFormLayout *f, const char *nume, const QStringList &elemente)
 }
 
 }  // namespace
+
+QFormLayout *GrupuriSituatiePersoana::Grup(QDialog *d, QVBoxLayout *l, const char *titlu)
+{
+    auto *g = new QGroupBox(QStringLiteral("   ") + QLatin1String(titlu) + QStringLiteral("   "), d);
+    l->addWidget(g);
+    return new QFormLayout(g);
+}
+
+QLineEdit *GrupuriSituatiePersoana::Rand(QFormLayout *f, const char *nume, const char *titlu, int maxim)
+{
+    QLineEdit *e = ControaleDialog::Text(f->parentWidget(), nume, maxim);
+    f->addRow(QLatin1String(titlu), e);
+    return e;
+}
 
 GrupuriSituatiePersoana::GrupuriSituatiePersoana(QDialog *d, QVBoxLayout *l, bool golesteAscunse)
     : m_goleste(golesteAscunse)

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QFormLayout;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,10 @@ public:
     // Every box as it stands.
     void ScrieToate(UHelper_CerereDeModificareACereriiInitiale::DatePersoanaInIntretinereCM &p) const;
     void AplicaRegulile();
+
+    // A titled group of rows under the layout, and a text row in it; shared by the two dialogs.
+    static QFormLayout *Grup(QDialog *d, QVBoxLayout *l, const char *titlu);
+    static QLineEdit *Rand(QFormLayout *f, const char *nume, const char *titlu, int maxim = 0);
 
     QComboBox *D3ResedintaAfara, *D3TipStat, *D4SituatiaScolara, *D5BeneficiazaDeAltaAsistenta,
         *D6SituatiaProfesionala, *D7LucreazaInAfaraTarii;

@@ -1,5 +1,6 @@
 #include "benefits/changerequest/ui/TAdaugaCopil_Completare.h"
 
+#include "benefits/changerequest/ui/ComboNomenclator.h"
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
@@ -336,16 +337,11 @@ void TAdaugaCopil_Completare::PopuleazaLocalitati(int id_localitate)
         const QSignalBlocker b(LocalitateaScolii);
         LocalitateaScolii->clear();
         LocalitateaScolii->addItem(QStringLiteral("   ---== Selectati localitatea ==---"), -1);
-        auto &l = Cache->NomenclaturaAdrese->ListaLOCALITATI;
-        PauzaValidare<TListaLOCALITATI> pauza(l, true);
-        int ales = 0;
-        for (const auto &r : l.Lista()) {
-            LocalitateaScolii->addItem(r->DENUMIRE, r->ID_LOCALITATE);
-            if (r->ID_LOCALITATE == id_localitate)
-                ales = LocalitateaScolii->count() - 1;
-        }
-        LocalitateaScolii->setCurrentIndex(ales);
     }
+    AdaugaRanduri(
+        LocalitateaScolii, Cache->NomenclaturaAdrese->ListaLOCALITATI, id_localitate,
+        [](const TLOCALITATI &) { return true; }, [](const TLOCALITATI &r) { return r.ID_LOCALITATE; },
+        [](const TLOCALITATI &r) { return r.DENUMIRE; });
     LocalitateaScoliiChange();
 }
 

@@ -66,7 +66,7 @@ void TAdaugaDosarNouLaCerereSuplimentara::Preinitializare(int nr_vmg_, int nr_as
     nr_energie = nr_energie_;
 }
 
-void TAdaugaDosarNouLaCerereSuplimentara::InitializareForm(TTipDosarCM, int NrDosar, TDateTime DataDosar,
+void TAdaugaDosarNouLaCerereSuplimentara::InitializareForm(TTipDosarCM TipDosar, int NrDosar, TDateTime DataDosar,
                                                            bool AreVMG, bool AreASF, bool AreIncalzire,
                                                            bool AreSuplimentEducational, bool AreSuplimentEnergie)
 {
@@ -90,6 +90,14 @@ void TAdaugaDosarNouLaCerereSuplimentara::InitializareForm(TTipDosarCM, int NrDo
     for (int i = 0; i < ListaTipuriDosare.Count(); ++i)
         RzComboBox1->addItem(ListaTipuriDosare[i].denumire);
     RzComboBox1->setCurrentIndex(0);
+    // a case file being modified opens on its kind, keeping its number
+    if (NrDosar != 0)
+        for (int i = 0; i < ListaTipuriDosare.Count(); ++i)
+            if (ListaTipuriDosare[i].TipDosarCM == TipDosar) {
+                RzComboBox1->setCurrentIndex(i + 1);
+                for (QCheckBox *c : {RzCheckBox1, RzCheckBox2, RzCheckBox3, RzCheckBox4})
+                    c->setVisible(TipDosar == tdcmEnergie);
+            }
 }
 
 void TAdaugaDosarNouLaCerereSuplimentara::RzComboBox1Change()

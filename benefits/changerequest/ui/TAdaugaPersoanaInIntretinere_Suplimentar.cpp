@@ -1,6 +1,7 @@
 #include "benefits/changerequest/ui/TAdaugaPersoanaInIntretinere_Suplimentar.h"
 
 #include "benefits/changerequest/ULiniiCerere.h"
+#include "benefits/changerequest/ui/ComboNomenclator.h"
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
@@ -23,19 +24,7 @@ using namespace UStructuriDate;
 
 namespace {
 
-QFormLayout *Grup(QDialog *d, QVBoxLayout *l, const char *titlu)
-{
-    auto *g = new QGroupBox(QStringLiteral("   ") + QLatin1String(titlu) + QStringLiteral("   "), d);
-    l->addWidget(g);
-    return new QFormLayout(g);
-}
-
-QLineEdit *Rand(QFormLayout *f, const char *nume, const char *titlu, int maxim = 0)
-{
-    QLineEdit *e = ControaleDialog::Text(f->parentWidget(), nume, maxim);
-    f->addRow(QLatin1String(titlu), e);
-    return e;
-}
+using Grupuri = GrupuriSituatiePersoana;
 
 void Butoane(QDialog *d, QVBoxLayout *l, QPushButton *&ok, QPushButton *&renunt)
 {
@@ -54,37 +43,37 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
 {
     setObjectName(QStringLiteral("AdaugaPersoanaInIntretinere_Suplimentar"));
     auto *l = new QVBoxLayout(this);
-    QFormLayout *p = Grup(this, l, "Date personale");
-    D1Nume = Rand(p, "D1Nume", "Nume:", 64);
-    D1Prenume = Rand(p, "D1Prenume", "Prenume:", 64);
-    D1CNP = Rand(p, "D1CNP", "CNP:", 13);
+    QFormLayout *p = Grupuri::Grup(this, l, "Date personale");
+    D1Nume = Grupuri::Rand(p, "D1Nume", "Nume:", 64);
+    D1Prenume = Grupuri::Rand(p, "D1Prenume", "Prenume:", 64);
+    D1CNP = Grupuri::Rand(p, "D1CNP", "CNP:", 13);
     D1TipBuletin = ControaleDialog::Lista(this, "D1TipBuletin",
                                           {"BI", "CI", "CIP", "P", "PST", "DI", "PSTL", "CIN", "CR"});
     p->addRow(QStringLiteral("Tip act identitate:"), D1TipBuletin);
-    D1SerieBuletin = Rand(p, "D1SerieBuletin", "Serie:");
-    D1NrBuletin = Rand(p, "D1NrBuletin", "NR:");
-    D1EliberatDe = Rand(p, "D1EliberatDe", "Eliberat de:");
+    D1SerieBuletin = Grupuri::Rand(p, "D1SerieBuletin", "Serie:");
+    D1NrBuletin = Grupuri::Rand(p, "D1NrBuletin", "NR:");
+    D1EliberatDe = Grupuri::Rand(p, "D1EliberatDe", "Eliberat de:");
     D1BuletinEliberatLaData = ControaleDialog::Data(this, "D1BuletinEliberatLaData");
     p->addRow(QStringLiteral("La data:"), D1BuletinEliberatLaData);
-    D1SeriePasaport = Rand(p, "D1SeriePasaport", "Serie:");
-    D1NumarPasaport = Rand(p, "D1NumarPasaport", "Numar:");
+    D1SeriePasaport = Grupuri::Rand(p, "D1SeriePasaport", "Serie:");
+    D1NumarPasaport = Grupuri::Rand(p, "D1NumarPasaport", "Numar:");
 
-    QFormLayout *c = Grup(this, l, "Date de contact");
-    D2Localitate = Rand(c, "D2Localitate", "Localitate:");
-    D2Strada = Rand(c, "D2Strada", "Strada:");
-    D2Nr = Rand(c, "D2Nr", "Nr:", 10);
-    D2CodPostal = Rand(c, "D2CodPostal", "Cod postal:");
-    D2Bloc = Rand(c, "D2Bloc", "Bloc:");
-    D2Scara = Rand(c, "D2Scara", "Scara:");
-    D2Etaj = Rand(c, "D2Etaj", "Etaj:");
-    D2Apartament = Rand(c, "D2Apartament", "Apartament:");
-    D2OficiuPostal = Rand(c, "D2OficiuPostal", "Oficiul postal:");
-    D2Telefon = Rand(c, "D2Telefon", "Telefon:");
+    QFormLayout *c = Grupuri::Grup(this, l, "Date de contact");
+    D2Localitate = Grupuri::Rand(c, "D2Localitate", "Localitate:");
+    D2Strada = Grupuri::Rand(c, "D2Strada", "Strada:");
+    D2Nr = Grupuri::Rand(c, "D2Nr", "Nr:", 10);
+    D2CodPostal = Grupuri::Rand(c, "D2CodPostal", "Cod postal:");
+    D2Bloc = Grupuri::Rand(c, "D2Bloc", "Bloc:");
+    D2Scara = Grupuri::Rand(c, "D2Scara", "Scara:");
+    D2Etaj = Grupuri::Rand(c, "D2Etaj", "Etaj:");
+    D2Apartament = Grupuri::Rand(c, "D2Apartament", "Apartament:");
+    D2OficiuPostal = Grupuri::Rand(c, "D2OficiuPostal", "Oficiul postal:");
+    D2Telefon = Grupuri::Rand(c, "D2Telefon", "Telefon:");
     D2Judet = ControaleDialog::Lista(this, "D2Judet", {QStringLiteral("   ---== Selectati judetul ==---")});
     c->addRow(QStringLiteral("Judet:"), D2Judet);
 
     Situatie = std::make_unique<GrupuriSituatiePersoana>(this, l, true);
-    QFormLayout *g = Grup(this, l, "Grad de dizabilitate");
+    QFormLayout *g = Grupuri::Grup(this, l, "Grad de dizabilitate");
     GradDizabilitate = ControaleDialog::Lista(
         this, "GradDizabilitate", {QStringLiteral("   ---== Selectati ==---"), QStringLiteral("Da"), QStringLiteral("Nu")});
     g->addRow(GradDizabilitate);
@@ -97,12 +86,9 @@ TAdaugaPersoanaInIntretinere_Suplimentar::~TAdaugaPersoanaInIntretinere_Suplimen
 
 void TAdaugaPersoanaInIntretinere_Suplimentar::InitializareForm(const TPersoanaInIntretinereCM *x)
 {
-    {
-        auto &l = Cache->NomenclaturaAdrese->ListaJUDETE;
-        PauzaValidare<TListaJUDETE> pauza(l, true);
-        for (const auto &r : l.Lista())
-            D2Judet->addItem(r->DENUMIRE, r->ID_JUDET);
-    }
+    AdaugaRanduri(
+        D2Judet, Cache->NomenclaturaAdrese->ListaJUDETE, -1, [](const TJUDETE &) { return true; },
+        [](const TJUDETE &r) { return r.ID_JUDET; }, [](const TJUDETE &r) { return r.DENUMIRE; });
     D2Judet->setCurrentIndex(0);
     if (!x) {
         setWindowTitle(QStringLiteral("Adauga persoana in intretinere"));

@@ -181,6 +181,26 @@ QComboBox *TCerereDeModificareACereriiInitiale::Pagina::index(const char *nume, 
     return c;
 }
 
+QLineEdit *TCerereDeModificareACereriiInitiale::Pagina::detaliu(const char *lista, const QStringList &elemente,
+                                                               const char *proprietate, const char *camp,
+                                                               const char *eticheta, const char *proprietateCamp,
+                                                               std::function<bool(int)> arataPentru, bool goleste,
+                                                               int maxim)
+{
+    // the handler is built before its field: it finds the field by name when it runs
+    const QString nume = QLatin1String(camp);
+    auto *fw = w;
+    index(lista, "", elemente, proprietate, [fw, nume, arataPentru, goleste](int i) {
+        auto *t = fw->C<QLineEdit>(nume);
+        fw->arata(t, arataPentru(i));
+        if (goleste && !arataPentru(i))
+            t->clear();
+    });
+    QLineEdit *t = text(camp, eticheta, proprietateCamp, maxim);
+    fw->arata(t, false);
+    return t;
+}
+
 QComboBox *TCerereDeModificareACereriiInitiale::Pagina::textLista(const char *nume, const char *titlu,
                                                                   const QStringList &elemente,
                                                                   const char *proprietate)

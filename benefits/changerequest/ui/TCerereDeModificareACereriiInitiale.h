@@ -62,6 +62,8 @@ public:
     void RzBitBtn13Click();   // modify the selected dependant
     void RzBitBtn14Click();   // delete the selected dependant
     void RzBitBtn7Click();    // add a new case file
+    void RzBitBtn8Click();    // modify the selected new case file
+    void RzBitBtn9Click();    // remove the selected new case file
     void RzBitBtn5Click();    // save
     void RzBitBtn4Click();    // save and print
     void RzRadioButton4Click();
@@ -148,6 +150,8 @@ private:
     void arataComponenta(const QString &cod);
     bool alegeComponenta(const QString &cod, bool faraPersoane);
     bool salveaza();
+    // The new-case-file dialog for line `linie` (-1: a new line); true on OK.
+    bool dosarNou(int linie);
     std::vector<UHelper_CerereDeModificareACereriiInitiale::TCopilCM *> copiiAfisati() const;
     std::vector<UHelper_CerereDeModificareACereriiInitiale::TPersoanaInIntretinereCM *> persoaneAfisate() const;
 
@@ -178,6 +182,11 @@ struct TCerereDeModificareACereriiInitiale::Pagina
     QDateEdit *data(const char *nume, const char *titlu, const char *proprietate);
     // A numeric edit: its whole part (counts) or its amount.
     TKebNumEdit *numar(const char *nume, const char *titlu, const char *proprietate, bool zecimale);
+    // A list whose answers `arataPentru` shows a detail text field under it; a hidden detail is
+    // emptied when `goleste`.
+    QLineEdit *detaliu(const char *lista, const QStringList &elemente, const char *proprietate, const char *camp,
+                       const char *eticheta, const char *proprietateCamp, std::function<bool(int)> arataPentru,
+                       bool goleste = true, int maxim = 0);
     QCheckBox *bifa(const char *nume, const QString &titlu, const char *proprietate,
                     std::function<void(bool)> dupa = {});
     // Radio buttons writing the code of the one chosen, 0 for none.

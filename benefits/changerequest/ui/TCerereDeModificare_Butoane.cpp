@@ -56,10 +56,11 @@ void TCerereDeModificareACereriiInitiale::construiesteJos(QVBoxLayout *l)
     QPushButton *b7 = ControaleDialog::Buton(GrupNoiSuport, "RzBitBtn7", QStringLiteral("Adauga dosar nou"));
     connect(b7, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn7Click(); }); });
     bn->addWidget(b7);
-    // modifying and removing a new case file are not offered yet
-    for (const auto &[n, t] : {std::pair{"RzBitBtn8", "Modifica"}, std::pair{"RzBitBtn9", "Sterge dosar"}}) {
+    for (const auto &[n, t, h] :
+         {std::tuple{"RzBitBtn8", "Modifica", &TCerereDeModificareACereriiInitiale::RzBitBtn8Click},
+          std::tuple{"RzBitBtn9", "Sterge dosar", &TCerereDeModificareACereriiInitiale::RzBitBtn9Click}}) {
         QPushButton *b = ControaleDialog::Buton(GrupNoiSuport, n, QLatin1String(t));
-        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, [this, h] { AfiseazaErorile([this, h] { (this->*h)(); }); });
         bn->addWidget(b);
     }
     h->addWidget(GrupNoiSuport, 1);
@@ -370,24 +371,64 @@ VELOR_NR_DOSAR(nr_dosar_supliment_educational)
 VELOR_NR_DOSAR(nr_dosar_supliment_energie)
 #undef VELOR_NR_DOSAR
 
-void TCerereDeModificareACereriiInitiale::RzBitBtn7Click()
+bool TCerereDeModificareACereriiInitiale::dosarNou(int linie)
 {
+    if (!Obiect->ListaDosareNoi)
+        Obiect->ListaDosareNoi = std::make_unique<TListaDosareNoi>();
+    TListaDosareNoi &l = *Obiect->ListaDosareNoi;
+    const TLinieDosarNou *vechi = linie >= 0 ? l[linie] : nullptr;
     TAdaugaDosarNouLaCerereSuplimentara d(this);
     d.Preinitializare(max_nr_dosar_vmg(), max_nr_dosar_asf_monoparental(), max_nr_dosar_asf_complementara(),
                       max_nr_dosar_urgenta(), max_nr_dosar_inmormantare(), max_nr_dosar_incalzire(),
                       max_nr_dosar_supliment_educational(), max_nr_dosar_supliment_energie());
-    d.InitializareForm(tdcmVMG, 0, TDateTime(), AreVMG, AreASF, AreIncalzire, AreStimulentEducational,
+    d.InitializareForm(vechi ? vechi->tip_dosar : tdcmVMG, vechi ? vechi->nr_dosar : 0,
+                       vechi ? vechi->DinData : TDateTime(), AreVMG, AreASF, AreIncalzire, AreStimulentEducational,
                        AreSuplimentEnergie);
+    if (vechi) {
+        d.RzCheckBox1->setChecked(vechi->SUPL_ENERGIE_ELECTICA_30);
+        d.RzCheckBox2->setChecked(vechi->SUPL_COMBUSTIBILI_SOLIZI_20);
+        d.RzCheckBox3->setChecked(vechi->SUPL_ENERGIE_TERMICA_CENTR_20);
+        d.RzCheckBox4->setChecked(vechi->SUPL_ENERGIE_TERMICA_10);
+    }
     if (ArataFereastraModala(d) != QDialog::Accepted)
-        return;
+        return false;
     const TTipDosarCM tip = TipDosarDinTextDialog(d.RzComboBox1->currentText());
     const bool energie = tip == tdcmEnergie;
-    if (!Obiect->ListaDosareNoi)
-        Obiect->ListaDosareNoi = std::make_unique<TListaDosareNoi>();
-    Obiect->ListaDosareNoi->QuickAdd(tip, static_cast<int>(d.NumarDosar->FaraZecimale()), d.Data(),
-                                     energie && d.RzCheckBox1->isChecked(), energie && d.RzCheckBox2->isChecked(),
-                                     energie && d.RzCheckBox3->isChecked(), energie && d.RzCheckBox4->isChecked(),
-                                     AreVMG, AreASF, AreIncalzire, AreStimulentEducational, AreSuplimentEnergie);
+    auto nou = TListaDosareNoi::Linie(tip, static_cast<int>(d.NumarDosar->FaraZecimale()), d.Data(),
+                                      energie && d.RzCheckBox1->isChecked(), energie && d.RzCheckBox2->isChecked(),
+                                      energie && d.RzCheckBox3->isChecked(), energie && d.RzCheckBox4->isChecked(),
+                                      AreVMG, AreASF, AreIncalzire, AreStimulentEducational, AreSuplimentEnergie);
+    if (vechi)
+        l.Inlocuieste(linie, std::move(nou));
+    else
+        l.Add(std::move(nou));
+    AfiseazaDosareleNoi();
+    return true;
+}
+
+void TCerereDeModificareACereriiInitiale::RzBitBtn7Click() { dosarNou(-1); }
+
+void TCerereDeModificareACereriiInitiale::RzBitBtn8Click()
+{
+    const int r = ListaDosareNoi->RandSelectat();
+    if (r < 0) {
+        ShowMessage(QStringLiteral("Nu ati selectat dosarul nou caruia doriti sa-i modificati informatiile!"));
+        return;
+    }
+    dosarNou(r);
+}
+
+void TCerereDeModificareACereriiInitiale::RzBitBtn9Click()
+{
+    const int r = ListaDosareNoi->RandSelectat();
+    if (r < 0) {
+        ShowMessage(QStringLiteral("Nu ati selectat dosarul nou pe care doriti sa-l stergeti!"));
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Sunteti pe cale sa stergeti dosarul nou selectat din lista!\r\nSigur doriti acest lucru?"),
+                   TipMesaj::Avertisment, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+        return;
+    Obiect->ListaDosareNoi->Sterge(r);
     AfiseazaDosareleNoi();
 }
 

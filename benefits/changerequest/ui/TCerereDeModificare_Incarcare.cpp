@@ -1,6 +1,7 @@
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 
 #include "benefits/changerequest/SalvareCerere.h"
+#include "benefits/changerequest/ui/ComboNomenclator.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/Eroare.h"
 #include "core/util/ServiciuMesaje.h"
@@ -29,13 +30,14 @@ namespace {
 const QString PromptLocalitate = QStringLiteral("   ---== Selectati localitatea ==---");
 const QString PromptStrada = QStringLiteral("   ---== Selectati strada ==---");
 
-// Refills a list with its signals held, so that the program's refill writes nothing.
-template <class F>
-void Umple(QComboBox *c, F &&f)
+// Empties a list down to its prompt (none for an empty text), without a write.
+void Goleste(QComboBox *c, const QString &prompt)
 {
     const QSignalBlocker b(c);
     c->clear();
-    f();
+    if (!prompt.isEmpty())
+        c->addItem(prompt, -1);
+    c->setCurrentIndex(c->count() ? 0 : -1);
 }
 
 }  // namespace
@@ -123,85 +125,53 @@ void TCerereDeModificareACereriiInitiale::bifaComponenta(const QString &cod)
 void TCerereDeModificareACereriiInitiale::PopuleazaComboLocalitati(int id_localitate)
 {
     auto *c = C<QComboBox>(QStringLiteral("A2Localitate"));
-    Umple(c, [&] {
-        c->addItem(PromptLocalitate, -1);
-        auto &l = Cache->NomenclaturaAdrese->ListaLOCALITATI;
-        PauzaValidare<TListaLOCALITATI> pauza(l, true);
-        int ales = 0;
-        for (const auto &r : l.Lista()) {
-            c->addItem(r->DENUMIRE, r->ID_LOCALITATE);
-            if (r->ID_LOCALITATE == id_localitate)
-                ales = c->count() - 1;
-        }
-        c->setCurrentIndex(ales);
-    });
+    Goleste(c, PromptLocalitate);
+    AdaugaRanduri(
+        c, Cache->NomenclaturaAdrese->ListaLOCALITATI, id_localitate, [](const TLOCALITATI &) { return true; },
+        [](const TLOCALITATI &r) { return r.ID_LOCALITATE; }, [](const TLOCALITATI &r) { return r.DENUMIRE; });
 }
 
 void TCerereDeModificareACereriiInitiale::PopuleazaComboStrazi(int id_localitate, int id_strada)
 {
     auto *c = C<QComboBox>(QStringLiteral("A2Strada"));
-    Umple(c, [&] {
-        if (id_localitate == -1) {
-            c->addItem(PromptLocalitate, -1);
-            c->setCurrentIndex(0);
-            return;
-        }
-        c->addItem(PromptStrada, -1);
-        auto &l = Cache->NomenclaturaAdrese->ListaSTRAZI;
-        PauzaValidare<TListaSTRAZI> pauza(l, true);
-        int ales = 0;
-        for (const auto &r : l.Lista()) {
-            if (r->ID_LOCALITATE != id_localitate)
-                continue;
-            c->addItem(r->DENUMIRE, r->ID_STRADA);
-            if (r->ID_STRADA == id_strada)
-                ales = c->count() - 1;
-        }
-        c->setCurrentIndex(ales);
-    });
+    if (id_localitate == -1) {
+        Goleste(c, PromptLocalitate);
+        return;
+    }
+    Goleste(c, PromptStrada);
+    AdaugaRanduri(
+        c, Cache->NomenclaturaAdrese->ListaSTRAZI, id_strada,
+        [id_localitate](const TSTRAZI &r) { return r.ID_LOCALITATE == id_localitate; },
+        [](const TSTRAZI &r) { return r.ID_STRADA; }, [](const TSTRAZI &r) { return r.DENUMIRE; });
 }
 
 void TCerereDeModificareACereriiInitiale::PopuleazaComboCoduriPostale(int id_strada, int id_cod_postal)
 {
     auto *c = C<QComboBox>(QStringLiteral("A2CodPostal"));
-    Umple(c, [&] {
-        if (id_strada == -1) {
-            c->addItem(PromptStrada, -1);
-            c->setCurrentIndex(0);
-            return;
-        }
-        c->addItem(QStringLiteral("   ---== Selectati codul postal ==---"), -1);
-        auto &l = Cache->NomenclaturaAdrese->ListaCODURI_POSTALE;
-        PauzaValidare<TListaCODURI_POSTALE> pauza(l, true);
-        int ales = 0;
-        for (const auto &r : l.Lista()) {
-            if (r->ID_STRADA != id_strada)
-                continue;
-            QString t = QString::number(r->COD_POSTAL);
-            if (r->DE_LA_NR != 0 && r->LA_NR != 0)
-                t += QStringLiteral("(%1 - %2)").arg(r->DE_LA_NR).arg(r->LA_NR);
-            c->addItem(t, r->ID_COD_POSTAL);
-            if (r->ID_COD_POSTAL == id_cod_postal)
-                ales = c->count() - 1;
-        }
-        c->setCurrentIndex(ales);
-    });
+    if (id_strada == -1) {
+        Goleste(c, PromptStrada);
+        return;
+    }
+    Goleste(c, QStringLiteral("   ---== Selectati codul postal ==---"));
+    AdaugaRanduri(
+        c, Cache->NomenclaturaAdrese->ListaCODURI_POSTALE, id_cod_postal,
+        [id_strada](const TCODURI_POSTALE &r) { return r.ID_STRADA == id_strada; },
+        [](const TCODURI_POSTALE &r) { return r.ID_COD_POSTAL; },
+        [](const TCODURI_POSTALE &r) {
+            QString t = QString::number(r.COD_POSTAL);
+            if (r.DE_LA_NR != 0 && r.LA_NR != 0)
+                t += QStringLiteral("(%1 - %2)").arg(r.DE_LA_NR).arg(r.LA_NR);
+            return t;
+        });
 }
 
 void TCerereDeModificareACereriiInitiale::PopuleazaComboJudete(QComboBox *c)
 {
-    Umple(c, [&] {
-        auto &l = Cache->NomenclaturaAdrese->ListaJUDETE;
-        PauzaValidare<TListaJUDETE> pauza(l, true);
-        const int judet = Cache->Configurari->CONFIGURARE.ID_JUDET;
-        int ales = 0;
-        for (const auto &r : l.Lista()) {
-            c->addItem(r->DENUMIRE + QStringLiteral(" (") + r->COD_JUDET + QLatin1Char(')'), r->ID_JUDET);
-            if (r->ID_JUDET == judet)
-                ales = c->count() - 1;
-        }
-        c->setCurrentIndex(c->count() ? ales : -1);
-    });
+    Goleste(c, QString());
+    AdaugaRanduri(
+        c, Cache->NomenclaturaAdrese->ListaJUDETE, Cache->Configurari->CONFIGURARE.ID_JUDET,
+        [](const TJUDETE &) { return true; }, [](const TJUDETE &r) { return r.ID_JUDET; },
+        [](const TJUDETE &r) { return r.DENUMIRE + QStringLiteral(" (") + r.COD_JUDET + QLatin1Char(')'); });
     c->setEnabled(false);
 }
 

@@ -127,31 +127,18 @@ void TCerereDeModificareACereriiInitiale::construiestePaginiA(QTabWidget *pc)
     });
 
     Pagina a4 = grup(p, QStringLiteral("A4. Starea civila a solicitantului"));
-    a4.index("A4StareCivila", "",
-             CuPrompt({"Necasatorit(a)", "Casatorit(a)", "Divortat(a)", "Vaduv(a)", "Despartit(a) in fapt",
-                       "Uniune consensuala", "Altele"}),
-             "a4_stare_civila", [this](int i) {
-                 auto *t = C<QLineEdit>(QStringLiteral("A4Detalii"));
-                 arata(t, i == 7);
-                 if (i != 7)
-                     t->clear();
-             });
-    arata(a4.text("A4Detalii", "Detalii:", "a4_detalii"), false);
+    a4.detaliu("A4StareCivila",
+               CuPrompt({"Necasatorit(a)", "Casatorit(a)", "Divortat(a)", "Vaduv(a)", "Despartit(a) in fapt",
+                         "Uniune consensuala", "Altele"}),
+               "a4_stare_civila", "A4Detalii", "Detalii:", "a4_detalii", [](int i) { return i == 7; });
 
-    // handlers built before their dependent field capture it through the window's lookup
     Pagina a5 = grup(p, QStringLiteral("A5. Situatia scolara a solicitantului"));
-    a5.index("A5SituatiaScolara", "", SituatiaScolara(), "a5_situatia_scolara",
-             [this](int i) { arata(C<QLineEdit>(QStringLiteral("A5ActDoveditor")), i > 1); });
-    arata(a5.text("A5ActDoveditor", "Actul doveditor:", "a5_act_doveditor"), false);
+    a5.detaliu("A5SituatiaScolara", SituatiaScolara(), "a5_situatia_scolara", "A5ActDoveditor", "Actul doveditor:",
+               "a5_act_doveditor", [](int i) { return i > 1; }, false);
 
     Pagina a6 = grup(p, QStringLiteral("A6. Cetatenie"));
-    a6.index("A6Cetatenie", "", CuPrompt({"Romana", "UE", "Non UE"}), "a6_cetatenie", [this](int i) {
-        auto *t = C<QLineEdit>(QStringLiteral("A6Tara"));
-        arata(t, i > 1);
-        if (i <= 1)
-            t->clear();
-    });
-    arata(a6.text("A6Tara", "Tara:", "a6_tara", 64), false);
+    a6.detaliu("A6Cetatenie", CuPrompt({"Romana", "UE", "Non UE"}), "a6_cetatenie", "A6Tara", "Tara:", "a6_tara",
+               [](int i) { return i > 1; }, true, 64);
 
     Pagina a7 = grup(p, QStringLiteral("A7. Grad dizabilitate"));
     a7.index("A7GradDizabilitate", "", CuPrompt({"NU", "DA"}), "a7_grad_dizabilitate");
@@ -161,20 +148,19 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
 {
     QWidget *pb = pagina(pc, QStringLiteral("B"));
     Pagina b = grup(pb, QStringLiteral("B. Daca beneficiaza de unele drepturi de asistenta sociala"));
-    b.index("BBeneficiazaDeAltaAsistenta", "", CuPrompt({"Nu", "Da, din Romania", "Da, din alte tari"}),
-            "b_beneficiaza_de_alta_asistenta", [this](int i) {
-                auto *t = C<QLineEdit>(QStringLiteral("BAltaTara"));
-                arata(t, i == 3);
-                if (i != 3)
-                    t->clear();
-                for (const char *n : {"RzCheckBox2", "RzCheckBox3", "RzCheckBox4"}) {
-                    auto *c = C<QCheckBox>(QLatin1String(n));
-                    c->setVisible(i == 2 || i == 3);
-                    if (i < 2)
-                        c->setChecked(false);
-                }
-            });
-    arata(b.text("BAltaTara", "Din tara:", "b_alta_tara"), false);
+    b.detaliu("BBeneficiazaDeAltaAsistenta", AltaAsistenta(), "b_beneficiaza_de_alta_asistenta", "BAltaTara",
+              "Din tara:", "b_alta_tara", [](int i) { return i == 3; });
+    auto ajutoare = [this](int i) {
+        for (const char *n : {"RzCheckBox2", "RzCheckBox3", "RzCheckBox4"}) {
+            auto *c = C<QCheckBox>(QLatin1String(n));
+            c->setVisible(i == 2 || i == 3);
+            if (i < 2)
+                c->setChecked(false);
+        }
+    };
+    auto *bl = C<QComboBox>(QStringLiteral("BBeneficiazaDeAltaAsistenta"));
+    connect(bl, &QComboBox::currentIndexChanged, this, ajutoare);
+    laIncarcare([bl, ajutoare] { ajutoare(bl->currentIndex()); });
     for (const auto &[n, t] : {std::pair{"RzCheckBox2", "Ajutor social"}, std::pair{"RzCheckBox3", "ASF"},
                                std::pair{"RzCheckBox4", "Ajutorul de incalzire"}}) {
         auto *c = new QCheckBox(QLatin1String(t), b.Grup);
@@ -185,23 +171,14 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
 
     QWidget *pcc = pagina(pc, QStringLiteral("C1, C2"));
     Pagina c1 = grup(pcc, QStringLiteral("C1. Situatia profesionala a solicitantului"));
-    c1.index("C1SituatiaProfesionala", "",
-             CuPrompt({"Somer(a)", "Salariat(a)", "Pensionar(a)", "Independent(a)", "Lucrator agricol",
-                       "Lucrator ocazional", "Elev(a)", "Student(a)", "Altele"}),
-             "c1_situatia_profesionala", [this](int i) {
-                 auto *t = C<QLineEdit>(QStringLiteral("C1Detalii"));
-                 arata(t, i == 9);
-                 if (i != 9)
-                     t->clear();
-             });
-    arata(c1.text("C1Detalii", "Detalii:", "c1_situatia_profesionala_altele"), false);
+    c1.detaliu("C1SituatiaProfesionala",
+               CuPrompt({"Somer(a)", "Salariat(a)", "Pensionar(a)", "Independent(a)", "Lucrator agricol",
+                         "Lucrator ocazional", "Elev(a)", "Student(a)", "Altele"}),
+               "c1_situatia_profesionala", "C1Detalii", "Detalii:", "c1_situatia_profesionala_altele",
+               [](int i) { return i == 9; });
     Pagina c2 = grup(pcc, QStringLiteral("C2. Daca lucreaza in afara tarii"));
-    c2.index("C2LucreazaInAfaraTarii", "", CuPrompt({"Da", "Nu"}), "c2_lucreaza_in_afara_tarii", [this](int i) {
-        auto *t = C<QLineEdit>(QStringLiteral("C2AltaTara"));
-        t->clear();
-        arata(t, i == 1);
-    });
-    arata(c2.text("C2AltaTara", "Tara:", "c2_tara"), false);
+    c2.detaliu("C2LucreazaInAfaraTarii", CuPrompt({"Da", "Nu"}), "c2_lucreaza_in_afara_tarii", "C2AltaTara", "Tara:",
+               "c2_tara", [](int i) { return i == 1; });
 
     QWidget *pr = pagina(pc, QStringLiteral("In calutate de reprezentant al"));
     Pagina r = grup(pr, QStringLiteral("In calitate de reprezentant al"));
@@ -276,19 +253,11 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
     d3.text("D3AltaTara", "Tara:", "d3_tara", 64);
     d3.text("D3AltaLocalitate", "Localitatea:", "d3_localitate");
 
-    // a list whose one answer shows a detail field, emptied when hidden
     auto cuDetaliu = [this, pp](const char *titlu, const char *lista, const QStringList &elemente,
                                 const char *proprietate, const char *detaliu, const char *eticheta,
                                 const char *proprietateDetaliu, std::function<bool(int)> arataPentru) {
-        Pagina g = grup(pp, QLatin1String(titlu));
-        const QString numeDetaliu = QLatin1String(detaliu);
-        g.index(lista, "", elemente, proprietate, [this, numeDetaliu, arataPentru](int i) {
-            auto *t = C<QLineEdit>(numeDetaliu);
-            arata(t, arataPentru(i));
-            if (!arataPentru(i))
-                t->clear();
-        });
-        arata(g.text(detaliu, eticheta, proprietateDetaliu), false);
+        grup(pp, QLatin1String(titlu)).detaliu(lista, elemente, proprietate, detaliu, eticheta, proprietateDetaliu,
+                                               std::move(arataPentru));
     };
     cuDetaliu("D4. Situatia scolara a partenerului / persoanei indreptatite", "D4SituatiaScolara", SituatiaScolara(),
               "d4_situatia_scolara", "D4ActDoveditor", "Actul doveditor:", "d4_act_doveditor",

@@ -96,7 +96,7 @@ TEST_F(CerereModificareDialoguri, KindergartenQuestionOnlyFromThreeToEight)
     }
 }
 
-TEST_F(CerereModificareDialoguri, CancelledChildDialogLeavesTheLine)
+TEST_F(CerereModificareDialoguri, ChildDialogEditsACopy)
 {
     const int t = titularCuDosar();
     const int id = copil(t, QStringLiteral("Pop"), QStringLiteral("Ion"), CnpDeVarsta(6) + QStringLiteral("000000"));
@@ -113,6 +113,24 @@ TEST_F(CerereModificareDialoguri, CancelledChildDialogLeavesTheLine)
     EXPECT_EQ(l.VARSTA, 1);
     EXPECT_EQ(l.FRECVENTEAZA_SCOALA, 0);
     EXPECT_FALSE(l.DiferaDeInitial());
+
+    // on OK the line takes the answers, the age from the CNP and the edited identity paper
+    raspunde([](QDialog &d) {
+        auto &c = dynamic_cast<TAdaugaCopil_Completare &>(d);
+        c.RzRadioButton3->click();
+        c.edBuletinEliberatDe->setText(QStringLiteral("SPCLEP Sibiu"));
+        c.RzComboBox4->setCurrentIndex(1);
+        c.RzComboBox2->setCurrentIndex(5);
+        c.RzRadioButton1->setChecked(true);
+        c.RzComboBox3->setCurrentIndex(1);
+        return int(QDialog::Accepted);
+    });
+    w->RzBitBtn2Click();
+    EXPECT_EQ(l.VARSTA, 6);
+    EXPECT_EQ(l.FRECVENTEAZA_SCOALA, 1);
+    EXPECT_EQ(l.BULETIN_ELIBERAT_DE, QStringLiteral("SPCLEP Sibiu"));
+    EXPECT_EQ(l.MERGE_LA_GRADINITA, QStringLiteral("X"));
+    EXPECT_EQ(l.ID_COPIL, id);
 }
 
 TEST_F(CerereModificareDialoguri, DependantChecks)

@@ -262,3 +262,42 @@ TEST_F(CerereModificareSalvare, AddedChildAndDependantAreSaved)
     EXPECT_EQ(numara(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_IN_INTRETINERE WHERE ID_PERSOANA = %1").arg(t)), 1);
     EXPECT_EQ(dosareNoi(t), 0);
 }
+
+TEST_F(CerereModificareSalvare, NewCaseFilesCanBeModifiedAndRemoved)
+{
+    const int t = titularCuDosar();
+    deschide(t);
+    dosarNou("Incalzire");
+    dosarNou("Supliment energie", 0, {1});
+    const TListaDosareNoi &l = *w->Obiect->ListaDosareNoi;
+
+    w->RzBitBtn8Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    w->ListaDosareNoi->Selecteaza(1);
+    raspunde([](QDialog &d) {
+        auto &n = dynamic_cast<TAdaugaDosarNouLaCerereSuplimentara &>(d);
+        EXPECT_EQ(n.RzComboBox1->currentText(), QStringLiteral("Supliment energie"));
+        EXPECT_TRUE(n.RzCheckBox1->isChecked());
+        n.NumarDosar->SetFaraZecimale(77);
+        n.RzCheckBox1->setChecked(false);
+        n.RzCheckBox3->setChecked(true);
+        n.RzBitBtn1Click();
+        return n.result();
+    });
+    w->RzBitBtn8Click();
+    ASSERT_EQ(l.Count(), 2);
+    EXPECT_EQ(l[1]->nr_dosar, 77);
+    EXPECT_FALSE(l[1]->SUPL_ENERGIE_ELECTICA_30);
+    EXPECT_TRUE(l[1]->SUPL_ENERGIE_TERMICA_CENTR_20);
+    EXPECT_TRUE(l[1]->VREA_SUPLIMENT_ENERGIE);
+
+    w->ListaDosareNoi->Selecteaza(0);
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    w->RzBitBtn9Click();
+    EXPECT_EQ(l.Count(), 2);
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    w->RzBitBtn9Click();
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l[0]->tip_dosar, tdcmEnergie);
+    EXPECT_EQ(w->ListaDosareNoi->Model().NrRanduri(), 1);
+}
