@@ -2,10 +2,11 @@
 
 namespace UHelper_CerereDeModificareACereriiInitiale {
 
-void TListaDosareNoi::QuickAdd(TTipDosarCM tip_dosar, int nr_dosar, TDateTime DinData, bool SUPL_ENERGIE_ELECTICA_30,
-                               bool SUPL_COMBUSTIBILI_SOLIZI_20, bool SUPL_ENERGIE_TERMICA_CENTR_20,
-                               bool SUPL_ENERGIE_TERMICA_10, bool AreVMG, bool AreASF, bool AreIncalzire,
-                               bool AreStimulentEducational, bool AreSuplimentEnergie)
+std::unique_ptr<TLinieDosarNou> TListaDosareNoi::Linie(TTipDosarCM tip_dosar, int nr_dosar, TDateTime DinData,
+                                                       bool SUPL_ENERGIE_ELECTICA_30, bool SUPL_COMBUSTIBILI_SOLIZI_20,
+                                                       bool SUPL_ENERGIE_TERMICA_CENTR_20, bool SUPL_ENERGIE_TERMICA_10,
+                                                       bool AreVMG, bool AreASF, bool AreIncalzire,
+                                                       bool AreStimulentEducational, bool AreSuplimentEnergie)
 {
     auto l = std::make_unique<TLinieDosarNou>();
     l->fid_dosar = -1;
@@ -28,7 +29,27 @@ void TListaDosareNoi::QuickAdd(TTipDosarCM tip_dosar, int nr_dosar, TDateTime Di
     // the educational supplement rides on the heating-supplement flag
     l->VREA_SUPLIMENT_INCALZIRE = tip_dosar == tdcmEducational;
     l->VREA_SUPLIMENT_ENERGIE = tip_dosar == tdcmEnergie;
-    Add(std::move(l));
+    return l;
+}
+
+void TListaDosareNoi::QuickAdd(TTipDosarCM tip_dosar, int nr_dosar, TDateTime DinData, bool SUPL_ENERGIE_ELECTICA_30,
+                               bool SUPL_COMBUSTIBILI_SOLIZI_20, bool SUPL_ENERGIE_TERMICA_CENTR_20,
+                               bool SUPL_ENERGIE_TERMICA_10, bool AreVMG, bool AreASF, bool AreIncalzire,
+                               bool AreStimulentEducational, bool AreSuplimentEnergie)
+{
+    Add(Linie(tip_dosar, nr_dosar, DinData, SUPL_ENERGIE_ELECTICA_30, SUPL_COMBUSTIBILI_SOLIZI_20,
+              SUPL_ENERGIE_TERMICA_CENTR_20, SUPL_ENERGIE_TERMICA_10, AreVMG, AreASF, AreIncalzire,
+              AreStimulentEducational, AreSuplimentEnergie));
+}
+
+void TListaDosareNoi::Inlocuieste(int i, std::unique_ptr<TLinieDosarNou> X)
+{
+    m_linii.at(static_cast<size_t>(i)) = std::move(X);
+}
+
+void TListaDosareNoi::Sterge(int i)
+{
+    m_linii.erase(m_linii.begin() + i);
 }
 
 bool TListaDosareNoi::Salveaza(db::Query &, int) const

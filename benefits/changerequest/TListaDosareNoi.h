@@ -49,6 +49,14 @@ public:
     void QuickAdd(TTipDosarCM tip_dosar, int nr_dosar, TDateTime DinData, bool SUPL_ENERGIE_ELECTICA_30,
                   bool SUPL_COMBUSTIBILI_SOLIZI_20, bool SUPL_ENERGIE_TERMICA_CENTR_20, bool SUPL_ENERGIE_TERMICA_10,
                   bool AreVMG, bool AreASF, bool AreIncalzire, bool AreStimulentEducational, bool AreSuplimentEnergie);
+    // A line as QuickAdd makes it, in no list.
+    static std::unique_ptr<TLinieDosarNou> Linie(TTipDosarCM tip_dosar, int nr_dosar, TDateTime DinData,
+                                                 bool SUPL_ENERGIE_ELECTICA_30, bool SUPL_COMBUSTIBILI_SOLIZI_20,
+                                                 bool SUPL_ENERGIE_TERMICA_CENTR_20, bool SUPL_ENERGIE_TERMICA_10,
+                                                 bool AreVMG, bool AreASF, bool AreIncalzire,
+                                                 bool AreStimulentEducational, bool AreSuplimentEnergie);
+    void Inlocuieste(int i, std::unique_ptr<TLinieDosarNou> X);
+    void Sterge(int i);
     // Writes nothing: the form's save files the case files; true when there are any.
     bool Salveaza(db::Query &Q, int id_persoana) const;
     int Count() const { return static_cast<int>(m_linii.size()); }

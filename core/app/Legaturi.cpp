@@ -2,6 +2,7 @@
 
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
+#include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "exchange/ui/FereastraImportPersoane.h"
@@ -32,6 +33,11 @@ void LeagaModulele()
         TIstoricOreDeMunca f(parinte);
         f.InitializareForm(id_persoana);
         ArataFereastraModala(f);
+    };
+    FerestrePersoane.CerereDeModificare = [](QWidget *parinte, int id_persoana) {
+        TCerereDeModificareACereriiInitiale f(parinte);
+        f.Initializare(id_persoana);
+        return ArataFereastraModala(f) == QDialog::Accepted;
     };
     FerestrePersoane.CautarePersoana = [](QWidget *parinte, int &id_persoana_out) {
         TCautarePersoana f(parinte);

@@ -421,7 +421,7 @@ void TListaPersoane::construiesteMeniuri()
     BtnModifica->setEnabled(fisa);
     EvidentaOre1->setEnabled(ore);
     BtnEvidentaOre->setEnabled(ore);
-    CerereDeModificare1->setEnabled(false);
+    CerereDeModificare1->setEnabled(static_cast<bool>(FerestrePersoane.CerereDeModificare));
     BtnCautareAvansata->setEnabled(static_cast<bool>(FerestrePersoane.CautarePersoana));
     connect(BtnListaCompletaCereri, &QPushButton::clicked, this,
             [this] { AfiseazaErorile([this] { DeschideListaSpecialaCereri(this); }); });
@@ -430,6 +430,7 @@ void TListaPersoane::construiesteMeniuri()
     connect(ModificaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { ModificaPersoana(); }); });
     connect(StergePersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { StergePersoana(); }); });
     connect(EvidentaOre1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { EvidentaOrelorDeMunca(); }); });
+    connect(CerereDeModificare1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { CerereDeModificare(); }); });
 
     // the submenus in the order the clerk knows them
     for (const char *m : {"Rapoarte", "Operatiuni masive", "Exporturi", "Importuri date", "Alte optiuni"})
@@ -711,6 +712,17 @@ void TListaPersoane::StergePersoana()
     SetAllOnTrue();
     RzEdit1->clear();
     PopuleazaVT(-1);
+}
+
+void TListaPersoane::CerereDeModificare()
+{
+    const int id = IdPersoanaSelectata();
+    if (id < 0) {
+        ShowMessage(QStringLiteral("Nu ati selectat persoana!"));
+        return;
+    }
+    if (FerestrePersoane.CerereDeModificare && FerestrePersoane.CerereDeModificare(this, id))
+        dupaSchimbare(id);
 }
 
 void TListaPersoane::EvidentaOrelorDeMunca()

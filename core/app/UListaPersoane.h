@@ -23,6 +23,8 @@ struct FerestreListaPersoane
     std::function<void(QWidget *parinte, int id_persoana)> IstoricOreDeMunca;
     // The person search; true on OK, with the chosen person's id.
     std::function<bool(QWidget *parinte, int &id_persoana_out)> CautarePersoana;
+    // A change request for the holder; true on OK.
+    std::function<bool(QWidget *parinte, int id_persoana)> CerereDeModificare;
 };
 extern FerestreListaPersoane FerestrePersoane;
 
@@ -52,6 +54,7 @@ public:
     void ModificaPersoana();
     void StergePersoana();
     void EvidentaOrelorDeMunca();
+    void CerereDeModificare();
     void CautareAvansata();
     void AfiseazaActualizari();
 

@@ -1,0 +1,159 @@
+#include "benefits/changerequest/SalvareCerere.h"
+
+#include "benefits/changerequest/CititorObiect.h"
+#include "benefits/changerequest/IncarcareCerere.h"
+#include "benefits/changerequest/TObiect.h"
+#include "casemodel/snapshots/TBKCerere_BK.h"
+#include "datamodel/Eroare.h"
+#include "datamodel/TCache.h"
+#include "datamodel/TabeleCereri.h"
+#include "datamodel/TabeleDosare.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
+
+#include <memory>
+
+namespace UCerereDeModificareACereriiInitiale {
+
+using namespace UHelper_CerereDeModificareACereriiInitiale;
+using namespace UStructuriDate;
+
+namespace {
+
+struct FelNou
+{
+    TTipDosarCM Tip;
+    int TipDosar;
+    const char *Text;
+};
+
+constexpr FelNou FeluriNoi[] = {
+    {tdcmVMG, 1, "VMG"},
+    {tdcmASF_Monoparental, 4, "Alocatie monoparentala"},
+    {tdcmASF_Complementara, 4, "Alocatie complementara"},
+    {tdcmUrgenta, 2, "Ajutorul de urgenta"},
+    {tdcmInmormantare, 3, "Ajutorul de inmormantare"},
+    {tdcmIncalzire, 6, "Ajutorul de incalzire"},
+    {tdcmEducational, 7, "Supliment educational"},
+    {tdcmEnergie, 100, "Supliment energie"},
+};
+
+const FelNou *Cauta(TTipDosarCM tip)
+{
+    for (const FelNou &f : FeluriNoi)
+        if (f.Tip == tip)
+            return &f;
+    return nullptr;
+}
+
+QString DN(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N"); }
+
+}  // namespace
+
+int TipDosarDinCM(TTipDosarCM tip)
+{
+    if (const FelNou *f = Cauta(tip))
+        return f->TipDosar;
+    throw EroareDate(QStringLiteral("Se pare ca a aparut un tip nou de dosare, iar aici ai uitat sa-i scrii codul!"));
+}
+
+QString TextTipDosarCM(TTipDosarCM tip)
+{
+    if (const FelNou *f = Cauta(tip))
+        return QLatin1String(f->Text);
+    throw EroareDate(QStringLiteral("Ai adaugat un tip nou de dosar, iar aici ai uitat sa-i implementezi codul!!!"));
+}
+
+TTipDosarCM TipDosarDinTextDialog(const QString &text)
+{
+    static const std::pair<const char *, TTipDosarCM> texte[] = {
+        {"VMG", tdcmVMG},
+        {"ASF", tdcmASF_Complementara},
+        {"Incalzire", tdcmIncalzire},
+        {"Supliment educational", tdcmEducational},
+        {"Supliment energie", tdcmEnergie},
+    };
+    for (const auto &[t, tip] : texte)
+        if (text == QLatin1String(t))
+            return tip;
+    throw EroareDate(QStringLiteral(
+        "Se pare ca a aparut un tip nou de dosar, iar aici, din diverse motive, ai uitat sa-i implementezi cod!!!"));
+}
+
+QString VerificaCererea(int64_t numar, const QString &textNumar, bool faraData, const TListaDosare &dosare)
+{
+    if (numar <= 0)
+        return QStringLiteral("Nu ati specificat un numar valid pentru aceasta cerere");
+    if (textNumar.isEmpty())
+        return QStringLiteral("Nu ati specificat numarul cererii");
+    if (faraData)
+        return QStringLiteral("Nu ati specificat data la care se inregistreaza aceasta cerere");
+    if (!dosare.AmBifeActive())
+        return QStringLiteral("Se incearca inregistrarea unei cereri care nu apartine niciunui dosar.\r\n"
+                              "Bifati din lista dosarelor active pe acelea la care se va atasa prezenta cerere");
+    return QString();
+}
+
+RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
+                                TDateTime DataCerere)
+{
+    // refuse before the transaction, so that a refused save writes nothing at all
+    Obiect.VerificaInainteDeSalvare();
+    if (Obiect.ListaDosareNoi)
+        for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
+            TipDosarDinCM((*Obiect.ListaDosareNoi)[i]->tip_dosar);
+
+    RezultatSalvare r;
+    db::Transaction &tr = *GlobalTR;
+    db::Query &Q = *GlobalQ;
+    db::RollbackGuard garda(tr);
+    tr.StartTransaction();
+    r.Salvat = Obiect.Salveaza(Q);
+    const QString nr = QString::number(numar);
+    if (Obiect.ListaDosareNoi) {
+        for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i) {
+            const TLinieDosarNou &l = *(*Obiect.ListaDosareNoi)[i];
+            auto d = std::make_shared<TDOSARE>();
+            d->InitializarePozitieNoua();
+            d->ID_PERSOANA = id_persoana;
+            d->NR_DOSAR = l.nr_dosar;
+            d->DATA_DOSAR = l.DinData;
+            d->TIP_DOSAR = TipDosarDinCM(l.tip_dosar);
+            d->STADIU = QStringLiteral("A");
+            const int id_dosar = Cache->ListaCuDosare->ListaDOSARE.FaInsert(d, Q);
+
+            auto c = std::make_shared<TCERERI_DOSAR>();
+            c->InitializarePozitieNoua();
+            c->ID_DOSAR = id_dosar;
+            c->NR_CERERE = nr;
+            c->DATA_CERERE = DataCerere;
+            c->PERSOANA_DECLARA = QString();
+            c->VERSIUNE = 4;
+            c->ARE_VMG = DN(l.ARE_VMG);
+            c->ARE_ALOCATIE = DN(l.ARE_ALOCATIE);
+            c->ARE_INCALZIRE = DN(l.ARE_INCALZIRE);
+            c->ARE_SUPLIMENT_INCALZIRE = DN(l.ARE_SUPLIMENT_INCALZIRE);
+            c->ARE_SUPLIMENT_ENERGIE = DN(l.ARE_SUPLIMENT_ENERGIE);
+            c->VREA_VMG = DN(l.VREA_VMG);
+            c->VREA_ALOCATIE = DN(l.VREA_ALOCATIE);
+            c->VREA_INCALZIRE = DN(l.VREA_INCALZIRE);
+            c->VREA_SUPLIMENT_INCALZIRE = DN(l.VREA_SUPLIMENT_INCALZIRE);
+            c->VREA_SUPLIMENT_ENERGIE = DN(l.VREA_SUPLIMENT_ENERGIE);
+            c->SUPL_ENERGIE_ELECTICA_30 = DN(l.SUPL_ENERGIE_ELECTICA_30);
+            c->SUPL_COMBUSTIBILI_SOLIZI_20 = DN(l.SUPL_COMBUSTIBILI_SOLIZI_20);
+            c->SUPL_ENERGIE_TERMICA_CENTR_20 = DN(l.SUPL_ENERGIE_TERMICA_CENTR_20);
+            c->SUPL_ENERGIE_TERMICA_10 = DN(l.SUPL_ENERGIE_TERMICA_10);
+            r.id_cerere = Cache->ListaCuDosare->ListaCERERI_DOSAR.FaInsert(c, Q);
+
+            UAsistentaInput::TBKCerere_BK bk;
+            TCititorObiect cititor(Obiect);
+            // the frozen copy keeps the number as typed
+            bk.Initializare_CerereDeModificare(cititor, QString(), textNumar, DataCerere);
+            bk.Save(Q, r.id_cerere, 4, true);
+        }
+    }
+    tr.Commit();
+    return r;
+}
+
+}  // namespace UCerereDeModificareACereriiInitiale

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "benefits/changerequest/TListaDosareNoi.h"
+#include "core/util/TDateTime.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace UHelper_CerereDeModificareACereriiInitiale {
+class TObiect;
+}
+
+// The change request's checks and its one-transaction save, without the window.
+namespace UCerereDeModificareACereriiInitiale {
+
+class TListaDosare;
+using UHelper_CerereDeModificareACereriiInitiale::TTipDosarCM;
+
+// TIP_DOSAR written for a kind (both allowance kinds are 4).
+int TipDosarDinCM(TTipDosarCM tip);
+// The kind's text in the list of new case files.
+QString TextTipDosarCM(TTipDosarCM tip);
+// The kind chosen by its text in the new-case-file dialog.
+TTipDosarCM TipDosarDinTextDialog(const QString &text);
+
+// The first failing check before a save, or an empty text.
+// `numar` is the request number as a whole number, `textNumar` the text typed.
+QString VerificaCererea(int64_t numar, const QString &textNumar, bool faraData, const TListaDosare &dosare);
+
+struct RezultatSalvare
+{
+    bool Salvat = false;   // TObiect::Salveaza wrote something or new case files exist
+    int id_cerere = -1;    // the application row of the final new case file, -1 without one
+};
+
+// Writes the changed sections and lines, then one DOSARE, CERERI_DOSAR and frozen copy per new
+// case file, in one transaction on the shared transaction; rolls back on any failure.
+RezultatSalvare SalveazaCererea(UHelper_CerereDeModificareACereriiInitiale::TObiect &Obiect, int id_persoana,
+                                int64_t numar, const QString &textNumar, TDateTime DataCerere);
+
+}  // namespace UCerereDeModificareACereriiInitiale
