@@ -12,6 +12,7 @@
 #include "decisions/ui/TAnexa5.h"
 #include "decisions/ui/TAnexa7.h"
 #include "decisions/ui/TForm_Raport_CentralizatorNumarDosare.h"
+#include "decisions/ui/TInchidereLuna.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
@@ -256,6 +257,7 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"MacrouriOrareZilnice1", &Deschide<TMacrouriOrareZilnice>},
     {"UrmarireActivitate1", &Deschide<TFormUrmarireActvitate>},
     {"OperatiuniService1", &DeschideOperatiuniService},   // the service gate, then the console
+    {"InchidereLuna1", &Deschide<TInchidereLuna>},
     {"ImportAJEPIS1", &Deschide<TImportDateAJEPIS>},
     {"ImportAJOFM1", &DeschidePreluareAdeverinte<kAJOFM>},
     {"ImportANAF1", &DeschidePreluareAdeverinte<kANAF>},
