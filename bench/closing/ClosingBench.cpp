@@ -62,6 +62,8 @@ void PregatesteOrasul()
           "update persoane_f set f_reg_termic = decode(mod(id_persoana, 4), 0, 1, 1, 2, 2, 3, 8), utilizator = "
           "'bench', calculator = 'bench' where f_reg_termic is null or f_reg_termic not in (1, 2, 3, 8)",
           "update configurare set rang = 4 where rang is null or rang not between 0 and 5",
+          // the decisions know no electricity supplement of their own: counted as energy supplements
+          "update dosare set tip_dosar = 100, utilizator = 'bench', calculator = 'bench' where tip_dosar = 200",
           "update configurare set cod_fiscal = '4305857' where cod_fiscal is null or char_length(cod_fiscal) > 10"}) {
         GlobalQ->SetSQL(QLatin1String(sql));
         GlobalQ->ExecSQL();

@@ -6,6 +6,7 @@
 #include "platform/ui/FerestreModale.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -147,11 +148,11 @@ void TFRM_ExportTotal::RzBitBtn2Click()
     try {
         files::DbfWriter tabela(temporara, TListaCompletaExport::Campuri());
         // the texts are redrawn a few times a second, not after each of a town's lines
-        QDateTime afisat;
+        QElapsedTimer afisat;
+        afisat.start();
         linii.Exporta(tabela, [&](const QDateTime &f, const QDateTime &t, int poz, int nr, int pozTotal) {
-            const QDateTime acum = QDateTime::currentDateTime();
-            if (poz == 1 || poz == nr || !afisat.isValid() || afisat.msecsTo(acum) >= 100) {
-                afisat = acum;
+            if (poz == 1 || poz == nr || afisat.elapsed() >= 100) {
+                afisat.restart();
                 Say(f, t, poz, nr, pozTotal);
             }
         });

@@ -79,22 +79,17 @@ protected:
         fisaLa(d, c, Zi(an, 1, 20), Lei(300), Lei(10));
         return d;
     }
+    // The fixture's sheet, drawn up on another day.
     int fisaLa(int idDosar, int idCerere, TDateTime intocmita, Currency suma, Currency ore = {})
     {
-        auto f = std::make_shared<TLISTA_FISE_CALCUL_DOSAR>();
-        f->InitializarePozitieNoua();
-        f->ID_DOSAR = idDosar;
-        f->ID_CERERE = idCerere;
-        f->DATA_INTOCMIRII = intocmita;
-        f->NR_1 = 2;
-        f->NR_ORDINE = 1;
-        f->CUANTUM_AJUTOR = suma;
-        f->NR_ORE_MUNCA_CALCULAT = ore;
-        f->ISR = Lei(500);
-        f->ESTE_ALOCATIE = QStringLiteral("N");
-        f->SE_ACORDA = QStringLiteral("D");
-        f->LEGEA_APLICATA = QStringLiteral("HG 1/2000");
-        return adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f);
+        const int id = fisa(idDosar, idCerere, suma, ore);
+        auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+        TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
+        EXPECT_TRUE(fise.Get(id, f));
+        TLISTA_FISE_CALCUL_DOSAR cu = *f;
+        cu.DATA_INTOCMIRII = intocmita;
+        scrie([&](db::Query &q) { fise.FaUpdate(cu, q); });
+        return id;
     }
 
     struct Tabela
