@@ -5,11 +5,13 @@
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
+#include "decisions/ui/TFRM_ExportTotal.h"
 #include "exchange/ui/FereastraImportPersoane.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
 #include "platform/ui/FerestreModale.h"
+#include "reports/ui/URapoarteGenerale.h"
 
 void LeagaModulele()
 {
@@ -23,6 +25,7 @@ void LeagaModulele()
         id_persoana_out = f.id_persoana_out;
         return true;
     };
+    CadreRapoarte.ExportTotal = [](QWidget *owner) -> QWidget * { return new TFRM_ExportTotal(owner); };
     FabricaImportPersoane = [] { return new TConfigFrame_ConfigurariSpeciale_ImportPersoane; };
     DeschideFisaPersonalaDinDispozitii = [](QWidget *parinte, int id_persoana) {
         int id = id_persoana;

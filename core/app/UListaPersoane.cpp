@@ -14,6 +14,7 @@
 #include "decisions/ui/TForm_Raport_CentralizatorNumarDosare.h"
 #include "decisions/ui/TRaport_Anexa4.h"
 #include "decisions/ui/TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate.h"
+#include "decisions/ui/TInchidereLuna.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
@@ -286,6 +287,7 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"SuplimentEducational1", &DeschideListaCopiilorCuSuplimentEducational},
     {"UrmarireActivitate1", &Deschide<TFormUrmarireActvitate>},
     {"OperatiuniService1", &DeschideOperatiuniService},   // the service gate, then the console
+    {"InchidereLuna1", &Deschide<TInchidereLuna>},
     {"ImportAJEPIS1", &Deschide<TImportDateAJEPIS>},
     {"ImportAJOFM1", &DeschidePreluareAdeverinte<kAJOFM>},
     {"ImportANAF1", &DeschidePreluareAdeverinte<kANAF>},

@@ -71,6 +71,11 @@ TEST_F(MeniuAnexe, ThePersonsWindowOpensTheMonthlyAnnexes)
     // so does the list of registered persons
     w.findChild<QAction *>(QStringLiteral("ListaPersoanelorInregistrate1"))->trigger();
     EXPECT_EQ(previzualizari, 2);
+    // and the monthly closing is a window of its own
+    QAction *inchidere = w.findChild<QAction *>(QStringLiteral("InchidereLuna1"));
+    ASSERT_TRUE(inchidere && inchidere->isEnabled());
+    inchidere->trigger();
+    EXPECT_EQ(deschise.last(), "InchidereLuna");
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("\n").toStdString();
 }
 

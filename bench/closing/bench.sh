@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The monthly closing at the town and at its tenth (scripts/bench sets VELOR_ROOT, BENCH_WORK, BENCH_SMALL,
+# BENCH_BIG, BENCH_FACTOR, BENCH_SMALL_FACTOR, BENCH_RUNS): the payments export's cost per line against
+# the dBASE writer writing the same records alone (wanted at most 1.5x), and one whole headless closing
+# with its steps. The closing commits, so each database is copied first.
+set -euo pipefail
+root=${VELOR_ROOT:?}
+prog="$root/build/bench/closing/velor_bench_closing"
+runs=${BENCH_RUNS:-3}
+work=$(mktemp -d "${BENCH_WORK:-/tmp}/closing.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+for pair in "${BENCH_SMALL_FACTOR:-0.1}:${BENCH_SMALL:?}" "${BENCH_FACTOR:-1.0}:${BENCH_BIG:?}"; do
+  f=${pair%%:*} db=${pair#*:}
+  out="$work/f$f"
+  mkdir -p "$out"
+  cp "$db" "$out/copy.fdb"
+  "$prog" --runs "$runs" "$out/copy.fdb" "$out" | awk -F'\t' -v f="$f" '
+    { ms[$2] = $4; n[$2] = $3
+      printf "%-8s %-36s %8s %12.2f  (factor %s)\n", $1, $2, $3, $4, f }
+    END {
+      e = "export, lines built and written"; w = "dBASE writer alone, same records"
+      if (n[e] > 0 && n[w] > 0 && ms[w] > 0)
+        printf "closing factor %s: export %.4f ms per line, writer alone %.4f ms per line, ratio %.2f (wanted <= 1.5)\n",
+          f, ms[e] / n[e], ms[w] / n[w], (ms[e] / n[e]) / (ms[w] / n[w])
+    }'
+  rm -f "$out/copy.fdb"
+done

@@ -1,0 +1,167 @@
+#include "decisions/InchidereLuna.h"
+
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+using namespace UStructuriDate;
+
+namespace UInchidereLuna {
+
+const std::array<TAnexaInchidere, NrAnexe> &Anexe()
+{
+    using C = TCFG_DOCUMENTE_INCHIDERE;
+    static const char *const ASF = "/Documente AJEPIS/Borderouri ASF";
+    static const char *const VMG = "/Documente AJEPIS/Borderouri VMG";
+    static const char *const Incalzire = "/Documente AJEPIS/Borderouri Incalzire";
+    static const std::array<TAnexaInchidere, NrAnexe> a{{
+        {&C::ANEXA_3, "   -> Generez Anexa 3: Borderou stabilire drepturi noi ASF", ASF, "Anexa3.PDF", 0},
+        {&C::ANEXA_4, "   -> Generez Anexa 4: Borderou dispozitii modificare cuantum / incetare drept ASF", ASF,
+         "Anexa4.PDF", 0},
+        {&C::ANEXA_5, "   -> Generez Anexa 5: Borderou stabilire drepturi noi VMG", VMG, "Anexa5.PDF", 0},
+        {&C::ANEXA_6, "   -> Generez Anexa 6: Situatie centralizatoare plati VMG", VMG, "Anexa6.PDF", 0},
+        {&C::ANEXA_7,
+         "   -> Generez Anexa 7: Lista persoanelor apte de munca din familiile beneficiare de ajutor social", VMG,
+         "Anexa7.PDF", 0},
+        {&C::ANEXA_14, "   -> Generez Anexa 14: Lista modificarilor pentru dosarele VMG", VMG, "Anexa14.PDF", 0},
+        {&C::ANEXA_1A,
+         "   -> Generez Anexa 1a: Situatia privind beneficiarii si cuantumul ajutoarelor pentru incalzire termica in "
+         "sistem centralizat",
+         Incalzire, "Anexa1a.PDF", 1},
+        {&C::ANEXA_1B,
+         "   -> Generez Anexa 1b: Situatia privind beneficiarii si cuantumul ajutoarelor pentru incalzire termica cu "
+         "gaze naturale",
+         Incalzire, "Anexa1b.PDF", 2},
+        {&C::ANEXA_1C,
+         "   -> Generez Anexa 1c: Situatia privind beneficiarii si cuantumul ajutoarelor pentru incalzire termica cu "
+         "combustibili solizi si lichizi",
+         Incalzire, "Anexa1c.PDF", 3},
+        {&C::ANEXA_1D,
+         "   -> Generez Anexa 1d: Situatia privind beneficiarii si cuantumul ajutoarelor pentru incalzire termica cu "
+         "energie electrica",
+         Incalzire, "Anexa1d.PDF", 4},
+    }};
+    return a;
+}
+
+bool Activa(const TCFG_DOCUMENTE_INCHIDERE &c, const TAnexaInchidere &a)
+{
+    return (c.*a.Comutator).trimmed() == QLatin1String("D");
+}
+
+bool NeconfigurataLista(const TCFG_DOCUMENTE_INCHIDERE &c)
+{
+    for (int i = 0; i < 6; ++i)
+        if ((c.*Anexe()[size_t(i)].Comutator) != QLatin1String("N"))
+            return false;
+    return true;
+}
+
+QString EfecteNegative(const UHelper_DispozitiaPrimarului_N::TListaDosare &l)
+{
+    QStringList linii;
+    auto adauga = [&](bool am, int n, const char *text) {
+        if (am)
+            linii << QStringLiteral("   - Exista un numar de ") + QString::number(n) + QLatin1String(text);
+    };
+    adauga(l.AmDosarePtSuspendare(), l.NrDosarePtSuspendare(), " dosare care vor fi suspendate");
+    adauga(l.AmDosarePtModificare(), l.NrDosarePtModificare(), " dosare carora li se va modifica cuantumul");
+    adauga(l.AmDosarePtIncetare(), l.NrDosarePtIncetare(), " dosare care vor fi incetate");
+    adauga(l.AmDosareNeacordare(), l.NrDosareNeacordare(), " dosare care vor fi trecute la dosare de neacordare");
+    return linii.join(QStringLiteral("\r\n"));
+}
+
+QString IntrebareEfecteNegative(const QString &efecte)
+{
+    return QStringLiteral("Operatiunea curenta urmeaza sa produca efecte negative dosarelor, dupa cum urmeaza:\r\n") +
+           efecte + QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+           QStringLiteral("In cazul in care sunteti de acord cu aceste operatiuni, va rugam apasati YES.") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("In cazul in care constatati diferente intre situatia curenta si situatia cunoscuta de dvs, "
+                          "va rugam apasati butonul NO si programul va va redirectiona in sectiunea de gestionare "
+                          "detaliata da dispoztiilor pentru ") +
+           QStringLiteral("luna care se inchidere, unde veti face operatiunile necesare pentru corectarea "
+                          "situatiilor, dupa care reveniti pentru inchiderea de luna.");
+}
+
+QString Cale(const QString &folder, const QString &subfolderSiFisier)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(folder) + subfolderSiFisier);
+}
+
+void TFisiereScrise::Fotografiaza(const QString &folder)
+{
+    const QString radacina = QDir::cleanPath(folder);
+    m_radacini << radacina;
+    if (!QFileInfo(radacina).isDir())
+        return;
+    m_foldere.insert(radacina);
+    QDirIterator it(radacina, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        if (f.isDir())
+            m_foldere.insert(f.filePath());
+        else
+            m_fisiere.insert(f.filePath(), {f.size(), f.lastModified()});
+    }
+}
+
+void TFisiereScrise::Pregateste(const QString &cale)
+{
+    if (!QFileInfo::exists(cale))
+        return;
+    QString deoparte;
+    for (int i = 0; deoparte.isEmpty() || QFileInfo::exists(deoparte); ++i)
+        deoparte = cale + QStringLiteral(".inainte%1").arg(i);
+    if (QFile::rename(cale, deoparte))
+        m_puseDeoparte.emplace_back(cale, deoparte);
+}
+
+void TFisiereScrise::Confirma()
+{
+    for (const auto &[cale, deoparte] : m_puseDeoparte)
+        QFile::remove(deoparte);
+    m_puseDeoparte.clear();
+}
+
+void TFisiereScrise::Anuleaza()
+{
+    for (const auto &[cale, deoparte] : m_puseDeoparte) {
+        QFile::remove(cale);
+        QFile::rename(deoparte, cale);
+    }
+    m_puseDeoparte.clear();
+    for (const QString &f : m_adaugate)
+        QFile::remove(f);
+    QStringList folderNoi;
+    for (const QString &radacina : m_radacini) {
+        if (!QFileInfo(radacina).isDir())
+            continue;
+        if (!m_foldere.contains(radacina))
+            folderNoi << radacina;
+        QDirIterator it(radacina, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            if (f.isDir()) {
+                if (!m_foldere.contains(f.filePath()))
+                    folderNoi << f.filePath();
+                continue;
+            }
+            const auto vechi = m_fisiere.constFind(f.filePath());
+            if (vechi == m_fisiere.cend() || vechi->Marime != f.size() || vechi->Modificat != f.lastModified())
+                QFile::remove(f.filePath());
+        }
+    }
+    // deepest first; a folder that still holds something of before stays
+    std::sort(folderNoi.begin(), folderNoi.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &d : folderNoi)
+        QDir().rmdir(d);
+}
+
+} // namespace UInchidereLuna

@@ -1,0 +1,295 @@
+#include "decisions/UFRM_ExportTotal.h"
+
+#include "core/util/EroareAplicatie.h"
+#include "core/util/GrupFunctiiAplicatie.h"
+#include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/DbfWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+using namespace UStructuriDate;
+
+namespace UFRM_ExportTotal {
+
+QString LocatiaSugerata()
+{
+    QDir d(GrupFunctiiAplicatie::GetCurentApplicationFolderExeLocation());
+    d.cdUp();
+    QString s = QDir::toNativeSeparators(d.absolutePath());
+    if (!s.endsWith(QDir::separator()))
+        s += QDir::separator();
+    return s;
+}
+
+QString LocatiePropusa(const QDate &azi)
+{
+    return LocatiaSugerata() + QStringLiteral("Export_%1_%2_%3").arg(azi.day()).arg(azi.month()).arg(azi.year()) +
+           QDir::separator();
+}
+
+QString CodFiscalUnitate()
+{
+    auto citeste = [] {
+        db::Query &q = *GlobalQ;
+        q.SetSQL(QStringLiteral("select cod_fiscal from configurare"));
+        q.Open();
+        const QString cod = q.Eof() || q.FieldByName(QStringLiteral("COD_FISCAL")).IsNull()
+                                ? QString()
+                                : q.FieldByName(QStringLiteral("COD_FISCAL")).AsString();
+        q.Close();
+        return cod;
+    };
+    // inside the caller's transaction the caller decides its end
+    if (GlobalTR->Active())
+        return citeste();
+    db::RollbackGuard g(*GlobalTR);
+    GlobalTR->StartTransaction();
+    const QString cod = citeste();
+    GlobalTR->Rollback();
+    return cod;
+}
+
+QString IntoarceSlashuri(const QString &s)
+{
+    QString r = s;
+    return r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void PregatesteCaleaDeScris(const QString &s)
+{
+    int inceput = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] != QLatin1Char('/') && s[i] != QLatin1Char('\\'))
+            continue;
+        const QString segment = s.mid(inceput, i - inceput);
+        inceput = i + 1;
+        const bool esteDisc = segment.size() == 2 && segment[1] == QLatin1Char(':');
+        const bool esteFisierul = segment.contains(QLatin1String(".DBF"), Qt::CaseInsensitive);
+        if (segment.isEmpty() || esteDisc || esteFisierul)
+            continue;
+        const QString folder = s.left(i + 1);
+        if (!QDir(folder).exists() && !QDir().mkpath(folder))
+            throw EroareAplicatie(QStringLiteral("Nu pot crea folderul ") + QDir::toNativeSeparators(folder));
+    }
+}
+
+QString NumeTabela(const QString &codFiscal, const QDate &DataPreluarii)
+{
+    return QStringLiteral("01") + codFiscal + QStringLiteral("_%1_%2_%3")
+                                                  .arg(DataPreluarii.day(), 2, 10, QLatin1Char('0'))
+                                                  .arg(DataPreluarii.month(), 2, 10, QLatin1Char('0'))
+                                                  .arg(DataPreluarii.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString CaleTabela(const QString &folder, const QString &numeTabela)
+{
+    return QDir(IntoarceSlashuri(folder)).filePath(numeTabela + QStringLiteral(".DBF"));
+}
+
+void VerificaTabelaLipseste(const QString &cale)
+{
+    if (QFileInfo::exists(cale))
+        throw EroareAplicatie(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(cale) +
+                              QStringLiteral(" exista deja: exportul acestei zile a fost generat. Mutati fisierul "
+                                             "existent in alta locatie, apoi reluati operatiunea."));
+}
+
+QString CaleTemporara(const QString &caleFinala)
+{
+    return caleFinala + QStringLiteral(".partial");
+}
+
+void MutaTabela(const QString &temporara, const QString &finala)
+{
+    VerificaTabelaLipseste(finala);
+    if (!QFile::rename(temporara, finala))
+        throw EroareAplicatie(QStringLiteral("Nu pot redenumi fisierul ") + QDir::toNativeSeparators(temporara) +
+                              QStringLiteral(" in ") + QDir::toNativeSeparators(finala));
+}
+
+QString CodAjutor(int tipDosar, bool titularSingur)
+{
+    switch (tipDosar) {
+    case 1:
+    case 2: return QStringLiteral("101");
+    case 3: return QStringLiteral("104");
+    case 4:
+    case 5: return titularSingur ? QStringLiteral("005") : QStringLiteral("004");
+    case 6: return QStringLiteral("059");
+    default: return QString();   // 7, 8 and the energy supplements have no agency code
+    }
+}
+
+} // namespace UFRM_ExportTotal
+
+using namespace UFRM_ExportTotal;
+
+namespace {
+
+bool CuPartener(const QString &singur)
+{
+    const QString s = singur.trimmed();
+    return s == QLatin1String("2") || s == QLatin1String("4");
+}
+
+template <class Lista>
+QHash<int, int> NumarPePersoana(const Lista &l)
+{
+    QHash<int, int> r;
+    l.ParcurgeMasterii([&](const auto &rand) { ++r[rand.ID_PERSOANA]; });
+    return r;
+}
+
+TListaLinii *Grup(TListaCompletaExport &e, int tip)
+{
+    switch (tip) {
+    case 1: return &e.VMG;
+    case 2: return &e.Urgenta;
+    case 3: return &e.Inmormantare;
+    case 4:
+    case 5: return &e.AlocatieMonoparentala;
+    default: return &e.Incalzire;
+    }
+}
+
+} // namespace
+
+TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDate &azi)
+{
+    QString codJudet;
+    QString codFiscal;
+    {
+        TConfigurari &cfg = *Cache->Configurari;
+        PauzaValidare<TListaJUDETE> pj(Cache->NomenclaturaAdrese->ListaJUDETE);
+        const TCONFIGURARE &c = cfg.CONFIGURARE;
+        TListaJUDETE::PtrRand judet;
+        if (Cache->NomenclaturaAdrese->ListaJUDETE.Get(c.ID_JUDET, judet))
+            codJudet = judet->COD_JUDET.trimmed();
+        codFiscal = c.COD_FISCAL.trimmed();
+    }
+    const QDate prag(DataPreluarii.year(), DataPreluarii.month(), 1);
+
+    auto &persoane = *Cache->ListaPERSOANE;
+    auto &dosare = Cache->ListaCuDosare->ListaDOSARE;
+    auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+    auto &persoaneD = *Cache->InfoPersoane->ListaPERSOANE_D;
+    auto &copii = *Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI;
+    auto &intretinuti = *Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE;
+    PauzaValidare<TListaPERSOANE> p1(persoane);
+    PauzaValidare<TListaDOSARE> p2(dosare);
+    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p3(fise);
+    PauzaValidare<TListaPERSOANE_D> p4(persoaneD);
+    PauzaValidare<TListaCOPIII_SOLICITANTULUI> p5(copii);
+    PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p6(intretinuti);
+
+    // the latest sheet before the month of each case file in payment
+    QHash<int, const TLISTA_FISE_CALCUL_DOSAR *> ultima;
+    QHash<int, const TDOSARE *> inPlata;
+    fise.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
+        if (!(f.DATA_INTOCMIRII.ToDate() < prag))
+            return;
+        TListaDOSARE::PtrRand d;
+        if (!dosare.Get(f.ID_DOSAR, d))
+            throw EroareAplicatie(QStringLiteral("Exista o fisa de calcul care nu exista in dosare!!!"));
+        if (d->STADIU.trimmed() != QLatin1String("P"))
+            return;
+        inPlata.insert(d->ID_DOSAR, d.get());
+        const TLISTA_FISE_CALCUL_DOSAR *&u = ultima[f.ID_DOSAR];
+        if (!u || u->DATA_INTOCMIRII < f.DATA_INTOCMIRII ||
+            (u->DATA_INTOCMIRII == f.DATA_INTOCMIRII && u->ID_FISA_CALCUL < f.ID_FISA_CALCUL))
+            u = &f;
+    });
+    if (ultima.isEmpty())
+        return;
+
+    const QHash<int, int> nrCopii = NumarPePersoana(copii);
+    const QHash<int, int> nrIntretinuti = NumarPePersoana(intretinuti);
+    fise.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
+        if (ultima.value(f.ID_DOSAR) != &f)
+            return;
+        const TDOSARE &d = *inPlata.value(f.ID_DOSAR);
+        TListaPERSOANE_D::PtrRand sectiuneD;
+        const bool areD = persoaneD.Get(d.ID_PERSOANA, sectiuneD);
+        const bool partener = areD && CuPartener(sectiuneD->D_TITULARUL_ESTE_SINGUR);
+        const QString cod = CodAjutor(d.TIP_DOSAR, areD && !partener);
+        if (cod.isEmpty()) {
+            ++FaraCodAjutor[d.TIP_DOSAR];
+            return;
+        }
+        TLinie l;
+        l.CODJUD = codJudet;
+        l.CODFISC = codFiscal;
+        l.CODAJUT = cod;
+        TListaPERSOANE::PtrRand titular;
+        if (persoane.Get(d.ID_PERSOANA, titular)) {
+            l.CNP = titular->CNP.trimmed();
+            l.NUMEPREN = (titular->NUME.trimmed() + QLatin1Char(' ') + titular->PRENUME.trimmed()).left(60);
+            l.NRPERS = 1 + (partener ? 1 : 0) + nrCopii.value(d.ID_PERSOANA) + nrIntretinuti.value(d.ID_PERSOANA);
+        }
+        l.SUMA = f.CUANTUM_AJUTOR;
+        l.DTPLATCRT = azi;
+        l.DATA_PREL = azi;
+        Grup(*this, d.TIP_DOSAR)->push_back(std::move(l));
+    });
+}
+
+QString TListaCompletaExport::TextFaraCodAjutor() const
+{
+    if (FaraCodAjutor.empty())
+        return QString();
+    int total = 0;
+    QStringList tipuri;
+    for (const auto &[tip, nr] : FaraCodAjutor) {
+        total += nr;
+        tipuri << QStringLiteral("tipul %1: %2").arg(tip).arg(nr);
+    }
+    return QStringLiteral("   -> Nu au fost exportate %1 dosare in plata ale caror tipuri nu au cod de ajutor (%2)")
+        .arg(total)
+        .arg(tipuri.join(QStringLiteral(", ")));
+}
+
+int TListaCompletaExport::NrTotalPozitii() const
+{
+    return int(VMG.size() + AlocatieComplementara.size() + AlocatieMonoparentala.size() + Incalzire.size() +
+               Inmormantare.size() + Urgenta.size());
+}
+
+const QList<files::DbfField> &TListaCompletaExport::Campuri()
+{
+    using files::DbfField;
+    static const QList<DbfField> c{DbfField::Char(QStringLiteral("CODJUD"), 2),
+                                   DbfField::Char(QStringLiteral("CODFISC"), 10),
+                                   DbfField::Char(QStringLiteral("CNP"), 13),
+                                   DbfField::Char(QStringLiteral("CODAJUT"), 3),
+                                   DbfField::Char(QStringLiteral("NUMEPREN"), 60),
+                                   DbfField::Numeric(QStringLiteral("NRPERS"), 2, 0),
+                                   DbfField::Numeric(QStringLiteral("SUMA"), 10, 2),
+                                   DbfField::Date(QStringLiteral("DTPLATCRT")),
+                                   DbfField::Date(QStringLiteral("DATA_PREL"))};
+    return c;
+}
+
+void TListaCompletaExport::Exporta(files::DbfWriter &tabela, const TSay &Say) const
+{
+    const QDateTime start = QDateTime::currentDateTime();
+    int total = 0;
+    for (const TListaLinii *grup : {&VMG, &AlocatieMonoparentala, &AlocatieComplementara, &Incalzire, &Inmormantare,
+                                    &Urgenta}) {
+        const int n = int(grup->size());
+        for (int i = 0; i < n; ++i) {
+            const TLinie &l = (*grup)[size_t(i)];
+            tabela.Append({l.CODJUD, l.CODFISC, l.CNP, l.CODAJUT, l.NUMEPREN, qint64(l.NRPERS), l.SUMA, l.DTPLATCRT,
+                           l.DATA_PREL});
+            ++total;
+            if (Say)
+                Say(start, start, i + 1, n, total);
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/util/Currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace files {
+class DbfWriter;
+struct DbfField;
+}
+
+namespace UFRM_ExportTotal {
+
+// One line of the county agency's payments table.
+struct TLinie
+{
+    QString CODJUD;
+    QString CODFISC;
+    QString CNP;
+    QString CODAJUT;
+    QString NUMEPREN;
+    int NRPERS = 0;
+    Currency SUMA;
+    QDate DTPLATCRT;
+    QDate DATA_PREL;
+};
+
+using TListaLinii = std::vector<TLinie>;
+
+// The folder above the one that holds the program, with its trailing separator.
+QString LocatiaSugerata();
+// "Export_d_m_yyyy/" under LocatiaSugerata, for the day given.
+QString LocatiePropusa(const QDate &azi);
+// The town hall's fiscal code from CONFIGURARE, in the running transaction when one is
+// active, else in one of its own that is rolled back.
+QString CodFiscalUnitate();
+QString IntoarceSlashuri(const QString &s);
+// Creates every folder of s up to its last separator, skipping drives and the table's own name.
+void PregatesteCaleaDeScris(const QString &s);
+// "01" + fiscal code + "_dd_mm_yyyy".
+QString NumeTabela(const QString &codFiscal, const QDate &DataPreluarii);
+// The table's file in the chosen folder.
+QString CaleTabela(const QString &folder, const QString &numeTabela);
+// Refuses to go on when the day's table is already in the folder: it is kept as it is.
+void VerificaTabelaLipseste(const QString &cale);
+// The table is written under this name and gets its own only when the export stands.
+QString CaleTemporara(const QString &caleFinala);
+// Gives the written table its name; the final name taken meanwhile is refused, the table kept.
+void MutaTabela(const QString &temporara, const QString &finala);
+
+// The aid code of a case-file type; empty for the types the agency has no code for.
+QString CodAjutor(int tipDosar, bool titularSingur);
+
+} // namespace UFRM_ExportTotal
+
+// The lines of one export, one per case file in payment, from its latest calculation sheet
+// drawn up before the month of DataPreluarii.
+class TListaCompletaExport
+{
+public:
+    explicit TListaCompletaExport(const QDate &DataPreluarii, const QDate &azi = QDate::currentDate());
+
+    UFRM_ExportTotal::TListaLinii VMG;
+    UFRM_ExportTotal::TListaLinii AlocatieComplementara;   // stays empty: types 4 and 5 go to the single-parent group
+    UFRM_ExportTotal::TListaLinii AlocatieMonoparentala;
+    UFRM_ExportTotal::TListaLinii Incalzire;
+    UFRM_ExportTotal::TListaLinii Inmormantare;
+    UFRM_ExportTotal::TListaLinii Urgenta;
+
+    // Case files left out because their type has no aid code, counted by type.
+    std::map<int, int> FaraCodAjutor;
+    // The log line that names them; empty when none was left out.
+    QString TextFaraCodAjutor() const;
+
+    int NrTotalPozitii() const;
+
+    using TSay = std::function<void(const QDateTime &TimpStartFisa, const QDateTime &TimpStartTotal,
+                                    int PozitiaCurentaElement, int NrTotalPozitiiIndividual, int PozitiaCurentaTotal)>;
+    // Appends the groups in the agency's order; after each line the progress callback.
+    void Exporta(files::DbfWriter &tabela, const TSay &Say) const;
+
+    static const QList<files::DbfField> &Campuri();
+};

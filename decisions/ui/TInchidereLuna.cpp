@@ -1,0 +1,150 @@
+#include "decisions/ui/TInchidereLuna.h"
+
+#include "datamodel/TCache.h"
+#include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
+#include "platform/ui/FerestreModale.h"
+#include "platform/ui/PlasareFereastra.h"
+#include "reports/DateRaportSQL.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace UStructuriDate;
+
+namespace {
+
+constexpr int PrimulAn = 2018;
+
+QPushButton *Buton(QWidget *p, const char *nume, const QString &text)
+{
+    auto *b = new QPushButton(text, p);
+    b->setObjectName(QLatin1String(nume));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *Eticheta(QWidget *p, const QString &text)
+{
+    return new QLabel(text, p);
+}
+
+} // namespace
+
+TInchidereLuna::TInchidereLuna(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("InchidereLuna"));
+    setWindowTitle(QStringLiteral("Operatiune de inchidere a lunii"));
+    AlegeFolder = [](QWidget *p) {
+        return QFileDialog::getExistingDirectory(p, QStringLiteral("Locatia documentelor generate"));
+    };
+
+    GenereazaAnexa = &GenereazaAnexaStandard;
+
+    auto *l = new QHBoxLayout(this);
+    auto *stanga = new QVBoxLayout;
+    l->addLayout(stanga);
+
+    RzComboBox1 = new QComboBox(this);
+    RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));
+    RzComboBox1->addItem(QStringLiteral("---== Selectati luna care se inchide ==---"));
+    for (int m = 1; m <= 12; ++m)
+        RzComboBox1->addItem(NumeLunaMajuscula(m));
+    RzComboBox2 = new QComboBox(this);
+    RzComboBox2->setObjectName(QStringLiteral("RzComboBox2"));
+    RzComboBox2->addItem(QStringLiteral("---== Selectati anul ==---"));
+    for (int an = PrimulAn; an <= QDate::currentDate().year() + 1; ++an)
+        RzComboBox2->addItem(QString::number(an));
+    RzEdit1 = new QLineEdit(this);
+    RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    RzEdit1->setEnabled(false);
+    RzBitBtn16 = Buton(this, "RzBitBtn16", QStringLiteral("..."));
+    auto *alegeri = new QGridLayout;
+    alegeri->addWidget(Eticheta(this, QStringLiteral("Luna:")), 0, 0);
+    alegeri->addWidget(RzComboBox1, 0, 1, 1, 2);
+    alegeri->addWidget(Eticheta(this, QStringLiteral("Din anul:")), 1, 0);
+    alegeri->addWidget(RzComboBox2, 1, 1, 1, 2);
+    alegeri->addWidget(Eticheta(this, QStringLiteral("Din anul:")), 2, 0);
+    alegeri->addWidget(RzEdit1, 2, 1);
+    alegeri->addWidget(RzBitBtn16, 2, 2);
+    stanga->addLayout(alegeri);
+
+    RzBitBtn13 = Buton(this, "RzBitBtn13", QStringLiteral("Inchide luna"));
+    RzBitBtn14 = Buton(this, "RzBitBtn14", QStringLiteral("Configurare lista documente"));
+    RzBitBtn15 = Buton(this, "RzBitBtn15", QStringLiteral("Iesire"));
+    auto *butoane = new QHBoxLayout;
+    for (QPushButton *b : {RzBitBtn13, RzBitBtn14, RzBitBtn15})
+        butoane->addWidget(b);
+    stanga->addLayout(butoane);
+    RzMemo1 = new QPlainTextEdit(this);
+    RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
+    RzMemo1->setReadOnly(true);
+    stanga->addWidget(RzMemo1, 1);
+
+    auto *dreapta = new QVBoxLayout;
+    dreapta->addWidget(Eticheta(this, QStringLiteral("Luni inchise din anul curent:")));
+    for (int m = 0; m < 12; ++m) {
+        auto *e = new QLabel(this);
+        e->setObjectName(QStringLiteral("Label%1").arg(m + 4));
+        LuniAnCurent[size_t(m)] = e;
+        dreapta->addWidget(e);
+    }
+    dreapta->addStretch();
+    l->addLayout(dreapta);
+
+    connect(RzBitBtn13, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn13Click(); }); });
+    connect(RzBitBtn14, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn14Click(); }); });
+    connect(RzBitBtn15, &QPushButton::clicked, this, [this] { RzBitBtn15Click(); });
+    connect(RzBitBtn16, &QPushButton::clicked, this, [this] { RzBitBtn16Click(); });
+    FormCreate();
+}
+
+void TInchidereLuna::FormCreate()
+{
+    MaximizeazaForma(this);
+    const QDate azi = QDate::currentDate();
+    RzComboBox1->setCurrentIndex(azi.month());
+    RzComboBox2->setCurrentIndex(azi.year() - (PrimulAn - 1));
+    const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
+    int primaDeschisa = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const bool inchisa = TListaLUNI_INCHISE::EsteInchisa(ultima, azi.year(), m);
+        LuniAnCurent[size_t(m - 1)]->setText(NumeLunaMajuscula(m) + (inchisa ? QStringLiteral(" - Luna inchisa")
+                                                                            : QStringLiteral(" - Luna deschisa")));
+        if (!inchisa && primaDeschisa == 0)
+            primaDeschisa = m;
+    }
+    RzComboBox1->setCurrentIndex(primaDeschisa);
+}
+
+void TInchidereLuna::RzBitBtn14Click()
+{
+    TCfgListaDocumenteInchidereLuna f(this);
+    ArataFereastraModala(f);
+}
+
+void TInchidereLuna::RzBitBtn15Click()
+{
+    accept();
+}
+
+void TInchidereLuna::RzBitBtn16Click()
+{
+    const QString ales = AlegeFolder ? AlegeFolder(this) : QString();
+    if (!ales.isEmpty())
+        RzEdit1->setText(ales);
+}
+
+void TInchidereLuna::Jurnal(const QString &linie)
+{
+    RzMemo1->appendPlainText(linie);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,410 @@
+#include "BazaExport.h"
+
+#include "decisions/InchidereLuna.h"
+#include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
+#include "decisions/ui/TDispozitiaPrimarului.h"
+#include "decisions/ui/TDispozitiaPrimarului_Documente.h"
+#include "decisions/ui/TInchidereLuna.h"
+#include "platform/ui/UKebEditors.h"
+#include "tests/platform/report/PdfText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace testdecizii {
+namespace {
+
+const char *const Anulare =
+    "Deoarece au fost constatate probleme, niciuna din operatiunile efectuate in aceasta procedura nu vor fi salvate "
+    "in baza de date!#13#10Va rugam remediati toate problemele aparute, dupa care, va rugam sa incercati din nou.";
+
+class InchidereLuna : public BazaExport
+{
+protected:
+    void SetUp() override
+    {
+        BazaExport::SetUp();
+        // the clerk gives the first number and presses "Genereaza"
+        ArataFereastraModala = [this](QDialog &d) {
+            ferestre << d.objectName();
+            if (d.objectName() != "DispozitiaPrimarului_Documente" || renuntaLaDocumente)
+                return int(QDialog::Rejected);
+            d.findChild<TKebNumEdit *>("NrPrimDocument")->SetFaraZecimale(1);
+            d.findChild<QPushButton *>("RzBitBtn1")->click();
+            return d.result();
+        };
+        documente({"ANEXA_5", "ANEXA_1D"});
+    }
+
+    // The switches named "D", every other "N"; only the cached row, as the closing reads it.
+    void documente(const QStringList &activate)
+    {
+        auto &c = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
+        const char *nume[] = {"ANEXA_3", "ANEXA_4", "ANEXA_5", "ANEXA_6", "ANEXA_7",
+                              "ANEXA_14", "ANEXA_1A", "ANEXA_1B", "ANEXA_1C", "ANEXA_1D"};
+        for (int i = 0; i < UInchidereLuna::NrAnexe; ++i)
+            c.*UInchidereLuna::Anexe()[size_t(i)].Comutator =
+                activate.contains(QLatin1String(nume[i])) ? QStringLiteral("D") : QStringLiteral("N");
+    }
+
+    std::unique_ptr<TInchidereLuna> fereastra(int luna = 3, int an = 2024)
+    {
+        auto f = std::make_unique<TInchidereLuna>();
+        f->PregatesteBancul = [](TDispozitiaPrimarului &b) {
+            b.RecalculGeneral = [](TDateTime, UProceduriCalcul::TListaDosareLoco &set, db::Query *, db::Query *) {
+                set.Populeaza();
+            };
+        };
+        f->AlegeFolder = [this](QWidget *) { return folder.path(); };
+        f->RzBitBtn16Click();
+        f->RzComboBox1->setCurrentIndex(luna);
+        f->RzComboBox2->setCurrentIndex(f->RzComboBox2->findText(QString::number(an)));
+        return f;
+    }
+
+    void lunaInchisa(int cod)
+    {
+        auto r = std::make_shared<TLUNI_INCHISE>();
+        r->InitializarePozitieNoua();
+        r->LUNA = cod;
+        adauga(*Cache->ListaLUNI_INCHISE, r);
+    }
+    QList<int> luniInchise()
+    {
+        QList<int> r;
+        for (const QString &l : testsupport::Randuri(tmp.Db(), "SELECT LUNA FROM LUNI_INCHISE ORDER BY LUNA"))
+            r << l.toInt();
+        return r;
+    }
+
+    // Grants for three VMG holders with their address and housing recorded, as Annex 5 needs them.
+    void cuLocuinte()
+    {
+        for (const char *sql :
+             {"INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')",
+              "INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+              "VALUES (10, 1, 'Unirii', 'ana', 'PC')",
+              "INSERT INTO CODURI_POSTALE (ID_COD_POSTAL, ID_STRADA, DE_LA_NR, LA_NR, COD_POSTAL, UTILIZATOR, "
+              "CALCULATOR) VALUES (100, 10, 1, 99, 330001, 'ana', 'PC')"})
+            A->Exec(QLatin1String(sql));
+        treiAcordariDouaSuspendari();
+        for (const auto &p : Cache->ListaPERSOANE->Lista()) {
+            TPERSOANE cu = *p;
+            cu.ID_STRADA = 10;
+            cu.ID_LOCALITATE = 1;
+            cu.ID_COD_POSTAL = 100;
+            cu.NR = QStringLiteral("7");
+            scrie([&](db::Query &q) { Cache->ListaPERSOANE->FaUpdate(cu, q); });
+            auto f = std::make_shared<TPERSOANE_F>();
+            f->InitializarePozitieNoua();
+            f->ID_PERSOANA = p->ID_PERSOANA;
+            f->F_TIP_LOCUINTA = 1;
+            adauga(*Cache->InfoPersoane->ListaPERSOANE_F, f);
+        }
+    }
+
+    QString fisier(const QString &relativ) const { return folder.path() + relativ; }
+    QStringList jurnal(TInchidereLuna &f) const { return f.RzMemo1->toPlainText().split('\n'); }
+    static void scrieFisier(const QString &cale, const QByteArray &continut)
+    {
+        QDir().mkpath(QFileInfo(cale).path());
+        QFile f(cale);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(continut);
+    }
+    static QByteArray citeste(const QString &cale)
+    {
+        QFile f(cale);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QStringList ferestre;
+    bool renuntaLaDocumente = false;
+};
+
+TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheYear)
+{
+    const int an = QDate::currentDate().year();
+    lunaInchisa(an * 100 + 2);
+    TInchidereLuna f;
+    EXPECT_EQ(f.windowTitle(), "Operatiune de inchidere a lunii");
+    EXPECT_EQ(f.findChild<QLabel *>("Label4")->text(), "Ianuarie - Luna inchisa");
+    EXPECT_EQ(f.findChild<QLabel *>("Label5")->text(), "Februarie - Luna inchisa");
+    EXPECT_EQ(f.findChild<QLabel *>("Label6")->text(), "Martie - Luna deschisa");
+    EXPECT_EQ(f.findChild<QLabel *>("Label15")->text(), "Decembrie - Luna deschisa");
+    EXPECT_EQ(f.RzComboBox1->currentIndex(), 3) << "the first open month";
+    EXPECT_EQ(f.RzComboBox2->itemText(1), "2018");
+    EXPECT_EQ(f.RzComboBox2->itemText(f.RzComboBox2->count() - 1), QString::number(an + 1));
+    EXPECT_EQ(f.RzComboBox2->currentText(), QString::number(an));
+    EXPECT_FALSE(f.RzEdit1->isEnabled());
+}
+
+TEST_F(InchidereLuna, ChecksStopTheRunBeforeAnythingStarts)
+{
+    const struct
+    {
+        int luna, an;
+        bool folder;
+        QStringList activate;
+        const char *mesaj;
+    } cazuri[] = {
+        {0, 2024, true, {"ANEXA_5"}, "Va rugam specificati luna de calcul"},
+        {3, 0, true, {"ANEXA_5"}, "Va rugam specificati anul de calcul"},
+        {3, 2024, false, {"ANEXA_5"},
+         "Va rugam configurati lista documentelor in care se genereaza automat in format PDF, in timpul inchiderii de "
+         "luna."},
+        {3, 2024, true, {"ANEXA_1A", "ANEXA_1B", "ANEXA_1C", "ANEXA_1D"},
+         "Inca nu ati configurat lista documentelor care se genereaza in format PDF in mod automat, la inchiderea de "
+         "luna."},
+    };
+    for (const auto &c : cazuri) {
+        mesaje.Inregistrator.Goleste();
+        documente(c.activate);
+        auto f = fereastra(c.luna, c.an);
+        if (c.an == 0)
+            f->RzComboBox2->setCurrentIndex(0);
+        if (!c.folder)
+            f->RzEdit1->clear();
+        f->RzBitBtn13Click();
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{c.mesaj}) << c.mesaj;
+        EXPECT_TRUE(f->RzMemo1->toPlainText().isEmpty()) << c.mesaj;
+        EXPECT_FALSE(GlobalTR->Active());
+    }
+    EXPECT_TRUE(ferestre.isEmpty());
+    EXPECT_TRUE(luniInchise().isEmpty());
+}
+
+TEST_F(InchidereLuna, RecordsEveryMonthSinceTheLastClosing)
+{
+    documente({"ANEXA_7"});
+    const struct
+    {
+        int ultima, an, luna, anCurent;
+        QList<int> coduri;
+        const char *tabela;
+    } cazuri[] = {
+        // the combo's year names the months; the decisions and the table are of AN_CURENT
+        {201812, 2019, 3, 2020, {201901, 201902, 201903}, "014305857_31_03_2020"},
+        {202311, 2024, 2, 2024, {202312, 202401, 202402}, "014305857_29_02_2024"},
+        {0, 2024, 3, 2024, {202401, 202402, 202403}, "014305857_31_03_2024"},
+        {202405, 2024, 3, 2024, {}, "014305857_31_03_2024"},
+    };
+    for (const auto &c : cazuri) {
+        A->Sterge("LUNI_INCHISE", "DELETE FROM LUNI_INCHISE");
+        if (c.ultima)
+            lunaInchisa(c.ultima);
+        TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
+        cfg.AN_CURENT = c.anCurent;
+        scrie([&](db::Query &q) { cfg.FaUpdate(q); });
+        acordatInLuna(persoana("Vmg", "Ion", "1800101000013"), c.anCurent);
+
+        auto f = fereastra(c.luna, c.an);
+        QStringList anexe;
+        f->GenereazaAnexa = [&](int, QWidget *, const QString &cale) {
+            anexe << cale;
+            return true;
+        };
+        f->RzBitBtn13Click();
+        EXPECT_EQ(f->result(), QDialog::Accepted) << c.tabela;
+        QList<int> asteptat = c.coduri;
+        if (c.ultima)
+            asteptat.prepend(c.ultima);
+        EXPECT_EQ(luniInchise(), asteptat) << c.tabela;
+        EXPECT_EQ(anexe, QStringList{fisier("/Documente AJEPIS/Borderouri VMG/Anexa7.PDF")});
+        EXPECT_TRUE(QFile::exists(fisier("/") + c.tabela + ".DBF")) << c.tabela;
+        QFile::remove(fisier("/") + c.tabela + ".DBF");
+    }
+}
+
+TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
+{
+    cuLocuinte();
+    lunaInchisa(202402);
+    auto f = fereastra();
+    QList<int> feluri;
+    f->GenereazaAnexa = [&](int i, QWidget *o, const QString &cale) {
+        feluri << UInchidereLuna::Anexe()[size_t(i)].TipIncalzire;
+        return TInchidereLuna::GenereazaAnexaStandard(i, o, cale);
+    };
+    f->RzBitBtn13Click();
+
+    ASSERT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    const QStringList m = mesaje.Inregistrator.Texte();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_TRUE(m.first().contains("   - Exista un numar de 2 dosare care vor fi suspendate\r\n\r\nIn cazul"))
+        << m.first().toStdString();
+    EXPECT_EQ(mesaje.Inregistrator.Afisate().first().Butoane, (QList<ButonMesaj>{ButonMesaj::Da, ButonMesaj::Nu}));
+    EXPECT_EQ(m.last(), "Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet sectiunea de "
+                        "inchidere de luna");
+    EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+
+    EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
+    EXPECT_EQ(Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), 202403);
+    EXPECT_EQ(decizii(), 5);
+    const QStringList j = jurnal(*f);
+    for (const char *linie : {"   -> Am salvat noile dispozitii inregistrate",
+                              "   -> Generez Anexa 5: Borderou stabilire drepturi noi VMG",
+                              "   -> Incep preluarea datelor pentru generarea fisierului DBF",
+                              "   -> Am finalizat preluarea datelor in fisierul DBF"})
+        EXPECT_TRUE(j.contains(linie)) << linie;
+    EXPECT_EQ(j.mid(j.size() - 3), (QStringList{
+                                       "Inchiderea de luna s-a finalizat cu succes.",
+                                       "   -> Documentele generate vor fi gasite in locatia configurata de dumneavoastra "
+                                       "pentru salvare:",
+                                       "         -> " + folder.path()}));
+
+    const QStringList anexa5 = PdfPages(fisier("/Documente AJEPIS/Borderouri VMG/Anexa5.PDF"));
+    ASSERT_FALSE(anexa5.isEmpty());
+    EXPECT_TRUE(anexa5.join('\n').contains("Nou0")) << anexa5.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(fisier("/Documente AJEPIS/Borderouri Incalzire/Anexa1d.PDF")));
+    EXPECT_EQ(feluri, (QList<int>{0, 4}));
+    EXPECT_TRUE(QFile::exists(fisier("/Dispozitii/Comasate/Dispozitii_2024-3-31.PDF")));
+
+    const QString tabela = fisier("/014305857_31_03_2024.DBF");
+    EXPECT_FALSE(QFile::exists(tabela + ".partial"));
+    const Tabela t = CitesteDbf(tabela);
+    EXPECT_EQ(t.Campuri.size(), 9);
+    ASSERT_EQ(t.Randuri.size(), 3) << "the three grants now in payment; the suspended files are not";
+    EXPECT_EQ(t.Randuri[0]["SUMA"], "300.00");
+    EXPECT_EQ(t.Randuri[0]["CODAJUT"], "101");
+}
+
+TEST_F(InchidereLuna, RefusedConsentWritesNothing)
+{
+    treiAcordariDouaSuspendari();
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    auto f = fereastra();
+    f->RzBitBtn13Click();
+    const QStringList m = mesaje.Inregistrator.Texte();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_TRUE(m[0].startsWith("Operatiunea curenta urmeaza sa produca efecte negative dosarelor"));
+    EXPECT_EQ(m[1], "Trebue sa apelez DEDICAT UDispozitiaPrimarului");
+    EXPECT_EQ(m[2], Anulare);
+    EXPECT_TRUE(ferestre.isEmpty());
+    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(InchidereLuna, CancelledDecisionsCloseNoMonth)
+{
+    treiAcordariDouaSuspendari();
+    renuntaLaDocumente = true;
+    auto f = fereastra();
+    f->RzBitBtn13Click();
+    EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
+    EXPECT_FALSE(jurnal(*f).contains("   -> Am salvat noile dispozitii inregistrate"));
+    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+TEST_F(InchidereLuna, AFailedAnnexTakesBackOnlyThisRunsFiles)
+{
+    cuLocuinte();
+    lunaInchisa(202402);
+    documente({"ANEXA_5", "ANEXA_6"});
+    const QString anexa5 = fisier("/Documente AJEPIS/Borderouri VMG/Anexa5.PDF");
+    const QString anexa14 = fisier("/Documente AJEPIS/Borderouri VMG/Anexa14.PDF");
+    scrieFisier(anexa5, "Anexa 5 din februarie");
+    scrieFisier(anexa14, "Anexa 14 din februarie");
+    auto f = fereastra();
+    f->GenereazaAnexa = [](int i, QWidget *o, const QString &cale) {
+        return i == 3 ? false : TInchidereLuna::GenereazaAnexaStandard(i, o, cale);
+    };
+    f->RzBitBtn13Click();
+
+    EXPECT_EQ(jurnal(*f).last(), "Inchiderea de luna s-a finalizat cu PROBLEME.");
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_EQ(citeste(anexa5), "Anexa 5 din februarie") << "the older month's annex is back";
+    EXPECT_EQ(citeste(anexa14), "Anexa 14 din februarie");
+    EXPECT_FALSE(QDir(fisier("/Dispozitii")).exists()) << "the decisions of the run are gone";
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no table";
+
+    // the next run sees the database as it is, not the rolled-back run
+    EXPECT_EQ(Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), 202402);
+    mesaje.Inregistrator.Goleste();
+    ferestre.clear();
+    auto g = fereastra();
+    g->RzBitBtn13Click();
+    EXPECT_EQ(g->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+    EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
+    EXPECT_EQ(decizii(), 5);
+    EXPECT_NE(citeste(anexa5), "Anexa 5 din februarie");
+    EXPECT_TRUE(PdfPages(anexa5).join('\n').contains("Nou0"));
+}
+
+TEST_F(InchidereLuna, AnExportErrorRollsBackAndLeavesNoTable)
+{
+    cuLocuinte();
+    TCONFIGURARE &c = Cache->Configurari->CONFIGURARE;
+    c.COD_FISCAL = QStringLiteral("RO1234567890");   // longer than the agency's field
+    scrie([&](db::Query &q) { c.FaUpdate(q); });
+    auto f = fereastra();
+    EXPECT_THROW(f->RzBitBtn13Click(), std::exception);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
+    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+}
+
+TEST_F(InchidereLuna, ATableOfTheDayAlreadyThereIsRefusedBeforeTheRun)
+{
+    treiAcordariDouaSuspendari();
+    const QString tabela = fisier("/014305857_31_03_2024.DBF");
+    scrieFisier(tabela, "trimis");
+    auto f = fereastra();
+    EXPECT_THROW(f->RzBitBtn13Click(), EroareAplicatie);
+    EXPECT_EQ(citeste(tabela), "trimis");
+    EXPECT_TRUE(ferestre.isEmpty());
+    EXPECT_TRUE(f->RzMemo1->toPlainText().isEmpty());
+}
+
+TEST_F(InchidereLuna, ConfigurationDialogSavesTheTenSwitches)
+{
+    documente({"ANEXA_3", "ANEXA_1D"});
+    {
+        TCfgListaDocumenteInchidereLuna d;
+        EXPECT_EQ(d.windowTitle(), "Configurare lista documente generabile");
+        auto *b1 = d.findChild<QCheckBox *>("RzCheckBox1");
+        auto *b5 = d.findChild<QCheckBox *>("RzCheckBox5");
+        auto *b10 = d.findChild<QCheckBox *>("RzCheckBox10");
+        ASSERT_TRUE(b1 && b5 && b10);
+        EXPECT_TRUE(b1->isChecked());
+        EXPECT_FALSE(b5->isChecked());
+        EXPECT_TRUE(b10->isChecked());
+        EXPECT_EQ(b1->property("Caption").toString(), "ASF - Anexa 3\r->Borderou stabilire drepturi noi");
+        b1->setChecked(false);
+        b5->setChecked(true);
+        d.RzBitBtn2Click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    // the stored row keeps its defaults, every switch "D"
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE WHERE ANEXA_3 = 'D' AND ANEXA_5 = 'D'"), 1)
+        << "Renunt writes nothing";
+    A->Activeaza();
+    TCfgListaDocumenteInchidereLuna d;
+    d.findChild<QCheckBox *>("RzCheckBox1")->setChecked(false);
+    d.findChild<QCheckBox *>("RzCheckBox5")->setChecked(true);
+    d.RzBitBtn1Click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE WHERE ANEXA_3 = 'N' AND ANEXA_7 = 'D' AND "
+                    "ANEXA_1D = 'D' AND ANEXA_5 = 'N'"),
+              1);
+}
+
+} // namespace
+} // namespace testdecizii
