@@ -30,6 +30,15 @@ TranzactieCitire::~TranzactieCitire()
     }
 }
 
+void PregatesteRefolosit(db::Query &q, const QString &sql)
+{
+    if (q.Prepared() && q.SQL() == sql) {
+        q.Close();   // every parameter is set again by the caller
+        return;
+    }
+    q.SetSQL(sql);
+}
+
 // One statement, its parts read in order: the table's counters first, then the
 // register, so that a transaction holding a counter below them is seen there.
 // Why a register and not the HASH row: every trigger updating that one row locked it
@@ -44,7 +53,7 @@ StareContor CitesteStareContor(const QString &tabela)
     db::Query &q = *GlobalQ_HASH;
     StareContor st;
     try {
-        q.SetSQL(QStringLiteral(
+        PregatesteRefolosit(q, QStringLiteral(
                      "SELECT 1 AS K, MAX(FC_HASH) AS A, CAST(NULL AS BIGINT) AS B, CAST(NULL AS TIMESTAMP) AS M FROM %1 "
                      "UNION ALL SELECT 2, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA "
                      "UNION ALL SELECT 3, TRANZACTIE, HASH_START, "
@@ -56,8 +65,11 @@ StareContor CitesteStareContor(const QString &tabela)
         for (; !q.Eof(); q.Next()) {
             if (a.IsNull())
                 continue;
-            if (k.AsInteger() < 3) {
+            const int fel = k.AsInteger();
+            if (fel < 3) {
                 st.Maxim = std::max(st.Maxim, a.AsInt64());
+                if (fel == 2)
+                    st.MaximSterse = a.AsInt64();
             } else {
                 st.InLucru[a.AsInt64()] = b.AsInt64();
                 st.DeCuratat = st.DeCuratat || !m.IsNull();

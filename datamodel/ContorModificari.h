@@ -23,6 +23,10 @@ private:
     bool m_pornita = false;
 };
 
+// SetSQL that keeps the statement prepared when `q` already holds that text: the refresh
+// reruns a few texts, and each prepare costs a round trip to the server.
+void PregatesteRefolosit(db::Query &q, const QString &sql);
+
 // The table's change counter: its largest committed counter, of a row or of a
 // deletion, read on GlobalQ_HASH.
 int64_t CitesteHashTabela(const QString &tabela);
@@ -35,6 +39,7 @@ int64_t CitesteHashTabela(const QString &tabela);
 struct StareContor
 {
     int64_t Maxim = 0;
+    int64_t MaximSterse = 0;   // of the deletions alone: none above it, no need to ask for them
     std::map<int64_t, int64_t> InLucru;
     bool DeCuratat = false;   // a registration older than two minutes: maybe left by a dead workstation
 };

@@ -483,14 +483,14 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
             // the first load takes every row, also those whose counter is still NULL
             q.SetSQL(m_sqlCitire);
         } else {
-            q.SetSQL(m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
+            PregatesteRefolosit(q, m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
             q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
         }
         q.Open();
         recitite = citesteToate(q);
         q.Close();
-        if (FC_HASH != -1) {
-            q.SetSQL(QStringLiteral(
+        if (FC_HASH != -1 && st.MaximSterse > dela) {
+            PregatesteRefolosit(q, QStringLiteral(
                 "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
             q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
             q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
