@@ -41,6 +41,24 @@ void valoare(report::Band &b, double x, double y, double w, const QString &tabel
     v.Size(8);
 }
 
+// The identity document rows: type, series, number, then issuer and issue date; returns the y of the last row.
+double actIdentitate(report::Band &b, double y, const char *tip, const char *serie, const char *nr, const char *emitent,
+                     const char *data)
+{
+    Text(b, 0, y, 26, QStringLiteral("Act identitate:"));
+    double x = Casute(b, 26, y, QString::fromLatin1(tip), 4);
+    Text(b, x + 2, y, 12, QStringLiteral("Seria:"));
+    x = Casute(b, x + 14, y, QString::fromLatin1(serie), 2);
+    Text(b, x + 2, y, 8, QStringLiteral("Nr:"));
+    Casute(b, x + 10, y, QString::fromLatin1(nr), 6);
+    Text(b, 0, y += 7, 26, QStringLiteral("Eliberat de:"));
+    x = Casute(b, 26, y, QString::fromLatin1(emitent), 18);
+    Text(b, x + 2, y - 4, 30, QStringLiteral("Z Z L L A A"), 6);
+    Text(b, x + 2, y, 20, QStringLiteral("La data de:"));
+    Casute(b, x + 22, y, QString::fromLatin1(data), 6);
+    return y;
+}
+
 // The identity and address block of the applicant, as pages 1 and 2 print it.
 double blocTitular(report::Band &b, double y, int editie)
 {
@@ -52,17 +70,7 @@ double blocTitular(report::Band &b, double y, int editie)
     x = Bifa(b, x, y, QStringLiteral("UE"), bifat("CetatenieUE"), 14);
     x = Bifa(b, x, y, QStringLiteral("Non UE"), bifat("CetatenieNonUE"), 20);
     Eticheta(b, x, y, 28, QStringLiteral("Si anume tara:"), A, QStringLiteral("CetatenieTara"), 60);
-    Text(b, 0, y += 7, 26, QStringLiteral("Act identitate:"));
-    x = Casute(b, 26, y, QStringLiteral("T4_"), 4);
-    Text(b, x + 2, y, 12, QStringLiteral("Seria:"));
-    x = Casute(b, x + 14, y, QStringLiteral("T5_"), 2);
-    Text(b, x + 2, y, 8, QStringLiteral("Nr:"));
-    Casute(b, x + 10, y, QStringLiteral("T6_"), 6);
-    Text(b, 0, y += 7, 26, QStringLiteral("Eliberat de:"));
-    x = Casute(b, 26, y, QStringLiteral("T8_"), 18);
-    Text(b, x + 2, y - 4, 30, QStringLiteral("Z Z L L A A"), 6);
-    Text(b, x + 2, y, 20, QStringLiteral("La data de:"));
-    Casute(b, x + 22, y, QStringLiteral("T7_"), 6);
+    y = actIdentitate(b, y + 7, "T4_", "T5_", "T6_", "T8_", "T7_");
     Text(b, 0, y += 7, 190, QStringLiteral("BI, CI, CIP, P, PST, DI, PSTL, CIN, CR - codurile actelor de identitate"), 6);
     Text(b, 0, y += 5, 190, QStringLiteral("Domiciliul / Date de contact:"), 8).Bold();
     RandCasute(b, 0, y += 6, QStringLiteral("Strada:"), QStringLiteral("T9_"), 31);
@@ -246,16 +254,7 @@ report::Page Partener(int editie)
         return intreg(c, A, QStringLiteral("D1CetatenieRomana"), 0) == 2 && intreg(c, A, QStringLiteral("D1TaraUE"), 0) != 1;
     }, 20);
     Eticheta(b, x, y, 28, QStringLiteral("Si anume tara:"), A, QStringLiteral("D1AltaTara"), 60);
-    Text(b, 0, y += 7, 26, QStringLiteral("Act identitate:"));
-    x = Casute(b, 26, y, QStringLiteral("T23_"), 4);
-    Text(b, x + 2, y, 12, QStringLiteral("Seria:"));
-    x = Casute(b, x + 14, y, QStringLiteral("T24_"), 2);
-    Text(b, x + 2, y, 8, QStringLiteral("Nr:"));
-    Casute(b, x + 10, y, QStringLiteral("T25_"), 6);
-    Text(b, 0, y += 7, 26, QStringLiteral("Eliberat de:"));
-    x = Casute(b, 26, y, QStringLiteral("T27_"), 18);
-    Text(b, x + 2, y, 20, QStringLiteral("La data de:"));
-    Casute(b, x + 22, y, QStringLiteral("T26_"), 6);
+    y = actIdentitate(b, y + 7, "T23_", "T24_", "T25_", "T27_", "T26_");
     Text(b, 0, y += 7, 80, QStringLiteral("A locuit in afara tarii in ultimii 2 ani:"));
     x = Bifa(b, 80, y, QStringLiteral("NU"), egal(A, "D3ResedintaAfara", 0), 14);
     report::Cell &afara = b.Text(x, y, 100, InaltimeRand, QString());

@@ -10,7 +10,10 @@
 #include "datamodel/TCache.h"
 #include "datamodel/TConfigurari.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/Layout.h"
+
+#include <optional>
 
 using namespace UAsistentaInput;
 
@@ -265,10 +268,13 @@ Suplimente CitesteSuplimente(int id_cerere)
     Suplimente s;
     db::Transaction &TR = *GlobalTR;
     db::Query &Q = *GlobalQ;
-    const bool amPornit = !TR.Active();
-    if (amPornit)
+    // a read of our own is rolled back however it ends; a caller's transaction is left to the caller
+    std::optional<db::RollbackGuard> g;
+    if (!TR.Active()) {
         TR.StartTransaction();
-    try {
+        g.emplace(TR);
+    }
+    {
         Q.SetSQL(QStringLiteral(
             "select   SUPL_ENERGIE_ELECTICA_30, SUPL_COMBUSTIBILI_SOLIZI_20, SUPL_ENERGIE_TERMICA_CENTR_20, "
             "SUPL_ENERGIE_TERMICA_10,   ENERGIE_TERMICA_FURNIZOR, ENERGIE_TERMICA_COD_TIP_CONTR, "
@@ -301,13 +307,7 @@ Suplimente CitesteSuplimente(int id_cerere)
             throw;
         }
         Q.Close();
-    } catch (...) {
-        if (amPornit && TR.Active())
-            TR.Rollback();
-        throw;
     }
-    if (amPornit)
-        TR.Rollback();
     return s;
 }
 
