@@ -2,6 +2,7 @@
 
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
+#include "benefits/pages/ui/PaginaBeneficiu.h"
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "exchange/ui/FereastraImportPersoane.h"
@@ -13,6 +14,7 @@
 void LeagaModulele()
 {
     InregistreazaFunctiiKeb();
+    InregistreazaPaginileBeneficiilor();
 
     FerestrePersoane.FisaPersonala = [](QWidget *parinte, int id_persoana, int &id_persoana_out) {
         TFisaPersonala f(parinte);
