@@ -96,33 +96,6 @@ void MeniuCerere(std::vector<OptiuneMeniu> &m, const DescrierePagina &d, bool Co
     Adauga(m, {O("Tipareste duplicat cerere (original)"), O("-"), CerereGoala[0], CerereGoala[1]});
 }
 
-std::vector<OptiuneMeniu> MeniuPrescolari(const DescrierePagina &d, TipNod nod, const QString &Grup, bool Complet,
-                                          bool Scanat)
-{
-    std::vector<OptiuneMeniu> m;
-    switch (nod) {
-    case TipNod::Grup:
-        if (Grup == GrupCereri) {
-            Editare(m, d, Complet, {O("Adauga cerere la dosar", 2)});
-            Adauga(m, {O("-"), CerereGoala[0], CerereGoala[1]});
-        } else if (Grup == GrupAnchetePrescolari) {
-            Editare(m, d, Complet, {O("Adauga ancheta sociala la dosar", 2)});
-            Adauga(m, {O("-"), AnchetaGoala[0], AnchetaGoala[1]});
-        }
-        break;
-    case TipNod::Cerere:
-        MeniuCerere(m, d, Complet, Scanat);
-        break;
-    case TipNod::Ancheta:
-        m.push_back(O("Tipareste duplicat ancheta sociala"));
-        break;
-    case TipNod::Fisa:
-        m.push_back(O("Tipareste fisa calcul (document explicativ, neoficial)"));
-        break;
-    }
-    return m;
-}
-
 } // namespace
 
 const DescrierePagina *DescriereaTipului(int tipDosar)
@@ -145,16 +118,17 @@ std::vector<OptiuneMeniu> OptiuniMeniu(const DescrierePagina &d, TipNod nod, con
                                        bool Scanat)
 {
     std::vector<OptiuneMeniu> m;
-    if (d.Pagina == Fel::Prescolari)
-        return MeniuPrescolari(d, nod, Grup, Complet, Scanat);
+    // the kindergarten page names its inquiries otherwise and adds its sheets by itself
+    const bool prescolari = d.Pagina == Fel::Prescolari;
     switch (nod) {
     case TipNod::Grup:
         if (Grup == GrupCereri) {
             Editare(m, d, Complet, {O("Adauga cerere la dosar", 2)});
             Adauga(m, {O("-"), CerereGoala[0], CerereGoala[1]});
-        } else if (Grup == GrupAnchete) {
-            Editare(m, d, Complet, {O("Adauga ancheta la dosar", 2)});
+        } else if (Grup == (prescolari ? GrupAnchetePrescolari : GrupAnchete)) {
+            Editare(m, d, Complet, {O(prescolari ? "Adauga ancheta sociala la dosar" : "Adauga ancheta la dosar", 2)});
             Adauga(m, {O("-"), AnchetaGoala[0], AnchetaGoala[1]});
+        } else if (prescolari) {
         } else if (Grup == GrupFise) {
             Editare(m, d, Complet, {O("Adauga fisa de calcul la dosar", 2)});
         } else {
@@ -165,6 +139,10 @@ std::vector<OptiuneMeniu> OptiuniMeniu(const DescrierePagina &d, TipNod nod, con
         MeniuCerere(m, d, Complet, Scanat);
         break;
     case TipNod::Ancheta:
+        if (prescolari) {
+            m.push_back(O("Tipareste duplicat ancheta sociala"));
+            break;
+        }
         Editare(m, d, Complet,
                 {O("Adauga ancheta la dosar", 2), O("Modifica ancheta selectata", 1), O("Sterge ancheta selectata", 0)});
         m.push_back(O("-"));
@@ -175,7 +153,10 @@ std::vector<OptiuneMeniu> OptiuniMeniu(const DescrierePagina &d, TipNod nod, con
         Adauga(m, {O("Tipareste duplicat ancheta (documentul initial)"), O("-"), AnchetaGoala[0], AnchetaGoala[1]});
         break;
     case TipNod::Fisa:
-        MeniuFisa(m, d, Complet, Scanat);
+        if (prescolari)
+            m.push_back(O("Tipareste fisa calcul (document explicativ, neoficial)"));
+        else
+            MeniuFisa(m, d, Complet, Scanat);
         break;
     }
     return m;

@@ -83,6 +83,8 @@ private:
     void TiparesteImagineaScanata(const UAsistentaInput::TCerereN &C);
     void StergeCererea(UAsistentaInput::TCerereN &C);
     void AnchetaNoua();
+    // A new inquiry line through the inquiry window; appended on OK, else none.
+    UAsistentaInput::TAnchetaSocialaN *AnchetaAdaugata();
     void TiparesteAncheta(UAsistentaInput::TAnchetaSocialaN *A, bool Duplicat);
     void TiparesteAnchetaGoala();
     void StergeAncheta(UAsistentaInput::TAnchetaSocialaN &A);

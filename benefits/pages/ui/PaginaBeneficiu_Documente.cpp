@@ -237,26 +237,29 @@ void PaginaBeneficiu::StergeCererea(TCerereN &C)
     PopuleazaVT();
 }
 
-void PaginaBeneficiu::AnchetaNoua()
+TAnchetaSocialaN *PaginaBeneficiu::AnchetaAdaugata()
 {
     auto a = std::make_unique<TAnchetaSocialaN>();
     a->StareLinie = slNou;
     a->ANCHETE_SOCIALE_DOSAR->ID_PERSOANA = PersoanaLoco->Persoana->ID_PERSOANA;
     a->ANCHETE_SOCIALE_DOSAR->ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
-    bool acceptata = false;
     {
         TAnchetaSociala_L416_VMG f(this);
         f.CalePdf = CalePdf;
         f.InitializareForm(a.get(), PersoanaLoco, Descriere.TipAncheta);
-        acceptata = Acceptat(f);
+        if (!Acceptat(f))
+            return nullptr;
     }
-    TAnchetaSocialaN *adaugata = nullptr;
-    if (acceptata) {
-        const auto &r = *a->ANCHETE_SOCIALE_DOSAR;
-        a->DocumentScanat = ScanareNoua(tdocAncheta, r.NR_DOCUMENT, r.DATA_ANCHETA);
-        adaugata = DosarN->ListaAncheteSociale->Add(std::move(a));
-        PopuleazaVT();
-    }
+    const auto &r = *a->ANCHETE_SOCIALE_DOSAR;
+    a->DocumentScanat = ScanareNoua(tdocAncheta, r.NR_DOCUMENT, r.DATA_ANCHETA);
+    TAnchetaSocialaN *adaugata = DosarN->ListaAncheteSociale->Add(std::move(a));
+    PopuleazaVT();
+    return adaugata;
+}
+
+void PaginaBeneficiu::AnchetaNoua()
+{
+    TAnchetaSocialaN *adaugata = AnchetaAdaugata();
     if (Descriere.Pagina == Fel::VMG) {
         if (ConfigurariAlternativ && ConfigurariAlternativ->FISA_CALCUL_VMG_AUTOMAT == QLatin1String("D"))
             FisaNoua(true);

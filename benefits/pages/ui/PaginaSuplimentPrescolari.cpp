@@ -1,11 +1,9 @@
 #include "PaginaBeneficiu.h"
 
 #include "benefits/calculation/UProceduriCalcul.h"
-#include "benefits/documents/ui/TAnchetaSociala_L416_VMG.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
-#include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/report/Layout.h"
@@ -133,21 +131,7 @@ void PaginaBeneficiu::StergeCererePrescolari(TCerereN &C)
 
 void PaginaBeneficiu::AnchetaPrescolari()
 {
-    auto a = std::make_unique<TAnchetaSocialaN>();
-    a->StareLinie = slNou;
-    a->ANCHETE_SOCIALE_DOSAR->ID_PERSOANA = PersoanaLoco->Persoana->ID_PERSOANA;
-    a->ANCHETE_SOCIALE_DOSAR->ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
-    {
-        TAnchetaSociala_L416_VMG f(this);
-        f.CalePdf = CalePdf;
-        f.InitializareForm(a.get(), PersoanaLoco, Descriere.TipAncheta);
-        if (ArataFereastraModala(f) == QDialog::Accepted) {
-            const auto &r = *a->ANCHETE_SOCIALE_DOSAR;
-            a->DocumentScanat = ScanareNoua(tdocAncheta, r.NR_DOCUMENT, r.DATA_ANCHETA);
-            DosarN->ListaAncheteSociale->Add(std::move(a));
-            PopuleazaVT();
-        }
-    }
+    AnchetaAdaugata();
     // whatever the inquiry window answered, today's sheet from the live model
     auto linie = std::make_unique<TFisaCalculN>();
     linie->StareLinie = slNou;
