@@ -3,6 +3,7 @@
 #include "core/app/UListaPersoane.h"
 #include "core/app/URegFunctiiKebInRapoarte.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
+#include "benefits/pages/ui/PaginaBeneficiu.h"
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
@@ -16,6 +17,7 @@
 void LeagaModulele()
 {
     InregistreazaFunctiiKeb();
+    InregistreazaPaginileBeneficiilor();
 
     FerestrePersoane.FisaPersonala = [](QWidget *parinte, int id_persoana, int &id_persoana_out) {
         TFisaPersonala f(parinte);

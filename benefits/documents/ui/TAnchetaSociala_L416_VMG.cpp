@@ -1,0 +1,315 @@
+#include "TAnchetaSociala_L416_VMG.h"
+
+#include "CampuriCerere.h"
+#include "casemodel/UAsistentaInput_Dosare.h"
+#include "casemodel/snapshots/TBKAnchetaSociala_BK.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
+#include "datamodel/TListaCuDosare.h"
+#include "datamodel/UListaObiecteInitializate.h"
+#include "platform/ui/FerestreModale.h"
+#include "platform/ui/PlasareFereastra.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+using namespace UAsistentaInput;
+using UStructuriDate::TANCHETE_SOCIALE_DOSAR;
+using UStructuriDate::TCERERI_DOSAR;
+
+namespace {
+
+const char *const Litere[] = {"I", "J", "K", "L"};
+
+template <class W>
+W *numit(W *w, const char *nume)
+{
+    w->setObjectName(QString::fromLatin1(nume));
+    return w;
+}
+
+QString &info(TANCHETE_SOCIALE_DOSAR &r, int litera)
+{
+    switch (litera) {
+    case 0: return r.INFO_I;
+    case 1: return r.INFO_J;
+    case 2: return r.INFO_K;
+    default: return r.INFO_L;
+    }
+}
+
+QPlainTextEdit *tab(QTabWidget *pagini, const char *litera, const QString &titlu, const char *nume)
+{
+    auto *p = new QWidget(pagini);
+    auto *l = new QLabel(titlu, p);
+    l->setGeometry(6, 4, 505, 32);
+    l->setWordWrap(true);
+    auto *m = numit(new QPlainTextEdit(p), nume);
+    m->setGeometry(6, 38, 505, 200);
+    pagini->addTab(p, QString::fromLatin1(litera));
+    return m;
+}
+
+} // namespace
+
+TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TAnchetaSociala_L416_VMG"));
+    setWindowTitle(QStringLiteral("Gestionare anchete sociale"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(533, 462);
+
+    (new QLabel(QStringLiteral("Data anchetei:"), this))->setGeometry(8, 8, 200, 20);
+    RzDateTimeEdit1 = campuricerere::CreeazaData(this);
+    RzDateTimeEdit1->setGeometry(210, 8, 120, 22);
+    (new QLabel(QStringLiteral("Nr ancheta:"), this))->setGeometry(8, 36, 200, 20);
+    RzEdit1 = numit(new QLineEdit(this), "RzEdit1");
+    RzEdit1->setGeometry(210, 36, 120, 22);
+    (new QLabel(QStringLiteral("Ancheta efectuata in urma cererii:"), this))->setGeometry(8, 64, 200, 20);
+    RzComboBox1 = numit(new QComboBox(this), "RzComboBox1");
+    RzComboBox1->setGeometry(210, 64, 315, 22);
+
+    RzPageControl1 = numit(new QTabWidget(this), "RzPageControl1");
+    RzPageControl1->setGeometry(4, 94, 525, 320);
+    InfoI = tab(RzPageControl1, "I",
+                QStringLiteral("Starea de sanatate a persoanei singure / membrilor familiei sau a persoanei indreptatite"),
+                "InfoI");
+    InfoJ = tab(RzPageControl1, "J",
+                QStringLiteral("Nevoi sociale ale persoanei singure / membrilor familiei sau persoanei indreptatite"),
+                "InfoJ");
+    InfoK = tab(RzPageControl1, "K", QStringLiteral("Alte asptecte constatate la fata locului:"), "InfoK");
+    InfoL = tab(RzPageControl1, "L", QStringLiteral("Concluziile finale:"), "InfoL");
+    InfoL->setGeometry(6, 38, 505, 150);
+    QWidget *pagL = InfoL->parentWidget();
+    RzRadioButton1 = numit(new QRadioButton(QStringLiteral("Se propune acordarea ajutorului social"), pagL),
+                           "RzRadioButton1");
+    RzRadioButton1->setGeometry(6, 194, 400, 20);
+    RzRadioButton2 = numit(new QRadioButton(QStringLiteral("Se propune neacordarea ajutorului social"), pagL),
+                           "RzRadioButton2");
+    RzRadioButton2->setGeometry(6, 218, 400, 20);
+
+    RzBitBtn2 = numit(new QPushButton(QStringLiteral("Tiparesc"), this), "RzBitBtn2");
+    RzBitBtn2->setGeometry(340, 426, 90, 28);
+    RzBitBtn3 = numit(new QPushButton(QStringLiteral("Renunt"), this), "RzBitBtn3");
+    RzBitBtn3->setGeometry(436, 426, 90, 28);
+
+    for (int i = 0; i < 4; ++i) {
+        connect(memo(i), &QPlainTextEdit::textChanged, this, [this, i] { InfoChange(i); });
+        memo(i)->viewport()->installEventFilter(this);
+    }
+    connect(RzDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { RzDateTimeEdit1Change(); });
+    connect(RzEdit1, &QLineEdit::textChanged, this, [this] { RzEdit1Change(); });
+    connect(RzComboBox1, &QComboBox::currentIndexChanged, this, [this] { RzComboBox1Change(); });
+    connect(RzRadioButton1, &QRadioButton::clicked, this, [this] { RzRadioButton1Click(); });
+    connect(RzRadioButton2, &QRadioButton::clicked, this, [this] { RzRadioButton2Click(); });
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn2Click(); }); });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+
+    Tabele.LeagaDe(Raport);
+    CentreazaForma(this);
+    RzPageControl1->setCurrentIndex(0);
+}
+
+TAnchetaSociala_L416_VMG::~TAnchetaSociala_L416_VMG() = default;
+
+QPlainTextEdit *TAnchetaSociala_L416_VMG::memo(int litera) const
+{
+    QPlainTextEdit *const m[] = {InfoI, InfoJ, InfoK, InfoL};
+    return m[litera];
+}
+
+void TAnchetaSociala_L416_VMG::InitializareForm(TAnchetaSocialaN *AnchetaSocialaN_, TPersoana_InFisaPersonala *PersoanaLoco_,
+                                                int tip_dosar_)
+{
+    AnchetaSocialaN = AnchetaSocialaN_;
+    PersoanaLoco = PersoanaLoco_;
+    tip_dosar = tip_dosar_;
+    if (!AnchetaSocialaN || !AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR)
+        throw EroareAplicatie(QStringLiteral("<mesaj intern>\r\nFereastra anchetei se deschide pentru o ancheta."));
+    TANCHETE_SOCIALE_DOSAR &r = *AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR;
+    const bool noua = AnchetaSocialaN->StareLinie == slNou;
+    // a recorded inquiry keeps its row as stored: the window only shows it
+    m_incarcare = !noua;
+    try {
+        PopuleazaComboCereri();
+        switch (tip_dosar) {
+        case 1: LocatieSugestieInteligenta = QStringLiteral("AnchetaVMG"); break;
+        case 2: LocatieSugestieInteligenta = QStringLiteral("AnchetaUrgenta"); break;
+        case 3: LocatieSugestieInteligenta = QStringLiteral("AnchetaInmormantare"); break;
+        case 4:
+        case 5: LocatieSugestieInteligenta = QStringLiteral("AnchetaASF"); break;
+        case 6: LocatieSugestieInteligenta = QStringLiteral("AnchetaIncalzire"); break;
+        case 7:
+            LocatieSugestieInteligenta = QStringLiteral("AnchetaSupliment");
+            tip_dosar = 1;
+            break;
+        case 100: LocatieSugestieInteligenta = QStringLiteral("SuplimentEnergie"); break;
+        default: throw EroareAplicatie(QStringLiteral("Se pare ca aici a fost ratat un caz!"));
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (noua) {
+                if (SugestieSmart)
+                    memo(i)->setPlainText(SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta + QLatin1String(Litere[i]))
+                                              .PozitiaCurenta());
+            } else {
+                memo(i)->setPlainText(info(r, i));
+            }
+        }
+        if (!noua) {
+            RzRadioButton1->setChecked(r.SE_APROBA == u"D");
+            RzRadioButton2->setChecked(r.SE_APROBA == u"N");
+        }
+        if (r.ID_ANCHETA_SOCIALA == -1) {
+            RzEdit1->setText(QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()));
+            campuricerere::SeteazaData(RzDateTimeEdit1, TDateTime::FromDate(QDate::currentDate()));
+        } else {
+            RzEdit1->setText(r.NR_DOCUMENT);
+            campuricerere::SeteazaData(RzDateTimeEdit1, r.DATA_ANCHETA > TDateTime() ? r.DATA_ANCHETA : TDateTime());
+        }
+        if (!noua) {
+            RzComboBox1->setCurrentIndex(0);
+            for (size_t i = 0; i < m_cereri.size(); ++i)
+                if (m_cereri[i]->ID_CERERE == r.ID_CERERE)
+                    RzComboBox1->setCurrentIndex(int(i) + 1);
+            if (RzComboBox1->currentIndex() == 0 && RzComboBox1->count() == 2)
+                RzComboBox1->setCurrentIndex(1);
+        }
+    } catch (...) {
+        m_incarcare = false;
+        throw;
+    }
+    m_incarcare = false;
+}
+
+void TAnchetaSociala_L416_VMG::PopuleazaComboCereri()
+{
+    const bool incarcare = m_incarcare;
+    m_incarcare = true;   // filling the list is not the clerk's choice
+    RzComboBox1->clear();
+    m_cereri.clear();
+    RzComboBox1->addItem(QStringLiteral("   ---== Selectati cererea in baza careia se inregistreaza ancheta ==---"));
+    const int id_dosar = AnchetaSocialaN ? AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->ID_DOSAR : -1;
+    int aleasa = 0;
+    TDateTime cea_mai_noua;
+    {
+        UStructuriDate::TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
+        UStructuriDate::PauzaValidare<UStructuriDate::TListaCERERI_DOSAR> pauza(l, true);
+        const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+        for (const auto &c : l.Lista()) {
+            if (c->ID_DOSAR != id_dosar)
+                continue;
+            m_cereri.push_back(c);
+            RzComboBox1->addItem(QStringLiteral("Cererea nr. ") + c->NR_CERERE + QStringLiteral(" din data ")
+                                 + c->DATA_CERERE.ToDate().toString(format));
+            if (c->DATA_CERERE > cea_mai_noua) {
+                cea_mai_noua = c->DATA_CERERE;
+                aleasa = RzComboBox1->count() - 1;
+            }
+        }
+    }
+    m_incarcare = incarcare;
+    RzComboBox1->setCurrentIndex(aleasa);
+    RzComboBox1Change();
+}
+
+const TCERERI_DOSAR *TAnchetaSociala_L416_VMG::CerereSelectata() const
+{
+    const int i = RzComboBox1->currentIndex();
+    return i >= 1 && size_t(i) <= m_cereri.size() ? m_cereri[size_t(i - 1)].get() : nullptr;
+}
+
+void TAnchetaSociala_L416_VMG::InfoChange(int litera)
+{
+    if (m_incarcare || !AnchetaSocialaN)
+        return;
+    const QString t = memo(litera)->toPlainText();
+    info(*AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR, litera) = t;
+    if (SugestieSmart && !LocatieSugestieInteligenta.isEmpty())
+        SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta + QLatin1String(Litere[litera])).PreiaTextulCurent(t);
+}
+
+void TAnchetaSociala_L416_VMG::InfoMouseWheel(int litera, int delta)
+{
+    if (!SugestieSmart || LocatieSugestieInteligenta.isEmpty())
+        return;
+    TLiniePozitieSugestieSmart &s = SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta + QLatin1String(Litere[litera]));
+    memo(litera)->setPlainText(delta < 0 ? s.PozitiaUrmatoare() : s.PozitiaAnterioara());
+}
+
+void TAnchetaSociala_L416_VMG::RzDateTimeEdit1Change()
+{
+    if (m_incarcare || !AnchetaSocialaN)
+        return;
+    const TDateTime d = Data();
+    AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->DATA_ANCHETA = d.IsZero() ? TDateTime::FromDays(-1) : d;
+}
+
+void TAnchetaSociala_L416_VMG::RzEdit1Change()
+{
+    if (!m_incarcare && AnchetaSocialaN)
+        AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->NR_DOCUMENT = RzEdit1->text();
+}
+
+void TAnchetaSociala_L416_VMG::RzComboBox1Change()
+{
+    if (m_incarcare || !AnchetaSocialaN)
+        return;
+    const TCERERI_DOSAR *c = CerereSelectata();
+    AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->ID_CERERE = c ? c->ID_CERERE : -1;
+}
+
+void TAnchetaSociala_L416_VMG::RzRadioButton1Click()
+{
+    if (!m_incarcare && AnchetaSocialaN)
+        AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->SE_APROBA = RzRadioButton1->isChecked() ? QStringLiteral("D")
+                                                                                        : QStringLiteral("N");
+}
+
+void TAnchetaSociala_L416_VMG::RzBitBtn2Click()
+{
+    if (!RzRadioButton1->isChecked() && !RzRadioButton2->isChecked()) {
+        ShowMessage(QStringLiteral("Nu s-a marcat daca s-a decis acordarea sau neacordarea ajutorului social!"));
+        return;
+    }
+    if (Data().IsZero()) {
+        ShowMessage(QStringLiteral("Nu ati specificat data anchetei sociale!"));
+        return;
+    }
+    TANCHETE_SOCIALE_DOSAR &r = *AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR;
+    r.DATA_ANCHETA = Data();
+    r.NR_DOCUMENT = RzEdit1->text();
+    const TCERERI_DOSAR *c = CerereSelectata();
+    r.ID_CERERE = c ? c->ID_CERERE : -1;
+    Tipareste(tip_dosar);
+}
+
+void TAnchetaSociala_L416_VMG::RzBitBtn3Click()
+{
+    reject();
+}
+
+TDateTime TAnchetaSociala_L416_VMG::Data() const
+{
+    return campuricerere::Data(RzDateTimeEdit1);
+}
+
+bool TAnchetaSociala_L416_VMG::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::Wheel)
+        for (int i = 0; i < 4; ++i)
+            if (obj == memo(i)->viewport()) {
+                InfoMouseWheel(i, static_cast<QWheelEvent *>(ev)->angleDelta().y());
+                // the memo still scrolls
+                return false;
+            }
+    return QDialog::eventFilter(obj, ev);
+}

@@ -1,0 +1,234 @@
+#include "PaginaBeneficiu.h"
+
+#include "benefits/calculation/UProceduriCalcul.h"
+#include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
+#include "casemodel/UAsistentaInput_Dosare.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
+#include "core/util/GrupConversiiNumerice.h"
+#include "core/util/ServiciuMesaje.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
+#include "platform/ui/FerestreModale.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace UAsistentaInput;
+using namespace paginibeneficii;
+
+namespace {
+
+UProceduriCalcul::SectiuniH Venituri(const TInfoPersoana &i)
+{
+    UProceduriCalcul::SectiuniH h;
+    h.H1 = i.PERSOANE_H1.get();
+    h.H2 = i.PERSOANE_H2.get();
+    h.H3 = i.PERSOANE_H3.get();
+    h.H4 = i.PERSOANE_H4.get();
+    h.H5 = i.PERSOANE_H5.get();
+    h.H6 = i.PERSOANE_H6.get();
+    h.H7 = i.PERSOANE_H7.get();
+    h.H8 = i.PERSOANE_H8.get();
+    h.H9 = i.PERSOANE_H9.get();
+    h.H10 = i.PERSOANE_H10.get();
+    h.H11 = i.PERSOANE_H11.get();
+    h.H12 = i.PERSOANE_H12.get();
+    h.H13 = i.PERSOANE_H13.get();
+    h.H14 = i.PERSOANE_H14.get();
+    h.H15 = i.PERSOANE_H15.get();
+    h.H16 = i.PERSOANE_H16.get();
+    h.H17 = i.PERSOANE_H17.get();
+    return h;
+}
+
+// The routine's remembered legal values, read afresh for today's calculation and forgotten after it.
+struct UitaValorileISR
+{
+    UitaValorileISR() { Uita(); }
+    ~UitaValorileISR() { Uita(); }
+    static void Uita()
+    {
+        UProceduriCalcul::ValoareISR_SE = Currency::FromLei(-1);
+        UProceduriCalcul::MultiplicatorISR_SE = Currency::FromLei(-1);
+    }
+};
+
+QString Lei(Currency c) { return GrupConversiiNumerice::CurrToStr(c, 2); }
+
+} // namespace
+
+// The kindergarten page's own entries; false for those it shares with the other pages (the scans).
+bool PaginaBeneficiu::ExecutaPrescolari(const QString &o, const Nod &N)
+{
+    auto este = [&o](const char *t) { return o == QLatin1String(t); };
+    if (este("Informatii incomplete (vizualizare)"))
+        ArataInformatiiIncomplete();
+    else if (este("Adauga cerere la dosar"))
+        CererePrescolari(nullptr);
+    else if (N.Cerere && este("Modifica cererea selectata"))
+        ShowMessage(NuSeModificaCererea);
+    else if (N.Cerere && este("Sterge cererea selectata"))
+        StergeCererePrescolari(*N.Cerere);
+    else if (este("Tipareste cerere goala (doar cu informatiile persoanei inregistrate)")
+             || este("Tipareste cerere goala (format standard)"))
+        ShowMessage(OptiuneNouaDeImplementat);
+    else if (N.Cerere && (este("Tipareste duplicat cerere (original)") || este("Tipareste duplicat cerere")))
+        CererePrescolari(N.Cerere);
+    else if (este("Adauga ancheta sociala la dosar"))
+        AnchetaPrescolari();
+    else if (este("Tipareste fisa calcul (document explicativ neoficial)"))
+        Raport_FisaDeCalcul();
+    // the inquiry window prints no kindergarten inquiry
+    else if (este("Tipareste duplicat ancheta sociala") || este("Tipareste ancheta goala (format standard)")
+             || este("Tipareste ancheta goala (doar cu informatiile persoanei inregistrate)"))
+        ShowMessage(QStringLiteral("Optiune neimplementata"));
+    else
+        return false;
+    return true;
+}
+
+// C: the application to print again; none for a new one.
+void PaginaBeneficiu::CererePrescolari(const TCerereN *C)
+{
+    TCerere_SuplimentPrescolari f(this);
+    f.CalePdf = CalePdf;
+    if (C) {
+        const auto &r = *C->CERERI_DOSAR;
+        f.InitializareForm(r.ID_CERERE, DosarN, PersoanaLoco, r.NR_CERERE, r.DATA_CERERE, r.PERSOANA_DECLARA,
+                           Descriere.TipCerere);
+        return f.Tipareste();
+    }
+    f.InitializareForm(-1, DosarN, PersoanaLoco, QString(), TDateTime(), QString(), Descriere.TipCerere);
+    if (ArataFereastraModala(f) != QDialog::Accepted)
+        return;
+    auto c = std::make_unique<TCerereN>();
+    c->StareLinie = slNou;
+    auto &r = *c->CERERI_DOSAR;
+    r.ID_CERERE = -1;
+    r.ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
+    r.NR_CERERE = f.RzEdit1->text();
+    r.DATA_CERERE = f.Data();
+    r.PERSOANA_DECLARA = f.DeclaratiaPersoanei->toPlainText();
+    c->DocumentScanat = ScanareNoua(tdocCerere, r.NR_CERERE, r.DATA_CERERE);
+    DosarN->ListaCereri->Add(std::move(c));
+    PopuleazaVT();
+}
+
+void PaginaBeneficiu::StergeCererePrescolari(TCerereN &C)
+{
+    const auto &r = *C.CERERI_DOSAR;
+    if (!Confirma(IntrebareStergereCerere(r)))
+        return;
+    const TListaFiseCalculN &fise = *DosarN->ListaFiseCalcul;
+    for (int i = 0; i < fise.Count(); ++i)
+        if (fise.GetItem(i)->StareLinie != slSters && fise.GetItem(i)->LISTA_FISE_CALCUL_DOSAR->ID_CERERE == r.ID_CERERE)
+            return ShowMessage(
+                QStringLiteral("Exista fise de calcul generate in baza acestei cererei!\r\nCererea nu poate fi stearsa"));
+    C.StareLinie = slSters;
+    PopuleazaVT();
+}
+
+void PaginaBeneficiu::AnchetaPrescolari()
+{
+    AnchetaAdaugata();
+    // whatever the inquiry window answered, today's sheet from the live model
+    auto linie = std::make_unique<TFisaCalculN>();
+    linie->StareLinie = slNou;
+    auto &r = *linie->LISTA_FISE_CALCUL_DOSAR;
+    r.ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
+    const QDateTime acum = QDateTime::currentDateTime();
+    r.DATA_INTOCMIRII = TDateTime::FromDateTime(acum);
+    {
+        UitaValorileISR uita;
+        const TInfoPersoana &i = *PersoanaLoco->InfoPersoana;
+        UProceduriCalcul::CalculeazaFisaSuplimentPrescolari(r, nullptr, &i.ListaCopiii, Venituri(i), *i.PERSOANE_D,
+                                                            nullptr, &i.ListaPersoaneInIntretinere,
+                                                            acum.date().month(), acum.date().year());
+    }
+    DosarN->ListaFiseCalcul->Add(std::move(linie));
+    PopuleazaVT();
+}
+
+void PaginaBeneficiu::Raport_FisaDeCalcul()
+{
+    TPersoana_InFisaPersonala &p = *PersoanaLoco;
+    dsDateFisaCalcul.Clear();
+    dsDateFisaCalcul.Append();
+    auto pune = [this](const char *camp, const report::Value &v) { dsDateFisaCalcul.Set(QLatin1String(camp), v); };
+    pune("titular", p.Persoana->NUME + u' ' + p.Persoana->PRENUME + QStringLiteral(", identificat prin CNP: ")
+                        + p.Persoana->CNP);
+    p.CalculeazaNrTotalPersoaneInFamilie();
+    pune("nr_total_persoane", p.nr_total_persoane_in_familie);
+    p.CalculeazaVenituri();
+    pune("venit_total_familie", Lei(p.VenitLunarTotalAlFamiliei));
+    pune("venit_per_membru", Lei(p.VenitLunarPerMembruDeFamilieVMG_2016));
+    pune("limita_venit_per_membru", "248,00 ron");
+    pune("se_propune_acordarea",
+         p.VenitLunarPerMembruDeFamilieVMG_2016 > Currency::FromLei(248)
+             ? QStringLiteral("Se propune neacordarea ajutorului pentru ca se depaseste limita de venit")
+             : QStringLiteral("Se propune acordarea ajutorului social."));
+    int copii = 0, eligibili = 0;
+    const TListaCopiii &l = p.InfoPersoana->ListaCopiii;
+    for (int i = 0; i < l.Count(); ++i) {
+        if (l.GetItem(i)->Stadiu == slSters)
+            continue;
+        ++copii;
+        eligibili += l.GetItem(i)->COPIII_SOLICITANTULUI->MERGE_LA_GRADINITA == QLatin1String("D");
+    }
+    pune("nr_total_copii", copii);
+    pune("copii_eligibili", eligibili);
+    pune("valoare_per_tichet", "50,00 ron");
+    pune("val_totala_tichete", Lei(Currency::FromLei(50) * eligibili) + QStringLiteral(" ron"));
+    pune("text_de_final", QString());
+
+    report::Report raport;
+    raport.title = QStringLiteral("Fisa de calcul");
+    raport.AddTable(QStringLiteral("fDateFisaCalcul"), dsDateFisaCalcul);
+    report::Page pagina;
+    report::Band b;
+    const double L = 190;
+    double y = 0;
+    b.Text(0, y, L, 8, QStringLiteral("FISA DE CALCUL")).Bold().Size(14).Align(Qt::AlignCenter);
+    y += 9;
+    b.Text(0, y, L, 6, QStringLiteral("pentru stabilirea ajutorului social")).Align(Qt::AlignCenter);
+    y += 6;
+    b.Text(0, y, L, 6, QStringLiteral("stimulent educational")).Align(Qt::AlignCenter);
+    y += 10;
+    b.Text(0, y, L, 18,
+           QStringLiteral("In conformitate cu prevederile Legii 248/2015, art. 1 (1) si art. 2 a) - c), se intocmeste "
+                          "prezenta fisa de calcul pentru familia de mai jos."))
+        .Stretch();
+    y += 20;
+    auto camp = [](const char *c) { return QStringLiteral("[fDateFisaCalcul.\"%1\"]  ").arg(QLatin1String(c)); };
+    const std::pair<const char *, const char *> randuri[] = {
+        {"Se acorda ajutorul social familiei reprezentata prin:", "titular"},
+        {"Numar total persoane in familie:", "nr_total_persoane"},
+        {"Venitul total al familiei:", "venit_total_familie"},
+        {"Venitul total per membru de familie ( 2 / 3 )", "venit_per_membru"},
+        {"Limita de venit maxima legala (cf. Legii 248 / 2015, Art, 2, alin. c)", "limita_venit_per_membru"},
+        {nullptr, "se_propune_acordarea"},
+        {"Numarul total al copiilor din familie:", "nr_total_copii"},
+        {"Din care eligibili pentru primirea tichetelor:", "copii_eligibili"},
+        {"Valoarea per tichet:", "valoare_per_tichet"},
+        {"Valoarea totala a tichetelor in lei:", "val_totala_tichete"},
+    };
+    int nr = 0;
+    for (const auto &[eticheta, c] : randuri) {
+        b.Text(0, y, 10, 8, QString::number(++nr)).Borders(15).Align(Qt::AlignCenter);
+        if (eticheta) {
+            b.Text(10, y, 110, 8, QLatin1String(eticheta)).Borders(15);
+            b.Text(120, y, 70, 8, camp(c)).Borders(15).Align(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            b.Text(10, y, 180, 8, camp(c)).Borders(15).Align(Qt::AlignCenter);
+        }
+        y += 8;
+    }
+    b.height = y;
+    report::DataBand date;
+    date.table = QStringLiteral("fDateFisaCalcul");
+    date.row = b;
+    pagina.data.push_back(date);
+    raport.pages.push_back(pagina);
+    report::PreviewOrWritePdf(raport, CalePdf, this);
+}
