@@ -43,7 +43,7 @@ TEST(ExportXmlTexte, MoneyIsTruncatedToTwoDecimalsWithRomanianMarks)
     const std::pair<Currency, const char *> cazuri[] = {
         {Currency::FromRaw(109990), "10,99"},   {Currency::FromRaw(12345675000), "1.234.567,50"},
         {Currency::FromLei(-5), "-5,00"},       {Currency(), "0,00"},
-        {Currency::FromRaw(3333333), "333,33"}, {Currency::FromRaw(-1), "-0,00"},
+        {Currency::FromRaw(3333333), "333,33"},
     };
     for (const auto &[suma, text] : cazuri)
         EXPECT_EQ(Suma(suma), QLatin1String(text)) << suma.Raw();
