@@ -17,6 +17,7 @@
 #include "decisions/ui/TInchidereLuna.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "exchange/ui/TExportXML_ANPIS.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
 #include "exchange/ui/UPreluareAdeverinte_AJOFM_ANAF.h"
 #include "platform/db/DataModule.h"
@@ -170,6 +171,12 @@ void DeschideListaSpecialaCereri(QWidget *parinte)
 {
     TListaSpecialaCereri f(parinte);
     f.FormCreate();
+    ArataFereastraModala(f);
+}
+
+void DeschideExportXML(QWidget *parinte)
+{
+    TExportXML_ANPIS f(parinte);
     ArataFereastraModala(f);
 }
 
@@ -427,7 +434,7 @@ void TListaPersoane::construiesteMeniuri()
     BtnCautareAvansata->setEnabled(static_cast<bool>(FerestrePersoane.CautarePersoana));
     connect(BtnListaCompletaCereri, &QPushButton::clicked, this,
             [this] { AfiseazaErorile([this] { DeschideListaSpecialaCereri(this); }); });
-    BtnExportXML->setEnabled(false);
+    connect(BtnExportXML, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { DeschideExportXML(this); }); });
     connect(AdaugaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { AdaugaPersoana(); }); });
     connect(ModificaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { ModificaPersoana(); }); });
     connect(StergePersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { StergePersoana(); }); });

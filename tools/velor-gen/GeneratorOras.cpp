@@ -1,5 +1,6 @@
 #include "GeneratorOras.h"
 #include "Anchete.h"
+#include "CereriDepuse.h"
 
 #include "DateRomanesti.h"
 #include "Insertie.h"
@@ -121,6 +122,7 @@ public:
             etapa(QStringLiteral("copii si intretinuti"), [this] { familii(); });
             etapa(QStringLiteral("dosare"), [this] { dosare(); });
             etapa(QStringLiteral("anchete sociale"), [this] { m_numar[QStringLiteral("ANCHETE_SOCIALE_DOSAR")] += GenereazaAnchete(m_db, m_tr); });
+            etapa(QStringLiteral("cereri depuse"), [this] { m_numar[QStringLiteral("BK_CERERE")] += GenereazaCereriDepuse(m_db, m_tr); });
             etapa(QStringLiteral("luni, ore, prezente"), [this] { luniOrePrezente(); });
             etapa(QStringLiteral("urmarire"), [this] { urmarire(); });
         } catch (...) {
