@@ -1,5 +1,6 @@
 #include "VenituriTitular.h"
 
+#include "casemodel/UAsistentaInput_Persoana.h"
 #include "datamodel/TCache.h"
 
 #include <array>
@@ -95,6 +96,18 @@ SumeVenit SumeazaVenituri(const SectiuniH &H)
     Aduna(H.H16, 16, s);
     Aduna(H.H17, 17, s);
     return s;
+}
+
+SectiuniH SectiuniH::DinModel(const UAsistentaInput::TInfoPersoana &i)
+{
+    SectiuniH h;
+#define VELOR_DIN_MODEL(n) h.H##n = i.PERSOANE_H##n.get();
+    VELOR_DIN_MODEL(1) VELOR_DIN_MODEL(2) VELOR_DIN_MODEL(3) VELOR_DIN_MODEL(4) VELOR_DIN_MODEL(5) VELOR_DIN_MODEL(6)
+    VELOR_DIN_MODEL(7) VELOR_DIN_MODEL(8) VELOR_DIN_MODEL(9) VELOR_DIN_MODEL(10) VELOR_DIN_MODEL(11)
+    VELOR_DIN_MODEL(12) VELOR_DIN_MODEL(13) VELOR_DIN_MODEL(14) VELOR_DIN_MODEL(15) VELOR_DIN_MODEL(16)
+    VELOR_DIN_MODEL(17)
+#undef VELOR_DIN_MODEL
+    return h;
 }
 
 SectiuniH SectiuniH::DinCache(int id_persoana)

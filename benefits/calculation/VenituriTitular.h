@@ -2,6 +2,10 @@
 
 #include "datamodel/TabeleVenituri.h"
 
+namespace UAsistentaInput {
+class TInfoPersoana;
+}
+
 namespace UProceduriCalcul {
 
 // The holder's income rows of section H, in order H1 .. H17; a missing row
@@ -28,6 +32,8 @@ struct SectiuniH
 
     // The person's rows from the cache (master rows, no refresh); those the cache lacks stay none.
     static SectiuniH DinCache(int id_persoana);
+    // The rows of a person's live case model.
+    static SectiuniH DinModel(const UAsistentaInput::TInfoPersoana &i);
 };
 
 // The sums of the holder's item amounts by the groups the calculations use.

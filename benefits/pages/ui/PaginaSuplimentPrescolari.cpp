@@ -19,29 +19,6 @@ using namespace paginibeneficii;
 
 namespace {
 
-UProceduriCalcul::SectiuniH Venituri(const TInfoPersoana &i)
-{
-    UProceduriCalcul::SectiuniH h;
-    h.H1 = i.PERSOANE_H1.get();
-    h.H2 = i.PERSOANE_H2.get();
-    h.H3 = i.PERSOANE_H3.get();
-    h.H4 = i.PERSOANE_H4.get();
-    h.H5 = i.PERSOANE_H5.get();
-    h.H6 = i.PERSOANE_H6.get();
-    h.H7 = i.PERSOANE_H7.get();
-    h.H8 = i.PERSOANE_H8.get();
-    h.H9 = i.PERSOANE_H9.get();
-    h.H10 = i.PERSOANE_H10.get();
-    h.H11 = i.PERSOANE_H11.get();
-    h.H12 = i.PERSOANE_H12.get();
-    h.H13 = i.PERSOANE_H13.get();
-    h.H14 = i.PERSOANE_H14.get();
-    h.H15 = i.PERSOANE_H15.get();
-    h.H16 = i.PERSOANE_H16.get();
-    h.H17 = i.PERSOANE_H17.get();
-    return h;
-}
-
 // The routine's remembered legal values, read afresh for today's calculation and forgotten after it.
 struct UitaValorileISR
 {
@@ -142,7 +119,8 @@ void PaginaBeneficiu::AnchetaPrescolari()
     {
         UitaValorileISR uita;
         const TInfoPersoana &i = *PersoanaLoco->InfoPersoana;
-        UProceduriCalcul::CalculeazaFisaSuplimentPrescolari(r, nullptr, &i.ListaCopiii, Venituri(i), *i.PERSOANE_D,
+        UProceduriCalcul::CalculeazaFisaSuplimentPrescolari(r, nullptr, &i.ListaCopiii,
+                                                            UProceduriCalcul::SectiuniH::DinModel(i), *i.PERSOANE_D,
                                                             nullptr, &i.ListaPersoaneInIntretinere,
                                                             acum.date().month(), acum.date().year());
     }
