@@ -68,8 +68,6 @@ StareContor CitesteStareContor(const QString &tabela)
             const int fel = k.AsInteger();
             if (fel < 3) {
                 st.Maxim = std::max(st.Maxim, a.AsInt64());
-                if (fel == 2)
-                    st.MaximSterse = a.AsInt64();
             } else {
                 st.InLucru[a.AsInt64()] = b.AsInt64();
                 st.DeCuratat = st.DeCuratat || !m.IsNull();
@@ -127,11 +125,29 @@ int64_t CitesteIntreg64(db::Query &q, const QString &camp)
 
 namespace {
 
-// The recent transactions of each connection, by the connection's object.
-std::map<const db::Database *, std::set<int64_t>> &tranzactiiProprii()
+// The recent transactions of each connection, by the connection's object. Another
+// attachment made by the same object (another file, or the same one again) starts its
+// own set: transaction numbers of different files coincide, and none is ours.
+struct TranzactiiConexiune
 {
-    static std::map<const db::Database *, std::set<int64_t>> m;
+    QString Baza;
+    const void *Atasare = nullptr;
+    std::set<int64_t> Numere;
+};
+
+std::map<const db::Database *, TranzactiiConexiune> &tranzactiiProprii()
+{
+    static std::map<const db::Database *, TranzactiiConexiune> m;
     return m;
+}
+
+const std::set<int64_t> *numereProprii(const db::Database &d)
+{
+    const auto it = tranzactiiProprii().find(&d);
+    if (it == tranzactiiProprii().end() || it->second.Baza != d.DatabaseName()
+        || it->second.Atasare != static_cast<const void *>(d.Handle()))
+        return nullptr;
+    return &it->second.Numere;
 }
 
 } // namespace
@@ -140,17 +156,20 @@ int64_t IdTranzactie(db::Query &q)
 {
     q.SetSQL(QStringLiteral("SELECT CURRENT_TRANSACTION AS ID_TR FROM RDB$DATABASE"));
     const int64_t id = CitesteIntreg64(q, QStringLiteral("ID_TR"));
-    auto &ale = tranzactiiProprii()[&q.Db()];
-    ale.insert(id);
-    if (ale.size() > 4096)
-        ale.erase(ale.begin());
+    const db::Database &d = q.Db();
+    TranzactiiConexiune &ale = tranzactiiProprii()[&d];
+    if (!numereProprii(d))
+        ale = TranzactiiConexiune{d.DatabaseName(), d.Handle(), {}};
+    ale.Numere.insert(id);
+    if (ale.Numere.size() > 4096)
+        ale.Numere.erase(ale.Numere.begin());
     return id;
 }
 
 bool TranzactieProprie(db::Query &q, int64_t tr)
 {
-    const auto it = tranzactiiProprii().find(&q.Db());
-    return it != tranzactiiProprii().end() && it->second.count(tr);
+    const std::set<int64_t> *ale = numereProprii(q.Db());
+    return ale && ale->count(tr);
 }
 
 int UrmatorulId(db::Query &q, const QString &generator)

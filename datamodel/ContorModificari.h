@@ -39,7 +39,6 @@ int64_t CitesteHashTabela(const QString &tabela);
 struct StareContor
 {
     int64_t Maxim = 0;
-    int64_t MaximSterse = 0;   // of the deletions alone: none above it, no need to ask for them
     std::map<int64_t, int64_t> InLucru;
     bool DeCuratat = false;   // a registration older than two minutes: maybe left by a dead workstation
 };

@@ -489,7 +489,9 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
         q.Open();
         recitite = citesteToate(q);
         q.Close();
-        if (FC_HASH != -1 && st.MaximSterse > dela) {
+        // asked every time: the register is read after the deletions' largest counter, so a
+        // deletion committed in between shows only here, never in that counter
+        if (FC_HASH != -1) {
             PregatesteRefolosit(q, QStringLiteral(
                 "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
             q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);

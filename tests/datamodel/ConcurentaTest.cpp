@@ -195,3 +195,30 @@ TEST_F(Concurenta, AWorkstationsOwnRepeatedSavesAreNoConflict)
     });
     EXPECT_EQ(citeste(2), QStringList({"din nou", "Doi bis"}));
 }
+
+// A connection object attached again, to another file made from the same template, has
+// drawn none of that file's transactions, though their numbers coincide with its old ones.
+TEST(TranzactiiProprii, AreForgottenWhenTheConnectionIsAttachedAgain)
+{
+    testsupport::TempDatabase f1, f2;
+    f1.CopyTemplate();
+    f2.CopyTemplate();
+    db::Database d;
+    d.Params() << QStringLiteral("user_name=SYSDBA");
+    int64_t id = 0;
+    for (const QString &cale : {f1.Path(), f2.Path()}) {
+        d.SetDatabaseName(cale);
+        d.Open();
+        db::Transaction tr(d);
+        db::Query q(d, tr);
+        tr.StartTransaction();
+        if (id == 0) {
+            id = IdTranzactie(q);
+            EXPECT_TRUE(TranzactieProprie(q, id));
+        } else {
+            EXPECT_FALSE(TranzactieProprie(q, id));
+        }
+        tr.Rollback();
+        d.Close();
+    }
+}
