@@ -16,6 +16,7 @@
 #include "reports/ui/TAnexa6.h"
 #include "reports/ui/TRaport_ASF.h"
 #include "reports/ui/TRaport_Incalzire_Anexa1b.h"
+#include "bench/BazaBench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,34 +47,9 @@ double Cronometreaza(int runs, const std::function<size_t()> &f, size_t &randuri
 // heating data they read.
 void PregatesteOrasul()
 {
-    db::RollbackGuard g(*GlobalTR);
-    GlobalTR->StartTransaction();
-    for (const char *r : {"Anexa 3", "Anexa 4", "Anexa 5", "Anexa 6", "Anexa 7", "Anexa 14", "Anexa Nr. 1a",
-                          "Anexa Nr. 1b", "Anexa Nr. 1c", "Anexa Nr. 1d"}) {
-        GlobalQ->SetSQL(QStringLiteral("select count(*) from semnaturi_pe_rapoarte where denumire_raport = :n"));
-        GlobalQ->ParamByName(QStringLiteral("n")).SetAsString(QLatin1String(r));
-        GlobalQ->Open();
-        const bool are = GlobalQ->Fields(0).AsInteger() > 0;
-        GlobalQ->Close();
-        if (are)
-            continue;
-        GlobalQ->SetSQL(QStringLiteral(
-            "insert into semnaturi_pe_rapoarte (id_raport, denumire_raport, tip_semnaturi, id_functionar_1, "
-            "id_functionar_2, id_functionar_3, utilizator, calculator) select gen_id(g_id_raport, 1), :n, 3, "
-            "min(id_funcionar), min(id_funcionar), max(id_funcionar), 'bench', 'bench' from lista_functionari"));
-        GlobalQ->ParamByName(QStringLiteral("n")).SetAsString(QLatin1String(r));
-        GlobalQ->ExecSQL();
-    }
-    // a generated town leaves the housing type and the heating code unset, which the annexes refuse or skip
-    GlobalQ->SetSQL(QStringLiteral(
-        "update persoane_f set f_tip_locuinta = 1 + mod(id_persoana, 2), utilizator = 'bench', calculator = 'bench' "
-        "where f_tip_locuinta is null or f_tip_locuinta not in (1, 2)"));
-    GlobalQ->ExecSQL();
-    GlobalQ->SetSQL(QStringLiteral(
-        "update persoane_f set f_reg_termic = decode(mod(id_persoana, 4), 0, 1, 1, 2, 2, 3, 8), utilizator = 'bench', "
-        "calculator = 'bench' where f_reg_termic is null or f_reg_termic not in (1, 2, 3, 8)"));
-    GlobalQ->ExecSQL();
-    GlobalTR->Commit();
+    masurare::Semnaturi({"Anexa 3", "Anexa 4", "Anexa 5", "Anexa 6", "Anexa 7", "Anexa 14", "Anexa Nr. 1a",
+                         "Anexa Nr. 1b", "Anexa Nr. 1c", "Anexa Nr. 1d"}, 3);
+    masurare::Executa({masurare::LocuinteStabilite, masurare::IncalzireStabilita});
 }
 
 void Selecteaza(QComboBox *c, const TLunaSiAn &l)
@@ -89,22 +65,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser p;
-    p.addOption({"runs", "timed runs, the best kept (default 3)", "N", "3"});
-    p.addPositionalArgument("DATABASE", "database file");
-    p.addPositionalArgument("OUTDIR", "folder for the PDF files");
-    p.process(app);
-    if (p.positionalArguments().size() != 2)
-        p.showHelp(2);
-    const int runs = std::max(1, p.value("runs").toInt());
+    const int runs = masurare::CitesteComanda(p, app, {{"OUTDIR", "folder for the PDF files"}});
     const QDir out(p.positionalArguments().at(1));
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        NumeUtilizatorLogat = QStringLiteral("bench");
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
         PregatesteOrasul();
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        masurare::IncarcaCache();
 
         TDateTime ultima;
         for (const auto &z : Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista())

@@ -8,6 +8,7 @@
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
+#include "bench/BazaBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,12 +31,8 @@ int main(int argc, char **argv)
     if (p.positionalArguments().size() != 1)
         p.showHelp(2);
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        NumeUtilizatorLogat = QStringLiteral("bench");
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
+        masurare::IncarcaCache();
 
         std::vector<int> toate;
         for (const auto &r : Cache->ListaPERSOANE->Lista())

@@ -19,6 +19,7 @@
 #include "platform/ui/UKebEditors.h"
 #include "reports/ui/IesireRaport.h"
 
+#include "bench/BazaBench.h"
 #include "bench/Masurare.h"
 
 #include <QApplication>
@@ -38,37 +39,14 @@ namespace {
 // The signatures and housing data a generated town lacks, which the annexes refuse without.
 void PregatesteOrasul()
 {
-    db::RollbackGuard g(*GlobalTR);
-    GlobalTR->StartTransaction();
-    for (const char *r : {"Anexa 3", "Anexa 4", "Anexa 5", "Anexa 6", "Anexa 7", "Anexa 14", "Anexa Nr. 1a",
-                          "Anexa Nr. 1b", "Anexa Nr. 1c", "Anexa Nr. 1d", "Dispozitia primarului"}) {
-        GlobalQ->SetSQL(QStringLiteral("select count(*) from semnaturi_pe_rapoarte where denumire_raport = :n"));
-        GlobalQ->ParamByName(QStringLiteral("n")).SetAsString(QLatin1String(r));
-        GlobalQ->Open();
-        const bool are = GlobalQ->Fields(0).AsInteger() > 0;
-        GlobalQ->Close();
-        if (are)
-            continue;
-        GlobalQ->SetSQL(QStringLiteral(
-            "insert into semnaturi_pe_rapoarte (id_raport, denumire_raport, tip_semnaturi, id_functionar_1, "
-            "id_functionar_2, id_functionar_3, utilizator, calculator) select gen_id(g_id_raport, 1), :n, 3, "
-            "min(id_funcionar), min(id_funcionar), max(id_funcionar), 'bench', 'bench' from lista_functionari"));
-        GlobalQ->ParamByName(QStringLiteral("n")).SetAsString(QLatin1String(r));
-        GlobalQ->ExecSQL();
-    }
-    for (const char *sql :
-         {"update persoane_f set f_tip_locuinta = 1 + mod(id_persoana, 2), utilizator = 'bench', calculator = 'bench' "
-          "where f_tip_locuinta is null or f_tip_locuinta not in (1, 2)",
-          "update persoane_f set f_reg_termic = decode(mod(id_persoana, 4), 0, 1, 1, 2, 2, 3, 8), utilizator = "
-          "'bench', calculator = 'bench' where f_reg_termic is null or f_reg_termic not in (1, 2, 3, 8)",
-          "update configurare set rang = 4 where rang is null or rang not between 0 and 5",
-          // the decisions know no electricity supplement of their own: counted as energy supplements
-          "update dosare set tip_dosar = 100, utilizator = 'bench', calculator = 'bench' where tip_dosar = 200",
-          "update configurare set cod_fiscal = '4305857' where cod_fiscal is null or char_length(cod_fiscal) > 10"}) {
-        GlobalQ->SetSQL(QLatin1String(sql));
-        GlobalQ->ExecSQL();
-    }
-    GlobalTR->Commit();
+    masurare::Semnaturi({"Anexa 3", "Anexa 4", "Anexa 5", "Anexa 6", "Anexa 7", "Anexa 14", "Anexa Nr. 1a",
+                         "Anexa Nr. 1b", "Anexa Nr. 1c", "Anexa Nr. 1d", "Dispozitia primarului"}, 3);
+    masurare::Executa(
+        {masurare::LocuinteStabilite, masurare::IncalzireStabilita,
+         "update configurare set rang = 4 where rang is null or rang not between 0 and 5",
+         // the decisions know no electricity supplement of their own: counted as energy supplements
+         "update dosare set tip_dosar = 100, utilizator = 'bench', calculator = 'bench' where tip_dosar = 200",
+         "update configurare set cod_fiscal = '4305857' where cod_fiscal is null or char_length(cod_fiscal) > 10"});
 }
 
 // The documents window of the closing: first number 1, "Genereaza"; previews and messages answered.
@@ -112,12 +90,9 @@ int main(int argc, char **argv)
     InregistratorMesaje mesaje;   // answers "Da" to the closing's question
     InstaleazaServiciuMesaje(&mesaje);
     try {
-        NumeUtilizatorLogat = QStringLiteral("bench");
-        db::DataModule dm(p.positionalArguments().at(0), {"user_name=SYSDBA", "password=quillfern"});
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
         PregatesteOrasul();
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        masurare::IncarcaCache();
         RaspundeFerestrelor();
         const int an = Cache->Configurari->CONFIGURARE.AN_CURENT;
         const QDate data = UltimaZiDinLuna(TDateTime::EncodeDate(an, luna, 1)).ToDate();

@@ -4,6 +4,7 @@
 //   velor_bench_comunitar [--runs N] DATABASE OUTDIR
 // Prints one tab-separated line: granting decisions, printed rows (the month's largest), rows ms (all
 // twelve months), us per decision and month, PDF ms (the month with the most hours worked), ms per printed row.
+#include "bench/BazaBench.h"
 #include "bench/Masurare.h"
 #include "core/util/LoginGlobals.h"
 #include "datamodel/TCache.h"
@@ -25,19 +26,7 @@ namespace {
 const char *const NumeRaport = "Persoanele apte de munca si activitatile prestate pentru luna ...";
 
 // The report's signatories, which a generated town may lack, given to its first clerks.
-void PregatesteOrasul()
-{
-    db::RollbackGuard g(*GlobalTR);
-    GlobalTR->StartTransaction();
-    GlobalQ->SetSQL(QStringLiteral(
-        "insert into semnaturi_pe_rapoarte (id_raport, denumire_raport, tip_semnaturi, id_functionar_1, "
-        "id_functionar_2, id_functionar_3, utilizator, calculator) select gen_id(g_id_raport, 1), :n, 2, "
-        "min(id_funcionar), max(id_funcionar), max(id_funcionar), 'bench', 'bench' from lista_functionari "
-        "where not exists (select 1 from semnaturi_pe_rapoarte where denumire_raport = :n)"));
-    GlobalQ->ParamByName(QStringLiteral("n")).SetAsString(QLatin1String(NumeRaport));
-    GlobalQ->ExecSQL();
-    GlobalTR->Commit();
-}
+void PregatesteOrasul() { masurare::Semnaturi({NumeRaport}, 2); }
 
 } // namespace
 
@@ -47,22 +36,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser p;
-    p.addOption({"runs", "timed runs, the best kept (default 3)", "N", "3"});
-    p.addPositionalArgument("DATABASE", "database file");
-    p.addPositionalArgument("OUTDIR", "folder for the PDF");
-    p.process(app);
-    if (p.positionalArguments().size() != 2)
-        p.showHelp(2);
-    const int runs = std::max(1, p.value("runs").toInt());
+    const int runs = masurare::CitesteComanda(p, app, {{"OUTDIR", "folder for the PDF"}});
     const QDir out(p.positionalArguments().at(1));
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        NumeUtilizatorLogat = QStringLiteral("bench");
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
         PregatesteOrasul();
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        masurare::IncarcaCache();
 
         size_t acordari = 0;
         for (const auto &z : Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista())

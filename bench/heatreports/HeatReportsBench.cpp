@@ -9,6 +9,7 @@
 #include "reports/URaport_Anexa21.h"
 #include "reports/UFRM_rap_NomenclatorStradal.h"
 
+#include "bench/BazaBench.h"
 #include "bench/Masurare.h"
 
 #include <QCoreApplication>
@@ -29,19 +30,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    p.addOption({"runs", "timed runs, the best kept (default 3)", "N", "3"});
-    p.addPositionalArgument("DATABASE", "database file");
-    p.process(app);
-    if (p.positionalArguments().size() != 1)
-        p.showHelp(2);
-    const int runs = std::max(1, p.value("runs").toInt());
+    const int runs = masurare::CitesteComanda(p, app);
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        NumeUtilizatorLogat = QStringLiteral("bench");
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
+        masurare::IncarcaCache();
 
         size_t incalzire = 0;
         for (const auto &d : Cache->ListaCuDosare->ListaDOSARE.Lista())

@@ -7,6 +7,7 @@
 #include "personfile/ui/TFisaPersonala.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
+#include "bench/BazaBench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,13 +31,9 @@ int main(int argc, char **argv)
     if (p.positionalArguments().size() != 1)
         p.showHelp(2);
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        NumeUtilizatorLogat = QStringLiteral("bench");
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
         IdUtilizatorLogat = -1;
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        masurare::IncarcaCache();
 
         std::vector<int> toate;
         for (const auto &r : Cache->ListaPERSOANE->Lista())

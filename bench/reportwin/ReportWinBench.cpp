@@ -7,6 +7,7 @@
 #include "reports/UFRM_FiltruSelectieStandard.h"
 #include "reports/UFrm_Borderou_StabilirePlatiNoi.h"
 #include "reports/URapAnexa8.h"
+#include "bench/BazaBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,16 +41,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    p.addOption({"runs", "timed runs, the best kept (default 3)", "N", "3"});
-    p.addPositionalArgument("DATABASE", "database file");
-    p.process(app);
-    if (p.positionalArguments().size() != 1)
-        p.showHelp(2);
-    const int runs = std::max(1, p.value("runs").toInt());
+    const int runs = masurare::CitesteComanda(p, app);
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        NumeUtilizatorLogat = QStringLiteral("bench");
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
         const SelectieStandard toti;
         Masoara("filter", runs, [&] {
             UFRM_FiltruSelectieStandard::TListaPersoane l;

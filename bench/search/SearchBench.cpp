@@ -5,6 +5,7 @@
 #include "personfile/TCautarePersoanaLogica.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
+#include "bench/BazaBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,11 +31,8 @@ int main(int argc, char **argv)
     const QString fragment = p.value("fragment");
     const int runs = std::max(1, p.value("runs").toInt());
     try {
-        db::DataModule dm(p.positionalArguments().at(0),
-                          QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")});
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
+        const auto dm = masurare::Deschide(p.positionalArguments().at(0));
+        masurare::IncarcaCache();
         auto &persoane = *Cache->ListaPERSOANE;
         persoane.Lista();   // the first read builds the copies; the clerk's searches come later
 
