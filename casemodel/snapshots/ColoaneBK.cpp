@@ -1,6 +1,9 @@
 #include "casemodel/snapshots/ColoaneBK.h"
 
+#include "core/util/EroareAplicatie.h"
 #include "platform/db/Query.h"
+
+#include <QHash>
 
 namespace UAsistentaInput::coloanebk {
 
@@ -106,6 +109,23 @@ void Copiaza(const std::vector<ColoanaBK> &coloane, RandBK &dest, const RandBK &
         case TipBK::Fara: break;
         }
     }
+}
+
+const ColoanaBK &DupaNume(const std::vector<ColoanaBK> &coloane, const QString &nume, const QString &copia)
+{
+    // one index per table, made at its first look-up: the fill of a form asks by name hundreds of times
+    static QHash<const std::vector<ColoanaBK> *, QHash<QString, const ColoanaBK *>> indexuri;
+    auto it = indexuri.find(&coloane);
+    if (it == indexuri.end()) {
+        QHash<QString, const ColoanaBK *> h;
+        for (const ColoanaBK &c : coloane)
+            h.insert(QString::fromLatin1(c.Coloana), &c);
+        it = indexuri.insert(&coloane, std::move(h));
+    }
+    const ColoanaBK *c = it->value(nume);
+    if (!c)
+        throw EroareAplicatie(QStringLiteral("<mesaj intern>\r\nColoana %1 lipseste din %2").arg(nume, copia));
+    return *c;
 }
 
 } // namespace UAsistentaInput::coloanebk

@@ -69,6 +69,9 @@ void Copiaza(const std::vector<ColoanaBK> &coloane, RandBK &dest, const RandBK &
 Currency DouaZecimale(Currency c);
 // A text cut to the width of its column.
 QString Taiat(const QString &s, int latime);
+// The column of that name in a snapshot's table (one of the tables' static lists); a name the
+// table lacks raises the internal message naming `copia`, the snapshot it was looked for in.
+const ColoanaBK &DupaNume(const std::vector<ColoanaBK> &coloane, const QString &nume, const QString &copia);
 
 } // namespace coloanebk
 

@@ -61,8 +61,9 @@ protected:
             EXPECT_FALSE(vazute.contains(nume)) << "twice: " << nume.toStdString();
             vazute.insert(nume);
             ASSERT_TRUE(baza.contains(nume)) << tabela.toStdString() << " has no " << nume.toStdString();
-            if (c.Tip != TipBK::Fara)
+            if (c.Tip != TipBK::Fara) {
                 EXPECT_EQ(baza[nume], TipDinTabel(c)) << tabela.toStdString() << "." << nume.toStdString();
+            }
         }
         for (auto it = baza.begin(); it != baza.end(); ++it)
             if (!vazute.contains(it.key()) && !cheiSiScutite.contains(it.key()))

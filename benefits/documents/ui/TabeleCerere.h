@@ -1,26 +1,11 @@
 #pragma once
 
-#include "platform/report/DataTable.h"
+#include "TabeleFormular.h"
 
-namespace report {
-class Report;
-}
-
-// The seven in-memory tables of an application form, under the dataset names the designs use.
-struct TabeleCerere
+// The tables of an application form.
+struct TabeleCerere : TabeleFormular
 {
     TabeleCerere();
-
-    report::DataTable ClientDataSet1;            // fDateleRaportului, the header
-    report::DataTable Copii;                     // fCopii
-    report::DataTable ListaAltePersoaneMajore;   // fListaAltePersoaneMajore
-    report::DataTable F_Client;                  // fF_Client, dwelling and goods
-    report::DataTable F_G_Folosinta;             // fG_Folosinta, land use
-    report::DataTable H_Venituri;                // fH_Venituri, incomes
-    report::DataTable I_Ultima;                  // fI_Ultima, payment
-
-    void LeagaDe(report::Report &Raport) const;
-    void Goleste();
 };
 
 // Every field of the group false, then field Cod - Primul true when there is one.

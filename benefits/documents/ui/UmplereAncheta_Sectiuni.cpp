@@ -17,16 +17,7 @@ namespace {
 
 const ColoanaBK &coloana(const QString &nume)
 {
-    static const QHash<QString, const ColoanaBK *> dupaNume = [] {
-        QHash<QString, const ColoanaBK *> h;
-        for (const ColoanaBK &c : TBKAnchetaSociala_BK::Coloane())
-            h.insert(QString::fromLatin1(c.Coloana), &c);
-        return h;
-    }();
-    const ColoanaBK *c = dupaNume.value(nume);
-    if (!c)
-        throw EroareAplicatie(QStringLiteral("<mesaj intern>\r\nColoana %1 lipseste din copia anchetei").arg(nume));
-    return *c;
+    return coloanebk::DupaNume(TBKAnchetaSociala_BK::Coloane(), nume, QStringLiteral("copia anchetei"));
 }
 
 QString azi()

@@ -19,16 +19,7 @@ namespace {
 
 const ColoanaBK &coloana(const QString &nume)
 {
-    static const QHash<QString, const ColoanaBK *> dupaNume = [] {
-        QHash<QString, const ColoanaBK *> h;
-        for (const ColoanaBK &c : TBKCerere_BK::Coloane())
-            h.insert(QString::fromLatin1(c.Coloana), &c);
-        return h;
-    }();
-    const ColoanaBK *c = dupaNume.value(nume);
-    if (!c)
-        throw EroareAplicatie(QStringLiteral("<mesaj intern>\r\nColoana %1 lipseste din copia cererii").arg(nume));
-    return *c;
+    return coloanebk::DupaNume(TBKCerere_BK::Coloane(), nume, QStringLiteral("copia cererii"));
 }
 
 QString text(const TBKCerere_BK &bk, const QString &c) { return bk.*coloana(c).S; }

@@ -139,8 +139,9 @@ TEST_F(UmplereCerere, HeatingBoxesFollowTheRegimeOrTheAskedSupplements)
             EXPECT_EQ(casuta(r, f), c.furnizor && QLatin1String(f) == QLatin1String(c.furnizor) ? QStringLiteral("T")
                                                                                                  : QString())
                 << c.regim << f;
-        if (c.pod)
+        if (c.pod) {
             EXPECT_EQ(casuta(r, c.pod), QStringLiteral("P"));
+        }
     }
     bk->SUPL_ENERGIE_TERMICA_CENTR_20 = true;
     bk->GAZE_NATURALE_CNP_TITULAR = QStringLiteral("1800101123456");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/report/DataTable.h"
+
+namespace report {
+class Report;
+}
+
+// The seven in-memory tables an application form and an inquiry form share, under the dataset
+// names their designs use; each form defines their fields.
+struct TabeleFormular
+{
+    report::DataTable ClientDataSet1;            // fDateleRaportului, the header
+    report::DataTable Copii;                     // fCopii
+    report::DataTable ListaAltePersoaneMajore;   // fListaAltePersoaneMajore
+    report::DataTable F_Client;                  // fF_Client, dwelling and goods
+    report::DataTable F_G_Folosinta;             // fG_Folosinta, land use
+    report::DataTable H_Venituri;                // fH_Venituri, incomes
+    report::DataTable I_Ultima;                  // fI_Ultima, payment
+
+    void LeagaDe(report::Report &Raport) const;
+    void Goleste();
+};
+
+// The fields named in `nume` (separated by blanks), all of one kind; texts `latime` characters wide.
+void AdaugaCampuri(report::DataTable &t, report::FieldKind k, const char *nume, int latime = 64);
