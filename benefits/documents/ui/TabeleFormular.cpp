@@ -1,5 +1,7 @@
 #include "TabeleFormular.h"
 
+#include "benefits/documents/TexteFormular.h"
+#include "casemodel/snapshots/ListeBK.h"
 #include "platform/report/Layout.h"
 
 void TabeleFormular::LeagaDe(report::Report &Raport) const
@@ -18,6 +20,23 @@ void TabeleFormular::Goleste()
     for (report::DataTable *t : {&ClientDataSet1, &Copii, &ListaAltePersoaneMajore, &F_Client, &F_G_Folosinta, &H_Venituri,
                                  &I_Ultima})
         t->Clear();
+}
+
+void AdaugaCopil(report::DataTable &t, const UAsistentaInput::TCopilCerere_BK &c, bool actCuCN)
+{
+    t.Append();
+    t.Set(QStringLiteral("Nume"), c.NUME);
+    t.Set(QStringLiteral("Prenume"), c.PRENUME);
+    t.Set(QStringLiteral("Varsta"), c.VARSTA);
+    t.Set(QStringLiteral("CNP"), c.CNP);
+    t.Set(QStringLiteral("Scoala"), c.SCOALA);
+    t.Set(QStringLiteral("clasa"), c.CLASA);
+    t.Set(QStringLiteral("RealizeazaVenituriDinMunca"), c.REALIZEAZA_VENITURI_DIN_MUNCA);
+    t.Set(QStringLiteral("BeneficiazaDeAjutorDinTara"), c.TARA_ALTA_ASISTENTA);
+    t.Set(QStringLiteral("TipActIdentitate"), TipActIdentitate(c.TIP_ACT_IDENTITATE, actCuCN));
+    t.Set(QStringLiteral("ActIdentitateSerie"), c.SERIE_ACT_IDENTITATE);
+    t.Set(QStringLiteral("ActIdentitateNr"), c.NR_ACT_IDENTITATE);
+    t.Set(QStringLiteral("LocalitateScoala"), c.LOCALITATE_SCOALA);
 }
 
 void AdaugaCampuri(report::DataTable &t, report::FieldKind k, const char *nume, int latime)

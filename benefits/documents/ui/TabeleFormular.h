@@ -5,6 +5,9 @@
 namespace report {
 class Report;
 }
+namespace UAsistentaInput {
+struct TCopilCerere_BK;
+}
 
 // The seven in-memory tables an application form and an inquiry form share, under the dataset
 // names their designs use; each form defines their fields.
@@ -21,6 +24,10 @@ struct TabeleFormular
     void LeagaDe(report::Report &Raport) const;
     void Goleste();
 };
+
+// A new row of fCopii with what both forms print of a child; `actCuCN` names the birth certificate
+// "CN" (the application's spelling). Each form sets its own remaining fields on the same row.
+void AdaugaCopil(report::DataTable &t, const UAsistentaInput::TCopilCerere_BK &c, bool actCuCN);
 
 // The fields named in `nume` (separated by blanks), all of one kind; texts `latime` characters wide.
 void AdaugaCampuri(report::DataTable &t, report::FieldKind k, const char *nume, int latime = 64);

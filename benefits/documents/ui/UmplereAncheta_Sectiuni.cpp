@@ -35,25 +35,13 @@ void copii(report::DataTable &t, const TBKAnchetaSociala_BK &bk, Forma forma)
     t.Clear();
     for (int i = 0; bk.ListaCopii && i < bk.ListaCopii->Count(); ++i) {
         const TCopilCerere_BK &c = *bk.ListaCopii->GetItem(i);
-        t.Append();
-        t.Set(QStringLiteral("Nume"), c.NUME);
-        t.Set(QStringLiteral("Prenume"), c.PRENUME);
-        t.Set(QStringLiteral("Varsta"), c.VARSTA);
-        t.Set(QStringLiteral("CNP"), c.CNP);
+        AdaugaCopil(t, c, false);
         t.Set(QStringLiteral("SituatiaScolara"), c.TIP_SCOALA);
-        t.Set(QStringLiteral("Scoala"), c.SCOALA);
-        t.Set(QStringLiteral("clasa"), c.CLASA);
-        t.Set(QStringLiteral("RealizeazaVenituriDinMunca"), c.REALIZEAZA_VENITURI_DIN_MUNCA);
         t.Set(QStringLiteral("BeneficiazaDeAltAjutorSocial"), c.BENEFICIAZA_DE_ALTA_ASISTENTA);
-        t.Set(QStringLiteral("BeneficiazaDeAjutorDinTara"), c.TARA_ALTA_ASISTENTA);
-        t.Set(QStringLiteral("TipActIdentitate"), TipActIdentitate(c.TIP_ACT_IDENTITATE, false));
-        t.Set(QStringLiteral("ActIdentitateSerie"), c.SERIE_ACT_IDENTITATE);
-        t.Set(QStringLiteral("ActIdentitateNr"), c.NR_ACT_IDENTITATE);
         t.Set(QStringLiteral("GradRudenie"), c.GRAD_RUDERINE);
         t.Set(QStringLiteral("GradDizabilitate"),
               forma == Forma::Curenta ? (c.GRAD_DIZABILITATE == u"D" ? QStringLiteral("D") : QStringLiteral("N"))
                                       : c.GRAD_DIZABILITATE);
-        t.Set(QStringLiteral("LocalitateScoala"), c.LOCALITATE_SCOALA);
     }
 }
 

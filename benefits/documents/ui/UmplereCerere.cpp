@@ -297,19 +297,7 @@ void Copii(report::DataTable &t, const TBKCerere_BK &bk)
     t.Clear();
     for (int i = 0; bk.ListaCopii && i < bk.ListaCopii->Count(); ++i) {
         const TCopilCerere_BK &c = *bk.ListaCopii->GetItem(i);
-        t.Append();
-        t.Set(QStringLiteral("Nume"), c.NUME);
-        t.Set(QStringLiteral("Prenume"), c.PRENUME);
-        t.Set(QStringLiteral("Varsta"), c.VARSTA);
-        t.Set(QStringLiteral("CNP"), c.CNP);
-        t.Set(QStringLiteral("Scoala"), c.SCOALA);
-        t.Set(QStringLiteral("clasa"), c.CLASA);
-        t.Set(QStringLiteral("RealizeazaVenituriDinMunca"), c.REALIZEAZA_VENITURI_DIN_MUNCA);
-        t.Set(QStringLiteral("BeneficiazaDeAjutorDinTara"), c.TARA_ALTA_ASISTENTA);
-        t.Set(QStringLiteral("TipActIdentitate"), TipActIdentitate(c.TIP_ACT_IDENTITATE, true));
-        t.Set(QStringLiteral("ActIdentitateSerie"), c.SERIE_ACT_IDENTITATE);
-        t.Set(QStringLiteral("ActIdentitateNr"), c.NR_ACT_IDENTITATE);
-        t.Set(QStringLiteral("LocalitateScoala"), c.LOCALITATE_SCOALA);
+        AdaugaCopil(t, c, true);
         BifeazaCopil(t, c.GRAD_RUDERINE, c.TIP_SCOALA, c.GRAD_DIZABILITATE, c.BENEFICIAZA_DE_ALTA_ASISTENTA);
     }
 }
