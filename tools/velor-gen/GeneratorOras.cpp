@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace velorgen {
 
@@ -409,6 +410,9 @@ private:
                 parinti.push_back(i);
         if (parinti.empty())
             parinti.push_back(0);
+        // one able-to-work child and one able-to-work dependant per household at most, as the
+        // annexes of able-to-work persons require
+        std::unordered_set<int> copilApt, intretinutApt;
         for (int i = 0; i < m_dim.copii; ++i) {
             const Persoana &par = m_persoane[m_r.Din(parinti)];
             const QDate de = std::max(par.nastere.addYears(18), QDate(2006, 1, 1));
@@ -444,7 +448,8 @@ private:
             k[QStringLiteral("ID_PERSOANA")].SetAsInteger(par.id);
             k[QStringLiteral("ID_COPIL")].SetAsInteger(c.id);
             k[QStringLiteral("TIP_PERSOANA")].SetAsString(QStringLiteral("COPIL"));
-            k[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(v >= 16 ? QStringLiteral("D") : QStringLiteral("N"));
+            k[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(v >= 16 && copilApt.insert(par.id).second ? QStringLiteral("D")
+                                                                                                  : QStringLiteral("N"));
             k[QStringLiteral("MUNCESTE")].SetAsString(QStringLiteral("N"));
             k.Executa();
         }
@@ -482,7 +487,8 @@ private:
             k[QStringLiteral("ID_PERSOANA")].SetAsInteger(tit.id);
             k[QStringLiteral("ID_PERSOANA_IN_INTRETINERE")].SetAsInteger(d.id);
             k[QStringLiteral("TIP_PERSOANA")].SetAsString(QStringLiteral("ALTUL"));
-            k[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(varstnic ? QStringLiteral("N") : QStringLiteral("D"));
+            k[QStringLiteral("DREPT_DE_MUNCA")].SetAsString(!varstnic && intretinutApt.insert(tit.id).second ? QStringLiteral("D")
+                                                                                                         : QStringLiteral("N"));
             k[QStringLiteral("MUNCESTE")].SetAsString(QStringLiteral("N"));
             k.Executa();
         }
