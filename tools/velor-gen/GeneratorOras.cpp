@@ -536,10 +536,11 @@ private:
             "nr_cerere = :NR_CERERE, data_cerere = :DATA_CERERE, id_fisa_calcul = :FISA, cuantum_ajutor = :SUMA "
             "where id_dosar = :DOSAR"));
         const QDate inceput(AnInceput, 1, 1), sfarsit(AnSfarsit, 12, 31);
+        std::unordered_set<int> incalzireInPlata;
 
         for (int i = 0; i < nd; ++i) {
             const TipDosar &t = *tip[i];
-            const Persoana &tit = m_persoane[m_r.Intre(0, int(m_persoane.size()) - 1)];
+            const int alesul = m_r.Intre(0, int(m_persoane.size()) - 1);
             const QDate dataDosar = ziIntre(m_r, inceput, sfarsit.addDays(-30));
             const int idDosar = chei(QStringLiteral("G_ID_DOSAR")).Urmatoarea();
 
@@ -580,6 +581,15 @@ private:
                                                                                                    : u'P';
             }
             const int oreLunare = t.cod == 1 && stadiu == u'P' ? m_r.Intre(20, 72) : 0;
+            // one heating aid in payment per family, as the heating annexes require: the next holder
+            // without one takes it, so that the random stream and every other figure stay as they were
+            size_t k = size_t(alesul);
+            if (t.cod == 6 && stadiu == u'P') {
+                for (size_t n = 0; incalzireInPlata.count(m_persoane[k].id) && n < m_persoane.size(); ++n)
+                    k = (k + 1) % m_persoane.size();
+                incalzireInPlata.insert(m_persoane[k].id);
+            }
+            const Persoana &tit = m_persoane[k];
 
             Insertie &d = ins(QStringLiteral("DOSARE"));
             d[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
