@@ -746,9 +746,11 @@ private:
                 x[QStringLiteral("ID_COPIL")].SetAsInteger(m_gradinita[c]);
                 x[QStringLiteral("LUNA")].SetAsInteger(luna.month());
                 x[QStringLiteral("AN")].SetAsInteger(luna.year());
-                for (int z = 1; z <= luna.daysInMonth(); ++z) {
-                    const int zi = QDate(luna.year(), luna.month(), z).dayOfWeek();
-                    x[QStringLiteral("Z%1").arg(z)].SetAsString(zi >= 6 ? QString() : m_r.Sansa(88) ? QStringLiteral("P") : QStringLiteral("A"));
+                // the codes the attendance window writes: "L" for weekends and the days past the
+                // month's end, "P" present, "N" absent without leave
+                for (int z = 1; z <= 31; ++z) {
+                    const int zi = z <= luna.daysInMonth() ? QDate(luna.year(), luna.month(), z).dayOfWeek() : 7;
+                    x[QStringLiteral("Z%1").arg(z)].SetAsString(zi >= 6 ? QStringLiteral("L") : m_r.Sansa(88) ? QStringLiteral("P") : QStringLiteral("N"));
                 }
                 x.Executa();
             }
