@@ -4,6 +4,7 @@
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -96,7 +97,7 @@ bool StergeCererea(TDosarN &Dosar, TCerereN &Cerere, QWidget *parinte)
     }
     TAnchetaSociala_InlocuiesteCererea f(parinte);
     f.InitializareForm(&Cerere, *Dosar.ListaCereri);
-    if (f.exec() != QDialog::Accepted || !f.CerereAleasa())
+    if (ArataFereastraModala(f) != QDialog::Accepted || !f.CerereAleasa())
         return false;
     relegarecereri::InlocuiesteCererea(Dosar, Cerere, *f.CerereAleasa());
     return true;
