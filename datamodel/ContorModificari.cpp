@@ -40,7 +40,8 @@ void PregatesteRefolosit(db::Query &q, const QString &sql)
 }
 
 // One statement, its parts read in order: the table's counters first, then the
-// register, so that a transaction holding a counter below them is seen there.
+// register, so that a transaction holding a counter below them is seen there, then the
+// deletions' counter again, for a deletion committed while the first parts were read.
 // Why a register and not the HASH row: every trigger updating that one row locked it
 // for the writer's whole transaction, so two workstations could never save at once.
 // The tables' own descending FC_HASH indexes answer "changed since" in one step down
@@ -57,7 +58,8 @@ StareContor CitesteStareContor(const QString &tabela)
                      "SELECT 1 AS K, MAX(FC_HASH) AS A, CAST(NULL AS BIGINT) AS B, CAST(NULL AS TIMESTAMP) AS M FROM %1 "
                      "UNION ALL SELECT 2, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA "
                      "UNION ALL SELECT 3, TRANZACTIE, HASH_START, "
-                     "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU")
+                     "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU "
+                     "UNION ALL SELECT 4, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA")
                      .arg(tabela));
         q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
         q.Open();
@@ -68,6 +70,8 @@ StareContor CitesteStareContor(const QString &tabela)
             const int fel = k.AsInteger();
             if (fel < 3) {
                 st.Maxim = std::max(st.Maxim, a.AsInt64());
+            } else if (fel == 4) {
+                st.MaximSterseDupaRegistru = a.AsInt64();
             } else {
                 st.InLucru[a.AsInt64()] = b.AsInt64();
                 st.DeCuratat = st.DeCuratat || !m.IsNull();

@@ -40,6 +40,10 @@ struct StareContor
 {
     int64_t Maxim = 0;
     std::map<int64_t, int64_t> InLucru;
+    // The deletions' largest counter, read after the register: a deletion above what a refresh
+    // has seen that is not counted here was still open at the register's read, so a later
+    // refresh finds it; with none above, the refresh need not ask for deletions.
+    int64_t MaximSterseDupaRegistru = 0;
     bool DeCuratat = false;   // a registration older than two minutes: maybe left by a dead workstation
 };
 StareContor CitesteStareContor(const QString &tabela);

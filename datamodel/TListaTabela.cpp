@@ -489,9 +489,9 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
         q.Open();
         recitite = citesteToate(q);
         q.Close();
-        // asked every time: the register is read after the deletions' largest counter, so a
-        // deletion committed in between shows only here, never in that counter
-        if (FC_HASH != -1) {
+        // the deletions' counter read before the register can miss one committed in between:
+        // only the one read after it may spare the question
+        if (FC_HASH != -1 && st.MaximSterseDupaRegistru > dela) {
             PregatesteRefolosit(q, QStringLiteral(
                 "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
             q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
