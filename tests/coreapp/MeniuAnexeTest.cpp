@@ -122,3 +122,22 @@ TEST_F(MeniuAnexe, TheCommunityWorkSituationAndTheAsfRegisterOpenInPreviewMode)
     EXPECT_EQ(previzualizari, 2);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("\n").toStdString();
 }
+
+TEST_F(MeniuAnexe, CentralizatOpensTheBatchWindow)
+{
+    incarca();
+    GlobalTR->StartTransaction();
+    CompuneInformatiilePersoanelor();
+    GlobalTR->Commit();
+    QStringList deschise;
+    ArataFereastraModala = [&](QDialog &d) {
+        deschise << d.objectName();
+        return int(QDialog::Rejected);
+    };
+    TListaPersoane w;
+    QAction *a = w.findChild<QAction *>(QStringLiteral("Centralizat1"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(deschise, QStringList{"Raport_Form_ExportCentralizat"});
+}
