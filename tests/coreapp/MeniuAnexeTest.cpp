@@ -54,19 +54,19 @@ TEST_F(MeniuAnexe, ThePersonsWindowOpensTheMonthlyAnnexes)
     ArataPrevizualizareRaport = [&](const report::Report &, QWidget *) { ++previzualizari; };
 
     TListaPersoane w;
-    for (const char *n : {"Anexa5_1", "Anexa6_1", "Anexa14_1", "Anexa3_1", "Anexa4_1", "Anexa1c_1"}) {
+    for (const char *n : {"Anexa5_1", "Anexa6_1", "Anexa14_1", "Anexa3_1", "Anexa4_1", "Anexa1c_1", "Centralizat1"}) {
         QAction *a = w.findChild<QAction *>(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
         EXPECT_TRUE(a->isEnabled()) << n;
         a->trigger();
     }
     EXPECT_EQ(deschise, QStringList({"Anexa5", "Anexa6", "Anexa14", "Raport_ASF_Anexa3", "Raport_ASF_Anexa4",
-                                     "Raport_Incalzire_Anexa1b"}));
+                                     "Raport_Incalzire_Anexa1b", "Raport_Form_ExportCentralizat"}));
     EXPECT_EQ(tip, 3);
 
     // Annex 7 is not shown: its preview opens directly
     w.findChild<QAction *>(QStringLiteral("Anexa7_1"))->trigger();
-    EXPECT_EQ(deschise.size(), 6);
+    EXPECT_EQ(deschise.size(), 7);
     EXPECT_EQ(previzualizari, 1);
     // so does the list of registered persons
     w.findChild<QAction *>(QStringLiteral("ListaPersoanelorInregistrate1"))->trigger();
@@ -121,23 +121,4 @@ TEST_F(MeniuAnexe, TheCommunityWorkSituationAndTheAsfRegisterOpenInPreviewMode)
     EXPECT_EQ(deschise, QStringList({"Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate", "Raport_Anexa4"}));
     EXPECT_EQ(previzualizari, 2);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("\n").toStdString();
-}
-
-TEST_F(MeniuAnexe, CentralizatOpensTheBatchWindow)
-{
-    incarca();
-    GlobalTR->StartTransaction();
-    CompuneInformatiilePersoanelor();
-    GlobalTR->Commit();
-    QStringList deschise;
-    ArataFereastraModala = [&](QDialog &d) {
-        deschise << d.objectName();
-        return int(QDialog::Rejected);
-    };
-    TListaPersoane w;
-    QAction *a = w.findChild<QAction *>(QStringLiteral("Centralizat1"));
-    ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->isEnabled());
-    a->trigger();
-    EXPECT_EQ(deschise, QStringList{"Raport_Form_ExportCentralizat"});
 }
