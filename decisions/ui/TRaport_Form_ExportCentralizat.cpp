@@ -88,7 +88,8 @@ TRaport_Form_ExportCentralizat::TRaport_Form_ExportCentralizat(QWidget *parent)
     date->addWidget(ComboLunaCalcul, 1, 0);
     date->addWidget(new QLabel(QStringLiteral("Delegatul primariei:"), this), 0, 1);
     date->addWidget(ComboDelegati, 1, 1);
-    date->addWidget(new QLabel(QStringLiteral("Numar document (VMG - Borderou documente stabilire plati noi)"), this), 2, 0, 1, 2);
+    date->addWidget(new QLabel(QStringLiteral("Numar document (VMG - Borderou documente stabilire plati noi)"), this),
+                    2, 0, 1, 2);
     date->addWidget(RzEdit1, 3, 0, 1, 2);
 
     auto *export_ = new QGroupBox(QStringLiteral("   Colectare date pentru exportul in PresAsAj   "), this);
