@@ -13,6 +13,7 @@
 #include "decisions/ui/TAnexa7.h"
 #include "decisions/ui/TForm_Raport_CentralizatorNumarDosare.h"
 #include "decisions/ui/TRaport_Anexa4.h"
+#include "decisions/ui/TRaport_Form_ExportCentralizat.h"
 #include "decisions/ui/TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate.h"
 #include "decisions/ui/TInchidereLuna.h"
 #include "core/util/ServiciuMesaje.h"
@@ -281,6 +282,7 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"CentralizatorDosare1", &Deschide<TForm_Raport_CentralizatorNumarDosare>},
     {"PersoaneApteDeMunca1", &DeschidePersoaneApteDeMunca},
     {"BorderouASF1", &DeschideBorderouASF},
+    {"Centralizat1", &Deschide<TRaport_Form_ExportCentralizat>},
     {"ListaAdeverinteFinante1",
      &DeschideAdeverinteNeatribuite<&TRAP_HELPER_ListaPersoaneCareAuAdeverinteNeatribuite::GenereazaListaPersoaneCuAdeverinteFiante>},
     {"ListaAdeverinteForteleDeMunca1",
