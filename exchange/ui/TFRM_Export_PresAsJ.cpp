@@ -176,16 +176,10 @@ void TFRM_Export_PresAsJ::Tipareste()
     }
     const QDate azi = AziRapoarte();
     const AntetPresAsJ a = CitesteAntetPresAsJ(azi);
-    AlteDate = DataTable();
-    AlteDate.AddField(QStringLiteral("JUDET"), FieldKind::Text, 128)
-        .AddField(QStringLiteral("CIF"), FieldKind::Text, 32)
-        .AddField(QStringLiteral("DENUMIREPRIMARIE"), FieldKind::Text, 128)
-        .AddField(QStringLiteral("DATATIPARIRII"), FieldKind::Text, 128);
-    AlteDate.Append();
-    AlteDate.Set(QStringLiteral("JUDET"), a.JUDET);
-    AlteDate.Set(QStringLiteral("CIF"), a.CIF);
-    AlteDate.Set(QStringLiteral("DENUMIREPRIMARIE"), a.DENUMIREPRIMARIE);
-    AlteDate.Set(QStringLiteral("DATATIPARIRII"), a.DATATIPARIRII);
+    ScrieAntet(AlteDate, {{"JUDET", a.JUDET},
+                          {"CIF", a.CIF},
+                          {"DENUMIREPRIMARIE", a.DENUMIREPRIMARIE},
+                          {"DATATIPARIRII", a.DATATIPARIRII}});
 
     LiniiTabel = DataTable();
     LiniiTabel.AddField(QStringLiteral("NrCrt"), FieldKind::Integer)
