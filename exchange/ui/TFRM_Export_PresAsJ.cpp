@@ -17,16 +17,12 @@
 #include <QVBoxLayout>
 
 using namespace report;
+using macheta::Camp;
 
 namespace {
 
 const QString Antet = QStringLiteral("fAlteDate");
 const QString Linii = QStringLiteral("fLiniiTabel");
-
-QString Camp(const QString &tabel, const char *camp)
-{
-    return QStringLiteral("[%1.\"%2\"]").arg(tabel, QLatin1String(camp));
-}
 
 struct Coloana
 {
