@@ -8,6 +8,7 @@
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
 #include "exchange/ui/FereastraImportPersoane.h"
+#include "exchange/ui/TFRM_Export_PresAsJ.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
@@ -28,6 +29,7 @@ void LeagaModulele()
         return true;
     };
     CadreRapoarte.ExportTotal = [](QWidget *owner) -> QWidget * { return new TFRM_ExportTotal(owner); };
+    InregistreazaCadrePresAsJ(CadreRapoarte);
     FabricaImportPersoane = [] { return new TConfigFrame_ConfigurariSpeciale_ImportPersoane; };
     DeschideFisaPersonalaDinDispozitii = [](QWidget *parinte, int id_persoana) {
         int id = id_persoana;
