@@ -10,6 +10,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "benefits/documents/ui/CerereDinForma.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -161,15 +162,7 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
     f.InitializareForm(-1, &dosar, &persoana, QString(), TDateTime(), QString(), QStringLiteral("416"));
     if (ArataFereastraModala(f) != QDialog::Accepted)
         return;
-    auto cerere = std::make_unique<UAsistentaInput::TCerereN>();
-    cerere->StareLinie = UAsistentaInput::slNou;
-    UStructuriDate::TCERERI_DOSAR &r = *cerere->CERERI_DOSAR;
-    r.ID_CERERE = -1;
-    r.ID_DOSAR = dosar.DOSARE->ID_DOSAR;
-    r.NR_CERERE = f.RzEdit1->text();
-    r.DATA_CERERE = f.Data();
-    r.PERSOANA_DECLARA = f.DeclaratiaPersoanei->toPlainText();
-    dosar.ListaCereri->Add(std::move(cerere));
+    dosar.ListaCereri->Add(CerereNouaDinForma(f, dosar.DOSARE->ID_DOSAR));
     try {
         const QString refuz = SalveazaDosarNou(dosar, id_persoana);
         if (!refuz.isEmpty())

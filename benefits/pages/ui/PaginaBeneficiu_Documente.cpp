@@ -19,6 +19,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "benefits/documents/ui/CerereDinForma.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -167,14 +168,8 @@ void PaginaBeneficiu::CerereNoua()
     }
     if (!Acceptat(f))
         return;
-    auto c = std::make_unique<TCerereN>();
-    c->StareLinie = slNou;
+    auto c = CerereNouaDinForma(f, DosarN->DOSARE->ID_DOSAR);
     auto &r = *c->CERERI_DOSAR;
-    r.ID_CERERE = -1;
-    r.ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
-    r.NR_CERERE = f.RzEdit1->text();
-    r.DATA_CERERE = f.Data();
-    r.PERSOANA_DECLARA = f.DeclaratiaPersoanei->toPlainText();
     r.VERSIUNE = Descriere.VersiuneCerere;
     if (suplimente) {
         r.SUPL_ENERGIE_TERMICA_10 = Bifa(f.RzCheckBox1);

@@ -9,6 +9,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "benefits/documents/ui/CerereDinForma.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -79,14 +80,8 @@ void PaginaBeneficiu::CererePrescolari(const TCerereN *C)
     f.InitializareForm(-1, DosarN, PersoanaLoco, QString(), TDateTime(), QString(), Descriere.TipCerere);
     if (ArataFereastraModala(f) != QDialog::Accepted)
         return;
-    auto c = std::make_unique<TCerereN>();
-    c->StareLinie = slNou;
-    auto &r = *c->CERERI_DOSAR;
-    r.ID_CERERE = -1;
-    r.ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
-    r.NR_CERERE = f.RzEdit1->text();
-    r.DATA_CERERE = f.Data();
-    r.PERSOANA_DECLARA = f.DeclaratiaPersoanei->toPlainText();
+    auto c = CerereNouaDinForma(f, DosarN->DOSARE->ID_DOSAR);
+    const auto &r = *c->CERERI_DOSAR;
     c->DocumentScanat = ScanareNoua(tdocCerere, r.NR_CERERE, r.DATA_CERERE);
     DosarN->ListaCereri->Add(std::move(c));
     PopuleazaVT();
