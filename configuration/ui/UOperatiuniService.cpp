@@ -4,6 +4,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/Controale.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,18 +15,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *Buton(const char *nume, const char *text, QWidget *parinte)
-{
-    auto *b = new QPushButton(QLatin1String(text), parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 TCereUserSiPassDeService::TCereUserSiPassDeService(QWidget *owner) : QDialog(owner)
 {
@@ -52,9 +41,9 @@ TCereUserSiPassDeService::TCereUserSiPassDeService(QWidget *owner) : QDialog(own
     Parola = new QLineEdit(this);
     Parola->setObjectName(QStringLiteral("Parola"));
     Parola->setEchoMode(QLineEdit::Password);
-    RzBitBtn1 = Buton("RzBitBtn1", "Accesati", this);
+    RzBitBtn1 = ButonNumit(QStringLiteral("Accesati"), "RzBitBtn1", this);
     RzBitBtn1->setDefault(true);
-    RzBitBtn2 = Buton("RzBitBtn2", "Renunt", this);
+    RzBitBtn2 = ButonNumit(QStringLiteral("Renunt"), "RzBitBtn2", this);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
 
@@ -93,8 +82,8 @@ TOperatiuniSQL::TOperatiuniSQL(QWidget *owner) : QDialog(owner)
     auto *modificari = new QWidget;
     Memo1 = new QPlainTextEdit(modificari);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    RzBitBtn1 = Buton("RzBitBtn1", "Exec si commit", modificari);
-    RzBitBtn2 = Buton("RzBitBtn2", "Clear", modificari);
+    RzBitBtn1 = ButonNumit(QStringLiteral("Exec si commit"), "RzBitBtn1", modificari);
+    RzBitBtn2 = ButonNumit(QStringLiteral("Clear"), "RzBitBtn2", modificari);
     auto *butoane = new QHBoxLayout;
     butoane->addWidget(RzBitBtn1);
     butoane->addWidget(RzBitBtn2);

@@ -43,6 +43,7 @@
 #include "worktime/ui/UListaCuPrezenteLaGradinita.h"
 #include "worktime/ui/UListaTitulariPtStimulentePrescolari.h"
 #include "worktime/ui/UMacrouriOrareZilnice.h"
+#include "platform/ui/Controale.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -302,14 +303,6 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"ImportANAF1", &DeschidePreluareAdeverinte<kANAF>},
 };
 
-QPushButton *Buton(const QString &text, const char *nume, QWidget *parinte)
-{
-    auto *b = new QPushButton(text, parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TListaPersoane::TListaPersoane(QWidget *parent) : QDialog(parent)
@@ -332,14 +325,14 @@ TListaPersoane::TListaPersoane(QWidget *parent) : QDialog(parent)
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
     RzEdit1->setClearButtonEnabled(true);
 
-    BtnAdauga = Buton(QStringLiteral("Adauga"), "BtnAdauga", tab);
-    BtnModifica = Buton(QStringLiteral("Modifica"), "BtnModifica", tab);
-    BtnSterge = Buton(QStringLiteral("Sterge"), "BtnSterge", tab);
-    BtnEvidentaOre = Buton(QStringLiteral("Evidenta orelor de munca"), "BtnEvidentaOre", tab);
-    BtnCautareAvansata = Buton(QStringLiteral("Cautare avansata"), "BtnCautareAvansata", tab);
-    BtnAlteOperatiuni = Buton(QStringLiteral("Alte operatiuni"), "BtnAlteOperatiuni", tab);
-    BtnListaCompletaCereri = Buton(QStringLiteral("Lista completa cereri"), "BtnListaCompletaCereri", tab);
-    BtnExportXML = Buton(QStringLiteral("Export XML\n-ajutoare incalzire si supliment energie-"), "BtnExportXML",
+    BtnAdauga = ButonNumit(QStringLiteral("Adauga"), "BtnAdauga", tab);
+    BtnModifica = ButonNumit(QStringLiteral("Modifica"), "BtnModifica", tab);
+    BtnSterge = ButonNumit(QStringLiteral("Sterge"), "BtnSterge", tab);
+    BtnEvidentaOre = ButonNumit(QStringLiteral("Evidenta orelor de munca"), "BtnEvidentaOre", tab);
+    BtnCautareAvansata = ButonNumit(QStringLiteral("Cautare avansata"), "BtnCautareAvansata", tab);
+    BtnAlteOperatiuni = ButonNumit(QStringLiteral("Alte operatiuni"), "BtnAlteOperatiuni", tab);
+    BtnListaCompletaCereri = ButonNumit(QStringLiteral("Lista completa cereri"), "BtnListaCompletaCereri", tab);
+    BtnExportXML = ButonNumit(QStringLiteral("Export XML\n-ajutoare incalzire si supliment energie-"), "BtnExportXML",
                          this);
     BtnExportXML->setMinimumHeight(BtnExportXML->sizeHint().height() + 6);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "reports/DateRaportSQL.h"
+#include "platform/ui/Controale.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,14 +24,6 @@ using namespace UStructuriDate;
 namespace {
 
 constexpr int PrimulAn = 2018;
-
-QPushButton *Buton(QWidget *p, const char *nume, const QString &text)
-{
-    auto *b = new QPushButton(text, p);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *Eticheta(QWidget *p, const QString &text)
 {
@@ -66,7 +59,7 @@ TInchidereLuna::TInchidereLuna(QWidget *parent) : QDialog(parent)
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
     RzEdit1->setEnabled(false);
-    RzBitBtn16 = Buton(this, "RzBitBtn16", QStringLiteral("..."));
+    RzBitBtn16 = ButonNumit(QStringLiteral("..."), "RzBitBtn16", this);
     auto *alegeri = new QGridLayout;
     alegeri->addWidget(Eticheta(this, QStringLiteral("Luna:")), 0, 0);
     alegeri->addWidget(RzComboBox1, 0, 1, 1, 2);
@@ -77,9 +70,9 @@ TInchidereLuna::TInchidereLuna(QWidget *parent) : QDialog(parent)
     alegeri->addWidget(RzBitBtn16, 2, 2);
     stanga->addLayout(alegeri);
 
-    RzBitBtn13 = Buton(this, "RzBitBtn13", QStringLiteral("Inchide luna"));
-    RzBitBtn14 = Buton(this, "RzBitBtn14", QStringLiteral("Configurare lista documente"));
-    RzBitBtn15 = Buton(this, "RzBitBtn15", QStringLiteral("Iesire"));
+    RzBitBtn13 = ButonNumit(QStringLiteral("Inchide luna"), "RzBitBtn13", this);
+    RzBitBtn14 = ButonNumit(QStringLiteral("Configurare lista documente"), "RzBitBtn14", this);
+    RzBitBtn15 = ButonNumit(QStringLiteral("Iesire"), "RzBitBtn15", this);
     auto *butoane = new QHBoxLayout;
     for (QPushButton *b : {RzBitBtn13, RzBitBtn14, RzBitBtn15})
         butoane->addWidget(b);

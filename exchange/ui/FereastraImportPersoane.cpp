@@ -5,6 +5,7 @@
 #include "platform/files/Foaie.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/Controale.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,14 +27,6 @@ namespace {
 
 const QString kFoaie = QStringLiteral("Sheet1");
 
-QPushButton *buton(const QString &text, const char *nume, QWidget *parinte)
-{
-    auto *b = new QPushButton(text, parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString durata(qint64 ms)
 {
     return QTime::fromMSecsSinceStartOfDay(int(std::clamp<qint64>(ms, 0, 86399999))).toString(QStringLiteral("hh:mm:ss"));
@@ -53,7 +46,7 @@ TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpecial
     auto *grupFisier = new QGroupBox(QStringLiteral("Legatura la fisierul XLS"), this);
     RzEdit1 = new QLineEdit(grupFisier);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
-    RzBitBtn1 = buton(QStringLiteral("Deschide"), "RzBitBtn1", grupFisier);
+    RzBitBtn1 = ButonNumit(QStringLiteral("Deschide"), "RzBitBtn1", grupFisier);
     auto *lf = new QHBoxLayout(grupFisier);
     lf->addWidget(RzEdit1, 1);
     lf->addWidget(RzBitBtn1);
@@ -69,7 +62,7 @@ TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpecial
         const TCorelareColoane *r = ListaCorelareColoane[rand];
         return coloana == 0 ? r->DenumireDB : r->DenumireXLS;
     });
-    RzBitBtn2 = buton(QStringLiteral("Editeaza"), "RzBitBtn2", RzGroupBox2);
+    RzBitBtn2 = ButonNumit(QStringLiteral("Editeaza"), "RzBitBtn2", RzGroupBox2);
     auto *lh = new QVBoxLayout(RzGroupBox2);
     lh->addWidget(VT, 1);
     lh->addWidget(RzBitBtn2, 0, Qt::AlignRight);
@@ -79,7 +72,7 @@ TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpecial
 
     RzGroupBox3 = new QGroupBox(QStringLiteral("Preluarea efectuva"), this);
     RzGroupBox3->setObjectName(QStringLiteral("RzGroupBox3"));
-    RzBitBtn3 = buton(QStringLiteral("Preluare date"), "RzBitBtn3", RzGroupBox3);
+    RzBitBtn3 = ButonNumit(QStringLiteral("Preluare date"), "RzBitBtn3", RzGroupBox3);
     Label1 = new QLabel(QStringLiteral("Label1"), RzGroupBox3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("Label2"), RzGroupBox3);

@@ -4,6 +4,7 @@
 #include "exchange/UExportXML_ANPIS.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/Controale.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *buton(const QString &text, const char *nume, QWidget *parinte)
-{
-    auto *b = new QPushButton(text, parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *eticheta(const QString &text, const char *nume, QWidget *parinte)
 {
@@ -59,10 +52,10 @@ TExportXML_ANPIS::TExportXML_ANPIS(QWidget *parent) : QDialog(parent)
     RzEdit2 = new QLineEdit(QStringLiteral("D:\\"), this);
     RzEdit2->setObjectName(QStringLiteral("RzEdit2"));
     RzEdit2->setEnabled(false);   // only the browse button fills it
-    RzBitBtn3 = buton(QStringLiteral("..."), "RzBitBtn3", this);
-    RzBitBtn1 = buton(QStringLiteral("Genereaza"), "RzBitBtn1", this);
+    RzBitBtn3 = ButonNumit(QStringLiteral("..."), "RzBitBtn3", this);
+    RzBitBtn1 = ButonNumit(QStringLiteral("Genereaza"), "RzBitBtn1", this);
     RzBitBtn1->setDefault(true);
-    RzBitBtn2 = buton(QStringLiteral("Renunt"), "RzBitBtn2", this);
+    RzBitBtn2 = ButonNumit(QStringLiteral("Renunt"), "RzBitBtn2", this);
 
     auto *g = new QGridLayout;
     g->addWidget(Label2, 0, 0);

@@ -5,6 +5,7 @@
 #include "reports/DateRaportSQL.h"
 #include "reports/ui/IesireRaport.h"
 #include "reports/ui/URapoarteGenerale.h"
+#include "platform/ui/Controale.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -82,14 +83,6 @@ Page PaginaAnexa2(const DescrierePresAsJ &s)
     return p;
 }
 
-QPushButton *Buton(const char *text, const char *nume, QWidget *parinte)
-{
-    auto *b = new QPushButton(QLatin1String(text), parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel *Eticheta(const char *text, const char *nume, QWidget *parinte)
 {
     auto *l = new QLabel(QLatin1String(text), parinte);
@@ -113,11 +106,11 @@ TFRM_Export_PresAsJ::TFRM_Export_PresAsJ(QWidget *owner, SituatiePresAsJ situati
     Label3 = Eticheta("Locatia de export pentru fisierul PDF:", "Label3", RzGroupBox1);
     RzEdit1 = new QLineEdit(RzGroupBox1);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
-    RzBitBtn3 = Buton("Deschide", "RzBitBtn3", RzGroupBox1);
+    RzBitBtn3 = ButonNumit(QStringLiteral("Deschide"), "RzBitBtn3", RzGroupBox1);
     Label4 = Eticheta("Locatia de export pentru fisierul DBF:", "Label4", RzGroupBox1);
     RzEdit2 = new QLineEdit(RzGroupBox1);
     RzEdit2->setObjectName(QStringLiteral("RzEdit2"));
-    RzBitBtn4 = Buton("Deschide", "RzBitBtn4", RzGroupBox1);
+    RzBitBtn4 = ButonNumit(QStringLiteral("Deschide"), "RzBitBtn4", RzGroupBox1);
     g->addWidget(Label3, 0, 0);
     g->addWidget(RzEdit1, 0, 1);
     g->addWidget(RzBitBtn3, 0, 2);
@@ -135,7 +128,7 @@ TFRM_Export_PresAsJ::TFRM_Export_PresAsJ(QWidget *owner, SituatiePresAsJ situati
     LayoutAlegeri()->addWidget(RzGroupBox1);
     LayoutAlegeri()->addStretch();
 
-    RzBitBtn2 = Buton("Renunt", "RzBitBtn2", RzPanel4);
+    RzBitBtn2 = ButonNumit(QStringLiteral("Renunt"), "RzBitBtn2", RzPanel4);
     RzPanel4->layout()->addWidget(RzBitBtn2);
     RzBitBtn1->setEnabled(false);
 

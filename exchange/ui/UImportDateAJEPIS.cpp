@@ -5,6 +5,7 @@
 #include "exchange/Anexa2.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/Controale.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,18 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *buton(const QString &text, const char *nume, QWidget *parinte)
-{
-    auto *b = new QPushButton(text, parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 TImportDateAJEPIS::TImportDateAJEPIS(QWidget *parent) : QDialog(parent)
 {
@@ -43,9 +32,9 @@ TImportDateAJEPIS::TImportDateAJEPIS(QWidget *parent) : QDialog(parent)
     edAnexa2 = new QLineEdit(this);
     edAnexa2->setObjectName(QStringLiteral("edAnexa2"));
     edAnexa2->setEnabled(false);
-    RzBitBtn1 = buton(QStringLiteral("..."), "RzBitBtn1", this);
-    RzBitBtn4 = buton(QStringLiteral("Preluare"), "RzBitBtn4", this);
-    RzBitBtn5 = buton(QStringLiteral("Renunt"), "RzBitBtn5", this);
+    RzBitBtn1 = ButonNumit(QStringLiteral("..."), "RzBitBtn1", this);
+    RzBitBtn4 = ButonNumit(QStringLiteral("Preluare"), "RzBitBtn4", this);
+    RzBitBtn5 = ButonNumit(QStringLiteral("Renunt"), "RzBitBtn5", this);
 
     m_progres = new QWidget(this);
     Label4 = new QLabel(m_progres);

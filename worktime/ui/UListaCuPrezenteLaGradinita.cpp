@@ -10,6 +10,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/Controale.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -23,18 +24,6 @@
 
 using namespace UHelper_StructuriDate_OrarGradinita;
 using UListaCuPrezenteLaGradinita::TCopil;
-
-namespace {
-
-QPushButton *buton(const char *text, const char *nume, QWidget *parinte)
-{
-    auto *b = new QPushButton(QLatin1String(text), parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 TListaCuPrezenteLaGradinita::TListaCuPrezenteLaGradinita(QWidget *parent) : QDialog(parent)
 {
@@ -57,9 +46,9 @@ TListaCuPrezenteLaGradinita::TListaCuPrezenteLaGradinita(QWidget *parent) : QDia
     VT->header()->setStretchLastSection(false);
     m_lista = new ListaVirtuala(VT);
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
-    BtnModifica = buton("Modifica", "BtnModifica", this);
-    BtnInchide = buton("Inchide", "BtnInchide", this);
-    BtnListaNominala = buton("Lista nominala a copiilor", "BtnListaNominala", this);
+    BtnModifica = ButonNumit(QStringLiteral("Modifica"), "BtnModifica", this);
+    BtnInchide = ButonNumit(QStringLiteral("Inchide"), "BtnInchide", this);
+    BtnListaNominala = ButonNumit(QStringLiteral("Lista nominala a copiilor"), "BtnListaNominala", this);
 
     auto *sus = new QHBoxLayout;
     sus->addWidget(RzComboBox1);
