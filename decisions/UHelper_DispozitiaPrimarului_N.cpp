@@ -315,7 +315,21 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             dict.emplace(d->id_dosar, d);
         }
 
-        const auto gaseste = [&dict](int id) -> TDosar * {
+        // the documents find their case file by key in a table indexed by it, when the keys are
+        // dense enough for one (they are numbered by a generator); else in the dictionary
+        int idMaxim = 0;
+        for (const auto &[id, d] : dict)
+            idMaxim = std::max(idMaxim, id);
+        std::vector<TDosar *> dupaId;
+        if (idMaxim <= 4 * static_cast<int>(dict.size()) + 1024) {
+            dupaId.assign(static_cast<size_t>(idMaxim) + 1, nullptr);
+            for (const auto &[id, d] : dict)
+                if (id >= 0)
+                    dupaId[static_cast<size_t>(id)] = d;
+        }
+        const auto gaseste = [&dict, &dupaId](int id) -> TDosar * {
+            if (!dupaId.empty())
+                return id >= 0 && static_cast<size_t>(id) < dupaId.size() ? dupaId[static_cast<size_t>(id)] : nullptr;
             auto it = dict.find(id);
             return it == dict.end() ? nullptr : it->second;
         };
@@ -355,7 +369,7 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             UProceduriCalcul::TDosarLoco *loco = nullptr;
             if (!ListaDosareLoco.GetPozitie(r->ID_DOSAR, loco))
                 continue;
-            TDosar &d = *dict.at(r->ID_DOSAR);
+            TDosar &d = *gaseste(r->ID_DOSAR);
             d.CuantumAjutor_Anterior = r->SUMA_IN_PLATA;
             d.NrOre_Anterior = r->ORE_MUNCITE;
             d.CuantumAjutor_CalculatCurent = loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR;
