@@ -553,6 +553,21 @@ void concurenta(Context &c)
         if (n == 4 && rata1 > 0)
             nota(c, QStringLiteral("concurrency: 4 / 1 workstations: %1 (wanted at least 2)").arg(QString::number(rata / rata1, 'f', 2)));
     }
+    // the town as it was for the benchmarks that follow (a closing refuses case files without a sheet):
+    // what the workstations left goes, in the order their own deletes take
+    db::Transaction tr(c.db);
+    db::RollbackGuard g(tr);
+    tr.StartTransaction();
+    for (const char *tabela : {"DOSARE", "PERSOANE_C", "PERSOANE_B", "PERSOANE"}) {
+        exec(c.db, tr, "insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values ('bench', 'bench', :T)",
+             [&](db::Query &q) { q.ParamByName("T").SetAsString(QLatin1String(tabela)); });
+        exec(c.db, tr, QStringLiteral("delete from %1 where id_persoana in "
+                                      "(select id_persoana from persoane where nume starting with 'Statia ')")
+                           .arg(QLatin1String(tabela)));
+        exec(c.db, tr, "delete from tmp_for_delete where pentru_tabela = :T",
+             [&](db::Query &q) { q.ParamByName("T").SetAsString(QLatin1String(tabela)); });
+    }
+    tr.Commit();
 }
 
 struct Masurare
