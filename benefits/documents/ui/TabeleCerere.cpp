@@ -83,14 +83,7 @@ void altePersoane(report::DataTable &t)
 
 void locuinta(report::DataTable &t)
 {
-    for (const char *k : {"CasaCuCurte", "CasaFaraCurte", "ApartamentLaBloc", "LocuintaSociala", "LocuintaDeServiciu",
-                          "LocuintaDeNecesitate"}) {
-        const QString n = QString::fromLatin1(k);
-        t.AddField(n, I);
-        // the design's own spelling of the first room count
-        t.AddField(n == u"CasaCuCurte" ? QStringLiteral("VasaCuCurteCamere") : n + QStringLiteral("Camere"), I);
-        t.AddField(n + QStringLiteral("Suprafata"), M);
-    }
+    AdaugaCampuriLocuinte(t);
     AdaugaCampuri(t, I, "Institutionalizat NuAreLocuinta RegimJuridic");
     AdaugaCampuri(t, T, "RegimJuridicAltele");
     AdaugaCampuri(t, I, "TipIncalzireLocuinta PrimaParte ModDobandire");

@@ -39,6 +39,20 @@ void AdaugaCopil(report::DataTable &t, const UAsistentaInput::TCopilCerere_BK &c
     t.Set(QStringLiteral("LocalitateScoala"), c.LOCALITATE_SCOALA);
 }
 
+void AdaugaCampuriLocuinte(report::DataTable &t)
+{
+    using report::FieldKind;
+    for (const char *k : {"CasaCuCurte", "CasaFaraCurte", "ApartamentLaBloc", "LocuintaSociala", "LocuintaDeServiciu",
+                          "LocuintaDeNecesitate"}) {
+        const QString n = QString::fromLatin1(k);
+        t.AddField(n, FieldKind::Integer);
+        // the design's own spelling of the first room count
+        t.AddField(n == u"CasaCuCurte" ? QStringLiteral("VasaCuCurteCamere") : n + QStringLiteral("Camere"),
+                   FieldKind::Integer);
+        t.AddField(n + QStringLiteral("Suprafata"), FieldKind::Money);
+    }
+}
+
 void AdaugaCampuri(report::DataTable &t, report::FieldKind k, const char *nume, int latime)
 {
     for (const QString &n : QString::fromLatin1(nume).split(u' ', Qt::SkipEmptyParts))

@@ -29,5 +29,8 @@ struct TabeleFormular
 // "CN" (the application's spelling). Each form sets its own remaining fields on the same row.
 void AdaugaCopil(report::DataTable &t, const UAsistentaInput::TCopilCerere_BK &c, bool actCuCN);
 
+// The six dwelling kinds of fF_Client, each ticked, with its room count and area.
+void AdaugaCampuriLocuinte(report::DataTable &t);
+
 // The fields named in `nume` (separated by blanks), all of one kind; texts `latime` characters wide.
 void AdaugaCampuri(report::DataTable &t, report::FieldKind k, const char *nume, int latime = 64);
