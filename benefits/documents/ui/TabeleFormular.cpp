@@ -1,6 +1,7 @@
 #include "TabeleFormular.h"
 
 #include "benefits/documents/TexteFormular.h"
+#include "casemodel/snapshots/CititorCerereModificare.h"
 #include "casemodel/snapshots/ListeBK.h"
 #include "platform/report/Layout.h"
 
@@ -37,6 +38,26 @@ void AdaugaCopil(report::DataTable &t, const UAsistentaInput::TCopilCerere_BK &c
     t.Set(QStringLiteral("ActIdentitateSerie"), c.SERIE_ACT_IDENTITATE);
     t.Set(QStringLiteral("ActIdentitateNr"), c.NR_ACT_IDENTITATE);
     t.Set(QStringLiteral("LocalitateScoala"), c.LOCALITATE_SCOALA);
+}
+
+void AdresaAltaPersoana(report::DataTable &t, const UAsistentaInput::DatePersoanaBK &p)
+{
+    t.Set(QStringLiteral("SeriePasaport"), p.SERIE_PASAPORT);
+    t.Set(QStringLiteral("NrPasaport"), p.NR_PASAPORT);
+    t.Set(QStringLiteral("Localitate"), p.LOCALITATE);
+    t.Set(QStringLiteral("Strada"), p.STRADA);
+    t.Set(QStringLiteral("Nr"), p.NR);
+    t.Set(QStringLiteral("CodPostal"), p.COD_POSTAL);
+    t.Set(QStringLiteral("Bloc"), p.BLOC);
+    t.Set(QStringLiteral("Scara"), p.SC);
+    t.Set(QStringLiteral("Etaj"), p.ETAJ);
+    t.Set(QStringLiteral("Ap"), p.AP);
+    t.Set(QStringLiteral("OficiuPostal"), p.OFICIU_POSTAL);
+    t.Set(QStringLiteral("Telefon"), p.TELEFON);
+    t.Set(QStringLiteral("ResedintaAfara"), p.RESEDINTA_IN_AFARA_TARII);
+    t.Set(QStringLiteral("TipAltaTara"), p.TIP_ALTA_TARA);
+    t.Set(QStringLiteral("ResedintaAfara_AltaTara"), p.ALTA_TARA);
+    t.Set(QStringLiteral("ResedintaAfara_Localitate"), p.ALTA_LOCALITATE);
 }
 
 void AdaugaCampuriLocuinte(report::DataTable &t)

@@ -6,6 +6,7 @@ namespace report {
 class Report;
 }
 namespace UAsistentaInput {
+struct DatePersoanaBK;
 struct TCopilCerere_BK;
 }
 
@@ -31,6 +32,9 @@ void AdaugaCopil(report::DataTable &t, const UAsistentaInput::TCopilCerere_BK &c
 
 // The six dwelling kinds of fF_Client, each ticked, with its room count and area.
 void AdaugaCampuriLocuinte(report::DataTable &t);
+
+// The passport, address and residence abroad of an adult of fListaAltePersoaneMajore, on the current row.
+void AdresaAltaPersoana(report::DataTable &t, const UAsistentaInput::DatePersoanaBK &p);
 
 // The fields named in `nume` (separated by blanks), all of one kind; texts `latime` characters wide.
 void AdaugaCampuri(report::DataTable &t, report::FieldKind k, const char *nume, int latime = 64);

@@ -60,22 +60,7 @@ void altePersoane(report::DataTable &t, const TBKAnchetaSociala_BK &bk, Forma fo
         t.Set(QStringLiteral("BuletinEliberatDe"),
               forma == Forma::Duplicat ? p.BULETIN_ELIBERAT_DE.left(18) : p.BULETIN_ELIBERAT_DE);
         t.Set(QStringLiteral("BuletinEliberatLaData"), DataInCasute(p.BULETIN_ELIBERAT_LA_DATA));
-        t.Set(QStringLiteral("SeriePasaport"), p.SERIE_PASAPORT);
-        t.Set(QStringLiteral("NrPasaport"), p.NR_PASAPORT);
-        t.Set(QStringLiteral("Localitate"), p.LOCALITATE);
-        t.Set(QStringLiteral("Strada"), p.STRADA);
-        t.Set(QStringLiteral("Nr"), p.NR);
-        t.Set(QStringLiteral("CodPostal"), p.COD_POSTAL);
-        t.Set(QStringLiteral("Bloc"), p.BLOC);
-        t.Set(QStringLiteral("Scara"), p.SC);
-        t.Set(QStringLiteral("Etaj"), p.ETAJ);
-        t.Set(QStringLiteral("Ap"), p.AP);
-        t.Set(QStringLiteral("OficiuPostal"), p.OFICIU_POSTAL);
-        t.Set(QStringLiteral("Telefon"), p.TELEFON);
-        t.Set(QStringLiteral("ResedintaAfara"), p.RESEDINTA_IN_AFARA_TARII);
-        t.Set(QStringLiteral("TipAltaTara"), p.TIP_ALTA_TARA);
-        t.Set(QStringLiteral("ResedintaAfara_AltaTara"), p.ALTA_TARA);
-        t.Set(QStringLiteral("ResedintaAfara_Localitate"), p.ALTA_LOCALITATE);
+        AdresaAltaPersoana(t, p);
         t.Set(QStringLiteral("SituatiaScolara"), p.SITUATIA_SCOLARA);
         t.Set(QStringLiteral("SituatiaScolaraActDoveditor"), p.SITUATIA_PROFESIONALA_DETALII);
         t.Set(QStringLiteral("BeneficiazaDeAltaAsistenta"), p.BENEFICIAZA_DE_ALTA_ASISTENTA);
