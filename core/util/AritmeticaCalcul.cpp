@@ -1,51 +1,38 @@
 #include "AritmeticaCalcul.h"
 
+#include "core/util/Int128.h"
+
 #include <stdexcept>
 
 namespace AritmeticaCalcul {
 
 namespace {
 
-using i128 = __int128;
-
 // numarator ÷ numitor rounded to the nearest integer, halves to even
-i128 ImparteLaPar(i128 numarator, i128 numitor)
+Int128 ImparteLaPar(Int128 numarator, Int128 numitor)
 {
-    if (numitor == 0)
+    if (numitor.IsZero())
         throw std::domain_error("Impartire la zero in calculul fisei");
-    if (numitor < 0) {
-        numarator = -numarator;
-        numitor = -numitor;
-    }
-    i128 cat = numarator / numitor;
-    i128 rest = numarator % numitor;
-    if (rest < 0) {   // floor division, so that the remainder is never negative
-        --cat;
-        rest += numitor;
-    }
-    const i128 dublu = 2 * rest;
-    if (dublu > numitor || (dublu == numitor && (cat % 2 != 0)))
-        ++cat;
-    return cat;
+    return Int128::Divide(numarator, numitor, Int128::Rounding::HalfToEven);
 }
 
-Currency Brut(i128 v)
+Currency Brut(Int128 v)
 {
-    if (v > INT64_MAX || v < INT64_MIN)
+    if (!v.FitsInt64())
         throw CurrencyOverflow();
-    return Currency::FromRaw(static_cast<int64_t>(v));
+    return Currency::FromRaw(v.ToInt64());
 }
 
 } // namespace
 
 Currency Produs(Currency a, Currency b)
 {
-    return Brut(ImparteLaPar(i128(a.Raw()) * b.Raw(), Currency::Scale));
+    return Brut(ImparteLaPar(Int128::Product(a.Raw(), b.Raw()), Currency::Scale));
 }
 
 Currency Fractie(Currency a, int64_t numarator, int64_t numitor)
 {
-    return Brut(ImparteLaPar(i128(a.Raw()) * numarator, numitor));
+    return Brut(ImparteLaPar(Int128::Product(a.Raw(), numarator), numitor));
 }
 
 Currency Cat(Currency a, int64_t n)
@@ -58,8 +45,10 @@ Currency Cat(Currency a, int64_t n)
 Currency ProdusImpartitIntreg(Currency a, Currency b, Currency c)
 {
     // (a/S × b/S) ÷ (c/S) = a·b ÷ (c·S)
-    const i128 intreg = ImparteLaPar(i128(a.Raw()) * b.Raw(), i128(c.Raw()) * Currency::Scale);
-    return Brut(intreg * Currency::Scale);
+    const Int128 intreg = ImparteLaPar(Int128::Product(a.Raw(), b.Raw()), Int128::Product(c.Raw(), Currency::Scale));
+    if (!intreg.FitsInt64())
+        throw CurrencyOverflow();
+    return Brut(Int128::Product(intreg.ToInt64(), Currency::Scale));
 }
 
 } // namespace AritmeticaCalcul

@@ -1,28 +1,21 @@
 #include "Currency.h"
 #include "core/util/EroareAplicatie.h"
+#include "core/util/Int128.h"
 
 namespace {
 
-int64_t divRoundHalfAway(__int128 num, __int128 den)
+int64_t narrow(Int128 v)
 {
-    if (den == 0)
-        throw EroareAplicatie(QStringLiteral("Impartire la zero"));
-    if (den < 0) { num = -num; den = -den; }
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0) r = -r;
-    if (2 * r >= den)
-        q += (num < 0) ? -1 : 1;
-    if (q > INT64_MAX || q < INT64_MIN)
+    if (!v.FitsInt64())
         throw CurrencyOverflow();
-    return static_cast<int64_t>(q);
+    return v.ToInt64();
 }
 
-int64_t narrow(__int128 v)
+int64_t divRoundHalfAway(Int128 num, Int128 den)
 {
-    if (v > INT64_MAX || v < INT64_MIN)
-        throw CurrencyOverflow();
-    return static_cast<int64_t>(v);
+    if (den.IsZero())
+        throw EroareAplicatie(QStringLiteral("Impartire la zero"));
+    return narrow(Int128::Divide(num, den, Int128::Rounding::HalfAwayFromZero));
 }
 
 } // namespace
@@ -30,36 +23,41 @@ int64_t narrow(__int128 v)
 Currency Currency::FromScaled(int64_t units, int exponent)
 {
     int shift = exponent + 4;
-    __int128 v = units;
     if (shift >= 0) {
-        for (int i = 0; i < shift; ++i) v *= 10;
-        return FromRaw(narrow(v));
+        // the magnitude only grows, so the first step past 64 bits is already an overflow
+        int64_t v = units;
+        for (int i = 0; i < shift && v != 0; ++i)
+            v = narrow(Int128::Product(v, 10));
+        return FromRaw(v);
     }
-    __int128 den = 1;
-    for (int i = 0; i < -shift; ++i) {
-        den *= 10;
-        if (den > (__int128)INT64_MAX * 10)
-            return FromRaw(0);
-    }
-    return FromRaw(divRoundHalfAway(v, den));
+    // any 64-bit value divided by 10^20 or more rounds to 0
+    if (-shift >= 20)
+        return FromRaw(0);
+    return FromRaw(divRoundHalfAway(units, Int128::PowerOfTen(-shift)));
 }
 
 int64_t Currency::checkedAdd(int64_t a, int64_t b)
 {
-    int64_t r;
-    if (__builtin_add_overflow(a, b, &r))
+    if ((b > 0 && a > INT64_MAX - b) || (b < 0 && a < INT64_MIN - b))
         throw CurrencyOverflow();
-    return r;
+    return a + b;
+}
+
+int64_t Currency::checkedSub(int64_t a, int64_t b)
+{
+    if ((b < 0 && a > INT64_MAX + b) || (b > 0 && a < INT64_MIN + b))
+        throw CurrencyOverflow();
+    return a - b;
 }
 
 Currency Currency::operator*(int64_t n) const
 {
-    return FromRaw(narrow((__int128)m_raw * n));
+    return FromRaw(narrow(Int128::Product(m_raw, n)));
 }
 
 Currency Currency::operator*(Currency o) const
 {
-    return FromRaw(divRoundHalfAway((__int128)m_raw * o.m_raw, Scale));
+    return FromRaw(divRoundHalfAway(Int128::Product(m_raw, o.m_raw), Scale));
 }
 
 Currency Currency::DivRound(int64_t n) const
@@ -69,5 +67,5 @@ Currency Currency::DivRound(int64_t n) const
 
 Currency Currency::DivRound(Currency o) const
 {
-    return FromRaw(divRoundHalfAway((__int128)m_raw * Scale, o.m_raw));
+    return FromRaw(divRoundHalfAway(Int128::Product(m_raw, Scale), o.m_raw));
 }

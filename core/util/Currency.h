@@ -28,7 +28,7 @@ public:
 
     constexpr Currency operator-() const { return FromRaw(-m_raw); }
     Currency operator+(Currency o) const { return FromRaw(checkedAdd(m_raw, o.m_raw)); }
-    Currency operator-(Currency o) const { return FromRaw(checkedAdd(m_raw, -o.m_raw)); }
+    Currency operator-(Currency o) const { return FromRaw(checkedSub(m_raw, o.m_raw)); }
     Currency &operator+=(Currency o) { return *this = *this + o; }
     Currency &operator-=(Currency o) { return *this = *this - o; }
     Currency operator*(int64_t n) const;
@@ -42,6 +42,7 @@ public:
 
 private:
     static int64_t checkedAdd(int64_t a, int64_t b);
+    static int64_t checkedSub(int64_t a, int64_t b);
     int64_t m_raw = 0;
 };
 

@@ -71,7 +71,7 @@ Currency GrupConversiiNumerice::StrToCurr_IndiferentDeRegionalSetings(const QStr
     if (ultimulSemn >= 0 && text.count(semnZecimal) > 1)
         nuEsteNumar(Val);
 
-    __int128 intreg = 0;
+    int64_t intreg = 0;   // checked below after each digit, so it never passes 64 bits
     int64_t fractie = 0;
     int zecimale = 0;
     bool inFractie = false;
@@ -101,7 +101,9 @@ Currency GrupConversiiNumerice::StrToCurr_IndiferentDeRegionalSetings(const QStr
         nuEsteNumar(Val);
     for (int z = zecimale; z < 4; ++z)
         fractie *= 10;
-    const int64_t raw = static_cast<int64_t>(intreg) * Currency::Scale + fractie;
+    if (intreg > (std::numeric_limits<int64_t>::max() - fractie) / Currency::Scale)
+        nuEsteNumar(Val);
+    const int64_t raw = intreg * Currency::Scale + fractie;
     return Currency::FromRaw(negativ ? -raw : raw);
 }
 
