@@ -135,7 +135,8 @@ void TLiniePozitieSugestieSmart::ConfirmaTextulCurent(const QString &Locatie)
 
 void TLiniePozitieSugestieSmart::SalveazaInDB(UStructuriDate::TListaSUGESTIE &lista, db::Query &Q)
 {
-    for (auto &[id, l] : Dict) {
+    for (auto &intrare : Dict) {
+        auto &l = intrare.second;   // a lambda may not capture a structured binding before clang 16
         auto insereaza = [&] {
             auto rand = std::make_shared<UStructuriDate::TSUGESTIE>();
             rand->LOCATIE = l->fLocatie;
