@@ -335,6 +335,34 @@ void TDosarN::Salveaza(int id_persoana, db::Query &Q)
         ListaFiseCalcul->Salveaza(id_persoana, r.ID_DOSAR, N, Q);
 }
 
+void TListaDosare::RefuzaFiseFaraCerere() const
+{
+    for (const auto &d : FDosare) {
+        if (!d->DOSARE || d->Stadiu == slSters || !d->ListaFiseCalcul)
+            continue;
+        bool areCerere = false;
+        for (int i = 0; d->ListaCereri && i < d->ListaCereri->Count(); ++i)
+            areCerere = areCerere || d->ListaCereri->GetItem(i)->StareLinie != slSters;
+        if (areCerere)
+            continue;
+        for (int i = 0; i < d->ListaFiseCalcul->Count(); ++i) {
+            const TFisaCalculN &f = *d->ListaFiseCalcul->GetItem(i);
+            const bool noua = f.StareLinie == slNou ||
+                              (f.StareLinie == slModificat && f.LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL == -1);
+            if (!noua || f.LISTA_FISE_CALCUL_DOSAR->ID_CERERE != -1)
+                continue;
+            const int tip = d->DOSARE->TIP_DOSAR;
+            const QString fel = EsteTipDosarCunoscut(tip) ? QStringLiteral("de ") + DenumireTipDosar(tip) + QLatin1Char(' ')
+                                                          : QString();
+            throw EroareDate(QStringLiteral("Dosarul %1cu numarul %2 are o fisa de calcul noua, dar nicio cerere: "
+                                            "cererile lui au fost sterse.\r\nAdaugati o cerere la acest dosar sau "
+                                            "renuntati la fisa de calcul noua. Nu s-a salvat nimic.")
+                                 .arg(fel)
+                                 .arg(d->DOSARE->NR_DOSAR));
+        }
+    }
+}
+
 void TListaDosare::Salveaza(int id_persoana, db::Query &Q)
 {
     // inquiries and sheets moved to another application are written before any

@@ -132,6 +132,9 @@ public:
     }
     TDosarN *GetItem(int i) const { return FDosare.at(static_cast<size_t>(i)).get(); }
     int Count() const { return static_cast<int>(FDosare.size()); }
+    // Raises, naming the case file, when a new calculation sheet would be stored in a case file
+    // whose applications are all removed: the sheet must belong to an application.
+    void RefuzaFiseFaraCerere() const;
     void Salveaza(int id_persoana, db::Query &Q);
 
 private:

@@ -431,6 +431,8 @@ QString TPersoana_InFisaPersonala::PotSalva() const
 
 int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
 {
+    // refused before the first write, so that nothing of the file is sent
+    ListaDosare->RefuzaFiseFaraCerere();
     JurnalSalvare jurnal;
     try {
         TListaPERSOANE &persoane = *Cache->ListaPERSOANE;

@@ -91,6 +91,15 @@ int TOrarPentruZiua::IncarcaZiua(TDateTime Data)
     return refuzate;
 }
 
+bool TOrarPentruZiua::AreModificariNesalvate() const
+{
+    for (const auto &l : Linii)
+        if (l->ORAR_ZILNIC_POZITII.ID_ORAR_POZITIE > 0 &&
+            (l->Stare == TStareLinie::slModificat || l->Stare == TStareLinie::slSters))
+            return true;
+    return false;
+}
+
 int TOrarPentruZiua::SalveazaListaInDB(TDateTime PentruData)
 {
     TOrar &orar = *Cache->Orar;

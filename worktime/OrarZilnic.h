@@ -44,6 +44,8 @@ public:
     // Replaces the stored lines by those saved for `Data`, as slVechi; lines never written are
     // kept after them. Returns how many of the kept lines were dropped for overlapping.
     int IncarcaZiua(TDateTime Data);
+    // Whether loading another day would drop edits: stored lines changed or marked deleted.
+    bool AreModificariNesalvate() const;
 
     // Writes the composition under the date's schedule (made when the date has none) in one
     // transaction and returns its id. The lines change state only once the commit succeeded.

@@ -48,6 +48,25 @@ const FelNou *Cauta(TTipDosarCM tip)
 
 QString DN(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N"); }
 
+// A rolled-back save leaves the rows it wrote in the lists until their next refresh; they are
+// read again at once, so that the lists hold what the database holds.
+void RecitesteDupaAnulare()
+{
+    if (!Cache)
+        return;
+    try {
+        Cache->PentruFiecareTabela([](TabelaCache &t) {
+            t.StopValidareHash(true);
+            t.StartValidareHash();
+        });
+    } catch (...) {
+        // the save's own error is the one to show; the next read refreshes again
+    }
+}
+
+RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
+                             TDateTime DataCerere);
+
 }  // namespace
 
 int TipDosarDinCM(TTipDosarCM tip)
@@ -94,15 +113,48 @@ QString VerificaCererea(int64_t numar, const QString &textNumar, bool faraData, 
     return QString();
 }
 
+QString NumarDosarNouRefuzat(const TListaDosareNoi &dosare)
+{
+    if (Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR != QLatin1String("D"))
+        return QString();
+    for (int i = 0; i < dosare.Count(); ++i) {
+        const int nr = dosare[i]->nr_dosar;
+        QString refuz = Cache->ListaCuDosare->NumarulDeDosarEsteDuplicat(nr);
+        // two new case files of one request under one number are as much a duplicate
+        for (int j = 0; refuz.isEmpty() && j < i; ++j)
+            if (dosare[j]->nr_dosar == nr)
+                refuz = TListaCuDosare::MesajNumarDuplicat(nr, TipDosarDinCM(dosare[j]->tip_dosar));
+        if (!refuz.isEmpty())
+            return refuz;
+    }
+    return QString();
+}
+
 RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
                                 TDateTime DataCerere)
 {
     // refuse before the transaction, so that a refused save writes nothing at all
     Obiect.VerificaInainteDeSalvare();
-    if (Obiect.ListaDosareNoi)
+    if (Obiect.ListaDosareNoi) {
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
             TipDosarDinCM((*Obiect.ListaDosareNoi)[i]->tip_dosar);
+        const QString refuz = NumarDosarNouRefuzat(*Obiect.ListaDosareNoi);
+        if (!refuz.isEmpty())
+            throw EroareDate(refuz);
+    }
+    try {
+        return ScrieCererea(Obiect, id_persoana, numar, textNumar, DataCerere);
+    } catch (...) {
+        RecitesteDupaAnulare();
+        throw;
+    }
+}
 
+namespace {
+
+RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
+                             TDateTime DataCerere)
+{
     RezultatSalvare r;
     db::Transaction &tr = *GlobalTR;
     db::Query &Q = *GlobalQ;
@@ -155,5 +207,7 @@ RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar,
     tr.Commit();
     return r;
 }
+
+}  // namespace
 
 }  // namespace UCerereDeModificareACereriiInitiale

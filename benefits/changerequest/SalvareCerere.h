@@ -34,7 +34,9 @@ struct RezultatSalvare
 };
 
 // Writes the changed sections and lines, then one DOSARE, CERERI_DOSAR and frozen copy per new
-// case file, in one transaction on the shared transaction; rolls back on any failure.
+// case file, in one transaction on the shared transaction; rolls back on any failure and reads
+// the cached lists again. With CONFIGURARE.VALIDEZ_NR_DOSAR "D" a new case file's number that is
+// taken is refused, with nothing written.
 RezultatSalvare SalveazaCererea(UHelper_CerereDeModificareACereriiInitiale::TObiect &Obiect, int id_persoana,
                                 int64_t numar, const QString &textNumar, TDateTime DataCerere);
 

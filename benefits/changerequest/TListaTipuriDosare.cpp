@@ -5,7 +5,7 @@ namespace UAdaugaDosarNouLaCerereSuplimentara {
 using namespace UHelper_CerereDeModificareACereriiInitiale;
 
 void TListaTipuriDosare::Populeaza(bool AreVMG, bool AreASF, bool AreIncalzire, bool AreSuplimentEducational,
-                                   bool AreSuplimentEnergie, int nr_vmg, int, int nr_asf_complementar, int, int,
+                                   bool AreSuplimentEnergie, int nr_vmg, int nr_asf_monoparental, int, int, int,
                                    int nr_incalizre, int nr_educational, int nr_energie)
 {
     m_tipuri.clear();
@@ -17,7 +17,8 @@ void TListaTipuriDosare::Populeaza(bool AreVMG, bool AreASF, bool AreIncalzire, 
         int Nr;
     } oferta[] = {
         {AreVMG, "VMG", tdcmVMG, nr_vmg},
-        {AreASF, "ASF", tdcmASF_Complementara, nr_asf_complementar},
+        // the allowance is saved as kind 4, so its number follows kind 4's
+        {AreASF, "ASF", tdcmASF_Complementara, nr_asf_monoparental},
         {AreIncalzire, "Incalzire", tdcmIncalzire, nr_incalizre},
         {AreSuplimentEducational, "Supliment educational", tdcmEducational, nr_educational},
         {AreSuplimentEnergie, "Supliment energie", tdcmEnergie, nr_energie},

@@ -21,7 +21,8 @@ class TListaTipuriDosare
 {
 public:
     // One item per kind whose flag is clear, with its suggested number; the single-parent
-    // allowance, emergency and funeral aid are never offered.
+    // allowance, emergency and funeral aid are never offered. "ASF" takes the number of kind 4,
+    // the kind its case file is saved as.
     void Populeaza(bool AreVMG, bool AreASF, bool AreIncalzire, bool AreSuplimentEducational,
                    bool AreSuplimentEnergie, int nr_vmg, int nr_asf_monoparental, int nr_asf_complementar,
                    int nr_urgenta, int nr_inmormantare, int nr_incalizre, int nr_educational, int nr_energie);

@@ -257,11 +257,16 @@ void TObiect::ScrieSectiune(R &r, int sectiune) const
                 TipNepotrivit(d);
             break;
         }
+        // The coded answers are written only when the clerk changed them: their load reads an
+        // empty (never answered) column as an answer, which an unrelated change must not store.
         case Conversie::DaNu:
-            r.*ColoanaDupaNume<R>(d.Coloana).Text =
-                (this->*d.Steag).fValoare ? QStringLiteral("D") : QStringLiteral("N");
+            if ((this->*d.Steag).Modificat())
+                r.*ColoanaDupaNume<R>(d.Coloana).Text =
+                    (this->*d.Steag).fValoare ? QStringLiteral("D") : QStringLiteral("N");
             break;
         case Conversie::Cetatenie: {
+            if (!(this->*d.Intreg).Modificat())
+                break;
             const int v = (this->*d.Intreg).fValoare;   // 1 to 3, checked before the save
             r.*ColoanaDupaNume<R>("A_CETATENIE_ROMANA").Text = v == 1 ? QStringLiteral("D") : QStringLiteral("N");
             r.*ColoanaDupaNume<R>("A_CETATENIE_UE").Text = v == 2 ? QStringLiteral("D") : QStringLiteral("N");
@@ -270,7 +275,7 @@ void TObiect::ScrieSectiune(R &r, int sectiune) const
         case Conversie::Dizabilitate: {
             const int v = (this->*d.Intreg).fValoare;
             // 0 is the list's prompt: nothing was declared, so the stored answer stays
-            if (v != 0)
+            if (v != 0 && (this->*d.Intreg).Modificat())
                 r.*ColoanaDupaNume<R>(d.Coloana).Text = v == 1 ? QStringLiteral("N") : QStringLiteral("D");
             break;
         }
@@ -405,7 +410,7 @@ Currency TObiect::TotalVenituri() const
 
 void TObiect::VerificaInainteDeSalvare() const
 {
-    if (SectiuneModificata(sPERSOANE)) {
+    if (a6_cetatenie.Modificat()) {
         const int v = a6_cetatenie.Valoare();
         if (v < 1 || v > 3)
             throw EroareDate(QStringLiteral("<mesaj intern>\r\na6_cetatenie are o problema de identificare!!!!\r\n"

@@ -4,6 +4,7 @@
 #include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/EroareAplicatie.h"
+#include "platform/db/Error.h"
 #include "schema/migrations/NotaMigrari.h"
 
 #include <utility>
@@ -12,6 +13,7 @@
 namespace UAsistentaInput {
 
 std::function<void(int)> DupaCopiaDepusa;
+std::function<void(int)> InainteDeCopiaDepusa;
 
 namespace {
 
@@ -42,29 +44,46 @@ void Executa(db::Query &Q, const QString &sql)
 }
 
 // One copy per item, each kept by a commit that leaves the transaction open. An item whose
-// build or save fails is undone alone and named in the closing note; the others still get theirs.
-// Every statement is prepared once for the run: a large town has tens of thousands of items.
+// build or save fails for its data is undone alone and named in the closing note; the others
+// still get theirs. An item held by another workstation (a lock) is tried again after the walk;
+// still held, it leaves the code to run again at the next start, which names the bad items then,
+// so that each is named once. Every statement is prepared once for the run: a large town has
+// tens of thousands of items.
 template <class Copiaza>
 void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3, db::Transaction &TR,
                     const QString &cheieNota, const QString &document, Copiaza copiaza)
 {
     QStringList esuate;
     const constructiebk::InterogariPregatite pregatite;
-    for (const auto &[id_persoana, id] : items) {
-        Executa(Q3, QStringLiteral("SAVEPOINT COPIE_DEPUSA"));
-        try {
-            copiaza(id_persoana, id);
-        } catch (const std::exception &e) {
-            Executa(Q3, QStringLiteral("ROLLBACK TO SAVEPOINT COPIE_DEPUSA"));
-            esuate << QStringLiteral("%1 cu id-ul %2 (persoana %3) a ramas fara copie depusa: %4")
-                          .arg(document)
-                          .arg(id)
-                          .arg(id_persoana)
-                          .arg(MesajEroare(e));
+    auto trece = [&](const std::vector<std::pair<int, int>> &lista) {
+        std::vector<std::pair<int, int>> blocate;
+        for (const auto &[id_persoana, id] : lista) {
+            Executa(Q3, QStringLiteral("SAVEPOINT COPIE_DEPUSA"));
+            try {
+                if (InainteDeCopiaDepusa)
+                    InainteDeCopiaDepusa(id);
+                copiaza(id_persoana, id);
+            } catch (const db::ConflictError &) {
+                Executa(Q3, QStringLiteral("ROLLBACK TO SAVEPOINT COPIE_DEPUSA"));
+                blocate.emplace_back(id_persoana, id);
+            } catch (const std::exception &e) {
+                Executa(Q3, QStringLiteral("ROLLBACK TO SAVEPOINT COPIE_DEPUSA"));
+                esuate << QStringLiteral("%1 cu id-ul %2 (persoana %3) a ramas fara copie depusa: %4")
+                              .arg(document)
+                              .arg(id)
+                              .arg(id_persoana)
+                              .arg(MesajEroare(e));
+            }
+            TR.CommitRetaining();
+            if (DupaCopiaDepusa)
+                DupaCopiaDepusa(id);
         }
-        TR.CommitRetaining();
-        if (DupaCopiaDepusa)
-            DupaCopiaDepusa(id);
+        return blocate;
+    };
+    const auto blocate = trece(items);
+    if (!blocate.empty() && !trece(blocate).empty()) {
+        schema::CodulRuleazaDinNou();
+        return;
     }
     schema::SeteazaNota(cheieNota, esuate);
 }

@@ -18,5 +18,7 @@ const schema::RegistruCoduri &CodurileGenericeCuCopiiDepuse();
 
 // Called after each copy is committed, with the item's id (tests cut a run here).
 extern std::function<void(int)> DupaCopiaDepusa;
+// Called before each item is copied, inside its savepoint (tests raise a lock conflict here).
+extern std::function<void(int)> InainteDeCopiaDepusa;
 
 } // namespace UAsistentaInput

@@ -4,6 +4,7 @@
 #include "casemodel/snapshots/ColoaneBK.h"
 #include "platform/db/Query.h"
 
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -378,11 +379,22 @@ void CopiazaDinTabele(Row &r, const std::vector<ColoanaBK> &coloane, db::Query &
     }
 }
 
+// The household's size by the live model's rules; a composition code they do not know (stored
+// data of any age) counts by the one-time rule, so that a copy is still built.
+inline int MembriCopieDepusa(const QString &cod, int copii, int intretinuti)
+{
+    static const QStringList cunoscute{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                       QStringLiteral("3"), QStringLiteral("4")};
+    if (cod.trimmed().isEmpty() || cunoscute.contains(cod))
+        return NrPersoaneInFamilie(cod, copii, intretinuti);
+    return (cod == QLatin1String("D") ? 1 : 2) + copii + intretinuti;
+}
+
 // The four totals and the adults by the live model's rules, on the amounts and household just loaded.
 template <class Row>
 void CalculeazaTotaluri(Row &r, const std::vector<ColoanaBK> &coloane, int copii, int intretinuti)
 {
-    const int membri = NrPersoaneInFamilie(r.D_TITULARUL_ESTE_SINGUR, copii, intretinuti);
+    const int membri = MembriCopieDepusa(r.D_TITULARUL_ESTE_SINGUR, copii, intretinuti);
     const Currency total = SumaVenituri(coloane, r);
     r.VenitLunarTotalAlFamiliei = total;
     r.VenitLunarTotalAlFaimilieiPentruVMG_2016 = total - r.H14_1_VALOARE;

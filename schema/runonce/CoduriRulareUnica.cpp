@@ -1,6 +1,7 @@
 #include "CoduriRulareUnica.h"
 
 #include <optional>
+#include <utility>
 #include <algorithm>
 #include <vector>
 
@@ -74,6 +75,17 @@ bool CodulARulat(db::Query &Q, const QString &guid)
     return ran;
 }
 
+static bool &CodAmanatLaPornireaUrmatoare()
+{
+    static bool amanat = false;
+    return amanat;
+}
+
+void CodulRuleazaDinNou()
+{
+    CodAmanatLaPornireaUrmatoare() = true;
+}
+
 void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
 {
     if (cod.Guid.isEmpty())
@@ -81,11 +93,15 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
     TR.StartTransaction();
     db::RollbackGuard guard(TR);
     if (!CodulARulat(Q, cod.Guid)) {
+        CodAmanatLaPornireaUrmatoare() = false;
         if (cod.Corp)
             cuUrmarireaOprita(Q, [&] { cod.Corp(Q, Q2, Q3, TR); });
-        Q.SetSQL(QStringLiteral("insert into RULARE_INITIALIZARI (guid) values (:guid)"));
-        Q.ParamByName(QStringLiteral("guid")).SetAsString(cod.Guid);
-        Q.ExecSQL();
+        const bool amanat = std::exchange(CodAmanatLaPornireaUrmatoare(), false);
+        if (!amanat) {
+            Q.SetSQL(QStringLiteral("insert into RULARE_INITIALIZARI (guid) values (:guid)"));
+            Q.ParamByName(QStringLiteral("guid")).SetAsString(cod.Guid);
+            Q.ExecSQL();
+        }
     }
     Q.Close();
     Q2.Close();

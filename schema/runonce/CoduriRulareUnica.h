@@ -45,6 +45,10 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
 
 bool CodulARulat(db::Query &Q, const QString &guid);
 
+// Called by a code that left work for a passing reason: what it did is committed, its GUID is
+// not recorded, so it runs again at the next start.
+void CodulRuleazaDinNou();
+
 // Keeps the generators of the configuration lists at or past the keys the codes wrote
 // (run after the codes, in a transaction of its own; raises a generator, never lowers it).
 void AliniazaGeneratoareleListelor(db::Query &Q, db::Transaction &TR);

@@ -208,6 +208,22 @@ TEST_F(Generare, NoVmgHolderWritesNothingAndReportsZero)
     EXPECT_FALSE(GlobalTR->Active());
 }
 
+TEST_F(Generare, AnUnknownFamilyCompositionCodeStillGetsItsApplicationCopy)
+{
+    dosar(1, tdVMG, 1);
+    dosar(2, tdVMG, 2);
+    sectiuni(1, 1);
+    sectiuni(2, 1);
+    A->Exec(QStringLiteral("UPDATE PERSOANE_D SET D_TITULARUL_ESTE_SINGUR = '7' WHERE ID_PERSOANA = 1"));
+    A->Activeaza();
+    const RezultatGenerare r = GenereazaDosareIncalzire(toate(), faraProgres);
+    EXPECT_EQ(r.NrDosare, 2);
+    EXPECT_EQ(r.FaraCopie, 0);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE b JOIN CERERI_DOSAR c ON c.ID_CERERE = b.ID_CERERE "
+                                   "JOIN DOSARE d ON d.ID_DOSAR = c.ID_DOSAR WHERE d.TIP_DOSAR = 6")),
+              2);
+}
+
 TEST_F(Generare, AFailureAtTheTenthFamilyLeavesNoRowInTheTablesOrTheCache)
 {
     persoane(12);

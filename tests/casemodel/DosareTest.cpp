@@ -1,6 +1,7 @@
 // Case files and their documents in the model: numbering, links, the priority pass, sheet owners.
 #include "FixturaModel.h"
 
+#include "datamodel/Eroare.h"
 #include "platform/db/Error.h"
 
 namespace testmodel {
@@ -132,21 +133,34 @@ TEST_F(CasemodelDosare, ANewSheetWithoutApplicationTakesTheLargestRemainingOne)
                             .arg(f->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL)),
                   maxim);
     }
-    // every application removed: the sheet is offered -1, which the schema refuses
+    // every application removed: the sheet would have none, and the save is refused before any write
     TPersoana_InFisaPersonala m;
     m.InitializeazaPozitieExistenta(id);
     TDosarN *asf = dosarDeTip(m, tdAlocatieSustinereFamilie);
     asf->ListaCereri->GetItem(0)->StareLinie = slSters;
+    m.Persoana->NUME = QStringLiteral("Schimbat");
     TFisaCalculN *fara = adaugaFisa(*asf, Zi(2024, 4, 1));
     try {
         salveaza(m);
         ADD_FAILURE() << "a sheet without application was stored";
-    } catch (const db::Error &e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"ID_CERERE\" = -1"))) << e.Message().toStdString();
+    } catch (const UStructuriDate::EroareDate &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Dosarul de alocatie pentru sustinerea familiei cu numarul %1 are o fisa "
+                                              "de calcul noua, dar nicio cerere: cererile lui au fost sterse.\r\n"
+                                              "Adaugati o cerere la acest dosar sau renuntati la fisa de calcul noua. "
+                                              "Nu s-a salvat nimic.")
+                                   .arg(asf->DOSARE->NR_DOSAR));
     }
     EXPECT_EQ(fara->LISTA_FISE_CALCUL_DOSAR->ID_CERERE, -1);
-    EXPECT_EQ(asf->ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE > 0, true) << "the rolled-back delete kept its key";
+    EXPECT_EQ(asf->ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE > 0, true);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '3'")), 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Schimbat'")), 0);
+
+    // with an application left, the same sheet is stored under it
+    asf->ListaCereri->GetItem(0)->StareLinie = slVechi;
+    salveaza(m);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_CERERE = %1")
+                        .arg(asf->ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE)),
+              1);
 }
 
 TEST_F(CasemodelDosare, ARemovedCaseFileTakesNoNewDocuments)

@@ -2,6 +2,7 @@
 #include "FixturaCopii.h"
 
 #include "casemodel/snapshots/CoduriCopiiDepuse.h"
+#include "platform/db/Error.h"
 #include "schema/migrations/Migrari.h"
 
 namespace testcopii {
@@ -16,6 +17,7 @@ protected:
     void TearDown() override
     {
         DupaCopiaDepusa = nullptr;
+        InainteDeCopiaDepusa = nullptr;
         schema::GolesteNotaMigrari();
         FixturaCopii::TearDown();
     }
@@ -141,6 +143,37 @@ TEST_F(CopiiCoduri, TheInquiryBackFillCutAfterThreeCopiesResumesWithTheOthersAnd
         EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_ANCHETA WHERE ID_ANCHETA = %1").arg(id)), 1) << id;
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_ANCHETA")), 5) << "the orphan inquiry has no copy";
     EXPECT_TRUE(schema::NotaMigrari().isEmpty());
+}
+
+TEST_F(CopiiCoduri, AnUnknownCompositionCodeIsCopiedAndALockedItemWaitsForTheNextStart)
+{
+    const auto [p1, c1] = cerereSalvata(tdVMG, QStringLiteral("2"), 1, 0);
+    const auto [p2, c2] = cerereSalvata(tdAjutorIncalzire);
+    A->Exec(QStringLiteral("UPDATE PERSOANE_D SET D_TITULARUL_ESTE_SINGUR = '7' WHERE ID_PERSOANA = %1").arg(p1));
+    uitaCodul(Guid086);
+    A->Exec(QStringLiteral("DELETE FROM BK_CERERE"));
+
+    // another workstation holds what the second copy writes, past the lock timeout, twice
+    int blocari = 0;
+    InainteDeCopiaDepusa = [&, c2 = c2](int id) {
+        if (id == c2 && blocari < 2) {
+            ++blocari;
+            throw db::ConflictError(db::MesajConflict());
+        }
+    };
+    ruleaza(86);
+    EXPECT_FALSE(aRulat(Guid086)) << "an item held by a lock leaves the code for the next start";
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE WHERE ID_CERERE = %1").arg(c1)), 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE WHERE ID_CERERE = %1").arg(c2)), 0);
+    EXPECT_EQ(numar(QStringLiteral("SELECT NR_TOTAL_PERSOANE_ADULTE FROM BK_CERERE WHERE ID_CERERE = %1").arg(c1)), 2)
+        << "an unknown code counts two adults";
+    EXPECT_TRUE(schema::NotaMigrari().isEmpty());
+
+    EXPECT_EQ(blocari, 2) << "tried again once in the same run";
+    ruleaza(86);
+    EXPECT_TRUE(aRulat(Guid086));
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE WHERE ID_CERERE = %1").arg(c1)), 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE WHERE ID_CERERE = %1").arg(c2)), 1);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "BazaCerere.h"
 
+#include "benefits/changerequest/SalvareCerere.h"
+#include "benefits/changerequest/TListaTipuriDosare.h"
+
 using namespace UCerereDeModificareACereriiInitiale;
 using namespace testcerere;
 
@@ -131,4 +134,60 @@ TEST_F(IncarcareCerere, MissingSectionRowIsNamed)
         EXPECT_EQ(e.Message(), QStringLiteral("<mesaj intern>:\r\nNu am putut identifica corect un PERSOANE_H9"));
     }
     EXPECT_THROW(o.IncarcaDinCache(t + 1000), EroareDate);
+}
+
+TEST_F(IncarcareCerere, ANewAllowanceFollowsKindFourAndATakenNumberStopsTheSave)
+{
+    using namespace UHelper_CerereDeModificareACereriiInitiale;
+    const int t = titular(QStringLiteral("Pop"));
+    const int alt = titular(QStringLiteral("Alt"));
+    dosar(alt, 4, 23);
+    dosar(alt, 5, 22);
+    cache();
+    const NumereDosarUrmatoare n = CalculeazaNrDosarUrmatoare();
+    UAdaugaDosarNouLaCerereSuplimentara::TListaTipuriDosare tipuri;
+    tipuri.Populeaza(false, false, false, false, false, n.fmax_nr_dosar_vmg, n.fmax_nr_dosar_asf_monoparental,
+                     n.fmax_nr_dosar_asf_complementara, n.fmax_nr_dosar_urgenta, n.fmax_nr_dosar_inmormantare,
+                     n.fmax_nr_dosar_incalzire, n.fmax_nr_dosar_supliment_educational,
+                     n.fmax_nr_dosar_supliment_energie);
+    ASSERT_EQ(tipuri[1].denumire, "ASF");
+    EXPECT_EQ(tipuri[1].nr_dosar, 24) << "the allowance is saved as kind 4";
+
+    Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("D");
+    auto o = incarca(t);
+    o->a1_nume = QStringLiteral("Popescu");
+    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 23, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
+                                false, false, false, false, false, false);
+    marcheazaScriitorii();
+    A->Activeaza();
+    try {
+        SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+        ADD_FAILURE() << "saved";
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), TListaCuDosare::MesajNumarDuplicat(23, 4));
+    }
+    EXPECT_TRUE(scrise().isEmpty());
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 0);
+
+    (*o->ListaDosareNoi)[0]->nr_dosar = 24;
+    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1 AND TIP_DOSAR = 4").arg(t)), 24);
+    Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("N");
+}
+
+TEST_F(IncarcareCerere, AFailedSaveLeavesTheCachedRowsAsStoredWithoutARefresh)
+{
+    const int t = titular(QStringLiteral("Pop"));
+    cache();
+    auto o = incarca(t);
+    // the goods section is gone: the save fails after the person row was written
+    A->Sterge(QStringLiteral("PERSOANE_G"), QStringLiteral("DELETE FROM PERSOANE_G WHERE ID_PERSOANA = %1").arg(t));
+    A->Activeaza();
+    o->a1_nume = QStringLiteral("Popescu");
+    o->g1 = 1;
+    EXPECT_THROW(SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6)), EroareDate);
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Pop'")), 1);
+    std::shared_ptr<TPERSOANE> p;
+    ASSERT_TRUE(Cache->ListaPERSOANE->Get(t, p));
+    EXPECT_EQ(p->NUME, "Pop");
 }

@@ -154,6 +154,40 @@ TEST_F(ObiectCerere, SavesOnlyChangedSectionsWithTheirConversions)
     EXPECT_EQ(text("GRAD_DIZABILITATE", "PERSOANE"), 0);
 }
 
+TEST_F(ObiectCerere, AnswersNeverGivenStayEmptyWhenAnotherPropertyChanges)
+{
+    // a migrated person: the coded answers were never given
+    const int t = titular(QStringLiteral("Pop"));
+    A->Exec(QStringLiteral("UPDATE PERSOANE SET GRAD_DIZABILITATE = '', A_CETATENIE_ROMANA = '', A_CETATENIE_UE = '', "
+                           "ADRESA_AFARA = '', UTILIZATOR = 'setup', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1")
+                .arg(t));
+    marcheazaScriitorii();
+    cache();
+    auto o = incarca(t);
+    o->a2_telefon = QStringLiteral("0740000000");
+    EXPECT_TRUE(salveaza(*o));
+    EXPECT_EQ(scrise(), QStringList{"PERSOANE"});
+    const QString cond = QStringLiteral("ID_PERSOANA = %1 AND TELEFON = '0740000000' AND COALESCE(GRAD_DIZABILITATE, '') = '' "
+                                        "AND COALESCE(A_CETATENIE_ROMANA, '') = '' AND COALESCE(A_CETATENIE_UE, '') = '' "
+                                        "AND COALESCE(ADRESA_AFARA, '') = ''")
+                             .arg(t);
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ") + cond), 1);
+
+    // an answer the clerk gives is written, the others still stay empty
+    o = incarca(t);
+    o->a7_grad_dizabilitate = 1;
+    EXPECT_TRUE(salveaza(*o));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND GRAD_DIZABILITATE = 'N' "
+                                      "AND COALESCE(A_CETATENIE_ROMANA, '') = ''").arg(t)),
+              1);
+    o = incarca(t);
+    o->a6_cetatenie = 1;
+    EXPECT_TRUE(salveaza(*o));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND A_CETATENIE_ROMANA = 'D' "
+                                      "AND A_CETATENIE_UE = 'N' AND COALESCE(ADRESA_AFARA, '') = ''").arg(t)),
+              1);
+}
+
 TEST_F(ObiectCerere, BadValuesAreRefusedBeforeAnyWrite)
 {
     const int t = titular(QStringLiteral("Pop"));

@@ -156,6 +156,77 @@ TEST_F(FerestreOrar, ADateShowsItsSavedScheduleAndAnEmptyDateShowsNothing)
     EXPECT_EQ(w.LiniiAfisate().size(), 1u) << "loaded once, not twice";
 }
 
+TEST_F(FerestreOrar, ADateChangeAsksBeforeDroppingEditsOfTheSavedSchedule)
+{
+    TForm_CompuneOrarZilnic w;
+    w.SeteazaData(QDate(2024, 5, 6));
+    raspundeCu("Pop Ion", "Rusu Dan", "08:00", "10:00");
+    w.BtnAdaugaClick();
+    raspundeCu("Pop Ion", "Rusu Dan", "11:00", "12:00");
+    w.BtnAdaugaClick();
+    ASSERT_TRUE(w.BtnSalveazaClick());
+    w.SelecteazaRand(0);
+    raspundeCu("Pop Ion", "Rusu Dan", "08:00", "09:00");
+    w.BtnModificaClick();
+    w.SelecteazaRand(1);
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    w.BtnStergeClick();
+    mesaje.Inregistrator.Goleste();
+
+    // a typo corrected back to the same date keeps everything without a question
+    w.EditData->setText(QStringLiteral("06.05.202"));
+    w.EditData->setText(QStringLiteral("06.05.2024"));
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
+    ASSERT_EQ(w.LiniiAfisate().size(), 1u);
+    EXPECT_EQ(w.LiniiAfisate()[0]->Stare, TStareLinie::slModificat);
+
+    // "Nu" keeps the old date and the edits
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    w.EditData->setText(QStringLiteral("07.05.2024"));
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Orarul din data de 06.05.2024 are inregistrari modificate"));
+    EXPECT_EQ(w.EditData->text(), "06.05.2024");
+    EXPECT_EQ(w.Data(), QDate(2024, 5, 6));
+    ASSERT_EQ(w.LiniiAfisate().size(), 1u);
+    EXPECT_EQ(w.LiniiAfisate()[0]->Stare, TStareLinie::slModificat);
+    EXPECT_EQ(w.LiniiAfisate()[0]->ORAR_ZILNIC_POZITII.ORA_STOP, Ora(9));
+    ASSERT_TRUE(w.BtnSalveazaClick());
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM ORAR_ZILNIC_POZITII"), 1);
+    EXPECT_EQ(numar("SELECT EXTRACT(HOUR FROM ORA_STOP) FROM ORAR_ZILNIC_POZITII"), 9);
+
+    // saved: the date changes without a question; edited again, "Da" drops the edits
+    mesaje.Inregistrator.Goleste();
+    w.SeteazaData(QDate(2024, 5, 7));
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
+    w.SeteazaData(QDate(2024, 5, 6));
+    w.SelecteazaRand(0);
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    w.BtnStergeClick();
+    w.SeteazaData(QDate(2024, 5, 8));
+    EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 2);
+    EXPECT_EQ(w.Data(), QDate(2024, 5, 8));
+    EXPECT_TRUE(w.LiniiAfisate().empty());
+}
+
+TEST_F(FerestreOrar, APrintWithoutACountyStillShowsTheTownHall)
+{
+    A->Exec(QStringLiteral("UPDATE CONFIGURARE SET ID_JUDET = NULL, DENUMIRE_UNITATE = 'Primaria X', "
+                           "COD_FISCAL = '4321987', LOCALITATE = 'Satu Nou'"));
+    A->Activeaza();
+    TForm_CompuneOrarZilnic w;
+    w.CalePdf = pdf("fara_judet.pdf");
+    w.SeteazaData(QDate(2024, 5, 6));
+    raspundeCu("Pop Ion", "Rusu Dan", "08:00", "10:00");
+    w.BtnAdaugaClick();
+    w.BtnTiparesteClick();
+    const QStringList pagini = PdfPages(w.CalePdf);
+    ASSERT_EQ(pagini.size(), 1);
+    EXPECT_TRUE(pagini[0].contains("Primaria X")) << pagini[0].toStdString();
+    EXPECT_TRUE(pagini[0].contains("4321987"));
+    EXPECT_TRUE(pagini[0].contains("Satu Nou"));
+    EXPECT_FALSE(pagini[0].contains("Jud."));
+}
+
 TEST_F(FerestreOrar, TheHistoryListsSchedulesNewestFirstAndPrintsADuplicate)
 {
     for (QDate d : {QDate(2024, 5, 6), QDate(2024, 5, 8), QDate(2024, 5, 7)}) {

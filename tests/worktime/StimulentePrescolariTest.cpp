@@ -168,22 +168,68 @@ TEST_F(StimulentePrescolari, ADatabaseErrorLeavesNeitherTheCaseFileNorTheApplica
     EXPECT_EQ(Cache->ListaCuDosare->ListaDOSARE.Lista().Count(), 0) << "nor in the cache";
 }
 
-TEST_F(StimulentePrescolari, ANumberTakenMeanwhileIsRefusedWhenNumbersAreChecked)
+TEST_F(StimulentePrescolari, ANumberTakenMeanwhileAsksForAnotherAndSavesTheSameForm)
 {
     Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("D");
     TListaTitulariPtStimulentePrescolari w;
+    QStringList numereOferite;
+    bool luat = false;
+    int cereriCompletate = 0;
     ArataFereastraModala = [&](QDialog &f) {
         if (auto *d = dynamic_cast<TCereInfoDosar *>(&f)) {
-            dosarExistent(popescu, 1);   // another workstation takes the suggested number meanwhile
+            numereOferite << d->KebNumEdit1->Text();
+            if (!luat) {
+                dosarExistent(popescu, 1);   // another workstation takes the suggested number meanwhile
+                luat = true;
+            }
+            d->BtnOKClick();
+            return d->result();
+        }
+        auto &c = dynamic_cast<TCerere_SuplimentPrescolari &>(f);
+        ++cereriCompletate;
+        c.RzEdit1->setText(QStringLiteral("77"));
+        c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
+        c.DeclaratiaPersoanei->setPlainText(QStringLiteral("Declar"));
+        c.accept();
+        return c.result();
+    };
+    adaugaCerere(w, "ENE Maria");
+    EXPECT_EQ(numereOferite, (QStringList{"1", "2"})) << "asked again, with the next free number";
+    EXPECT_EQ(cereriCompletate, 1) << "the form is not typed again";
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte()[0], TListaCuDosare::MesajNumarDuplicat(1, 1));
+    EXPECT_EQ(dosareSupliment(), 1);
+    EXPECT_EQ(cereri(), 1);
+    const QString cerere = QStringLiteral(" FROM CERERI_DOSAR c JOIN DOSARE d ON d.ID_DOSAR = c.ID_DOSAR WHERE "
+                                          "d.ID_PERSOANA = %1 AND d.TIP_DOSAR = 7 AND d.NR_DOSAR = 2")
+                               .arg(ene);
+    EXPECT_EQ(numar("SELECT COUNT(*)" + cerere + " AND c.NR_CERERE = '77' AND c.DATA_CERERE = '2023-04-05' "
+                                                 "AND c.PERSOANA_DECLARA = 'Declar'"),
+              1);
+
+    // cancelled the second time: nothing is written, and the clerk is told
+    mesaje.Inregistrator.Goleste();
+    luat = false;
+    ArataFereastraModala = [&](QDialog &f) {
+        if (auto *d = dynamic_cast<TCereInfoDosar *>(&f)) {
+            if (luat) {
+                d->BtnRenuntClick();
+                return d->result();
+            }
+            dosarExistent(ene, d->KebNumEdit1->Text().toInt());
+            luat = true;
             d->BtnOKClick();
             return d->result();
         }
         f.accept();
         return f.result();
     };
-    adaugaCerere(w, "ENE Maria");
-    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
-    EXPECT_EQ(dosareSupliment(), 0);
-    EXPECT_EQ(cereri(), 0);
+    A->Sterge(QStringLiteral("DOSARE"), QStringLiteral("DELETE FROM DOSARE WHERE ID_PERSOANA = %1 AND TIP_DOSAR = 1").arg(popescu));
+    A->Activeaza();
+    adaugaCerere(w, "POPESCU Ion");
+    EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 2);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().value(1), "Dosarul si cererea nu au fost salvate.");
+    EXPECT_EQ(dosareSupliment(), 1);
+    EXPECT_EQ(cereri(), 1);
     Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("N");
 }

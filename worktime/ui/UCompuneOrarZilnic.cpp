@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -117,11 +118,27 @@ void TForm_CompuneOrarZilnic::EditDataChange()
         noua = d;
     if (noua == m_data)
         return;
+    // a text on its way to a date (a typo being corrected) loads nothing and drops nothing
+    if (noua && noua != m_dataIncarcata && m_dataIncarcata && Orar.AreModificariNesalvate() &&
+        MessageDlg(QStringLiteral("Orarul din data de %1 are inregistrari modificate sau sterse care nu au fost "
+                                  "salvate.\r\nDaca schimbati data, aceste modificari se pierd.\r\n\r\n"
+                                  "Doriti sa schimbati data?")
+                       .arg(m_dataIncarcata->toString(QStringLiteral("dd.MM.yyyy"))),
+                   TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da) {
+        const QDate inapoi = *m_dataIncarcata;
+        m_data = inapoi;
+        const QSignalBlocker b(EditData);
+        SeteazaData(inapoi);
+        Reimprospateaza();
+        return;
+    }
     m_data = noua;
     int refuzate = 0;
     // the date's saved schedule joins the composition once, when the date is chosen
-    if (m_data)
+    if (m_data && m_data != m_dataIncarcata) {
         refuzate = Orar.IncarcaZiua(TDateTime::FromDate(*m_data));
+        m_dataIncarcata = m_data;
+    }
     Reimprospateaza();
     if (refuzate > 0)
         ShowMessage(MesajSuprapunere);

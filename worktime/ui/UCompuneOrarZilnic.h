@@ -23,7 +23,8 @@ public:
     ~TForm_CompuneOrarZilnic() override;
 
     void FormCreate();
-    // The date edit's text changed: an accepted date loads that date's saved schedule.
+    // The date edit's text changed: an accepted date loads that date's saved schedule. Edits of
+    // the schedule loaded before are dropped only when the clerk agrees; "Nu" puts its date back.
     void EditDataChange();
     // Sets the date edit (an invalid date empties it).
     void SeteazaData(const QDate &data);
@@ -62,6 +63,7 @@ private:
 
     ListaVirtuala *m_lista = nullptr;
     std::optional<QDate> m_data;
+    std::optional<QDate> m_dataIncarcata;   // the date whose saved schedule the composition holds
     std::vector<TLinieOrarZilnic *> m_afisate;
     std::vector<QStringList> m_texte;
 };

@@ -53,15 +53,20 @@ void TForm_IstoricOrareActivitateZilnice::Populeaza()
     TOrar &orar = *Cache->Orar;
     {
         PauzaValidare<TListaORAR_ZILNIC> p(orar.ListaORAR_ZILNIC);
-        // the cached list goes back to its own order whatever happens
-        struct Reordonare
-        {
-            TListaORAR_ZILNIC &l;
-            ~Reordonare() { l.Sortare(false); }
-        } r{orar.ListaORAR_ZILNIC};
-        orar.Ordonare_OrarZilnic_Invers();
-        for (const auto &o : orar.ListaORAR_ZILNIC.Lista())
-            m_orare.push_back({o->ID_ORAR, o->DATA});
+        // the cached list goes back to its own order whatever happens; a failure of that step
+        // is reported, except while another error is already on its way
+        try {
+            orar.Ordonare_OrarZilnic_Invers();
+            for (const auto &o : orar.ListaORAR_ZILNIC.Lista())
+                m_orare.push_back({o->ID_ORAR, o->DATA});
+        } catch (...) {
+            try {
+                orar.ListaORAR_ZILNIC.Sortare(false);
+            } catch (...) {
+            }
+            throw;
+        }
+        orar.ListaORAR_ZILNIC.Sortare(false);
     }
     m_lista->Populeaza(int(m_orare.size()));
 }

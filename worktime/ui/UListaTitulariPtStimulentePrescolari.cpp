@@ -10,6 +10,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "benefits/documents/ui/CampuriCerere.h"
 #include "benefits/documents/ui/CerereDinForma.h"
 
 #include <QComboBox>
@@ -164,9 +165,20 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
         return;
     dosar.ListaCereri->Add(CerereNouaDinForma(f, dosar.DOSARE->ID_DOSAR));
     try {
-        const QString refuz = SalveazaDosarNou(dosar, id_persoana);
-        if (!refuz.isEmpty())
+        // a number taken meanwhile: the clerk gives another one and the same form is saved
+        for (QString refuz = SalveazaDosarNou(dosar, id_persoana); !refuz.isEmpty();
+             refuz = SalveazaDosarNou(dosar, id_persoana)) {
             ShowMessage(refuz);
+            TCereInfoDosar d(this);
+            d.InitializareForm(QStringLiteral("SUPLIMENTPRESCOLAR"));
+            campuricerere::SeteazaData(d.RzDateTimeEdit1, dosar.DOSARE->DATA_DOSAR);
+            if (ArataFereastraModala(d) != QDialog::Accepted) {
+                ShowMessage(QStringLiteral("Dosarul si cererea nu au fost salvate."));
+                return;
+            }
+            dosar.DOSARE->NR_DOSAR = d.NrDosar;
+            dosar.DOSARE->DATA_DOSAR = d.DataDosar;
+        }
     } catch (const std::exception &e) {
         MessageDlg(QStringLiteral("Dosarul nu a fost salvat:\r\n") + MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
     }

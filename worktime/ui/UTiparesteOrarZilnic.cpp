@@ -93,8 +93,9 @@ void TForm_TiparesteOrarZilnic::completeazaAntet(TDateTime DataOrar)
         tr.StartTransaction();
     }
     db::Query &q = *GlobalQ;
+    // a town hall without a county (a new database) still prints what it has
     q.SetSQL(QStringLiteral("select   x.denumire_unitate, x.cod_fiscal, x.localitate, x.strada, x.numar, "
-                            "x.cod_postal, y.denumire from   configurare x,   judete y where   "
+                            "x.cod_postal, y.denumire from   configurare x left join judete y on "
                             "(x.id_judet = y.id_judet)"));
     q.Open();
     if (!q.Eof()) {

@@ -1,6 +1,7 @@
 #include "benefits/changerequest/ui/TAdaugaDosarNouLaCerereSuplimentara.h"
 
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -128,6 +129,8 @@ void TAdaugaDosarNouLaCerereSuplimentara::RzBitBtn1Click()
              !RzCheckBox2->isChecked() && !RzCheckBox3->isChecked() && !RzCheckBox4->isChecked())
         mesaj = QStringLiteral("Ati specificat ca se doreste adaugarea unui dosar pentru suplimentul de energie, dar "
                                "nu ati specificat niciun tip de ajutor cerut.");
+    else if (Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D"))
+        mesaj = Cache->ListaCuDosare->NumarulDeDosarEsteDuplicat(int(NumarDosar->FaraZecimale()));
     if (!mesaj.isEmpty()) {
         ShowMessage(mesaj);
         return;

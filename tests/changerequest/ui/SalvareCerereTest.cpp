@@ -301,3 +301,62 @@ TEST_F(CerereModificareSalvare, NewCaseFilesCanBeModifiedAndRemoved)
     EXPECT_EQ(l[0]->tip_dosar, tdcmEnergie);
     EXPECT_EQ(w->ListaDosareNoi->Model().NrRanduri(), 1);
 }
+
+TEST_F(CerereModificareSalvare, ANewAllowanceFollowsKindFourAndATakenNumberIsRefused)
+{
+    const int t = titularCuDosar();
+    const int alt = titular(QStringLiteral("Alt"));
+    dosar(alt, 4, 23);
+    dosar(alt, 5, 22);
+    deschide(t);
+    dosarNou("ASF");
+    ASSERT_EQ(w->Obiect->ListaDosareNoi->Count(), 1);
+    EXPECT_EQ((*w->Obiect->ListaDosareNoi)[0]->nr_dosar, 24) << "the allowance is saved as kind 4";
+
+    Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("D");
+    const QString dublura = TListaCuDosare::MesajNumarDuplicat(23, 4);
+    // the dialog keeps a taken number from the list
+    dosarNou("Incalzire", 23);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{dublura});
+    EXPECT_EQ(w->Obiect->ListaDosareNoi->Count(), 1);
+
+    // a number taken after it was chosen is refused by the save, with nothing written
+    (*w->Obiect->ListaDosareNoi)[0]->nr_dosar = 23;
+    w->KebNumEdit1->SetText(QStringLiteral("12"));
+    w->RzDateTimeEdit1->setDate(QDate(2024, 5, 6));
+    marcheazaScriitorii();
+    try {
+        w->RzBitBtn5Click();
+        ADD_FAILURE() << "saved";
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), dublura);
+    }
+    EXPECT_EQ(dosareNoi(t), 0);
+    EXPECT_EQ(cereri(t), 0);
+    EXPECT_TRUE(scrise().isEmpty());
+    EXPECT_NE(w->result(), QDialog::Accepted);
+
+    (*w->Obiect->ListaDosareNoi)[0]->nr_dosar = 24;
+    w->RzBitBtn5Click();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(numara(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1 AND TIP_DOSAR = 4").arg(t)), 24);
+    Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("N");
+}
+
+TEST_F(CerereModificareSalvare, AFailedSaveLeavesTheCachedRowsAsStored)
+{
+    const int t = titularCuDosar();
+    deschide(t);
+    // the goods section is gone: the save fails after the person row was written
+    A->Sterge(QStringLiteral("PERSOANE_G"), QStringLiteral("DELETE FROM PERSOANE_G WHERE ID_PERSOANA = %1").arg(t));
+    A->Activeaza();
+    w->Obiect->a1_nume = QStringLiteral("Popescu");
+    w->Obiect->g1 = 1;
+    w->KebNumEdit1->SetText(QStringLiteral("12"));
+    w->RzDateTimeEdit1->setDate(QDate(2024, 5, 6));
+    EXPECT_THROW(w->RzBitBtn5Click(), EroareDate);
+    EXPECT_EQ(numara(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Pop'")), 1);
+    std::shared_ptr<TPERSOANE> p;
+    ASSERT_TRUE(Cache->ListaPERSOANE->Get(t, p));
+    EXPECT_EQ(p->NUME, "Pop") << "the rolled-back value is gone without a refresh";
+}
