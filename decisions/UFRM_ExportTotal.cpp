@@ -1,5 +1,6 @@
 #include "decisions/UFRM_ExportTotal.h"
 
+#include "core/util/Cp1250.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupFunctiiAplicatie.h"
 #include "datamodel/TCache.h"
@@ -127,6 +128,25 @@ QString CodAjutor(int tipDosar, bool titularSingur)
     }
 }
 
+QString InCodPagina(const QString &text)
+{
+    if (cp1250::Codifica(text))
+        return text;
+    QString r;
+    r.reserve(text.size());
+    for (QChar c : cp1250::VirgulaSubInCedila(text)) {
+        if (cp1250::AreOctet(c.unicode())) {
+            r += c;
+            continue;
+        }
+        // the letter without its accent, when the code page has that
+        const QString baza = QString(c).normalized(QString::NormalizationForm_D);
+        const QChar prima = baza.isEmpty() ? QChar() : baza.front();
+        r += !prima.isNull() && prima != c && cp1250::AreOctet(prima.unicode()) ? prima : QLatin1Char('?');
+    }
+    return r;
+}
+
 } // namespace UFRM_ExportTotal
 
 using namespace UFRM_ExportTotal;
@@ -219,6 +239,10 @@ TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDa
         const bool areD = persoaneD.Get(d.ID_PERSOANA, sectiuneD);
         const bool partener = areD && CuPartener(sectiuneD->D_TITULARUL_ESTE_SINGUR);
         const QString cod = CodAjutor(d.TIP_DOSAR, areD && !partener);
+        if (d.TIP_DOSAR == 200) {
+            ++NrTip200;
+            return;
+        }
         if (cod.isEmpty()) {
             ++FaraCodAjutor[d.TIP_DOSAR];
             return;
@@ -229,11 +253,19 @@ TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDa
         l.CODAJUT = cod;
         TListaPERSOANE::PtrRand titular;
         if (persoane.Get(d.ID_PERSOANA, titular)) {
-            l.CNP = titular->CNP.trimmed();
-            l.NUMEPREN = (titular->NUME.trimmed() + QLatin1Char(' ') + titular->PRENUME.trimmed()).left(60);
+            l.CNP = InCodPagina(titular->CNP.trimmed());
+            const QString nume = titular->NUME.trimmed() + QLatin1Char(' ') + titular->PRENUME.trimmed();
+            l.NUMEPREN = InCodPagina(nume).left(60);
+            // one holder's name must not stop the whole table: written as the code page allows, and named
+            if (l.NUMEPREN != nume.left(60))
+                NumeInlocuite << QStringLiteral("   -> Numele titularului \"%1\" (CNP %2) contine caractere care nu pot "
+                                                "fi scrise in fisierul DBF; a fost scris \"%3\"")
+                                     .arg(nume, titular->CNP.trimmed(), l.NUMEPREN);
             l.NRPERS = 1 + (partener ? 1 : 0) + nrCopii.value(d.ID_PERSOANA) + nrIntretinuti.value(d.ID_PERSOANA);
         }
-        l.SUMA = f.CUANTUM_AJUTOR;
+        // what the decisions put in payment, which a later sheet without a decision does not change;
+        // the sheet's amount where the case file carries none (rows older than that column)
+        l.SUMA = d.SUMA_IN_PLATA > Currency() ? d.SUMA_IN_PLATA : f.CUANTUM_AJUTOR;
         l.DTPLATCRT = azi;
         l.DATA_PREL = azi;
         Grup(*this, d.TIP_DOSAR)->push_back(std::move(l));

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
@@ -57,6 +58,10 @@ void MutaTabela(const QString &temporara, const QString &finala);
 // The aid code of a case-file type; empty for the types the agency has no code for.
 QString CodAjutor(int tipDosar, bool titularSingur);
 
+// Text the table's code page can hold: a letter outside it loses its accent, any other character
+// becomes "?". The text itself when it already fits.
+QString InCodPagina(const QString &text);
+
 } // namespace UFRM_ExportTotal
 
 // The lines of one export, one per case file in payment, from its latest calculation sheet
@@ -73,10 +78,14 @@ public:
     UFRM_ExportTotal::TListaLinii Inmormantare;
     UFRM_ExportTotal::TListaLinii Urgenta;
 
-    // Case files left out because their type has no aid code, counted by type.
+    // Case files left out because their type has no aid code, counted by type (type 200, which nothing
+    // pays, is left out silently: the closing names it once).
     std::map<int, int> FaraCodAjutor;
+    int NrTip200 = 0;
     // The log line that names them; empty when none was left out.
     QString TextFaraCodAjutor() const;
+    // Holders whose name the table's code page cannot hold, one log line each: written with a replacement.
+    QStringList NumeInlocuite;
 
     int NrTotalPozitii() const;
 

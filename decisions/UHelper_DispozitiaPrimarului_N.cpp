@@ -287,7 +287,12 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
         const auto dosare = ld.ListaDOSARE.Lista();
         dict.reserve(static_cast<size_t>(dosare.Count()));
         TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
+        m_nrTip200 = 0;
         for (const auto &r : dosare) {
+            if (r->TIP_DOSAR == TipDosarFaraDecizii) {
+                ++m_nrTip200;
+                continue;
+            }
             TDosar *d = NouDosar();
             d->fid_fisa_calcul_max = -1;
             d->id_dosar = r->ID_DOSAR;
@@ -369,11 +374,18 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             UProceduriCalcul::TDosarLoco *loco = nullptr;
             if (!ListaDosareLoco.GetPozitie(r->ID_DOSAR, loco))
                 continue;
-            TDosar &d = *gaseste(r->ID_DOSAR);
+            TDosar *gasit = gaseste(r->ID_DOSAR);
+            if (!gasit)
+                continue;   // a type left out of the run
+            TDosar &d = *gasit;
             d.CuantumAjutor_Anterior = r->SUMA_IN_PLATA;
             d.NrOre_Anterior = r->ORE_MUNCITE;
-            d.CuantumAjutor_CalculatCurent = loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR;
-            d.NrOre_CalculatCurent = loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT;
+            // compared and saved as DOSARE keeps them, else a holder whose amount has a fraction of a
+            // cent would be modified every month
+            d.CuantumAjutor_CalculatCurent =
+                UProceduriCalcul::SumaCumSePastreaza(loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR);
+            d.NrOre_CalculatCurent =
+                UProceduriCalcul::SumaCumSePastreaza(loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
         }
 
         for (auto &[id, d] : dict)
@@ -460,6 +472,20 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
         return;
     throw EroareAplicatie(QStringLiteral("Am primit tipul vechi al dosarului existent := \"%1\" si nu stiu ce sa fac cu el")
                               .arg(D.StadiuVechi));
+}
+
+QString TextDosareFaraDecizii(int numar)
+{
+    if (numar <= 0)
+        return QString();
+    return QStringLiteral("%1 dosare de tip 200 (supliment pentru energie electrica) nu au fost luate in calcul: "
+                          "acest tip nu are calcul si nu primeste dispozitii")
+        .arg(numar);
+}
+
+QString TListaDosare::TextDosareTip200() const
+{
+    return TextDosareFaraDecizii(m_nrTip200);
 }
 
 void TListaDosare::SortareTotala()

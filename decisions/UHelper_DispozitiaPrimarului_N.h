@@ -202,6 +202,12 @@ public:
     // Shows the whole waiting list (0) or only one benefit (1 to 8).
     void VizibilitateDosareInAsteptare(int ce);
 
+    // Case files of type 200 (electricity supplement): they have no calculation and no decision,
+    // so the run leaves them out and counts them.
+    int NrDosareTip200() const { return m_nrTip200; }
+    // The one line that names them; empty when there are none.
+    QString TextDosareTip200() const;
+
     // Rebuilds every sorted list from its dictionary.
     void SortareTotala();
 
@@ -224,7 +230,13 @@ private:
     size_t m_folositeInBloc = 0;
 
     std::array<Lista_, NrListe> m_liste;
+    int m_nrTip200 = 0;
 };
+
+// Type 200: the electricity supplement, which nothing calculates or decides.
+constexpr int TipDosarFaraDecizii = 200;
+// "N dosare de tip 200 ... nu au fost luate in calcul"; empty for 0.
+QString TextDosareFaraDecizii(int numar);
 
 // The latest certificate date of each person, per office.
 class TAdeverinteComasate

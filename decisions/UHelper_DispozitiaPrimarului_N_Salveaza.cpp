@@ -15,12 +15,16 @@ namespace {
 
 // Every case file that cannot receive its decision, with why: the decision row needs a
 // calculation sheet (a NOT NULL foreign key) and a whole registration number.
-QStringList Nevalide(const TListaDosare &L)
+QStringList Nevalide(const TListaDosare &L, const TListaDOSARE &dosare)
 {
     QStringList probleme;
     for (const TDescriereFel &f : FeluriDispozitie()) {
         for (const TDosar *d : L.Lista(f.Lista)) {
             QStringList motive;
+            // a printed decision must not vanish from the saved ones: deleted elsewhere since the run
+            TListaDOSARE::PtrRand master;
+            if (!dosare.GetDOSARE(d->id_dosar, master))
+                motive << QStringLiteral("dosarul a fost sters intre timp (probabil de pe alt calculator)");
             if (d->id_fisa_calcul_max() == -1)
                 motive << QStringLiteral("nu are fisa de calcul");
             try {
@@ -52,13 +56,17 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
     UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), functie1, primar, functie2,
                                             semnatura2, functie3, semnatura3);
 
-    const QStringList probleme = Nevalide(*this);
-    if (!probleme.isEmpty())
-        throw EroareAplicatie(QStringLiteral("Dispozitiile nu au fost salvate; dosarele urmatoare nu pot primi "
-                                             "dispozitie:\n") +
-                              probleme.join(QLatin1Char('\n')));
-
     TListaDOSARE &dosare = Cache->ListaCuDosare->ListaDOSARE;
+    {
+        // one refresh, so that a case file deleted on another workstation is seen before any write
+        PauzaValidare<TListaDOSARE> pauza(dosare);
+        const QStringList probleme = Nevalide(*this, dosare);
+        if (!probleme.isEmpty())
+            throw EroareAplicatie(QStringLiteral("Dispozitiile nu au fost salvate; dosarele urmatoare nu pot primi "
+                                                 "dispozitie:\n") +
+                                  probleme.join(QLatin1Char('\n')));
+    }
+
     TListaDISPOZITIA_PRIMARULUI &dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI;
     dosare.FaUpdateMasivStart(Q1);
     try {
@@ -82,7 +90,10 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
             for (const TDosar *d : Lista(f.Lista)) {
                 TListaDOSARE::PtrRand master;
                 if (!dosare.GetDOSARE(d->id_dosar, master))
-                    continue;
+                    throw EroareAplicatie(QStringLiteral("Dosarul nr. %1 (%2) nu mai exista: dispozitiile nu au fost "
+                                                         "salvate.")
+                                              .arg(d->NrDosar)
+                                              .arg(d->NumeSiPrenume));
                 // the master itself changes only through the refresh after the write, so
                 // that a rollback by the caller leaves nothing of this run in memory
                 if (master->STADIU != stadiuNou || master->SUMA_IN_PLATA != d->CuantumAjutor_CalculatCurent ||

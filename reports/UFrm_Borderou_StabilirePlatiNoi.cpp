@@ -8,8 +8,8 @@
 
 namespace {
 
-// Once per sheet: its own application and its newest decision (a waiting one is no decision yet); the
-// case file's type is that of its DOSARE row (the old VMG record table is no longer written).
+// Once per granting decision drawn up in the period, as the closing's new-rights annex selects them:
+// the sheet it grants, its application and the holder; the case file's type is that of its DOSARE row.
 const char *const Sql =
     "select p.nume, p.prenume, p.cnp, p.nr, p.bl, p.sc, p.et, p.ap, "
     "(select denumire from localitati l where l.id_localitate = p.id_localitate) as LOCALITATE, "
@@ -19,15 +19,15 @@ const char *const Sql =
     "(select first 1 pd.d1_prenume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_PRENUME, "
     "(select first 1 pf.f_tip_locuinta from persoane_f pf where pf.id_persoana = p.id_persoana) as F_TIP_LOCUINTA, "
     "(select count(*) from copiii_solicitantului cs where cs.id_persoana = p.id_persoana) as NR_COPII, "
-    "q6.nr_cerere, (select first 1 q7.nr_inregistrare from dispozitia_primarului q7 where q7.id_fisa_calcul = "
-    "q1.id_fisa_calcul and q7.stare <> 'ASTEPTARE' order by q7.id_dispozitie desc) as NR_DISPOZITIE, q1.cuantum_ajutor "
-    "from lista_fise_calcul_dosar q1 "
-    "join dosare d on d.id_dosar = q1.id_dosar "
+    "q6.nr_cerere, z.nr_inregistrare as NR_DISPOZITIE, q1.cuantum_ajutor "
+    "from dispozitia_primarului z "
+    "join lista_fise_calcul_dosar q1 on q1.id_fisa_calcul = z.id_fisa_calcul "
+    "join dosare d on d.id_dosar = z.id_dosar "
     "join persoane p on p.id_persoana = d.id_persoana "
-    "join cereri_dosar q6 on q6.id_cerere = q1.id_cerere "
-    "where d.tip_dosar in (%1) and q1.se_acorda = 'D' and exists (select 1 from dispozitia_primarului z where "
-    "z.id_fisa_calcul = q1.id_fisa_calcul and z.stare <> 'ASTEPTARE') and q1.data_intocmirii >= :data_start and q1.data_intocmirii <= :data_stop "
-    "order by q1.id_fisa_calcul";
+    "left join cereri_dosar q6 on q6.id_cerere = q1.id_cerere "
+    "where d.tip_dosar in (%1) and z.stare = 'ACORDARE' and z.data_intocmirii >= :data_start and "
+    "z.data_intocmirii <= :data_stop "
+    "order by z.id_dispozitie";
 
 
 } // namespace

@@ -168,6 +168,8 @@ TabelText LiniiBorderouLunar(const QList<int> &tipuriDosar, TDateTime primaZi)
         tipuri << QStringLiteral(":TIP%1").arg(i);
     UStructuriDate::TranzactieCitire tr;
     db::Query &q = *GlobalQ;
+    // one line per case file in payment: the paying decision in force for the month (the newest that
+    // applies by its last day); suspensions, cessations and refusals pay nothing
     q.SetSQL(QStringLiteral(
                  "select p.nume, p.prenume, p.cnp, p.nr, "
                  "(select denumire from localitati l where l.id_localitate = p.id_localitate) as LOCALITATE, "
@@ -175,15 +177,18 @@ TabelText LiniiBorderouLunar(const QList<int> &tipuriDosar, TDateTime primaZi)
                  "(select cod_postal from coduri_postale c where c.id_cod_postal = p.id_cod_postal) as COD_POSTAL, "
                  "(select first 1 pd.d_titularul_este_singur from persoane_d pd where pd.id_persoana = p.id_persoana) "
                  "as SINGUR, c.nr_cerere, x1.nr_inregistrare, f.cuantum_ajutor "
-                 "from dispozitia_primarului x1 "
-                 "join lista_fise_calcul_dosar f on f.id_fisa_calcul = x1.id_fisa_calcul "
-                 "join dosare d on d.id_dosar = f.id_dosar "
+                 "from dosare d "
+                 "join dispozitia_primarului x1 on x1.id_dispozitie = (select first 1 z.id_dispozitie from "
+                 "dispozitia_primarului z where z.id_dosar = d.id_dosar and z.stare in ('ACORDARE', 'MODIFICARE', "
+                 "'REPUNERE', 'REPUNERE IN PLATA SI MODIFICARE') and z.data_start_aplicare <= :data_stop "
+                 "order by z.data_start_aplicare desc, z.id_dispozitie desc) "
                  "join persoane p on p.id_persoana = d.id_persoana "
+                 "left join lista_fise_calcul_dosar f on f.id_fisa_calcul = x1.id_fisa_calcul "
                  "left join cereri_dosar c on c.id_cerere = f.id_cerere "
-                 "where x1.data_start_aplicare >= :data_start and d.stadiu <> 'S' and d.tip_dosar in (%1) "
+                 "where d.stadiu = 'P' and d.tip_dosar in (%1) "
                  "order by x1.id_dispozitie")
                  .arg(tipuri.join(QStringLiteral(", "))));
-    q.ParamByName(QStringLiteral("data_start")).SetAsDate(primaZi);
+    q.ParamByName(QStringLiteral("data_stop")).SetAsDate(UltimaZiDinLuna(primaZi));
     for (int i = 0; i < tipuriDosar.size(); ++i)
         q.ParamByName(QStringLiteral("TIP%1").arg(i)).SetAsInteger(tipuriDosar[i]);
     int nr = 0;

@@ -44,8 +44,6 @@ void PregatesteOrasul()
     masurare::Executa(
         {masurare::LocuinteStabilite, masurare::IncalzireStabilita,
          "update configurare set rang = 4 where rang is null or rang not between 0 and 5",
-         // the decisions know no electricity supplement of their own: counted as energy supplements
-         "update dosare set tip_dosar = 100, utilizator = 'bench', calculator = 'bench' where tip_dosar = 200",
          "update configurare set cod_fiscal = '4305857' where cod_fiscal is null or char_length(cod_fiscal) > 10"});
 }
 
@@ -134,6 +132,17 @@ int main(int argc, char **argv)
         f.RzBitBtn16Click();
         f.RzComboBox1->setCurrentIndex(luna);
         f.RzComboBox2->setCurrentIndex(f.RzComboBox2->findText(QString::number(an)));
+        const auto deciziiSalvate = [] {
+            db::RollbackGuard g(*GlobalTR);
+            GlobalTR->StartTransaction();
+            GlobalQ->SetSQL(QStringLiteral("select count(*) from dispozitia_primarului where stare <> 'ASTEPTARE'"));
+            GlobalQ->Open();
+            const qint64 n = GlobalQ->Fields(0).AsInt64();
+            GlobalQ->Close();
+            GlobalTR->Rollback();
+            return n;
+        };
+        const qint64 inainte = deciziiSalvate();
         const double total = masurare::cronometru([&] { f.RzBitBtn13Click(); });
         if (f.result() != QDialog::Accepted)
             throw EroareAplicatie(QStringLiteral("Inchiderea nu s-a finalizat: ") + mesaje.Texte().join(QLatin1Char('\n')));
@@ -144,6 +153,7 @@ int main(int argc, char **argv)
         linie("closing, saving the decisions", dosare, double(f.Durate.Salvare));
         linie("closing, annexes", dosare, double(f.Durate.Anexe));
         linie("closing, payments table", dosare, double(f.Durate.Tabela));
+        linie("closing, decisions saved", deciziiSalvate() - inainte, double(f.Durate.Salvare));
         ElibereazaCache();
     } catch (const std::exception &e) {
         err << "velor_bench_closing: " << MesajEroare(e) << '\n';

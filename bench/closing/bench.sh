@@ -14,7 +14,10 @@ for pair in "${BENCH_SMALL_FACTOR:-0.1}:${BENCH_SMALL:?}" "${BENCH_FACTOR:-1.0}:
   out="$work/f$f"
   mkdir -p "$out"
   cp "$db" "$out/copy.fdb"
-  "$prog" --runs "$runs" "$out/copy.fdb" "$out" | awk -F'\t' -v f="$f" '
+  # the workbench's own save per decision on the same town (that bench rolls back)
+  wb=$("$root/build/bench/decisions/velor_bench_decisions" --runs "$runs" "$out/copy.fdb" |
+    awk -F'\t' '$2 == "Salveaza" && $3 > 0 { printf "%.6f", $4 / $3 }')
+  "$prog" --runs "$runs" "$out/copy.fdb" "$out" | awk -F'\t' -v f="$f" -v wb="${wb:-0}" '
     { ms[$2] = $4; n[$2] = $3
       printf "%-8s %-36s %8s %12.2f  (factor %s)\n", $1, $2, $3, $4, f }
     END {
@@ -22,6 +25,10 @@ for pair in "${BENCH_SMALL_FACTOR:-0.1}:${BENCH_SMALL:?}" "${BENCH_FACTOR:-1.0}:
       if (n[e] > 0 && n[w] > 0 && ms[w] > 0)
         printf "closing factor %s: export %.4f ms per line, writer alone %.4f ms per line, ratio %.2f (wanted <= 1.5)\n",
           f, ms[e] / n[e], ms[w] / n[w], (ms[e] / n[e]) / (ms[w] / n[w])
+      s = "closing, decisions saved"
+      if (n[s] > 0 && wb > 0)
+        printf "closing factor %s: decision-save step %.4f ms per decision, workbench Salveaza %.4f ms per decision, ratio %.2f (wanted <= 1.5)\n",
+          f, ms[s] / n[s], wb, (ms[s] / n[s]) / wb
     }'
   rm -f "$out/copy.fdb"
 done

@@ -58,10 +58,6 @@ int main(int argc, char **argv)
         db::DataModule dm(p.positionalArguments().at(0), {"user_name=SYSDBA", "password=quillfern"});
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
-        // the decisions know no electricity supplement of their own: counted as energy supplements here
-        GlobalQ->SetSQL(QStringLiteral("UPDATE DOSARE SET TIP_DOSAR = 100, UTILIZATOR = 'bench', CALCULATOR = 'bench' "
-                                       "WHERE TIP_DOSAR = 200"));
-        GlobalQ->ExecSQL();
         // a generated town has no rank: a commune's texts, inside this transaction only
         GlobalQ->SetSQL(QStringLiteral("UPDATE CONFIGURARE SET RANG = 4 WHERE RANG IS NULL OR RANG NOT BETWEEN 0 AND 5"));
         GlobalQ->ExecSQL();

@@ -13,7 +13,7 @@ row_ms=$("$rows_prog" "$tmp/rows.pdf" | sed -n 's/.*PDF \([0-9]*\) ms.*/\1/p')
 echo "decisiondocs: bench/report 1000 table rows as PDF: ${row_ms} ms"
 for pair in "$BENCH_SMALL_FACTOR:$BENCH_SMALL" "$BENCH_FACTOR:$BENCH_BIG"; do
   f=${pair%%:*} db=${pair#*:}
-  "$prog" --runs "$runs" "$db" | awk -F'\t' -v f="$f" -v row="$row_ms" '
+  "$prog" --runs "$runs" "$db" | tee "$tmp/f$f.tsv" | awk -F'\t' -v f="$f" -v row="$row_ms" '
     { ms[$2] = $4; n[$2] = $3
       printf "%-13s %-30s %7s %12.2f  (factor %s)\n", $1, $2, $3, $4, f }
     END {
@@ -24,3 +24,11 @@ for pair in "$BENCH_SMALL_FACTOR:$BENCH_SMALL" "$BENCH_FACTOR:$BENCH_BIG"; do
         printf "decisiondocs factor %s: cost per decision page / cost per report row: %.1f\n", f, (ms[p] / n[p]) / (row / 1000)
     }'
 done
+# a page costs the same whatever the size of the town
+awk -F'\t' -v a="$BENCH_SMALL_FACTOR" -v b="$BENCH_FACTOR" '
+  $2 == "PDF of the decision pages" && $3 > 0 { c[FILENAME] = $4 / $3 }
+  END {
+    s = c[ARGV[1]]; g = c[ARGV[2]]
+    if (s > 0 && g > 0)
+      printf "decisiondocs: page cost factor %s / factor %s: %.2f (wanted about 1)\n", b, a, g / s
+  }' "$tmp/f$BENCH_SMALL_FACTOR.tsv" "$tmp/f$BENCH_FACTOR.tsv"

@@ -115,11 +115,6 @@ int main(int argc, char **argv)
         // one transaction for the whole run, rolled back at the end: the database stays as it was
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
-        // the decisions know no electricity supplement of its own (type 200 stops a run):
-        // inside this transaction the generated ones count as energy supplements
-        Exec(QStringLiteral("UPDATE DOSARE SET TIP_DOSAR = 100, UTILIZATOR = 'bench', CALCULATOR = 'bench' "
-                            "WHERE TIP_DOSAR = 200"));
-        const int64_t schimbate = GlobalQ->RowsAffected();
         CreeazaCache();
         const int luna = p.value("luna").toInt();
         int an = p.value("an").toInt();
@@ -183,8 +178,7 @@ int main(int argc, char **argv)
         linie("Populeaza", dosare, populare);
         linie("Salveaza", decizii, mediana(salvari));
         linie("bulk insert of the decisions alone", decizii, mediana(inserari));
-        out << "# checksum " << control << ", working month " << luna << "/" << an << ", " << schimbate
-            << " type-200 case files counted as type 100" << '\n';
+        out << "# checksum " << control << ", working month " << luna << "/" << an << '\n';
         GlobalTR->Rollback();
     } catch (const std::exception &e) {
         err << "velor_bench_decisions: " << MesajEroare(e) << '\n';

@@ -13,11 +13,6 @@ using namespace UStructuriDate;
 
 namespace {
 
-// The amount as LISTA_FISE_CALCUL_DOSAR keeps it (two decimals, the database's
-// rounding): a recalculated amount with four decimals compared with the stored
-// one would otherwise differ at every run and add a sheet each time.
-Currency CumSePastreaza(Currency suma) { return Currency::FromRaw(suma.DivRound(100).Raw() * 100); }
-
 bool Monoparental(const TPERSOANE_D *d)
 {
     const QString f = d ? d->D_TITULARUL_ESTE_SINGUR.trimmed() : QString();
@@ -31,6 +26,11 @@ QString MesajIncalzire(int cod)
 }
 
 } // namespace
+
+Currency SumaCumSePastreaza(Currency suma)
+{
+    return Currency::FromRaw(suma.DivRound(100).Raw() * 100);
+}
 
 template <class F>
 void TListaDosareLoco::PentruDosareleTitularului(int id_persoana, F &&f)
@@ -256,10 +256,12 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
                 continue;
             TLISTA_FISE_CALCUL_DOSAR &calculat = d->LISTA_FISE_CALCUL_DOSAR_Calculat;
             const TLISTA_FISE_CALCUL_DOSAR &existent = d->LISTA_FISE_CALCUL_DOSAR_Existent;
-            if (CumSePastreaza(calculat.CUANTUM_AJUTOR) == existent.CUANTUM_AJUTOR
+            if (SumaCumSePastreaza(calculat.CUANTUM_AJUTOR) == SumaCumSePastreaza(existent.CUANTUM_AJUTOR)
                 && calculat.NR_ORE_MUNCA_CALCULAT == existent.NR_ORE_MUNCA_CALCULAT)
                 continue;
             salvate.emplace_back(d.get(), calculat.ID_FISA_CALCUL);
+            // the cached copy holds what the row holds
+            calculat.CUANTUM_AJUTOR = SumaCumSePastreaza(calculat.CUANTUM_AJUTOR);
             calculat.ID_FISA_CALCUL = -1;
             lista.FaInsertMasiv(calculat, Q1, Q2);
             d->PlataCalculata = calculat.CUANTUM_AJUTOR;

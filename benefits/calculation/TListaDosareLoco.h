@@ -9,6 +9,11 @@
 
 namespace UProceduriCalcul {
 
+// An amount or hours as DOSARE and a sheet's CUANTUM_AJUTOR keep them: two decimals, rounded half
+// away from zero as the database rounds. A four-decimal result compared with a stored one would
+// differ at every run.
+Currency SumaCumSePastreaza(Currency suma);
+
 // One case file of a recalculation run: its latest sheet, kept, and a copy recomputed.
 class TDosarLoco
 {

@@ -235,9 +235,13 @@ void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, d
     GolesteVederile();
     ListaDosareN = std::make_unique<TListaDosare>();
     ListaDosareN->Populeaza(PentruLuna, Cache->Configurari->CONFIGURARE.AN_CURENT, set);
-    if (LocatieSalvare.isEmpty())
+    if (LocatieSalvare.isEmpty()) {
         for (int t = 0; t < NrTaburi; ++t)
             PopuleazaTab(t);
+        // the closing logs it; the clerk at the workbench is told once per run
+        if (ListaDosareN->NrDosareTip200() > 0)
+            ShowMessage(ListaDosareN->TextDosareTip200());
+    }
 }
 
 void TDispozitiaPrimarului::GolesteVederile()

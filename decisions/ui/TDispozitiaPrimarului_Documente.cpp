@@ -3,6 +3,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
+#include "decisions/SalvareDispozitii.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
@@ -160,29 +161,22 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     const TDateTime data = TDateTime::FromDate(DataOperatiunii.ToDate());
     const QString ymd = DataYMD(data);
 
+    const TSalvareDispozitii salvare(*ListaDosareN, NumarPrimDocument(), data);
     TDispozitiaPrimarului_Documente_Raport raport;
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
-    CompuneDispozitiile(*ListaDosareN, NumarPrimDocument(), data, AscundDatele_GDPR,
-                        [&](const TDispozitieCompusa &d) {
-                            raport.AdaugaDispozitie(d);
-                            if (AscundDatele_GDPR && formatWeb != QLatin1String("2")) {
-                                const QString nume = NumeFisierDispozitie(d, data);
-                                raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/OnLine/") + nume, nume,
-                                                         ymd, TitluDispozitie(d), &CoadaPublicare);
-                            }
-                        });
+    salvare.Compune(AscundDatele_GDPR, [&](const TDispozitieCompusa &d) {
+        raport.AdaugaDispozitie(d);
+        if (AscundDatele_GDPR && formatWeb != QLatin1String("2")) {
+            const QString nume = NumeFisierDispozitie(d, data);
+            raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/OnLine/") + nume, nume, ymd,
+                                     TitluDispozitie(d), &CoadaPublicare);
+        }
+    });
 
     const QString numeComasat = QStringLiteral("Dispozitii_") + ymd + QStringLiteral(".PDF");
     if (!AscundDatele_GDPR) {
-        if (!Q1 || !Q2 || !Q3) {
-            db::RollbackGuard g(*GlobalTR);
-            GlobalTR->StartTransaction();
-            ListaDosareN->Salveaza(*GlobalQ1, *GlobalQ2, *GlobalQ3);
-            GlobalTR->Commit();
-        } else {
-            ListaDosareN->Salveaza(*Q1, *Q2, *Q3);
-        }
+        salvare.Salveaza(Q1, Q2, Q3);
         if (!LocatieSalvarePDF.isEmpty()) {
             ArataPrevizualizareRaport(raport.Raport, this);
             QDir().mkpath(LocatieSalvarePDF + QStringLiteral("/Dispozitii/Comasate"));

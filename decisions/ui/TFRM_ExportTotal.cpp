@@ -135,6 +135,13 @@ void TFRM_ExportTotal::RzBitBtn2Click()
         else
             ShowMessage(lasate.trimmed());
     }
+    if (!linii.NumeInlocuite.isEmpty()) {
+        if (Jurnal)
+            for (const QString &l : linii.NumeInlocuite)
+                Jurnal(l);
+        else
+            ShowMessage(linii.NumeInlocuite.join(QStringLiteral("\r\n")));
+    }
     if (NrTotalPozitii == 0) {
         ShowMessage(QStringLiteral("Nu exista date pentru export!"));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decisions/RulareInchidereLuna.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -34,14 +36,7 @@ public:
     static bool GenereazaAnexaStandard(int anexa, QWidget *owner, const QString &cale);
 
     // Milliseconds of the last run's steps.
-    struct TDurate
-    {
-        qint64 Recalculare = 0;
-        qint64 Clasificare = 0;
-        qint64 Salvare = 0;
-        qint64 Anexe = 0;
-        qint64 Tabela = 0;
-    } Durate;
+    UInchidereLuna::TRulareInchidere::TDurate Durate;
 
     QComboBox *RzComboBox1;
     QComboBox *RzComboBox2;

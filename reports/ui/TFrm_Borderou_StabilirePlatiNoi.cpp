@@ -22,7 +22,7 @@ macheta::Anexa Macheta()
     a.blocPrimarie = false;
     a.caseta = {QStringLiteral("Anexa 7")};
     a.stangaSus = {QStringLiteral("PRIMARIA: ") + Camp(A, "Primaria"), QStringLiteral("JUDET: ") + Camp(A, "Judet"),
-                   QStringLiteral("ADRESA:"), QStringLiteral("C.I.F.: ") + Camp(A, "CIF"),
+                   QStringLiteral("ADRESA: ") + Camp(A, "Adresa"), QStringLiteral("C.I.F.: ") + Camp(A, "CIF"),
                    QStringLiteral("COD POSTAL: ") + Camp(A, "CodPostal"),
                    QStringLiteral("OFICIUL POSTAL: ") + Camp(A, "OficiulPostal"),
                    QStringLiteral("Nr.: ") + Camp(A, "NrDocument"), QStringLiteral("Data: ") + Camp(A, "DataDocument")};
@@ -131,6 +131,7 @@ void TFrm_Borderou_StabilirePlatiNoi::RzBitBtn1Click()
                           {"Primaria", c.DenumireUnitate},
                           {"Judet", c.Judet},
                           {"CIF", c.CodFiscal},
+                          {"Adresa", CompuneAdresa({{"", c.Localitate}, {"Str. ", c.Strada}, {"Nr. ", c.Numar}})},
                           {"CodPostal", c.CodPostal},
                           {"OficiulPostal", QString()},
                           {"NrDocument", RzEdit1->text()},

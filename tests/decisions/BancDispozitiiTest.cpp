@@ -90,11 +90,13 @@ TEST_F(BancDispozitii, NothingToIssueClosesWithoutDocuments)
     complet(p, 1, "P", 1, Lei(300), Lei(10), Lei(300), Lei(10));
     const int d = dosar(p, 1, "A", 2);
     cerere(d);
+    dosar(p, 200, "P", 3, Lei(10));   // no calculation, no decision: named once
     TDispozitiaPrimarului b;
     faraRecalculare(b);
     b.InitializareForm(3, QString(), nullptr, nullptr, nullptr);
     ASSERT_EQ(b.ListaDosareN->NrIstoric(), 1);
     ASSERT_EQ(b.ListaDosareN->NrDosareNoiNefinalizate(), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{b.ListaDosareN->TextDosareTip200()});
     b.RzBitBtn9Click();
     EXPECT_FALSE(b.AmAvutActivitate);
     EXPECT_EQ(b.result(), QDialog::Accepted);

@@ -68,6 +68,7 @@ protected:
         p->NUME = nume;
         p->PRENUME = prenume;
         p->CNP = cnp;
+        p->MOD_PLATA = 1;   // by postal order: a holder in payment needs one
         return adauga(*Cache->ListaPERSOANE, p);
     }
 

@@ -88,7 +88,8 @@ TEST_F(ExportTotal, OneLinePerCaseFileInPaymentFromItsLatestSheetBeforeTheMonth)
         const char *cnp, *cod, *nrpers, *suma;
     };
     // VMG first, then the allowances in the order of their sheets
-    const Asteptat asteptat[] = {{"1800101000013", "101", "1", "120.00"},
+    // the VMG case file pays what its decision put in payment, not its later undecided sheet
+    const Asteptat asteptat[] = {{"1800101000013", "101", "1", "100.00"},
                                  {"2800101000011", "005", "4", "350.00"},
                                  {"2800101000012", "004", "5", "200.00"},
                                  {"1800101000015", "004", "1", "75.00"}};
@@ -105,6 +106,14 @@ TEST_F(ExportTotal, OneLinePerCaseFileInPaymentFromItsLatestSheetBeforeTheMonth)
     }
     EXPECT_EQ(t.Randuri[1]["NUMEPREN"], lung.left(60));
     EXPECT_EQ(t.Randuri[0]["NUMEPREN"], "Vmg Ion");
+}
+
+// One name the code page cannot hold no longer stops the table: it is written with a replacement.
+TEST(InCodPagina, LettersLoseTheirAccentOtherCharactersBecomeAQuestionMark)
+{
+    EXPECT_EQ(InCodPagina(QString::fromUtf8("J\u00f8rgen \u016cdo")), "J?rgen Udo");
+    EXPECT_EQ(InCodPagina(QString::fromUtf8("\u0219tefan \u0102na")), QString::fromUtf8("\u0219tefan \u0102na"))
+        << "what the code page holds stays";
 }
 
 TEST_F(ExportTotal, TheMonthIsTheExportDatesInItsOwnYear)

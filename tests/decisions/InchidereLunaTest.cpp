@@ -21,7 +21,7 @@ namespace {
 
 const char *const Anulare =
     "Deoarece au fost constatate probleme, niciuna din operatiunile efectuate in aceasta procedura nu vor fi salvate "
-    "in baza de date!#13#10Va rugam remediati toate problemele aparute, dupa care, va rugam sa incercati din nou.";
+    "in baza de date!\r\nVa rugam remediati toate problemele aparute, dupa care, va rugam sa incercati din nou.";
 
 class InchidereLuna : public BazaExport
 {
@@ -371,6 +371,99 @@ TEST_F(InchidereLuna, ATableOfTheDayAlreadyThereIsRefusedBeforeTheRun)
     EXPECT_EQ(citeste(tabela), "trimis");
     EXPECT_TRUE(ferestre.isEmpty());
     EXPECT_TRUE(f->RzMemo1->toPlainText().isEmpty());
+}
+
+// A closing that did not do its work never ends in "succes": a holder in payment without a payment mode
+// is named, and the run is taken back as when an annex fails.
+TEST_F(InchidereLuna, AHolderWithoutPaymentModeIsNamedAndTheRunTakenBack)
+{
+    const int p = persoana(QStringLiteral("Farplata"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    complet(p, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    TListaPERSOANE::PtrRand r;
+    ASSERT_TRUE(Cache->ListaPERSOANE->GetPERSOANE(p, r));
+    TPERSOANE fara = *r;
+    fara.MOD_PLATA = 0;
+    scrie([&](db::Query &q) { Cache->ListaPERSOANE->FaUpdate(fara, q); });
+    auto f = fereastra();
+    bool anexe = false;
+    f->GenereazaAnexa = [&](int, QWidget *, const QString &) { return anexe = true; };
+    f->RzBitBtn13Click();
+    const QStringList j = jurnal(*f);
+    EXPECT_TRUE(j.contains("   -> Titularul Farplata Ion (CNP 1800101000013), dosarul nr. 7 in plata, nu are configurat "
+                           "modul de plata: completati-l in fisa personala, sectiunea \"I. Mod de plata\"."))
+        << j.join('\n').toStdString();
+    EXPECT_EQ(j.last(), "Inchiderea de luna s-a finalizat cu PROBLEME.");
+    EXPECT_FALSE(mesaje.Inregistrator.Texte().join('\n').contains("succes"));
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
+    EXPECT_FALSE(anexe);
+    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+TEST_F(InchidereLuna, NoPaymentLinesWhileCaseFilesArePaidIsAProblem)
+{
+    const int p = persoana(QStringLiteral("Martie"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    const int d = dosar(p, 1, "P", 7, Lei(300), Lei(10));
+    const int c = cerere(d);
+    ancheta(d, p, Zi(2024, 1, 15));
+    fisaLa(d, c, Zi(2024, 3, 5), Lei(300), Lei(10));   // no sheet before the month: no line
+    auto f = fereastra();
+    f->GenereazaAnexa = [](int, QWidget *, const QString &) { return true; };
+    f->RzBitBtn13Click();
+    const QStringList j = jurnal(*f);
+    EXPECT_TRUE(j.contains("   -> Nu exista date pentru export, desi 1 dosare sunt in plata: fisierul DBF nu a fost "
+                           "generat"))
+        << j.join('\n').toStdString();
+    EXPECT_EQ(j.last(), "Inchiderea de luna s-a finalizat cu PROBLEME.");
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
+    EXPECT_TRUE(luniInchise().isEmpty());
+}
+
+// The commit stands, but a table that could not take its name is named, and the run says so. Driven
+// through the run itself, without the window.
+TEST_F(InchidereLuna, ATableLeftUnderItsTemporaryNameIsNamed)
+{
+    const int p = persoana(QStringLiteral("Vmg"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    complet(p, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    dosar(p, 200, "P", 8, Lei(50));
+    dosar(p, 200, "A", 9);
+    const QString tabela = fisier("/014305857_31_03_2024.DBF");
+
+    UInchidereLuna::TRulareInchidere r;
+    r.Luna = 3;
+    r.AnInchis = 2024;
+    r.Folder = folder.path();
+    QStringList j;
+    r.Jurnal = [&](const QString &l) { j << l; };
+    TListaDosare lista;
+    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
+        set.Populeaza();
+        dupaRecalcul();
+        lista.Populeaza(luna, 2024, set);
+        return lista;
+    };
+    r.GenereazaAnexa = [](int, const QString &) { return true; };
+    // the table is written; another export of the day takes its name meanwhile
+    r.Exporta = [&](const QDate &) {
+        scrieFisier(tabela + ".partial", "tabela lunii");
+        scrieFisier(tabela, "alt export");
+        return UInchidereLuna::TExportPlati{1, tabela + ".partial", tabela};
+    };
+    A->Activeaza();
+    EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::ReusitaCuTabelaNemutata);
+
+    EXPECT_EQ(j.filter("de tip 200").size(), 1) << j.join('\n').toStdString();
+    EXPECT_TRUE(j.contains("   -> 2 dosare de tip 200 (supliment pentru energie electrica) nu au fost luate in calcul: "
+                           "acest tip nu are calcul si nu primeste dispozitii"));
+    EXPECT_TRUE(j.contains("         -> " + QDir::toNativeSeparators(tabela + ".partial"))) << j.join('\n').toStdString();
+    EXPECT_EQ(j.last(), "Inchiderea de luna s-a finalizat cu PROBLEME.");
+    const QString m = mesaje.Inregistrator.Texte().last();
+    EXPECT_TRUE(m.startsWith("Luna a fost inchisa, dar fisierul platilor a ramas cu numele temporar:\r\n")) << m.toStdString();
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(tabela + ".partial")));
+    EXPECT_FALSE(m.contains("#13#10"));
+    EXPECT_EQ(citeste(tabela), "alt export");
+    EXPECT_EQ(citeste(tabela + ".partial"), "tabela lunii");
+    EXPECT_EQ(luniInchise(), (QList<int>{202401, 202402, 202403}));
 }
 
 TEST_F(InchidereLuna, ConfigurationDialogSavesTheTenSwitches)

@@ -260,26 +260,69 @@ TEST_F(ListaDosareTest, OnlyCessationsStillCallForDecisions)
     EXPECT_TRUE(L->AmDosareDePusInInchidereaDeLuna());
 }
 
-TEST_F(ListaDosareTest, UnknownTypeStopsTheRunAndLeavesNothingToSave)
+// Type 200 has no calculation and no decision: the run leaves it out and names it once.
+TEST_F(ListaDosareTest, ElectricitySupplementIsLeftOutAndCounted)
 {
     const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
-    complet(p, 1, "A", 1, Lei(300), Lei(10));
-    dosar(p, 200, "A", 2);
-    set.Populeaza();
-    TListaDosare L;
-    try {
-        L.Populeaza(3, 2024, set);
-        ADD_FAILURE() << "type 200 was accepted";
-    } catch (const EroareAplicatie &e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("Se pare ca a aparut un tip nou de dosar, iar aici ai uitat sa-i implementezi codul!"));
-    }
-    EXPECT_EQ(L.Nr(TLista::Completa), 0);
-    EXPECT_FALSE(L.AmDosareDePusInInchidereaDeLuna());
-    // every paused list checks its changes again
+    const int vmg = complet(p, 1, "A", 1, Lei(300), Lei(10));
+    const int nou = dosar(p, 200, "A", 2);
+    // a migrated one in payment, with a sheet of its own
+    const int inPlata = complet(p, 200, "P", 3, Lei(50), Lei(0), Lei(50));
+    auto L = ruleaza();
+    EXPECT_EQ(L->NrDosareTip200(), 2);
+    EXPECT_EQ(L->TextDosareTip200(),
+              QStringLiteral("2 dosare de tip 200 (supliment pentru energie electrica) nu au fost luate in calcul: "
+                             "acest tip nu are calcul si nu primeste dispozitii"));
+    EXPECT_EQ(Chei(L->ListaDosareCompleta()), std::vector<int>{vmg});
+    TDosar *d = nullptr;
+    EXPECT_FALSE(L->GetDosarCompleta(nou, d));
+    EXPECT_FALSE(L->GetDosarCompleta(inPlata, d));
+    EXPECT_EQ(Chei(L->ListaDosareInAsteptare()), std::vector<int>{vmg});
+    EXPECT_TRUE(TextDosareFaraDecizii(0).isEmpty());
     EXPECT_TRUE(Cache->ListaCuDosare->ListaDOSARE.ValidezHASH());
-    EXPECT_TRUE(Cache->Configurari->CONFIGURARE.ValidezHASH());
-    EXPECT_TRUE(Cache->InfoPersoane->ListaADEVERINTE_FINANTE->ValidezHASH());
+}
+
+// The recalculation's four decimals against the two that DOSARE keeps: 169,9915 lei calculated for a
+// holder paid 169,99 is the same amount, and so are 10,1249 hours against 10,12.
+TEST_F(ListaDosareTest, AmountsAndHoursCompareAtTheCent)
+{
+    struct Caz
+    {
+        int64_t suma, ore;   // raw, 1/10,000 lei
+        TLista lista;
+        Currency salvat;
+    };
+    const Caz cazuri[] = {
+        {1699915, 101249, TLista::Istoric, Currency::FromRaw(1699900)},
+        {1699950, 101200, TLista::Modificare, Currency::FromRaw(1700000)},   // half a cent goes up
+        {1699900, 101250, TLista::Modificare, Currency::FromRaw(1699900)},
+    };
+    int nr = 0;
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.suma);
+        const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+        const int d = complet(p, 1, "P", ++nr, Currency::FromRaw(1699900), Currency::FromRaw(101200),
+                              Currency::FromRaw(1699900), Currency::FromRaw(101200));
+        auto L = ruleaza(3, 2024, [&](UProceduriCalcul::TListaDosareLoco &set) {
+            UProceduriCalcul::TDosarLoco *loco = nullptr;
+            ASSERT_TRUE(set.GetPozitie(d, loco));
+            loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR = Currency::FromRaw(c.suma);
+            loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT = Currency::FromRaw(c.ore);
+        });
+        EXPECT_EQ(ListaDosarului(*L, d), c.lista);
+        TDosar *r = nullptr;
+        ASSERT_TRUE(L->GetDosarCompleta(d, r));
+        EXPECT_EQ(r->CuantumAjutor_CalculatCurent, c.salvat);
+    }
+}
+
+TEST(SumaCumSePastreaza, TwoDecimalsHalfAwayFromZero)
+{
+    using UProceduriCalcul::SumaCumSePastreaza;
+    EXPECT_EQ(SumaCumSePastreaza(Currency::FromRaw(1699915)), Currency::FromRaw(1699900));
+    EXPECT_EQ(SumaCumSePastreaza(Currency::FromRaw(1699950)), Currency::FromRaw(1700000));
+    EXPECT_EQ(SumaCumSePastreaza(Currency::FromRaw(-1699950)), Currency::FromRaw(-1700000));
+    EXPECT_EQ(SumaCumSePastreaza(Currency::FromRaw(1699949)), Currency::FromRaw(1699900));
 }
 
 TEST_F(ListaDosareTest, UnknownStageStopsTheRun)

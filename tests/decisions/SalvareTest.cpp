@@ -161,6 +161,37 @@ TEST_F(SalvareTest, EveryBadRecordIsNamedBeforeAnyWrite)
     EXPECT_EQ(master->STADIU, QStringLiteral("A"));
 }
 
+// A case file deleted on another workstation between the run and the save: its decision was printed,
+// so nothing is saved and the message names it, instead of saving the others without it.
+TEST_F(SalvareTest, CaseFileDeletedElsewhereStopsTheSaveBeforeAnyWrite)
+{
+    semnaturi();
+    std::vector<int> dosare;
+    for (int i = 0; i < 4; ++i) {
+        const int p = persoana(QStringLiteral("Titular%1").arg(i), QStringLiteral("X"), QStringLiteral("1800101000001"));
+        dosare.push_back(complet(p, 1, "A", 10 + i, Lei(300), Lei(10)));
+    }
+    auto L = ruleaza();
+    ASSERT_EQ(L->NrDosareInAsteptare(), 4);
+    Numeroteaza(*L, 1);
+    const int sters = L->ListaDosareInAsteptare().front()->id_dosar;
+    const QString unde = QStringLiteral("WHERE ID_DOSAR = %1").arg(sters);
+    for (const char *t : {"DISPOZITIA_PRIMARULUI", "LISTA_FISE_CALCUL_DOSAR", "ANCHETE_SOCIALE_DOSAR", "CERERI_DOSAR",
+                          "DOSARE"})
+        A->Sterge(QLatin1String(t), QStringLiteral("DELETE FROM %1 ").arg(QLatin1String(t)) + unde);
+    const int64_t scrise = numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE STADIU <> 'A'"));
+    try {
+        salveaza(*L);
+        ADD_FAILURE() << "the save went through";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("dosarul nr. 10 (Titular0 X): dosarul a fost sters")))
+            << e.Message().toStdString();
+        EXPECT_EQ(e.Message().count(QStringLiteral("dosarul nr.")), 1) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(decizii().isEmpty());
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE STADIU <> 'A'")), scrise);
+}
+
 TEST_F(SalvareTest, SignaturesNotConfiguredStopTheSave)
 {
     const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));

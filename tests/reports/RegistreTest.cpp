@@ -125,6 +125,18 @@ TEST_F(RegistreLunare, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
 {
     acordat("Februarescu", Zi(2024, 2, 29), Currency::FromLei(300));
     acordat("Ianuarescu", Zi(2024, 1, 31), Currency::FromLei(300));
+    // a sheet of January granted by a decision of February, as a closing grants it: the decision counts
+    {
+        const int p = persoana({"Decisescu", "Ion", "1800101000000"});
+        const int d = dosar(p, tdVMG);
+        const int f = fisa(d, Currency::FromLei(250));
+        A->Exec(QStringLiteral("UPDATE LISTA_FISE_CALCUL_DOSAR SET DATA_INTOCMIRII = '20.01.2024', UTILIZATOR = 'ana', "
+                               "CALCULATOR = 'PC' WHERE ID_FISA_CALCUL = %1").arg(f));
+        dispozitie({d, f, tdVMG, stare::Acordare, Zi(2024, 2, 29), Currency::FromLei(250), "77"});
+        dispozitie({d, f, tdVMG, stare::Modificare, Zi(2024, 2, 29), Currency::FromLei(250), "78"});
+    }
+    A->Exec("UPDATE CONFIGURARE SET LOCALITATE = 'Deva', STRADA = 'Unirii', NUMAR = '3', COD_POSTAL = '330001', "
+            "UTILIZATOR = 'ana', CALCULATOR = 'PC'");
     incarca();
     TFrm_Borderou_StabilirePlatiNoi f(nullptr);
     ASSERT_EQ(f.RzComboBox2->count(), 3);
@@ -149,6 +161,9 @@ TEST_F(RegistreLunare, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
     const QString t = tiparit();
     EXPECT_TRUE(t.contains("Februarescu"));
     EXPECT_FALSE(t.contains("Ianuarescu"));
+    EXPECT_EQ(t.count("Decisescu"), 1) << "its granting decision, once";
+    EXPECT_TRUE(t.contains("ADRESA: Deva, Str. Unirii, Nr. 3")) << t.toStdString();
+    EXPECT_TRUE(t.contains("COD POSTAL: 330001"));
     EXPECT_TRUE(t.contains("pentru luna Martie - 2024"));
     EXPECT_TRUE(t.contains("Albu"));
 }
@@ -242,16 +257,38 @@ TEST_F(RegistreLunare, Annex14RegisterIncomeChangesAndSuspensions)
     EXPECT_EQ(t.Valoare(1, "SUSPENDARE_DREPT"), "X");
 }
 
-TEST_F(RegistreLunare, MonthlyRegisterListsTheDecisionsFromTheMonthsFirstDay)
+// Everyone paid in the month, once: the paying decision in force by its last day, whenever it was issued.
+TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
 {
     const int singur = acordat("Singurescu", Zi(2024, 3, 1), Currency::FromLei(100));
     sectiuneaD(singur, "1");
     const int doi = acordat("Dublescu", Zi(2024, 3, 20), Currency::FromLei(100));
     sectiuneaD(doi, "2", "Partener", "Ana");
     acordat("Februarescu", Zi(2024, 2, 28), Currency::FromLei(100));
+    acordat("Aprilescu", Zi(2024, 4, 1), Currency::FromLei(100));
     const int susp = acordat("Suspendatu", Zi(2024, 3, 5), Currency::FromLei(100));
     A->Exec(QStringLiteral("UPDATE DOSARE SET STADIU = 'S', UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1").arg(susp));
     acordat("Urgentescu", Zi(2024, 3, 5), Currency::FromLei(100), tdAjutorUrgenta);
+    // granted, suspended, then ended: it pays nothing
+    {
+        const int p = persoana({"Incetatu", "Ion", "1800101000000"});
+        const int d = dosar(p, tdVMG, stadiu::Incetat);
+        const int f = fisa(d, Currency::FromLei(100));
+        dispozitie({d, f, tdVMG, stare::Acordare, Zi(2024, 1, 31), Currency::FromLei(100), "1"});
+        dispozitie({d, f, tdVMG, stare::Suspendare, Zi(2024, 2, 29), Currency::FromLei(100), "2"});
+        dispozitie({d, f, tdVMG, stare::Incetare, Zi(2024, 3, 10), Currency::FromLei(0), "3"});
+    }
+    // granted, then modified twice: one line, the latest modification
+    {
+        const int p = persoana({"Modificatu", "Ion", "1800101000000"});
+        const int d = dosar(p, tdVMG);
+        const int f1 = fisa(d, Currency::FromLei(100));
+        const int f2 = fisa(d, Currency::FromLei(120));
+        const int f3 = fisa(d, Currency::FromLei(130));
+        dispozitie({d, f1, tdVMG, stare::Acordare, Zi(2024, 1, 31), Currency::FromLei(100), "11"});
+        dispozitie({d, f2, tdVMG, stare::Modificare, Zi(2024, 2, 29), Currency::FromLei(120), "12"});
+        dispozitie({d, f3, tdVMG, stare::Modificare, Zi(2024, 3, 31), Currency::FromLei(130), "13"});
+    }
 
     TFRM_RAP_Borderou_ASF f(nullptr);
     f.OnClickDown(nullptr);
@@ -263,10 +300,22 @@ TEST_F(RegistreLunare, MonthlyRegisterListsTheDecisionsFromTheMonthsFirstDay)
     f.RzEdit1->setText("9");
     f.RzBitBtn1Click();
     ASSERT_EQ(previzualizari, 1);
-    ASSERT_EQ(f.LiniiRaport.RowCount(), 2);
-    EXPECT_EQ(f.LiniiRaport.Get(0, "NUME").AsText(), "Singurescu");
-    EXPECT_EQ(f.LiniiRaport.Get(0, "TIP_FAMILIE").AsText(), "1");
-    EXPECT_EQ(f.LiniiRaport.Get(1, "TIP_FAMILIE").AsText(), "2");
+    QStringList nume;
+    for (int i = 0; i < f.LiniiRaport.RowCount(); ++i)
+        nume << f.LiniiRaport.Get(i, "NUME").AsText();
+    nume.sort();
+    EXPECT_EQ(nume, (QStringList{"Dublescu", "Februarescu", "Modificatu", "Singurescu"}));
+    for (int i = 0; i < f.LiniiRaport.RowCount(); ++i) {
+        const QString n = f.LiniiRaport.Get(i, "NUME").AsText();
+        if (n == "Singurescu")
+            EXPECT_EQ(f.LiniiRaport.Get(i, "TIP_FAMILIE").AsText(), "1");
+        if (n == "Dublescu")
+            EXPECT_EQ(f.LiniiRaport.Get(i, "TIP_FAMILIE").AsText(), "2");
+        if (n == "Modificatu") {
+            EXPECT_EQ(f.LiniiRaport.Get(i, "NR_DISPOZITIE").AsText(), "13");
+            EXPECT_EQ(f.LiniiRaport.Get(i, "CUANTUM_AJUTOR").AsText(), "130,00");
+        }
+    }
     EXPECT_TRUE(tiparit().contains("AJUTOARE VMG"));
     EXPECT_TRUE(tiparit().contains("LUNA Martie 2024"));
 

@@ -1,5 +1,6 @@
 #include "PaginaBeneficiu.h"
 
+#include "benefits/calculation/TListaDosareLoco.h"
 #include "benefits/calculation/ui/TFisaCalcul_Alocatii.h"
 #include "benefits/calculation/ui/TFisaCalcul_Incalzire.h"
 #include "benefits/calculation/ui/TFisaCalcul_L416_VMG.h"
@@ -358,9 +359,11 @@ void PaginaBeneficiu::FisaNoua(bool Comparata, int IdCerere, TDateTime Data)
             return;
     }
     if (Comparata) {
-        // the automatic sheet is kept only when its amount differs from the latest sheet's
+        // the automatic sheet is kept only when its amount differs from the latest sheet's, at the cent
+        // the sheet is stored with
         const TFisaCalculN *ultima = UltimaFisa(*DosarN->ListaFiseCalcul);
-        if (ultima && ultima->LISTA_FISE_CALCUL_DOSAR->CUANTUM_AJUTOR == r.CUANTUM_AJUTOR)
+        if (ultima && UProceduriCalcul::SumaCumSePastreaza(ultima->LISTA_FISE_CALCUL_DOSAR->CUANTUM_AJUTOR) ==
+                          UProceduriCalcul::SumaCumSePastreaza(r.CUANTUM_AJUTOR))
             return;
     }
     if (Descriere.Pagina == Fel::Urgenta)

@@ -1,0 +1,348 @@
+#include "decisions/RulareInchidereLuna.h"
+
+#include "benefits/calculation/RecalculGeneral.h"
+#include "benefits/calculation/TListaDosareLoco.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/GrupConversiiData.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
+#include "decisions/DocumenteDispozitii.h"
+#include "decisions/SalvareDispozitii.h"
+#include "decisions/UFRM_ExportTotal.h"
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/DbfWriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+
+using namespace UStructuriDate;
+using namespace UHelper_DispozitiaPrimarului_N;
+using namespace UFRM_ExportTotal;
+
+namespace UInchidereLuna {
+
+namespace {
+
+const QString LiniePROBLEME = QStringLiteral("Inchiderea de luna s-a finalizat cu PROBLEME.");
+
+bool TipPlatit(int tip)
+{
+    return !CodAjutor(tip, false).isEmpty();
+}
+
+// The headless payments table: the lines of the month under the table's temporary name.
+TExportPlati ExportaFaraFereastra(const QString &folder, const QDate &dataPreluarii,
+                                  const std::function<void(const QString &)> &jurnal)
+{
+    TExportPlati r;
+    const QString finala = CaleTabela(folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
+    VerificaTabelaLipseste(finala);
+    QDir().mkpath(QFileInfo(finala).path());
+    const TListaCompletaExport linii(dataPreluarii);
+    if (const QString lasate = linii.TextFaraCodAjutor(); !lasate.isEmpty())
+        jurnal(lasate);
+    for (const QString &l : linii.NumeInlocuite)
+        jurnal(l);
+    r.Linii = linii.NrTotalPozitii();
+    if (r.Linii == 0)
+        return r;
+    const QString temporara = CaleTemporara(finala);
+    QFile::remove(temporara);
+    try {
+        files::DbfWriter tabela(temporara, TListaCompletaExport::Campuri());
+        linii.Exporta(tabela, {});
+        tabela.Close();
+    } catch (...) {
+        QFile::remove(temporara);
+        throw;
+    }
+    r.TabelaTemporara = temporara;
+    r.TabelaFinala = finala;
+    return r;
+}
+
+} // namespace
+
+QString MesajAnulareInchidere()
+{
+    return QStringLiteral("Deoarece au fost constatate probleme, niciuna din operatiunile efectuate in aceasta "
+                          "procedura nu vor fi salvate in baza de date!\r\nVa rugam remediati toate problemele "
+                          "aparute, dupa care, va rugam sa incercati din nou.");
+}
+
+TRulareInchidere::TRulareInchidere() = default;
+TRulareInchidere::~TRulareInchidere() = default;
+
+void TRulareInchidere::Scrie(const QString &linie)
+{
+    if (Jurnal)
+        Jurnal(linie);
+}
+
+QStringList TRulareInchidere::TitulariFaraModPlata()
+{
+    auto &dosare = Cache->ListaCuDosare->ListaDOSARE;
+    auto &persoane = *Cache->ListaPERSOANE;
+    PauzaValidare<TListaDOSARE> p1(dosare);
+    PauzaValidare<TListaPERSOANE> p2(persoane);
+    QStringList linii;
+    QSet<int> numiti;
+    for (const auto &d : dosare.Lista()) {
+        if (d->STADIU.trimmed() != stadiu::InPlata || !TipPlatit(d->TIP_DOSAR) || numiti.contains(d->ID_PERSOANA))
+            continue;
+        TListaPERSOANE::PtrRand p;
+        if (!persoane.GetPERSOANE(d->ID_PERSOANA, p) || (p->MOD_PLATA >= 1 && p->MOD_PLATA <= 3))
+            continue;
+        numiti.insert(d->ID_PERSOANA);
+        linii << QStringLiteral("   -> Titularul %1 %2 (CNP %3), dosarul nr. %4 in plata, nu are configurat modul de "
+                                "plata: completati-l in fisa personala, sectiunea \"I. Mod de plata\".")
+                     .arg(p->NUME.trimmed(), p->PRENUME.trimmed(), p->CNP.trimmed())
+                     .arg(d->NR_DOSAR);
+    }
+    return linii;
+}
+
+int TRulareInchidere::DosareInPlataDeExportat()
+{
+    auto &dosare = Cache->ListaCuDosare->ListaDOSARE;
+    PauzaValidare<TListaDOSARE> p(dosare);
+    int n = 0;
+    for (const auto &d : dosare.Lista())
+        if (d->STADIU.trimmed() == stadiu::InPlata && TipPlatit(d->TIP_DOSAR))
+            ++n;
+    return n;
+}
+
+bool TRulareInchidere::Probleme(const QStringList &linii)
+{
+    for (const QString &l : linii)
+        Scrie(l);
+    Scrie(QStringLiteral(" "));
+    Scrie(QStringLiteral(" "));
+    Scrie(LiniePROBLEME);
+    return false;
+}
+
+TRezultatInchidere TRulareInchidere::Ruleaza()
+{
+    const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
+    if (Luna < 1 || Luna > 12) {
+        ShowMessage(QStringLiteral("Va rugam specificati luna de calcul"));
+        return TRezultatInchidere::Oprita;
+    }
+    if (AnInchis <= 0) {
+        ShowMessage(QStringLiteral("Va rugam specificati anul de calcul"));
+        return TRezultatInchidere::Oprita;
+    }
+    if (Folder.isEmpty()) {
+        ShowMessage(QStringLiteral("Va rugam configurati lista documentelor in care se genereaza automat in format PDF, "
+                                   "in timpul inchiderii de luna."));
+        return TRezultatInchidere::Oprita;
+    }
+    if (NeconfigurataLista(documente)) {
+        ShowMessage(QStringLiteral("Inca nu ati configurat lista documentelor care se genereaza in format PDF in mod "
+                                   "automat, la inchiderea de luna."));
+        return TRezultatInchidere::Oprita;
+    }
+    const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    const QDate dataPreluarii = UltimaZiDinLuna(TDateTime::EncodeDate(anCurent, Luna, 1)).ToDate();
+    // a table of that day already in the folder is the agency's: refused before anything is written
+    const QString tabela = CaleTabela(Folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
+    VerificaTabelaLipseste(tabela);
+
+    Durate = {};
+    NrDosareTip200 = 0;
+    TFisiereScrise fisiere;
+    for (const char *arbore : {"/Documente AJEPIS", "/Dispozitii", "/OnLine"})
+        fisiere.Fotografiaza(Cale(Folder, QLatin1String(arbore)));
+    TCoadaPublicare coada;
+    TExportPlati exportat;
+
+    auto anuleaza = [&] {
+        if (GlobalTR->Active()) {
+            try {
+                GlobalTR->Rollback();
+            } catch (...) {
+            }
+        }
+        coada.Goleste();
+        if (!exportat.TabelaTemporara.isEmpty())
+            fisiere.Adauga(exportat.TabelaTemporara);
+        fisiere.Anuleaza();
+        ShowMessage(MesajAnulareInchidere());
+    };
+
+    GlobalTR->StartTransaction();
+    bool reusit = false;
+    try {
+        reusit = RuleazaInTranzactie(fisiere, coada, exportat, dataPreluarii);
+    } catch (...) {
+        anuleaza();
+        throw;
+    }
+    if (!reusit) {
+        anuleaza();
+        return TRezultatInchidere::Anulata;
+    }
+
+    fisiere.Confirma();
+    QString nemutata;
+    try {
+        if (!exportat.TabelaTemporara.isEmpty())
+            MutaTabela(exportat.TabelaTemporara, exportat.TabelaFinala);
+    } catch (const std::exception &e) {
+        nemutata = MesajEroare(e);
+    }
+    // the website hears of the decisions only once they are committed
+    try {
+        if (!coada.Goala())
+            coada.Publica(TSetariPublicare::DinConfigurare());
+    } catch (const std::exception &e) {
+        Scrie(QStringLiteral("   -> Publicarea dispozitiilor nu s-a putut finaliza"));
+        ShowMessage(MesajEroare(e));
+    }
+    Scrie(QStringLiteral(" "));
+    Scrie(QStringLiteral(" "));
+    if (!nemutata.isEmpty()) {
+        // the month is closed, but the agency's table is not where the clerk will look for it
+        const QString temporara = QDir::toNativeSeparators(exportat.TabelaTemporara);
+        const QString finala = QDir::toNativeSeparators(exportat.TabelaFinala);
+        Scrie(QStringLiteral("Luna a fost inchisa, dar fisierul DBF a ramas cu numele temporar:"));
+        Scrie(QStringLiteral("         -> ") + temporara);
+        Scrie(QStringLiteral("   -> ") + nemutata);
+        Scrie(LiniePROBLEME);
+        ShowMessage(QStringLiteral("Luna a fost inchisa, dar fisierul platilor a ramas cu numele temporar:\r\n") +
+                    temporara + QStringLiteral("\r\n") + nemutata +
+                    QStringLiteral("\r\nRedenumiti-l in ") + finala +
+                    QStringLiteral(" inainte de a-l transmite."));
+        return TRezultatInchidere::ReusitaCuTabelaNemutata;
+    }
+    Scrie(QStringLiteral("Inchiderea de luna s-a finalizat cu succes."));
+    Scrie(QStringLiteral("   -> Documentele generate vor fi gasite in locatia configurata de dumneavoastra pentru salvare:"));
+    Scrie(QStringLiteral("         -> ") + Folder);
+    ShowMessage(QStringLiteral("Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet "
+                               "sectiunea de inchidere de luna"));
+    return TRezultatInchidere::Reusita;
+}
+
+bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublicare &coada,
+                                           TExportPlati &exportat, const QDate &dataPreluarii)
+{
+    const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
+    const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    if (GolesteJurnal)
+        GolesteJurnal();
+    Scrie(QStringLiteral("Generez toate dispozitiile primarului cu solutionari favorabile"));
+    QElapsedTimer ceas;
+    ceas.start();
+    Scrie(QStringLiteral("   -> Recalculez toate informatiile dosarelor"));
+    const auto dupaRecalcul = [&] {
+        Durate.Recalculare = ceas.restart();
+        Scrie(QStringLiteral("   -> Calculez documentele necesare si simulez finalitatea lor"));
+    };
+    TListaDosare *lista = nullptr;
+    if (Analizeaza) {
+        lista = &Analizeaza(Luna, dupaRecalcul);
+    } else {
+        m_set = std::make_unique<UProceduriCalcul::TListaDosareLoco>();
+        UProceduriCalcul::RuleazaRecalculGeneral(TDateTime::FromDateTime(QDateTime::currentDateTime()), m_set.get(),
+                                                 GlobalQ1, GlobalQ2, [](const QString &) {});
+        dupaRecalcul();
+        m_lista = std::make_unique<TListaDosare>();
+        m_lista->Populeaza(Luna, anCurent, *m_set);
+        lista = m_lista.get();
+    }
+    Durate.Clasificare = ceas.restart();
+    Scrie(QStringLiteral("   -> Am terminat analiza dosarelor"));
+    NrDosareTip200 = lista->NrDosareTip200();
+    if (NrDosareTip200 > 0)
+        Scrie(QStringLiteral("   -> ") + lista->TextDosareTip200());
+
+    const QString efecte = EfecteNegative(*lista);
+    if (!efecte.isEmpty()) {
+        const QString intrebare = IntrebareEfecteNegative(efecte);
+        const bool da = AcceptaEfecte ? AcceptaEfecte(intrebare)
+                                      : MessageDlg(intrebare, TipMesaj::Avertisment,
+                                                   {ButonMesaj::Da, ButonMesaj::Nu}) == ButonMesaj::Da;
+        if (!da) {
+            ShowMessage(QStringLiteral("Trebue sa apelez DEDICAT UDispozitiaPrimarului"));
+            return false;
+        }
+    } else {
+        Scrie(QStringLiteral("   -> Nu s-a constatat dosare care vor fi suspendate / modificate / suspendate / "
+                             "cu neacordare / nevinalizate. Pot trece linistit la pasul urmator"));
+    }
+
+    Scrie(QStringLiteral("   -> Salvez modificarile constatate"));
+    ceas.restart();
+    TEmitere emitere = TEmitere::Nimic;
+    if (Emite) {
+        emitere = Emite(coada);
+    } else if (lista->AmDosareDePusInInchidereaDeLuna()) {
+        const TSalvareDispozitii salvare(*lista, NrPrimDocumentPropus(),
+                                         UltimaZiDinLuna(TDateTime::EncodeDate(anCurent, Luna, 1)));
+        salvare.Numeroteaza();
+        salvare.Salveaza(GlobalQ1, GlobalQ2, GlobalQ3);
+        emitere = TEmitere::Emise;
+    }
+    switch (emitere) {
+    case TEmitere::Renuntat:
+        // a month is never closed without the decisions it needs
+        Scrie(QStringLiteral("   -> Dispozitiile nu au fost emise: luna nu se inchide fara ele"));
+        return false;
+    case TEmitere::Emise: Scrie(QStringLiteral("   -> Am salvat noile dispozitii inregistrate")); break;
+    case TEmitere::Nimic: Scrie(QStringLiteral("   -> Nu au fost dispozitii de generat!")); break;
+    }
+
+    // the annexes and the table pay by the payment mode: a holder without one is a problem, not a
+    // silent gap in Annex 6 and the table
+    if (const QStringList fara = TitulariFaraModPlata(); !fara.isEmpty()) {
+        Durate.Salvare = ceas.restart();
+        QStringList linii{QStringLiteral("   -> Exista titulari de dosare in plata fara modul de plata configurat:")};
+        linii << fara;
+        return Probleme(linii);
+    }
+
+    Cache->ListaLUNI_INCHISE->InchideLuna(AnInchis, Luna, anCurent, *GlobalQ);
+    Durate.Salvare = ceas.restart();
+
+    Scrie(QStringLiteral(" "));
+    Scrie(QStringLiteral("Incep generarea documentelor deja configurate pentru inchiderea de luna."));
+    for (int i = 0; i < NrAnexe; ++i) {
+        const TAnexaInchidere &a = Anexe()[size_t(i)];
+        if (!Activa(documente, a))
+            continue;
+        Scrie(QLatin1String(a.Linie));
+        const QString sub = QLatin1String(a.Subfolder);
+        if (!QDir().mkpath(Cale(Folder, sub)))
+            throw EroareAplicatie(QStringLiteral("Nu pot crea folderul ") + QDir::toNativeSeparators(Cale(Folder, sub)));
+        const QString cale = Cale(Folder, sub + QLatin1Char('/') + QLatin1String(a.Fisier));
+        fisiere.Pregateste(cale);
+        if (!GenereazaAnexa || !GenereazaAnexa(i, cale)) {
+            Durate.Anexe = ceas.restart();
+            return Probleme({});
+        }
+    }
+    Durate.Anexe = ceas.restart();
+
+    Scrie(QStringLiteral(" "));
+    Scrie(QStringLiteral("Generez fisierul DBF"));
+    exportat = Exporta ? Exporta(dataPreluarii)
+                       : ExportaFaraFereastra(Folder, dataPreluarii, [this](const QString &l) { Scrie(l); });
+    Durate.Tabela = ceas.restart();
+    if (exportat.Linii == 0) {
+        if (const int inPlata = DosareInPlataDeExportat(); inPlata > 0)
+            return Probleme({QStringLiteral("   -> Nu exista date pentru export, desi %1 dosare sunt in plata: "
+                                            "fisierul DBF nu a fost generat")
+                                 .arg(inPlata)});
+    }
+    GlobalTR->Commit();
+    return true;
+}
+
+} // namespace UInchidereLuna

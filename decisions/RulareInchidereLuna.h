@@ -1,0 +1,99 @@
+#pragma once
+
+#include "decisions/InchidereLuna.h"
+#include "decisions/PublicareDispozitii.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace UProceduriCalcul {
+class TListaDosareLoco;
+}
+
+namespace UInchidereLuna {
+
+// How the decisions of the month were issued.
+enum class TEmitere { Nimic, Emise, Renuntat };
+
+// What the payments export wrote: its lines and the table under its temporary name.
+struct TExportPlati
+{
+    int Linii = 0;
+    QString TabelaTemporara;
+    QString TabelaFinala;
+};
+
+// The final state of a run, for the window to show.
+enum class TRezultatInchidere { Oprita, Anulata, CuProbleme, Reusita, ReusitaCuTabelaNemutata };
+
+// One monthly closing: decisions, closed months, annexes and the payments table in one transaction
+// on the shared one, taken back whole at the first problem. The window feeds it and shows its log;
+// each step that needs a window is a hook, and without one the run does the step itself, headless.
+class TRulareInchidere
+{
+public:
+    TRulareInchidere();
+    ~TRulareInchidere();
+
+    // Month 1..12 and the year closed (0: not chosen), the folder of the documents.
+    int Luna = 0;
+    int AnInchis = 0;
+    QString Folder;
+
+    // Every log line, in order; the log is cleared once the checks passed.
+    std::function<void(const QString &)> Jurnal;
+    std::function<void()> GolesteJurnal;
+    // Recalculates and sorts every case file of the month; `dupaRecalcul` between the two steps.
+    // Unset: the general recalculation and the decision lists, here.
+    std::function<UHelper_DispozitiaPrimarului_N::TListaDosare &(int luna,
+                                                                       const std::function<void()> &dupaRecalcul)>
+        Analizeaza;
+    // Issues and saves the decisions in the run's transaction; web files go to `coada`.
+    // Unset: numbered from the next free number, dated the month's last day, saved without documents.
+    std::function<TEmitere(TCoadaPublicare &coada)> Emite;
+    // Writes annex `anexa` (the closing's order) at `cale`; false when it could not.
+    std::function<bool(int anexa, const QString &cale)> GenereazaAnexa;
+    // Writes the payments table of `DataPreluarii` into the folder under its temporary name.
+    // Unset: the table is written here.
+    std::function<TExportPlati(const QDate &DataPreluarii)> Exporta;
+    // The negative effects question; true to go on. Unset: a warning box with Yes and No.
+    std::function<bool(const QString &intrebare)> AcceptaEfecte;
+
+    // The run; the message boxes of its checks and problems go through the message service.
+    TRezultatInchidere Ruleaza();
+
+    // Milliseconds of the last run's steps.
+    struct TDurate
+    {
+        qint64 Recalculare = 0;
+        qint64 Clasificare = 0;
+        qint64 Salvare = 0;
+        qint64 Anexe = 0;
+        qint64 Tabela = 0;
+    } Durate;
+
+    // The case files of type 200 the run left out (0 before a run).
+    int NrDosareTip200 = 0;
+
+    // Case files in payment of a paid type whose holder has no payment mode, one line each.
+    static QStringList TitulariFaraModPlata();
+    // Case files in payment of a type the payments table carries.
+    static int DosareInPlataDeExportat();
+
+private:
+    bool RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublicare &coada, TExportPlati &exportat,
+                             const QDate &dataPreluarii);
+    bool Probleme(const QStringList &linii);
+    void Scrie(const QString &linie);
+
+    std::unique_ptr<UHelper_DispozitiaPrimarului_N::TListaDosare> m_lista;
+    std::unique_ptr<UProceduriCalcul::TListaDosareLoco> m_set;
+};
+
+// The rollback message of a closing that found problems.
+QString MesajAnulareInchidere();
+
+} // namespace UInchidereLuna
