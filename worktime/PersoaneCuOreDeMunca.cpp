@@ -23,32 +23,47 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
     m_persoane = &Persoane;
     Dict.clear();
     Lista.clear();
+    // the case files first, each once and in key order, then their holders the same way: the
+    // lookups then walk the lists' memory forwards instead of jumping about a whole town's rows
+    const auto fise = Fise.Lista();
+    std::vector<int> dosare;
+    dosare.reserve(size_t(fise.Count()));
+    for (const auto &f : fise)
+        if (f->NR_ORE_MUNCA_CALCULAT > Currency())
+            dosare.push_back(f->ID_DOSAR);
+    std::sort(dosare.begin(), dosare.end());
+    dosare.erase(std::unique(dosare.begin(), dosare.end()), dosare.end());
+    std::vector<int> titulari;
+    titulari.reserve(dosare.size());
     TListaDOSARE::PtrRand dosar;
-    for (const auto &f : Fise.Lista()) {
-        if (f->NR_ORE_MUNCA_CALCULAT <= Currency() || !Dosare.GetDOSARE(f->ID_DOSAR, dosar))
-            continue;
-        AdaugaPozitie(dosar->ID_PERSOANA);
-    }
+    for (int id : dosare)
+        if (Dosare.GetDOSARE(id, dosar))
+            titulari.push_back(dosar->ID_PERSOANA);
+    std::sort(titulari.begin(), titulari.end());
+    titulari.erase(std::unique(titulari.begin(), titulari.end()), titulari.end());
+    Dict.reserve(titulari.size());
+    for (int id : titulari)
+        AdaugaPozitie(id);
     Sortare();
 }
 
 void TListaPersoaneCuOreDeMunca::AdaugaPozitie(int id_persoana)
 {
-    if (Dict.count(id_persoana))
+    const auto [it, nou] = Dict.try_emplace(id_persoana);
+    if (!nou)
         return;
-    auto p = std::make_unique<TPersoanaCuOreDeMunca>();
-    p->id_persoana = id_persoana;
+    TPersoanaCuOreDeMunca &p = it->second;
+    p.id_persoana = id_persoana;
     TListaPERSOANE &persoane = m_persoane ? *m_persoane : *Cache->ListaPERSOANE;
     TListaPERSOANE::PtrRand r;
     if (persoane.GetPERSOANE(id_persoana, r))
-        p->NumeSiPrenume = r->NUME + QLatin1Char(' ') + r->PRENUME;
-    Dict.emplace(id_persoana, std::move(p));
+        p.NumeSiPrenume = r->NUME + QLatin1Char(' ') + r->PRENUME;
 }
 
 bool TListaPersoaneCuOreDeMunca::GetPersoana(int id_persoana, TPersoanaCuOreDeMunca *&Persoana) const
 {
     auto it = Dict.find(id_persoana);
-    Persoana = it == Dict.end() ? nullptr : it->second.get();
+    Persoana = it == Dict.end() ? nullptr : const_cast<TPersoanaCuOreDeMunca *>(&it->second);
     return Persoana != nullptr;
 }
 
@@ -67,8 +82,8 @@ void TListaPersoaneCuOreDeMunca::Sortare()
     };
     std::vector<Cheie> chei;
     chei.reserve(Dict.size());
-    for (const auto &[id, p] : Dict)
-        chei.push_back({colator.sortKey(p->NumeSiPrenume), p.get()});
+    for (auto &[id, p] : Dict)
+        chei.push_back({colator.sortKey(p.NumeSiPrenume), &p});
     std::sort(chei.begin(), chei.end(), [](const Cheie &a, const Cheie &b) {
         if (int c = a.k.compare(b.k))
             return c < 0;

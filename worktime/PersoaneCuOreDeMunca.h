@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +21,8 @@ struct TPersoanaCuOreDeMunca
 class TListaPersoaneCuOreDeMunca
 {
 public:
-    std::unordered_map<int, std::unique_ptr<TPersoanaCuOreDeMunca>> Dict;
+    // the entries live in the nodes, which keep their place when the table grows
+    std::unordered_map<int, TPersoanaCuOreDeMunca> Dict;
     std::vector<TPersoanaCuOreDeMunca *> Lista;   // display order
 
     // From the cache, its three lists paused meanwhile.

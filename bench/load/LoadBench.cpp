@@ -256,7 +256,7 @@ void incarcareCache(Context &c)
     const double ms = mediana(timpi);
     linie(c, "cache", "TOTAL", randuri, ms);
     if (c.fetchMs > 0)
-        nota(c, QStringLiteral("cache / fetch floor: %1 (%2 rows)").arg(QString::number(ms / c.fetchMs, 'f', 2)).arg(randuri));
+        nota(c, QStringLiteral("cache / fetch floor: %1 (%2 rows; target at most 1.15)").arg(QString::number(ms / c.fetchMs, 'f', 2)).arg(randuri));
     if (memorie > 0 && randuri > 0)
         nota(c, QStringLiteral("memory: %1 kB, %2 bytes per cached row (%3 rows)")
                     .arg(memorie)
@@ -551,7 +551,7 @@ void concurenta(Context &c)
                     .arg(QString::number(rata, 'f', 0))
                     .arg(esecuri));
         if (n == 4 && rata1 > 0)
-            nota(c, QStringLiteral("concurrency: 4 / 1 workstations: %1 (wanted at least 2)").arg(QString::number(rata / rata1, 'f', 2)));
+            nota(c, QStringLiteral("concurrency: 4 / 1 workstations: %1 (target at least 3)").arg(QString::number(rata / rata1, 'f', 2)));
     }
     // the town as it was for the benchmarks that follow (a closing refuses case files without a sheet):
     // what the workstations left goes, in the order their own deletes take

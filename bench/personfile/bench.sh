@@ -12,4 +12,5 @@ printf 'factor %s\t%s\n' "$BENCH_FACTOR" "$big"
 awk -F'\t' -v s="$small" -v b="$big" 'BEGIN {
   split(s, a, "\t"); split(b, c, "\t");
   r = a[4] > 0 ? c[4] / a[4] : 0;
-  printf "person file opening, town / tenth: %.2f (%s)\n", r, r < 1.5 ? "under 1.5" : "NOT under 1.5" }'
+  printf "person file opening, town / tenth: %.2f (target at most 1.3)\n", r;
+  printf "person file opening at the town: %.1f ms (target at most 150 ms)\n", c[4] }'

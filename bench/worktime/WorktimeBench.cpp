@@ -88,6 +88,6 @@ int main(int argc, char **argv)
         std::printf("%-40s %9d %9zu %12.2f %16.3f\n", "holder list of the position dialog", n, titulari, ms,
                     ms * 1000 / n);
     }
-    std::printf("cost per sheet, town against its tenth: %.2fx\n", perFisa[1] / perFisa[0]);
+    std::printf("cost per sheet, town against its tenth: %.2f (target at most 1.3)\n", perFisa[1] / perFisa[0]);
     return 0;
 }
