@@ -2,6 +2,7 @@
 #include "core/app/SetariIlizibile.h"
 #include "core/app/UDM.h"
 #include "core/app/Legaturi.h"
+#include "core/app/LimbaProgramului.h"
 #include "core/app/USplashScreen.h"
 #include "core/app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION_TEXT));
+    InstaleazaLimbaRomana();
 
     MesajeFereastra mesaje;
     InstaleazaServiciuMesaje(&mesaje);

@@ -160,6 +160,9 @@ void TListaAncheteSocialeN::Salveaza(int id_persoana, int id_dosar_loco, db::Que
         } else if (l->StareLinie == slNou || r.ID_ANCHETA_SOCIALA == -1) {
             JurnalSalvare::Seteaza(r.ID_PERSOANA, id_persoana);
             JurnalSalvare::Seteaza(r.ID_DOSAR, id_dosar_loco);
+            // the case file's applications are saved first: one chosen unsaved has its id by now
+            if (r.ID_CERERE == -1 && l->CerereNesalvata && l->CerereNesalvata->ID_CERERE != -1)
+                JurnalSalvare::Seteaza(r.ID_CERERE, l->CerereNesalvata->ID_CERERE);
             const int nou = lista.FaInsert(std::make_shared<TANCHETE_SOCIALE_DOSAR>(r), Q);
             JurnalSalvare::Seteaza(r.ID_ANCHETA_SOCIALA, nou);
             d = nou;

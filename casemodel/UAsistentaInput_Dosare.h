@@ -31,6 +31,8 @@ struct TAnchetaSocialaN
     std::shared_ptr<UStructuriDate::TANCHETE_SOCIALE_DOSAR> ANCHETE_SOCIALE_DOSAR =
         RandNou<UStructuriDate::TANCHETE_SOCIALE_DOSAR>();
     std::unique_ptr<TDocumentScanat> DocumentScanat;
+    // The application the inquiry follows while that one has no id yet; the save takes its id.
+    std::shared_ptr<UStructuriDate::TCERERI_DOSAR> CerereNesalvata;
 };
 
 struct TFisaCalculN

@@ -5,10 +5,13 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PlasareFereastra.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,7 +19,7 @@
 TConfigSec::TConfigSec(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("ConfigSec"));
-    setWindowTitle(QStringLiteral("ConfigSec"));
+    setWindowTitle(QStringLiteral("Configurari"));
     setWindowFlags(Qt::Window);
 
     RzSplitter1 = new QSplitter(Qt::Horizontal, this);
@@ -25,6 +28,9 @@ TConfigSec::TConfigSec(QWidget *owner) : QDialog(owner)
     VT->setObjectName(QStringLiteral("VT"));
     VT->setColumnCount(1);
     VT->setHeaderLabels({QStringLiteral("Denumire")});
+    // the longest section name is shown whole; the tree scrolls sideways when narrower
+    VT->header()->setStretchLastSection(false);
+    VT->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     VT->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto *dreapta = new QWidget(RzSplitter1);
     auto *banda = new QFrame(dreapta);
@@ -32,14 +38,20 @@ TConfigSec::TConfigSec(QWidget *owner) : QDialog(owner)
     auto *linie = new QFrame(banda);
     linie->setFrameShape(QFrame::VLine);
     linie->setFrameShadow(QFrame::Sunken);
-    RzPanel7 = new QWidget(dreapta);
+    // a page wider or taller than the screen scrolls instead of pushing the window off it
+    auto *derulare = new QScrollArea(dreapta);
+    derulare->setObjectName(QStringLiteral("DerularePagina"));
+    derulare->setWidgetResizable(true);
+    derulare->setFrameShape(QFrame::NoFrame);
+    RzPanel7 = new QWidget;
     RzPanel7->setObjectName(QStringLiteral("RzPanel7"));
     auto *gazda = new QVBoxLayout(RzPanel7);
     gazda->setContentsMargins(0, 0, 0, 0);
+    derulare->setWidget(RzPanel7);
     auto *ld = new QVBoxLayout(dreapta);
     ld->setContentsMargins(0, 0, 0, 0);
     ld->addWidget(banda);
-    ld->addWidget(RzPanel7, 1);
+    ld->addWidget(derulare, 1);
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(10, 41, 10, 10);
@@ -62,17 +74,21 @@ TConfigFrame *TConfigSec::PaginaCurenta() const
 
 void TConfigSec::FormCreate()
 {
-    resize(1000, 700);
+    const QRect ecran = ZonaDeLucruSubMouse();
+    resize(std::min(1000, ecran.width()), std::min(700, ecran.height()));
     setWindowState(windowState() | Qt::WindowMaximized);
-    AranjareGrafica();
     PopuleazaVT();
+    AranjareGrafica();
 }
 
 void TConfigSec::AranjareGrafica()
 {
     const int w = RzSplitter1->width();
-    RzSplitter1->setSizes({w / 5, w - w / 5});
-    VT->setColumnWidth(0, std::max(40, VT->width() - 22));
+    // a fifth of the width, or what the section names need, up to half of it
+    const int nume =
+        static_cast<QAbstractItemView *>(VT)->sizeHintForColumn(0) + VT->indentation() + 2 * VT->frameWidth() + 24;
+    const int stanga = std::min(std::max(w / 5, nume), w / 2);
+    RzSplitter1->setSizes({stanga, w - stanga});
 }
 
 void TConfigSec::resizeEvent(QResizeEvent *e)

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDate>
+#include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -84,6 +86,13 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
         RzComboBox1->addItem(QLatin1String(r));
     connect(UnitateJudet, &QComboBox::currentIndexChanged, this, [this] { UnitateJudetChange(); });
     connect(RzComboBox1, &QComboBox::currentIndexChanged, this, [this] { RzComboBox1Change(); });
+    // the working year dates the decisions and starts the first closing: only a year the program has
+    // legal values for, up to the next one
+    AnCurent = new QSpinBox(this);
+    AnCurent->setObjectName(QStringLiteral("AnCurent"));
+    AnCurent->setRange(AnCurentMinim, QDate::currentDate().year() + 1);
+    AnCurent->setKeyboardTracking(false);
+    connect(AnCurent, &QSpinBox::valueChanged, this, [this] { AnCurentChange(); });
 
     auto *adresa = new QGroupBox(QStringLiteral("   Adresa   "), this);
     auto *g = new QGridLayout(adresa);
@@ -102,6 +111,7 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     Sus->addWidget(adresa);
     Sus->addWidget(Grup(QStringLiteral("   Tribunalul la care se pot depune contestatii   "), {RzEdit1}, this));
     Sus->addWidget(Grup(QStringLiteral("   Rangul primariei   "), {RzComboBox1}, this));
+    Sus->addWidget(Grup(QStringLiteral("   Anul de lucru al programului   "), {AnCurent}, this));
     Sus->addWidget(new QLabel(QStringLiteral("Functionarii institutiei:"), this));
 }
 
@@ -126,6 +136,16 @@ void TConfigFrame_ConfigurareUnitate::InitializareFrame()
     const bool b = UnitateJudet->blockSignals(true);
     UnitateJudet->setCurrentIndex(judet);
     UnitateJudet->blockSignals(b);
+    // a year outside the range is shown at its nearest end, and stays stored until the clerk picks one
+    AnCurent->setValue(cfg.AN_CURENT > 0 ? cfg.AN_CURENT : QDate::currentDate().year());
+}
+
+void TConfigFrame_ConfigurareUnitate::AnCurentChange()
+{
+    if (FacModificarileInitiale)
+        return;
+    ConfigurareCitita().AN_CURENT = AnCurent->value();
+    AfiseazaErorile([this] { Modificare(); });
 }
 
 void TConfigFrame_ConfigurareUnitate::Modificare()

@@ -9,6 +9,7 @@ class QComboBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 
 namespace UConfigFrame_ConfigurareUnitate {
 
@@ -46,6 +47,10 @@ public:
     void RzBitBtn3Click() override;
     void UnitateJudetChange();
     void RzComboBox1Change();
+    void AnCurentChange();
+
+    // The first year whose legal values the program carries.
+    static constexpr int AnCurentMinim = 2013;
 
     bool FacModificarileInitiale = false;
     UConfigFrame_ConfigurareUnitate::TListaJudete ListaJudete;
@@ -53,6 +58,7 @@ public:
     QLineEdit *UnitateDenumire, *UnitateLocalitate, *UnitateStrada, *UnitateNr, *UnitateCP, *UnitateCIF, *ed_TELEFON,
         *ed_FAX, *ed_MAIL, *ed_SITE, *RzEdit1;
     QComboBox *UnitateJudet, *RzComboBox1;
+    QSpinBox *AnCurent;   // CONFIGURARE.AN_CURENT, the working year
 };
 
 class TAdaugaFunctionar : public TDialogConfigurare

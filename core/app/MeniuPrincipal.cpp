@@ -28,11 +28,17 @@ ImagineMeniuPrincipal::ImagineMeniuPrincipal(QWidget *parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void ImagineMeniuPrincipal::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+
 void ImagineMeniuPrincipal::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(e);
+    // the panel under the picture answers the same click: it must not get it a second time
+    e->accept();
 }
 
 PanouMeniuPrincipal::PanouMeniuPrincipal(QWidget *parent) : QFrame(parent)

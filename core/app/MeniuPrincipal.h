@@ -25,6 +25,7 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
 

@@ -319,6 +319,16 @@ void Normalizeaza(TPersoana_InFisaPersonala &m)
         m.InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII = 2;
     if (m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR.isEmpty())
         m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR = QStringLiteral("1");
+    // what the boxes show for an empty value is what the model holds, so that the printed forms agree
+    if (p.TIP_BULETIN.isEmpty())
+        p.TIP_BULETIN = TipuriActIdentitate().first();
+    QString &tipPartener = m.InfoPersoana->PERSOANE_D->D1_TIP_ACT_IDENTITATE;
+    if (tipPartener.isEmpty())
+        tipPartener = TipuriActIdentitate().at(IndexTipActIdentitate(tipPartener));
+    if (p.A_CETATENIE_ROMANA.isEmpty()) {
+        p.A_CETATENIE_ROMANA = QStringLiteral("D");
+        p.A_CETATENIE_UE = QStringLiteral("N");
+    }
 }
 
 const QStringList &TipuriActIdentitate()

@@ -29,7 +29,6 @@ TAdaugaAdeverintaLunara::TAdaugaAdeverintaLunara(QWidget *parent) : QDialog(pare
     RzNumericEdit1->setMinimumHeight(22);
     RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setDefault(true);
     RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
 

@@ -44,7 +44,6 @@ TAdaugaOreMunciteEfectiv::TAdaugaOreMunciteEfectiv(QWidget *parent) : QDialog(pa
     RzComboBox1->setEditable(false);
     RzBitBtn1 = new QPushButton(QStringLiteral("Adauga"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setDefault(true);
     RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
 

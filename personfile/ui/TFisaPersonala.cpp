@@ -13,8 +13,10 @@
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PlasareFereastra.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -60,9 +62,11 @@ void TListaFodere::PopuleazaLista(QTabWidget *Parinte, TPersoana_InFisaPersonala
 TFisaPersonala::TFisaPersonala(QWidget *parent) : QDialog(parent), PersoanaLoco(std::make_unique<TPersoana_InFisaPersonala>())
 {
     setObjectName(QStringLiteral("FisaPersonala"));
-    setWindowTitle(QStringLiteral("FisaPersonala"));
+    setWindowTitle(QStringLiteral("Fisa personala"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    resize(1200, 900);
+    // the size it takes where no window manager maximises it, within the screen
+    const QRect ecran = ZonaDeLucruSubMouse();
+    resize(std::min(1200, ecran.width()), std::min(900, ecran.height()));
 
     auto *principal = new QHBoxLayout(this);
     auto *derulare = new QScrollArea(this);

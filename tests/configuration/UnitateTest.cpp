@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QDate>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 using testconfig::BazaConfigurare;
@@ -69,6 +71,37 @@ TEST_F(Unitate, OpeningWritesNothingAndEachChangeStoresItsColumn)
     din_nou.InitializareFrame();
     EXPECT_EQ(din_nou.UnitateJudet->currentText(), "Zarand");
     EXPECT_EQ(din_nou.UnitateCIF->text(), "RO123");
+}
+
+TEST_F(Unitate, TheWorkingYearIsEditedWithinItsRange)
+{
+    // a new database stays at the year its last run-once code set
+    A->Exec("UPDATE CONFIGURARE SET AN_CURENT = 2023");
+    const int64_t urme = numar("SELECT COUNT(*) FROM URMARIRE");
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    EXPECT_EQ(p.AnCurent->value(), 2023);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM URMARIRE"), urme) << "opening wrote";
+
+    const int anul = QDate::currentDate().year();
+    p.AnCurent->setValue(anul);
+    EXPECT_EQ(numar("SELECT AN_CURENT FROM CONFIGURARE"), anul);
+    EXPECT_EQ(Cache->Configurari->CONFIGURARE.AN_CURENT, anul) << "the decisions and the closing read the cache";
+
+    // out of range: the box keeps to its ends, the stored year follows
+    struct Caz
+    {
+        int cerut, stocat;
+    } cazuri[] = {{1999, TConfigFrame_ConfigurareUnitate::AnCurentMinim}, {anul + 5, anul + 1}};
+    for (const Caz &c : cazuri) {
+        p.AnCurent->setValue(c.cerut);
+        EXPECT_EQ(numar("SELECT AN_CURENT FROM CONFIGURARE"), c.stocat) << c.cerut;
+    }
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+
+    TConfigFrame_ConfigurareUnitate din_nou;
+    din_nou.InitializareFrame();
+    EXPECT_EQ(din_nou.AnCurent->value(), anul + 1);
 }
 
 TEST_F(Unitate, AClerkWhoSignsIsKeptAndTheFunctionCannotBeChanged)

@@ -17,6 +17,9 @@
 #include "personfile/ui/TPaginaDosar.h"
 #include "platform/ui/FerestreModale.h"
 
+#include <QApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSettings>
@@ -210,6 +213,33 @@ TEST_F(FisaPersonala, ARefusedSaveKeepsTheWindowAndEveryEditAndTheSecondOkSavesO
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE STADIU = 'A' AND ID_PERSOANA = %1")
                         .arg(f->id_persoana_out)),
               1);
+}
+
+TEST_F(FisaPersonala, AStrayEnterInAnEditNeitherClosesNorSaves)
+{
+    auto f = deschide(-1);
+    f->show();
+    TFrameDate_DatePersonale &d = *f->FrmDatePersonale_Mare;
+    d.Edit("A1Nume")->setText(QStringLiteral("Jumatate"));
+    QList<QWidget *> editari{d.Edit("A1Nume"), d.Combo("A6Cetatenie")};
+    if (auto *data = d.findChild<QDateEdit *>())
+        editari << data;
+    ASSERT_EQ(editari.size(), 3) << "a date edit in the frame";
+    for (QWidget *w : editari) {
+        w->setFocus();
+        for (int tasta : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::NoModifier);
+            QApplication::sendEvent(w, &apasare);
+        }
+        EXPECT_TRUE(f->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(f->result(), 0) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Jumatate'")), 0);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << "nothing is asked";
+
+    f->RzBitBtn1->click();
+    EXPECT_EQ(f->result(), QDialog::Accepted) << "\"OK\" still saves";
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Jumatate'")), 1);
 }
 
 TEST_F(FisaPersonala, RenuntAfterEditsAndNewCaseFilesLeavesDatabaseAndCacheAlone)

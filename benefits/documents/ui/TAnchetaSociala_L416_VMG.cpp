@@ -2,8 +2,10 @@
 
 #include "CampuriCerere.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
 #include "casemodel/snapshots/TBKAnchetaSociala_BK.h"
 #include "core/util/EroareAplicatie.h"
+#include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TListaCuDosare.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,7 +181,7 @@ void TAnchetaSociala_L416_VMG::InitializareForm(TAnchetaSocialaN *AnchetaSociala
         if (!noua) {
             RzComboBox1->setCurrentIndex(0);
             for (size_t i = 0; i < m_cereri.size(); ++i)
-                if (m_cereri[i]->ID_CERERE == r.ID_CERERE)
+                if (r.ID_CERERE != -1 && m_cereri[i]->ID_CERERE == r.ID_CERERE)
                     RzComboBox1->setCurrentIndex(int(i) + 1);
             if (RzComboBox1->currentIndex() == 0 && RzComboBox1->count() == 2)
                 RzComboBox1->setCurrentIndex(1);
@@ -200,25 +203,63 @@ void TAnchetaSociala_L416_VMG::PopuleazaComboCereri()
     const int id_dosar = AnchetaSocialaN ? AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->ID_DOSAR : -1;
     int aleasa = 0;
     TDateTime cea_mai_noua;
-    {
+    auto adauga = [&](const std::shared_ptr<TCERERI_DOSAR> &c) {
+        m_cereri.push_back(c);
+        // the date in figures whatever the workstation's locale: a short format may spell the month in English
+        RzComboBox1->addItem(QStringLiteral("Cererea nr. ") + c->NR_CERERE + QStringLiteral(" din data ")
+                             + GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(c->DATA_CERERE));
+        if (c->DATA_CERERE > cea_mai_noua) {
+            cea_mai_noua = c->DATA_CERERE;
+            aleasa = RzComboBox1->count() - 1;
+        }
+    };
+    if (id_dosar != -1) {
         UStructuriDate::TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
         UStructuriDate::PauzaValidare<UStructuriDate::TListaCERERI_DOSAR> pauza(l, true);
-        const QString format = QLocale().dateFormat(QLocale::ShortFormat);
-        for (const auto &c : l.Lista()) {
-            if (c->ID_DOSAR != id_dosar)
-                continue;
-            m_cereri.push_back(c);
-            RzComboBox1->addItem(QStringLiteral("Cererea nr. ") + c->NR_CERERE + QStringLiteral(" din data ")
-                                 + c->DATA_CERERE.ToDate().toString(format));
-            if (c->DATA_CERERE > cea_mai_noua) {
-                cea_mai_noua = c->DATA_CERERE;
-                aleasa = RzComboBox1->count() - 1;
-            }
+        for (const auto &c : l.Lista())
+            if (c->ID_DOSAR == id_dosar)
+                adauga(c);
+    }
+    // an application added in the open person file is offered before the file is saved
+    if (const TDosarN *dosar = DosarulAnchetei()) {
+        std::vector<std::shared_ptr<TCERERI_DOSAR>> noi;
+        for (int i = 0; i < dosar->ListaCereri->Count(); ++i) {
+            const TCerereN *c = dosar->ListaCereri->GetItem(i);
+            if (c->StareLinie != slSters && c->CERERI_DOSAR->ID_CERERE == -1)
+                noi.push_back(c->CERERI_DOSAR);
         }
+        std::stable_sort(noi.begin(), noi.end(), [](const auto &x, const auto &y) {
+            return x->DATA_CERERE < y->DATA_CERERE || (x->DATA_CERERE == y->DATA_CERERE && x->NR_CERERE < y->NR_CERERE);
+        });
+        for (const auto &c : noi)
+            adauga(c);
     }
     m_incarcare = incarcare;
     RzComboBox1->setCurrentIndex(aleasa);
     RzComboBox1Change();
+}
+
+const TDosarN *TAnchetaSociala_L416_VMG::DosarulAnchetei() const
+{
+    if (!PersoanaLoco || !PersoanaLoco->ListaDosare || !AnchetaSocialaN)
+        return nullptr;
+    const int id_dosar = AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->ID_DOSAR;
+    const TDosarN *gasit = nullptr;
+    int potrivite = 0;
+    for (int i = 0; i < PersoanaLoco->ListaDosare->Count(); ++i) {
+        const TDosarN *d = PersoanaLoco->ListaDosare->GetItem(i);
+        if (!d->DOSARE || !d->ListaCereri || d->Stadiu == slSters || d->DOSARE->ID_DOSAR != id_dosar)
+            continue;
+        if (id_dosar != -1)
+            return d;
+        // a case file not saved yet has no id: its kind tells it apart, when only one such is open
+        const int tip = d->DOSARE->TIP_DOSAR == 200 ? 6 : d->DOSARE->TIP_DOSAR;
+        if (tip == tip_dosar) {
+            gasit = d;
+            ++potrivite;
+        }
+    }
+    return potrivite == 1 ? gasit : nullptr;
 }
 
 const TCERERI_DOSAR *TAnchetaSociala_L416_VMG::CerereSelectata() const
@@ -263,8 +304,15 @@ void TAnchetaSociala_L416_VMG::RzComboBox1Change()
 {
     if (m_incarcare || !AnchetaSocialaN)
         return;
-    const TCERERI_DOSAR *c = CerereSelectata();
+    LeagaCerereaSelectata();
+}
+
+void TAnchetaSociala_L416_VMG::LeagaCerereaSelectata()
+{
+    const int i = RzComboBox1->currentIndex();
+    const auto c = i >= 1 && size_t(i) <= m_cereri.size() ? m_cereri[size_t(i - 1)] : nullptr;
     AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->ID_CERERE = c ? c->ID_CERERE : -1;
+    AnchetaSocialaN->CerereNesalvata = c && c->ID_CERERE == -1 ? c : nullptr;
 }
 
 void TAnchetaSociala_L416_VMG::RzRadioButton1Click()
@@ -287,8 +335,7 @@ void TAnchetaSociala_L416_VMG::RzBitBtn2Click()
     TANCHETE_SOCIALE_DOSAR &r = *AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR;
     r.DATA_ANCHETA = Data();
     r.NR_DOCUMENT = RzEdit1->text();
-    const TCERERI_DOSAR *c = CerereSelectata();
-    r.ID_CERERE = c ? c->ID_CERERE : -1;
+    LeagaCerereaSelectata();
     Tipareste(tip_dosar);
 }
 

@@ -19,6 +19,7 @@ class QTabWidget;
 namespace UAsistentaInput {
 class TBKAnchetaSociala_BK;
 struct TAnchetaSocialaN;
+class TDosarN;
 class TPersoana_InFisaPersonala;
 } // namespace UAsistentaInput
 namespace UStructuriDate {
@@ -63,6 +64,9 @@ public:
     TDateTime Data() const;
     // The application chosen in the list; null for the prompt.
     const UStructuriDate::TCERERI_DOSAR *CerereSelectata() const;
+    // The case file of the open person file whose applications the inquiry may follow.
+    const UAsistentaInput::TDosarN *DosarulAnchetei() const;
+    void LeagaCerereaSelectata();
 
     UAsistentaInput::TAnchetaSocialaN *AnchetaSocialaN = nullptr;
     UAsistentaInput::TPersoana_InFisaPersonala *PersoanaLoco = nullptr;

@@ -57,7 +57,6 @@ QPushButton *Buton(QWidget *parinte, const char *nume, const QString &titlu)
 void ButoaneJos(QDialog *d, QPushButton *&primul, QPushButton *&renunt, const char *numePrimul, const char *numeRenunt)
 {
     primul = Buton(d, numePrimul, QStringLiteral("OK"));
-    primul->setDefault(true);
     renunt = Buton(d, numeRenunt, QStringLiteral("Renunt"));
     QObject::connect(renunt, &QPushButton::clicked, d, &QDialog::reject);
 }

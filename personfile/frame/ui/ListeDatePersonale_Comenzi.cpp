@@ -56,6 +56,8 @@ void TListeDatePersonale::schimbaForma(int forma)
     }
     SchimbaForma(m, forma, f->Edit(QStringLiteral("D1Nume"))->text(), f->Edit(QStringLiteral("D1Prenume"))->text());
     if (forma != 1) {
+        // a person who was alone has the partner's groups collapsed
+        f->DesfasoaraSectiuneaD();
         f->GrupFamilie->show();
         f->RzPageControl3->setTabVisible(0, forma != 3);
         f->RzPageControl3->setTabVisible(1, forma != 2);

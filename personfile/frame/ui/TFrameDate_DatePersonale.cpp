@@ -682,12 +682,17 @@ void TFrameDate_DatePersonale::golesteSectiuneaD()
         Grup(QLatin1String(g))->setFixedHeight(43);
 }
 
-void TFrameDate_DatePersonale::incarcaSectiuneaD()
+void TFrameDate_DatePersonale::DesfasoaraSectiuneaD()
 {
     for (const char *g : {"RzGroupBoxD1", "RzGroupBoxD2", "RzGroupBoxD8"}) {
         Grup(QLatin1String(g))->setMinimumHeight(0);
         Grup(QLatin1String(g))->setMaximumHeight(QWIDGETSIZE_MAX);
     }
+}
+
+void TFrameDate_DatePersonale::incarcaSectiuneaD()
+{
+    DesfasoaraSectiuneaD();
     for (const Camp &c : Campuri())
         if (QByteArray(c.Grup).startsWith("RzGroupBoxD") && QByteArray(c.Grup) != "RzGroupBoxDStrainatate" &&
             c.Tip != Fel::Id && !c.Eticheta)
@@ -800,7 +805,9 @@ void TFrameDate_DatePersonale::PopuleazaJudete(QComboBox *box)
     QSignalBlocker b(box);
     box->clear();
     const int primarie = IdJudetPrimarie();
-    int ales = 0;
+    // the applicant's county is printed as the town hall's: with none configured the box shows none,
+    // not the first county of the list
+    int ales = -1;
     auto &lista = Cache->NomenclaturaAdrese->ListaJUDETE;
     PauzaValidare p(lista);
     for (const auto &j : lista.Lista()) {
@@ -808,13 +815,14 @@ void TFrameDate_DatePersonale::PopuleazaJudete(QComboBox *box)
             ales = box->count();
         box->addItem(TextJudet(*j), j->ID_JUDET);
     }
-    box->setCurrentIndex(box->count() ? ales : -1);
+    box->setCurrentIndex(ales);
     box->setEnabled(false);
 }
 
 void TFrameDate_DatePersonale::SelecteazaJudet(int id_judet, QComboBox *box)
 {
-    for (int i = 1; i < box->count(); ++i)
+    // the list has no prompt entry: the first county is a county too
+    for (int i = 0; i < box->count(); ++i)
         if (box->itemData(i).toInt() == id_judet) {
             alegeFaraSemnal(box, i);
             return;

@@ -92,6 +92,9 @@ public:
     void PopuleazaLocalitati(int id_localitate);
     void PopuleazaStrazi(int id_localitate, int id_strada);
     void PopuleazaCoduriPostale(int id_strada, int id_cod_postal);
+    // The partner's and address groups take the height of their edits again after an empty section D
+    // collapsed them.
+    void DesfasoaraSectiuneaD();
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -39,8 +39,6 @@ TEST_F(AnchetaFereastra, TheKindChoosesTheSuggestionsAndSevenPrintsAsOne)
 TEST_F(AnchetaFereastra, TheListOffersTheCachedApplicationsAndPicksTheNewest)
 {
     salveazaCuCereri({{"C1", Zi(2024, 1, 5)}, {"C2", Zi(2024, 3, 5)}, {"C3", Zi(2024, 3, 5)}, {"C0", Zi(2023, 1, 1)}});
-    // added after the save: not in the cache, so not offered
-    adaugaCerere(*dosar, QStringLiteral("NESALVATA"), Zi(2025, 1, 1));
     TAnchetaSocialaN *a = anchetaNoua();
     auto f = fereastra(a, 1);
     ASSERT_EQ(f->RzComboBox1->count(), 5);
@@ -61,6 +59,58 @@ TEST_F(AnchetaFereastra, TheListOffersTheCachedApplicationsAndPicksTheNewest)
 
     f->RzComboBox1->setCurrentIndex(0);
     EXPECT_EQ(a->ANCHETE_SOCIALE_DOSAR->ID_CERERE, -1);
+}
+
+TEST_F(AnchetaFereastra, AnApplicationAddedInTheOpenFileIsOfferedAndTheSaveBindsIt)
+{
+    salveazaCuCereri({{"C1", Zi(2024, 1, 5)}});
+    // added in the open person file, not saved yet
+    adaugaCerere(*dosar, QStringLiteral("N1"), Zi(2026, 12, 13));
+    TAnchetaSocialaN *a = anchetaNoua();
+    auto f = fereastra(a, 1);
+    ASSERT_EQ(f->RzComboBox1->count(), 3);
+    EXPECT_EQ(f->RzComboBox1->itemText(1), QStringLiteral("Cererea nr. C1 din data 05.01.2024"));
+    EXPECT_EQ(f->RzComboBox1->itemText(2), QStringLiteral("Cererea nr. N1 din data 13.12.2026"))
+        << "the date in figures, never an English month";
+    EXPECT_EQ(f->RzComboBox1->currentIndex(), 2) << "the newest";
+    ASSERT_NE(f->CerereSelectata(), nullptr);
+    EXPECT_EQ(f->CerereSelectata()->NR_CERERE, QStringLiteral("N1"));
+    EXPECT_EQ(a->ANCHETE_SOCIALE_DOSAR->ID_CERERE, -1);
+    EXPECT_NE(a->CerereNesalvata, nullptr);
+
+    // the inquiry goes into the case file and the person file is saved: it follows the new application
+    auto linie = std::move(linii.back());
+    linii.pop_back();
+    dosar->ListaAncheteSociale->Add(std::move(linie));
+    salveaza(*m);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ANCHETE_SOCIALE_DOSAR a JOIN CERERI_DOSAR c ON "
+                                   "c.ID_CERERE = a.ID_CERERE WHERE c.NR_CERERE = 'N1'")),
+              1);
+
+    // choosing a saved one drops the link to the unsaved
+    TAnchetaSocialaN *b = anchetaNoua();
+    adaugaCerere(*dosar, QStringLiteral("N2"), Zi(2026, 12, 14));
+    auto g = fereastra(b, 1);
+    g->RzComboBox1->setCurrentIndex(1);
+    EXPECT_NE(b->ANCHETE_SOCIALE_DOSAR->ID_CERERE, -1);
+    EXPECT_EQ(b->CerereNesalvata, nullptr);
+}
+
+TEST_F(AnchetaFereastra, ACaseFileNotSavedYetOffersItsOwnApplications)
+{
+    TDosarN *nou = dosarNou(*m, 6);
+    adaugaCerere(*nou, QStringLiteral("I1"), Zi(2026, 11, 2));
+    auto a = std::make_unique<TAnchetaSocialaN>();
+    a->ANCHETE_SOCIALE_DOSAR->ID_PERSOANA = m->Persoana->ID_PERSOANA;
+    a->ANCHETE_SOCIALE_DOSAR->ID_DOSAR = nou->DOSARE->ID_DOSAR;
+    ASSERT_EQ(a->ANCHETE_SOCIALE_DOSAR->ID_DOSAR, -1);
+    auto f = fereastra(a.get(), 6);
+    ASSERT_EQ(f->RzComboBox1->count(), 2);
+    EXPECT_EQ(f->CerereSelectata()->NR_CERERE, QStringLiteral("I1"));
+    // two unsaved case files of the kind: the window cannot tell which, and offers none
+    adaugaCerere(*dosarNou(*m, 6), QStringLiteral("I2"), Zi(2026, 11, 3));
+    auto g = fereastra(a.get(), 6);
+    EXPECT_EQ(g->RzComboBox1->count(), 1);
 }
 
 TEST_F(AnchetaFereastra, WithoutAnApplicationOrAProposalOrADateNothingPrints)

@@ -4,13 +4,17 @@
 #include "benefits/documents/VerificariCerere.h"
 #include "benefits/documents/ui/TCerere_L416_VMG.h"
 #include "core/util/EroareAplicatie.h"
+#include "datamodel/TCache.h"
+#include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace testdocumente {
 namespace {
@@ -168,6 +172,72 @@ TEST_F(CerereFereastra, ANewApplicationPrintsItsFrozenCopyAndClosesWithOk)
     g->CalePdf = pdf("vmg2.pdf");
     g->Tipareste();
     EXPECT_EQ(PdfPages(g->CalePdf).size(), 11);
+}
+
+TEST_F(CerereFereastra, ThePrintedApplicationShowsSectionAAsTheScreenDoes)
+{
+    // the town hall in Alba; the applicant's citizenship and ID type left as the boxes first show them
+    UStructuriDate::TListaJUDETE::PtrRand alba;
+    ASSERT_TRUE(Cache->NomenclaturaAdrese->ListaJUDETE.GetJUDETE(1, alba));
+    ASSERT_EQ(alba->DENUMIRE, QStringLiteral("Alba"));
+    Cache->Configurari->CONFIGURARE.ID_JUDET = 1;
+    if (ConfigurariAlternativ)
+        ConfigurariAlternativ->ID_JUDET = 1;
+    UStructuriDate::TPERSOANE &p = *m->Persoana;
+    p.TIP_BULETIN.clear();
+    p.A_CETATENIE_ROMANA.clear();
+    p.A_CETATENIE_UE.clear();
+    p.NUME = QStringLiteral("Popescu");
+    p.PRENUME = QStringLiteral("Maria");
+    p.CNP = QStringLiteral("2850101010018");
+    p.SERIE_BULETIN = QStringLiteral("AX");
+    p.NR_BULETIN = QStringLiteral("123456");
+    p.BULETIN_ELIBERAT_DE = QStringLiteral("SPCLEP Blaj");
+    p.BULETIN_ELIBERAT_LA_DATA = Zi(2019, 4, 7);
+    p.NR = QStringLiteral("12");
+    p.BL = QStringLiteral("B4");
+    p.SC = QStringLiteral("2");
+    p.AP = QStringLiteral("31");
+    p.TELEFON = QStringLiteral("0258111222");
+    p.MOBIL = QStringLiteral("0744333444");
+    {
+        TFrameDate_DatePersonale ecran;
+        ecran.InitializareFrame(m.get());
+        EXPECT_EQ(ecran.Combo(QStringLiteral("A6Cetatenie"))->currentText(), QStringLiteral("Romana"));
+        EXPECT_EQ(ecran.Combo(QStringLiteral("A1TipBuletin"))->currentText(), QStringLiteral("BI"));
+        EXPECT_EQ(ecran.Combo(QStringLiteral("A2Judet"))->currentText(), QStringLiteral("Alba (AB)"));
+    }
+    auto f = fereastra("416-VMG");
+    f->CalePdf = pdf("sectiunea_a.pdf");
+    f->Tipareste();
+    ASSERT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(text(f->Tabele.ClientDataSet1, "CetatenieRomana"), QStringLiteral("DA"));
+    EXPECT_EQ(text(f->Tabele.ClientDataSet1, "CetatenieUE"), QStringLiteral("NU"));
+    struct Caz
+    {
+        const char *casute;
+        int numar;
+        QString asteptat;
+    } cazuri[] = {
+        {"T1_", 32, QStringLiteral("POPESCU")}, {"T2_", 32, QStringLiteral("MARIA")},
+        {"T3_", 32, QStringLiteral("2850101010018")}, {"T4_", 4, QStringLiteral("BI")},
+        {"T5_", 2, QStringLiteral("AX")}, {"T6_", 6, QStringLiteral("123456")},
+        {"T7_", 18, QStringLiteral("SPCLEP BLAJ")}, {"T8_", 6, QStringLiteral("070419")},
+        {"T11_", 4, QStringLiteral("12")}, {"T12_", 9, QStringLiteral("B4")}, {"T13_", 3, QStringLiteral("2")},
+        {"T14_", 4, QStringLiteral("31")}, {"T17_", 13, QStringLiteral("ALBA")},
+        {"T18_", 15, QStringLiteral("0258111222")}, {"T19_", 13, QStringLiteral("0744333444")},
+    };
+    for (const Caz &c : cazuri) {
+        QString citit;
+        for (int i = 1; i <= c.numar; ++i)   // the boxes are numbered from 1
+            citit += casuta(f->Raport, QStringLiteral("%1%2").arg(QLatin1String(c.casute)).arg(i).toLatin1().constData());
+        EXPECT_EQ(citit.trimmed().toUpper(), c.asteptat) << c.casute;
+    }
+    // and the printed page carries them
+    QString tot = PdfPages(f->CalePdf).join(u'\n');
+    tot.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char *t : {"ALBA", "SPCLEPBLAJ", "0744333444"})
+        EXPECT_TRUE(tot.toUpper().contains(QLatin1String(t))) << t;
 }
 
 TEST_F(CerereFereastra, TheEnergyFormTicksTheAskedSupplementsAndNamesTheirSuppliers)
