@@ -47,10 +47,11 @@ protected:
     // The audit trail names who deletes, as the program's deletes do.
     void Sterge(const char *unde)
     {
-        for (const char *t : {"CFG_AJUTOR_INCALZIRE_LINII", "CFG_AJUTOR_INCALZIRE"})
-            A->Exec(QStringLiteral("UPDATE %1 SET UTILIZATOR = 'DELETE ana', CALCULATOR = 'PC'%2")
-                        .arg(QLatin1String(t), QLatin1String(unde)));
-        A->Exec(QStringLiteral("DELETE FROM CFG_AJUTOR_INCALZIRE%1").arg(QLatin1String(unde)));
+        A->Exec(QStringLiteral("EXECUTE BLOCK AS BEGIN "
+                               "INSERT INTO TMP_FOR_DELETE (UTILIZATOR, CALCULATOR, PENTRU_TABELA) VALUES ('ana', 'PC', 'CFG_AJUTOR_INCALZIRE'); "
+                               "INSERT INTO TMP_FOR_DELETE (UTILIZATOR, CALCULATOR, PENTRU_TABELA) VALUES ('ana', 'PC', 'CFG_AJUTOR_INCALZIRE_LINII'); "
+                               "DELETE FROM CFG_AJUTOR_INCALZIRE%1; END")
+                    .arg(QLatin1String(unde)));
     }
 
     Currency Ajutor(TDateTime la, int64_t venit, int tip)
@@ -74,7 +75,7 @@ protected:
 
 using namespace testincalzire;
 
-TEST_F(EditorIncalzire, DISABLED_ANewScaleStartsTheDayAfterTheLastAndItsBracketsReachTheCalculationAtOnce)
+TEST_F(EditorIncalzire, ANewScaleStartsTheDayAfterTheLastAndItsBracketsReachTheCalculationAtOnce)
 {
     FaraScala3();
     TConfigFrame_AjutorulDeIncalzire p;
@@ -144,7 +145,7 @@ TEST_F(EditorIncalzire, DISABLED_ANewScaleStartsTheDayAfterTheLastAndItsBrackets
     EXPECT_FALSE(GlobalTR->Active());
 }
 
-TEST_F(EditorIncalzire, DISABLED_AnOpenLastScaleIsClosedTheDayBeforeTheNewOneAndAnEmptyTableStartsWithoutADate)
+TEST_F(EditorIncalzire, AnOpenLastScaleIsClosedTheDayBeforeTheNewOneAndAnEmptyTableStartsWithoutADate)
 {
     TConfigFrame_AjutorulDeIncalzire p;
     p.InitializareFrame();
