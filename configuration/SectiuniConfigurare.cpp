@@ -31,6 +31,8 @@ const std::vector<SectiuneConfigurare> kArbore = {
      "TConfigFrame_HCL_VenitulMinimPerFamilie", true},
     {"Alte configurari legislative/Valori impunere pentru incalzire", kLegislative, "TConfigFrame_HCL_Incalzire",
      true},
+    {"Alte configurari legislative/Parametrii pentru ajutorul de incalzire", kLegislative,
+     "TConfigFrame_AjutorulDeIncalzire", true},
     {"HCL", -1, "TConfigFrame_HCL", false},
     {"HCL/Sectiunea G din fisa informatiilor personale", kHcl, "TConfigFrame_HCL_G", true},
     {"HCL/Lista activitatilor prestate", kHcl, "TConfigFrame_HCL_ListaActivitatilorPrestate", true},
@@ -48,10 +50,6 @@ const std::vector<SectiuneConfigurare> kArbore = {
     {"Integrare cu alte aplicatii/Ordalis", kHcl, "TConfigFrame_Integrare_Registratura", true},
 };
 
-// Known to the lookup, though no node of the tree carries it.
-const SectiuneConfigurare kFaraNod = {"Alte configurari legislative/Parametrii pentru ajutorul de incalzire",
-                                      kLegislative, "TConfigFrame_AjutorulDeIncalzire", true};
-
 } // namespace
 
 const std::vector<SectiuneConfigurare> &SectiuniArbore()
@@ -64,8 +62,6 @@ const SectiuneConfigurare *GasesteSectiunea(const QString &cale)
     for (const SectiuneConfigurare &s : kArbore)
         if (cale == QLatin1String(s.Cale))
             return &s;
-    if (cale == QLatin1String(kFaraNod.Cale))
-        return &kFaraNod;
     return nullptr;
 }
 

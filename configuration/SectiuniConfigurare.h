@@ -17,8 +17,7 @@ struct SectiuneConfigurare
 
 // The tree's paths in display order.
 const std::vector<SectiuneConfigurare> &SectiuniArbore();
-// The section of an exact, case-sensitive path (the tree's and the one page the tree never shows);
-// null when unknown.
+// The section of an exact, case-sensitive path of the tree; null when unknown.
 const SectiuneConfigurare *GasesteSectiunea(const QString &cale);
 
 // A path's pieces, cut at "/" and at "\" (empty pieces kept).

@@ -101,6 +101,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasii_096_148(r);
         AdaugaPasul_150(r);
         AdaugaPasul_151(r);
+        AdaugaPasul_152(r);
         return r;
     }();
     return pasi;

@@ -9,7 +9,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 151;
+inline constexpr int VersiuneCurenta = 152;
 
 // Where a step's transactions begin and end.
 enum class Grupare {
@@ -79,6 +79,7 @@ void AdaugaPasii_050_095(RegistruPasi &r);
 void AdaugaPasii_096_148(RegistruPasi &r);
 void AdaugaPasul_150(RegistruPasi &r);
 void AdaugaPasul_151(RegistruPasi &r);
+void AdaugaPasul_152(RegistruPasi &r);
 
 // Every step built so far.
 const RegistruPasi &PasiiStructurii();

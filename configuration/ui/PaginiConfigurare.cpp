@@ -1,5 +1,6 @@
 #include "PaginaConfigurare.h"
 #include "PaginaImportPersoane.h"
+#include "UAjutorulDeIncalzire.h"
 #include "UHcl.h"
 #include "UIncalzire.h"
 #include "UIsr.h"
@@ -76,6 +77,7 @@ std::map<QString, FabricaPagina> registru()
     r[QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale")] = fabrica<TConfigFrame_Nomenclatura_CoduriPostale>();
     r[QStringLiteral("TConfigFrame_Utilizatori")] = fabrica<TConfigFrame_Utilizatori>();
     r[QStringLiteral("TConfigFrame_HCL_Incalzire")] = fabrica<TConfigFrame_HCL_Incalzire>();
+    r[QStringLiteral("TConfigFrame_AjutorulDeIncalzire")] = fabrica<TConfigFrame_AjutorulDeIncalzire>();
     r[QStringLiteral("TConfigFrame_Configurar_WEB")] = fabrica<TConfigFrame_Configurar_WEB>();
     r[QStringLiteral("TConfigFrame_HCL_ListaActivitatilorPrestate")] =
         fabrica<TConfigFrame_HCL_ListaActivitatilorPrestate>();

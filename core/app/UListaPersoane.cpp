@@ -37,6 +37,7 @@
 #include "reports/ui/TRaport_Form_AvertizareExpirareAdeverinte.h"
 #include "reports/ui/TRaport_Form_AvertizareVarstaCopii.h"
 #include "reports/ui/TRaport_Incalzire_Anexa1b.h"
+#include "reports/ui/TRaport_Statistic1.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
 #include "worktime/ui/UForm_Raport_ListaCopiilorCuSuplimentEducational.h"
 #include "worktime/ui/UIstoricOrareActivitateZilnice.h"
@@ -94,6 +95,7 @@ const IntrareMeniu Intrari[] = {
     {"ListaPersoanelorInregistrate1", "Lista persoanelor inregistrate", "Rapoarte|Alte rapoarte",
      "Rapoarte|Alte rapoarte"},
     {"NomenclaturaAdrese1", "Nomenclatura adrese", "Rapoarte|Alte rapoarte", "Rapoarte|Alte rapoarte"},
+    {"RaportStatistic1", "Raport statistic 1", "Rapoarte|Alte rapoarte", nullptr},
     {"VarstaCopii1", "Varsta copii", "Rapoarte|Avertizari", "Rapoarte|Avertizari"},
     {"AdeverinteFinanteExpira1", "Adeverintele eliberate de finante si care sunt pe punctul de a expira",
      "Rapoarte|Avertizari", "Rapoarte|Avertizari"},
@@ -277,6 +279,7 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"Anexa21_1", &DeschideAnexa21},
     {"Anexa16_1", &Deschide<TRaport_Anexa16>},
     {"NomenclaturaAdrese1", &DeschideNomenclatorStradal},
+    {"RaportStatistic1", &Deschide<TRaport_Statistic1>},
     {"VarstaCopii1", &Deschide<TRaport_Form_AvertizareVarstaCopii>},
     {"AdeverinteFinanteExpira1", &Deschide<TRaport_Form_AvertizareExpirareAdeverinteFinante>},
     {"AdeverinteMuncaExpira1", &Deschide<TRaport_Form_AdeverinteEpxirare_ForteleDeMunca>},

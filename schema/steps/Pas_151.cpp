@@ -7,7 +7,7 @@ namespace schema {
 // locked it for the writer's whole transaction and made every other save wait and fail.
 void AdaugaPasul_151(RegistruPasi &r)
 {
-    r.Adauga({150, Grupare::PeComanda, 151, 0, [](ContextPas &c) {
+    r.Adauga({150, Grupare::PeComanda, 151, 151, [](ContextPas &c) {
         for (const QString &s : urmarire::ComenziInLucru())
             c.Sql(s);
         for (const urmarire::TriggerUrmarire &t : urmarire::TriggeriiLaVersiunea(urmarire::VersiuneInLucru))

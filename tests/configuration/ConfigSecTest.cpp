@@ -12,23 +12,24 @@
 
 using testconfig::BazaConfigurare;
 
-TEST(SectiuniConfigurare, TheListHoldsTheThirtyOnePathsInOrderAndCutsAtBothSeparators)
+TEST(SectiuniConfigurare, TheListHoldsTheThirtyTwoPathsInOrderAndCutsAtBothSeparators)
 {
     TListaElementeConfigurabileSortate l;
     l.PopuleazaListaDirectSortata();
-    ASSERT_EQ(l.Count(), 31);
+    ASSERT_EQ(l.Count(), 32);
     EXPECT_EQ(l[0].Denumire, "Info");
     EXPECT_EQ(l[6].Denumire, "Nomenclator adrese/Coduri postale");
-    EXPECT_EQ(l[22].Denumire, "Configurari sepeciale/Configurari sepeciale");
-    EXPECT_EQ(l[30].Denumire, "Integrare cu alte aplicatii/Ordalis");
-    EXPECT_THROW(l[31], EroareAplicatie);
+    EXPECT_EQ(l[17].Denumire, "Alte configurari legislative/Parametrii pentru ajutorul de incalzire");
+    EXPECT_EQ(l[23].Denumire, "Configurari sepeciale/Configurari sepeciale");
+    EXPECT_EQ(l[31].Denumire, "Integrare cu alte aplicatii/Ordalis");
+    EXPECT_THROW(l[32], EroareAplicatie);
     EXPECT_THROW(l[-1], EroareAplicatie);
 
     l.QuikAdd("HCL\\Lista activitatilor prestate");
-    EXPECT_EQ(l[31].Denumire, "HCL/Lista activitatilor prestate");
+    EXPECT_EQ(l[32].Denumire, "HCL/Lista activitatilor prestate");
     EXPECT_EQ(NormalizeazaCale("a\\\\b/"), "a//b/") << "empty pieces are kept";
 
-    // the lookup is exact; the one page that no node carries is still known
+    // the lookup is exact
     EXPECT_NE(GasesteSectiunea("Alte configurari legislative/Parametrii pentru ajutorul de incalzire"), nullptr);
     EXPECT_EQ(GasesteSectiunea("info"), nullptr);
 }
@@ -92,7 +93,7 @@ TEST_F(ConfigSec, TheTreeShowsTheLastPieceOfEachPathUnderItsParent)
     EXPECT_EQ(w.VT->headerItem()->text(0), "Denumire");
     QTreeWidgetItem *n = Nod(w.VT, "Alte configurari legislative");
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->childCount(), 6);
+    EXPECT_EQ(n->childCount(), 7);
     EXPECT_EQ(n->child(1)->text(0), "Indicator social de referinta");
     EXPECT_EQ(w.PaginaCurenta(), nullptr) << "nothing is selected at opening";
 }
@@ -133,7 +134,7 @@ TEST_F(ConfigSec, TheServiceAccountPassesEveryCheck)
     EXPECT_EQ(w.PaginaCurenta()->objectName(), "TConfigFrame_Info_Grafica");
 }
 
-TEST_F(ConfigSec, AnUnknownPathRaisesAndAPageNotBuiltYetLeavesTheSideEmpty)
+TEST_F(ConfigSec, AnUnknownPathRaisesAndLeavesTheSideEmpty)
 {
     TConfigSec w;
     ASSERT_NE(Selecteaza(w, "Info"), nullptr);
@@ -143,8 +144,6 @@ TEST_F(ConfigSec, AnUnknownPathRaisesAndAPageNotBuiltYetLeavesTheSideEmpty)
     } catch (const EroareAplicatie &e) {
         EXPECT_EQ(e.Message(), "Nu cunosc frame-ul: \"Nimic/X\"");
     }
-    EXPECT_EQ(w.PaginaCurenta(), nullptr);
-    w.DeschideSectiunea("Alte configurari legislative/Parametrii pentru ajutorul de incalzire");
     EXPECT_EQ(w.PaginaCurenta(), nullptr);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
 }

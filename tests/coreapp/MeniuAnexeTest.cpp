@@ -54,19 +54,20 @@ TEST_F(MeniuAnexe, ThePersonsWindowOpensTheMonthlyAnnexes)
     ArataPrevizualizareRaport = [&](const report::Report &, QWidget *) { ++previzualizari; };
 
     TListaPersoane w;
-    for (const char *n : {"Anexa5_1", "Anexa6_1", "Anexa14_1", "Anexa3_1", "Anexa4_1", "Anexa1c_1", "Centralizat1"}) {
+    for (const char *n : {"Anexa5_1", "Anexa6_1", "Anexa14_1", "Anexa3_1", "Anexa4_1", "Anexa1c_1", "Centralizat1",
+                          "RaportStatistic1"}) {
         QAction *a = w.findChild<QAction *>(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
         EXPECT_TRUE(a->isEnabled()) << n;
         a->trigger();
     }
     EXPECT_EQ(deschise, QStringList({"Anexa5", "Anexa6", "Anexa14", "Raport_ASF_Anexa3", "Raport_ASF_Anexa4",
-                                     "Raport_Incalzire_Anexa1b", "Raport_Form_ExportCentralizat"}));
+                                     "Raport_Incalzire_Anexa1b", "Raport_Form_ExportCentralizat", "Raport_Statistic1"}));
     EXPECT_EQ(tip, 3);
 
     // Annex 7 is not shown: its preview opens directly
     w.findChild<QAction *>(QStringLiteral("Anexa7_1"))->trigger();
-    EXPECT_EQ(deschise.size(), 7);
+    EXPECT_EQ(deschise.size(), 8);
     EXPECT_EQ(previzualizari, 1);
     // so does the list of registered persons
     w.findChild<QAction *>(QStringLiteral("ListaPersoanelorInregistrate1"))->trigger();

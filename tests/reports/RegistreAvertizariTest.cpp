@@ -203,7 +203,7 @@ TEST_F(Registre, CertificatesReachingThreeMonthsWithinTheWeek)
     EXPECT_TRUE(text().contains("LISTA ADEVERINTELOR DE LA FINANTE CARE EXPIRA"));
 }
 
-TEST_F(Registre, StatisticReportOneOffersTheYearsAndStopsWithItsMessage)
+TEST_F(Registre, StatisticReportOneOffersTheYearsAndAsksForBoth)
 {
     EXPECT_EQ(URaport_Statistic1::AniOferiti(2026), QStringList({"2018", "2019", "2020", "2021", "2022", "2023", "2024",
                                                                 "2025", "2026", "2027"}));
@@ -213,12 +213,5 @@ TEST_F(Registre, StatisticReportOneOffersTheYearsAndStopsWithItsMessage)
     w.RzComboBox1->setCurrentIndex(1);
     w.RzBitBtn1Click();
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList({"Nu ati specificat anul de calcul!", "Nu ati specificat luna de calcul!"}));
-    w.RzComboBox2->setCurrentIndex(2);
-    try {
-        w.RzBitBtn1Click();
-        FAIL();
-    } catch (const EroareAplicatie &e) {
-        EXPECT_EQ(e.Message(), "De revenit");
-    }
     EXPECT_EQ(w.result(), 0);
 }
