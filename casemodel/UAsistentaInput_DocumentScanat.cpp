@@ -1,12 +1,12 @@
 #include "casemodel/UAsistentaInput_DocumentScanat.h"
 
+#include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/UKebBase64.h"
 #include "platform/db/DataModule.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <stdexcept>
 
 namespace UAsistentaInput {
 
@@ -97,7 +97,7 @@ QStringList TDocumentScanat::ImparteInBucati(const QString &text)
 bool TDocumentScanat::Scaneaza(bool Scanez)
 {
     if (!Alegere())
-        throw std::logic_error("Fereastra de scanare nu este instalata");
+        throw EroareAplicatie(QStringLiteral("Fereastra de scanare nu este instalata"));
     const std::optional<QString> cale = Alegere()(Scanez, fTipDocument_str, fInfoDocument);
     if (!cale)
         return false;

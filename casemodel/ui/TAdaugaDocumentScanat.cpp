@@ -2,6 +2,7 @@
 
 #include "casemodel/UAsistentaInput_DocumentScanat.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QFileDialog>
@@ -82,7 +83,7 @@ void InstaleazaDialogScanare()
         [](bool Scanez, const QString &TipDocument, const QString &InfoDocument) -> std::optional<QString> {
             TAdaugaDocumentScanat d;
             d.InitializareForm(Scanez, TipDocument, InfoDocument);
-            if (d.exec() != QDialog::Accepted)
+            if (ArataFereastraModala(d) != QDialog::Accepted)
                 return std::nullopt;
             return d.Edit1->text();
         });

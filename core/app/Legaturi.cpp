@@ -4,6 +4,7 @@
 #include "core/app/URegFunctiiKebInRapoarte.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 #include "benefits/pages/ui/PaginaBeneficiu.h"
+#include "casemodel/ui/TAdaugaDocumentScanat.h"
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
@@ -19,6 +20,7 @@ void LeagaModulele()
 {
     InregistreazaFunctiiKeb();
     InregistreazaPaginileBeneficiilor();
+    InstaleazaDialogScanare();
 
     FerestrePersoane.FisaPersonala = [](QWidget *parinte, int id_persoana, int &id_persoana_out) {
         TFisaPersonala f(parinte);

@@ -226,6 +226,42 @@ TEST_F(PaginaDocumente, ScanRowsSwitchAsSoonAsAScanIsTaken)
     TDocumentScanat::InstaleazaAlegereFisier({});
 }
 
+TEST_F(PaginaDocumente, TheVmgDuplicateOfAChangeRequestApplicationPrintsTheSupplementaryForm)
+{
+    TCerereN *c = adaugaCerere(*dosar, QStringLiteral("C417"), Zi(2024, 3, 5));
+    c->CERERI_DOSAR->VERSIUNE = 4;
+    TCerereN *v3 = adaugaCerere(*dosar, QStringLiteral("C318"), Zi(2024, 2, 5));
+    v3->CERERI_DOSAR->VERSIUNE = 3;
+    salveaza(*m);
+    for (TCerereN *x : {c, v3}) {
+        TBKCerere_BK bk;
+        bk.Initializare(-1, QStringLiteral("416"), m.get(), x->CERERI_DOSAR->NR_CERERE, x->CERERI_DOSAR->DATA_CERERE);
+        inTranzactie([&] { bk.Save(*GlobalQ, x->CERERI_DOSAR->ID_CERERE, x->CERERI_DOSAR->VERSIUNE, false); });
+    }
+
+    // the tree lists the newest application first
+    auto p = pagina<TUFramePagina_F416_VMG>();
+    alege(*p, TipNod::Cerere, QStringLiteral("Tipareste duplicat cerere (original)"));
+    ASSERT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join(u'|').toStdString();
+    const QString suplimentar = PdfPages(p->CalePdf).join(u'\n');
+    EXPECT_TRUE(suplimentar.contains(QStringLiteral("cererii de acordare a unor drepturi de asistenta sociala"))) << suplimentar.toStdString();
+    EXPECT_TRUE(suplimentar.contains(QStringLiteral("C417")));
+    EXPECT_TRUE(suplimentar.contains(QStringLiteral("05.03.2024")));
+
+    // a version-3 application reprints the statutory form
+    QFile::remove(p->CalePdf);
+    for (size_t i = 0; i < p->Noduri().size(); ++i)
+        if (p->Noduri()[i].Tip == TipNod::Cerere && p->Noduri()[i].Cerere == v3)
+            p->Selecteaza(int(i));
+    p->PopuleazaMeniu();
+    for (QAction *a : p->Meniu->actions())
+        if (a->text() == QStringLiteral("Tipareste duplicat cerere (original)"))
+            p->MeniuLaClick(a);
+    const QString statutar = PdfPages(p->CalePdf).join(u'\n');
+    EXPECT_FALSE(statutar.contains(QStringLiteral("cererii de acordare a unor drepturi"))) << statutar.left(400).toStdString();
+    EXPECT_TRUE(statutar.contains(QStringLiteral("C318")));
+}
+
 TEST_F(PaginaDocumente, TheWoodSupplementApplicationRecordsTheTicksOfTheHeatingType)
 {
     m->InfoPersoana->PERSOANE_F->F_REG_TERMIC = 3;

@@ -4,6 +4,9 @@
 #include "benefits/pages/DescrierePagina.h"
 #include "datamodel/TListaCuDosare.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+
 namespace testpagini {
 namespace {
 
@@ -172,6 +175,23 @@ TEST_F(PaginaLegare, TheTreeShowsLiveLinesNewestFirstWithThePagesTexts)
     auto i = pagina<TUFramePagina_Incalzire_Lemne>();
     EXPECT_EQ(i->VT->model()->columnCount(), 2);
     EXPECT_EQ(i->VT->model()->index(1, 1).data().toString(), QString());
+}
+
+TEST_F(PaginaLegare, TheHeatingTreeKeepsItsSecondColumnWhileTheFirstFollowsTheWidth)
+{
+    adaugaCerere(*dosar, QStringLiteral("C1"), Zi(2024, 1, 5));
+    auto i = pagina<TUFramePagina_Incalzire_Lemne>();
+    QHeaderView *h = i->VT->header();
+    EXPECT_EQ(h->sectionSize(1), 300);
+    for (int latime : {500, 700}) {
+        i->resize(latime, 300);
+        i->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(h->sectionSize(0), std::max(i->VT->width() - 22, 40)) << latime;
+        EXPECT_EQ(h->sectionSize(1), 300) << latime;
+    }
+    i->PopuleazaVT();
+    EXPECT_EQ(h->sectionSize(1), 300) << "a refill keeps the widths";
 }
 
 TEST_F(PaginaLegare, CaptionsDispatchCleanedAndUnknownOnesRaiseThePagesMessage)

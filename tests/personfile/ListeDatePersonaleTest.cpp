@@ -16,12 +16,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryFile>
+#include <QTabWidget>
 #include <QTreeView>
 
 namespace {
@@ -337,6 +339,25 @@ TEST_F(ListeDatePersonale, RecordsShowUnderTheirMemberAndUnattachedOnesUnderEver
     L->RzBitBtn7Click();
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
               QStringList{"Nu ati selectat persoana careia doriti sa-i adugati o noua angajare."});
+}
+
+TEST_F(ListeDatePersonale, BothCertificateTabsShowTheLegendBesideTheirPersonList)
+{
+    const QStringList legenda{QStringLiteral("Adeverinta este in termen"),
+                              QStringLiteral("Adv. expira in urmatoarele 7 zile"),
+                              QStringLiteral("Persoana are adeverinta expirata")};
+    const std::pair<QWidget *, QTreeView *> taburi[] = {
+        {frame->RzPageControl4->widget(0), frame->VT_PersoanePtAdeverinteFinante},
+        {frame->RzPageControl4->widget(1), frame->VT_PersoanePtAdeverinteForteleDeMunca}};
+    for (const auto &[tab, persoane] : taburi) {
+        QStringList gasite;
+        for (QLabel *l : tab->findChildren<QLabel *>())
+            if (legenda.contains(l->text())) {
+                gasite << l->text();
+                EXPECT_EQ(l->parentWidget(), persoane->parentWidget()) << "beside the person list";
+            }
+        EXPECT_EQ(gasite, legenda) << tab->objectName().toStdString();
+    }
 }
 
 // ---- the person file's save

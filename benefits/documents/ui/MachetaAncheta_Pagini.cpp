@@ -47,6 +47,45 @@ report::Cell &camp(report::Band &b, double x, double y, double w, double h, cons
         .Borders(report::AllBorders);
 }
 
+// A chapter text flows over pages in pieces of this many lines: a piece of any 5,000 characters
+// fits one page, while a single band would be cut at the page's bottom.
+constexpr int RanduriPeBucataCapitol = 30;
+constexpr int BucatiCapitol = (5001 + RanduriPeBucataCapitol - 1) / RanduriPeBucataCapitol;
+
+QStringList randuriCapitol(const report::EvalContext &c, const QString &camp)
+{
+    QString t = Camp(c, U, camp);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+// The chapter `camp`: `prima` holds its heading and gets the text's first piece at `y`, at least
+// `inaltime` high as the form's box, growing with the text; the further pieces follow in bands of
+// their own, printed only when the text reaches them.
+report::DataBand capitol(report::Band prima, double y, double inaltime, const QString &camp)
+{
+    report::DataBand d;
+    d.table = U;
+    const auto bucata = [camp](int k) {
+        return [camp, k](const report::EvalContext &c) {
+            return randuriCapitol(c, camp).mid(k * RanduriPeBucataCapitol, RanduriPeBucataCapitol).join(QLatin1Char('\n'));
+        };
+    };
+    calculat(prima, 0, y, 190, inaltime, bucata(0), 7).Align(Qt::AlignLeft | Qt::AlignTop).Stretch();
+    prima.height = y + inaltime;
+    d.row = std::move(prima);
+    for (int k = 1; k < BucatiCapitol; ++k) {
+        report::Band b;
+        b.height = 1;
+        calculat(b, 0, 0, 190, 1, bucata(k), 7).Align(Qt::AlignLeft | Qt::AlignTop).Stretch();
+        b.visible = [camp, k](const report::EvalContext &c) {
+            return randuriCapitol(c, camp).size() > k * RanduriPeBucataCapitol;
+        };
+        d.moreRows.push_back(std::move(b));
+    }
+    return d;
+}
+
 // One income row of the table: printed code, caption, evidence and amount.
 struct RandVenit
 {
@@ -306,45 +345,52 @@ std::vector<report::Page> Venituri(int editie)
     pagini.push_back(PaginaFixa(std::move(b)));
 
     report::Band b9;
-    y = cantitati(b9, 0, 29, 75) + 3;
-    Text(b9, 0, y, 190, QStringLiteral("Cap. 6. STAREA DE SANATATE A PERSOANEI SINGURE / MEMBRILOR FAMILIEI SAU "
-                                       "PERSOANEI INDEPENDENTE"), 8).Bold();
-    calculat(b9, 0, y + 6, 190, 100, [](const report::EvalContext &c) { return Camp(c, U, QStringLiteral("I")); }, 7)
-        .Align(Qt::AlignLeft | Qt::AlignTop);
-    b9.height = y + 108;
-    pagini.push_back(PaginaFixa(std::move(b9)));
+    b9.height = cantitati(b9, 0, 29, 75) + 3;
+    report::Band cap6;
+    Text(cap6, 0, 0, 190, QStringLiteral("Cap. 6. STAREA DE SANATATE A PERSOANEI SINGURE / MEMBRILOR FAMILIEI SAU "
+                                         "PERSOANEI INDEPENDENTE"), 8).Bold();
+    report::Page p9 = PaginaFixa(std::move(b9));
+    p9.data.push_back(capitol(std::move(cap6), 6, 100, QStringLiteral("I")));
+    pagini.push_back(std::move(p9));
     return pagini;
 }
 
 report::Page NevoiSiConcluzii()
 {
-    report::Band b;
-    const auto text = [](const char *camp) {
-        const QString n = QString::fromLatin1(camp);
-        return [n](const report::EvalContext &c) { return Camp(c, U, n); };
-    };
-    Text(b, 0, 0, 190, QStringLiteral("CAP. 7. NEVOI SOCIALE A PERSOANEI SINGURE / MEMBRILOR FAMILIEI SAU PERSOANEI "
-                                      "INDREPTATITE"), 8).Bold();
-    calculat(b, 0, 6, 190, 70, text("j"), 7).Align(Qt::AlignLeft | Qt::AlignTop);
-    Text(b, 0, 78, 190, QStringLiteral("CAP. 8. ALTE ASPECTE"), 8).Bold();
-    calculat(b, 0, 84, 190, 60, text("k"), 7).Align(Qt::AlignLeft | Qt::AlignTop);
-    Text(b, 0, 146, 190, QStringLiteral("CAP. 9. CONCLUZII"), 8).Bold();
-    Text(b, 0, 152, 20, QStringLiteral("Se propune"));
+    // each chapter text grows with what was written and carries on over the next page
+    report::Page p;
+    report::Band cap7;
+    Text(cap7, 0, 0, 190, QStringLiteral("CAP. 7. NEVOI SOCIALE A PERSOANEI SINGURE / MEMBRILOR FAMILIEI SAU PERSOANEI "
+                                         "INDREPTATITE"), 8).Bold();
+    p.data.push_back(capitol(std::move(cap7), 6, 70, QStringLiteral("j")));
+
+    report::Band cap8;
+    Text(cap8, 0, 2, 190, QStringLiteral("CAP. 8. ALTE ASPECTE"), 8).Bold();
+    p.data.push_back(capitol(std::move(cap8), 8, 60, QStringLiteral("k")));
+
+    report::Band cap9;
+    Text(cap9, 0, 2, 190, QStringLiteral("CAP. 9. CONCLUZII"), 8).Bold();
+    Text(cap9, 0, 8, 20, QStringLiteral("Se propune"));
     const auto ajutor = [](const report::EvalContext &c) { return Camp(c, A, QStringLiteral("TipAjutorSolicitat")); };
-    Bifa(b, 20, 152, QStringLiteral("acordarea"), egal(U, "l_se_acorda", 1), 24);
-    calculat(b, 44, 152, 146, InaltimeRand, ajutor);
-    Bifa(b, 20, 158, QStringLiteral("neacordarea"), egal(U, "l_se_acorda", 2), 24);
-    calculat(b, 44, 158, 146, InaltimeRand, ajutor);
-    Text(b, 0, 165, 30, QStringLiteral("MOTIVATIA:"), 8).Bold();
-    calculat(b, 0, 171, 190, 70, text("L_motivatie"), 7).Align(Qt::AlignLeft | Qt::AlignTop);
-    Text(b, 0, 243, 60, QStringLiteral("Am luat la cunostinta"));
-    Text(b, 0, 249, 30, QStringLiteral("Solicitant:"));
-    Text(b, 0, 255, 30, QStringLiteral("Semnatura:"));
-    Text(b, 110, 243, 20, QStringLiteral("Intocmit"));
-    calculat(b, 110, 249, 80, InaltimeRand, [](const report::EvalContext &c) { return Camp(c, A, QStringLiteral("NumeFunctionar")); });
-    Text(b, 110, 255, 30, QStringLiteral("Semnatura:"));
-    b.height = 262;
-    return PaginaFixa(std::move(b));
+    Bifa(cap9, 20, 8, QStringLiteral("acordarea"), egal(U, "l_se_acorda", 1), 24);
+    calculat(cap9, 44, 8, 146, InaltimeRand, ajutor);
+    Bifa(cap9, 20, 14, QStringLiteral("neacordarea"), egal(U, "l_se_acorda", 2), 24);
+    calculat(cap9, 44, 14, 146, InaltimeRand, ajutor);
+    Text(cap9, 0, 21, 30, QStringLiteral("MOTIVATIA:"), 8).Bold();
+    report::DataBand concluzii = capitol(std::move(cap9), 27, 70, QStringLiteral("L_motivatie"));
+
+    report::Band semnaturi;
+    Text(semnaturi, 0, 2, 60, QStringLiteral("Am luat la cunostinta"));
+    Text(semnaturi, 0, 8, 30, QStringLiteral("Solicitant:"));
+    Text(semnaturi, 0, 14, 30, QStringLiteral("Semnatura:"));
+    Text(semnaturi, 110, 2, 20, QStringLiteral("Intocmit"));
+    calculat(semnaturi, 110, 8, 80, InaltimeRand,
+             [](const report::EvalContext &c) { return Camp(c, A, QStringLiteral("NumeFunctionar")); });
+    Text(semnaturi, 110, 14, 30, QStringLiteral("Semnatura:"));
+    semnaturi.height = 21;
+    concluzii.moreRows.push_back(std::move(semnaturi));
+    p.data.push_back(std::move(concluzii));
+    return p;
 }
 
 report::Page Documente()

@@ -49,6 +49,12 @@ report::Page titlu()
     Bifa(b, 0, 144, QStringLiteral("in nume propriu"), CampBifat(Antet, QStringLiteral("Reprezentant_NumePropriu")), 50);
     Bifa(b, 50, 144, QStringLiteral("reprezentant al familiei"), CampBifat(Antet, QStringLiteral("Reprezentant_Familiei")), 60);
     Bifa(b, 110, 144, QStringLiteral("imputernicit"), CampBifat(Antet, QStringLiteral("Reprezentant_Imputernicit")), 50);
+    // the application's number and date head the form
+    for (report::Cell &c : b.cells)
+        c.rect.translate(0, 7);
+    b.height += 7;
+    Eticheta(b, 0, 0, 25, QStringLiteral("Nr. cerere:"), Antet, QStringLiteral("nr_cerere"), 40);
+    Eticheta(b, 80, 0, 15, QStringLiteral("Data:"), Antet, QStringLiteral("DataCerere"), 30);
     return PaginaFixa(std::move(b));
 }
 

@@ -6,6 +6,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/EroareAplicatie.h"
+#include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UStructuraDate_Configurari.h"
@@ -141,6 +142,12 @@ void TCerere_L416_VMG::TiparesteCerereSuplimentare(int id_cerere_, int, const QS
     UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
     Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere_, cerere);
     umplerecerere::Suplimentar(Tabele, Raport, bk, cerere.get());
+    // a reprint must say which application it stands for
+    Tabele.ClientDataSet1.Set(QStringLiteral("nr_cerere"), NrCerere);
+    Tabele.ClientDataSet1.Set(QStringLiteral("DataCerere"),
+                              DataCerere > TDateTime()
+                                  ? GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(DataCerere)
+                                  : QString());
     arata(QStringLiteral("Raport4"));
 }
 

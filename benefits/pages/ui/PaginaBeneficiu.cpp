@@ -57,6 +57,11 @@ PaginaBeneficiu::PaginaBeneficiu(const DescrierePagina &d, QWidget *parent) : TP
     m_lista->SeteazaColoane(d.DouaColoane ? QStringList{QStringLiteral("Numar"), QStringLiteral("Denumire")}
                                           : QStringList{QStringLiteral("Denumire")});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
+    if (d.DouaColoane) {
+        // the second column keeps its design width while the first follows the tree's
+        VT->header()->setStretchLastSection(false);
+        VT->header()->resizeSection(1, 300);
+    }
     VT->setSortingEnabled(false);
 
     Meniu = new QMenu(this);

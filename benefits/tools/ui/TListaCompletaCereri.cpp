@@ -124,7 +124,7 @@ void TListaSpecialaCereri::RzBitBtn1Click()
         return;
     const TCerere c = *selectata;
     TModificareCerereMasiva d(this);
-    d.KebNumEdit1->SetText(c.NR_CERERE);
+    d.SeteazaNumarCerere(c.NR_CERERE);
     d.KebNumEdit2->SetFaraZecimale(c.NR_DOSAR);
     d.SeteazaDataCerere(c.DATA_CERERE);
     d.SeteazaDataDosar(c.DATA_DOSAR);

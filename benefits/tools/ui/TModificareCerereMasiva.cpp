@@ -27,15 +27,34 @@ QDateEdit *CampData(QWidget *parinte, const char *nume)
     return e;
 }
 
-TKebNumEdit *CampNumar(QWidget *parinte, const char *nume)
+TKebNumEdit *CampNumar(TKebNumEdit *e, const char *nume)
 {
-    auto *e = new TKebNumEdit(parinte);
     e->setObjectName(QLatin1String(nume));
     e->SetNrCifreDupaVirgula(0);
     e->SetNoDots(true);
     e->setMinimumHeight(22);
     return e;
 }
+
+// The application's number box: a stored number that is not a number (an "A7" of older data)
+// is shown as it is, so the clerk sees what to correct; typing follows the number rules.
+class CampNumarCerereMasiva : public TKebNumEdit
+{
+public:
+    using TKebNumEdit::TKebNumEdit;
+
+    void AfiseazaTextulStocat(const QString &text)
+    {
+        m_stocat = true;
+        SetText(text);
+        m_stocat = false;
+    }
+
+    bool AcceptText(QString &Text) override { return m_stocat || TKebNumEdit::AcceptText(Text); }
+
+private:
+    bool m_stocat = false;
+};
 
 TDateTime DinCamp(const QDateEdit *e)
 {
@@ -49,9 +68,9 @@ TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("ModificareCerereMasiva"));
     setWindowTitle(QStringLiteral("ModificareCerereMasiva"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    KebNumEdit1 = CampNumar(this, "KebNumEdit1");
+    KebNumEdit1 = CampNumar(new CampNumarCerereMasiva(this), "KebNumEdit1");
     RzDateTimeEdit1 = CampData(this, "RzDateTimeEdit1");
-    KebNumEdit2 = CampNumar(this, "KebNumEdit2");
+    KebNumEdit2 = CampNumar(new TKebNumEdit(this), "KebNumEdit2");
     RzDateTimeEdit2 = CampData(this, "RzDateTimeEdit2");
     QHBoxLayout *butoane =
         BaraButoane(this, RzBitBtn1, QStringLiteral("OK"), RzBitBtn2, QStringLiteral("Renunt"));
@@ -108,6 +127,11 @@ void TModificareCerereMasiva::RzBitBtn2Click()
 
 TDateTime TModificareCerereMasiva::DataCerere() const { return DinCamp(RzDateTimeEdit1); }
 TDateTime TModificareCerereMasiva::DataDosar() const { return DinCamp(RzDateTimeEdit2); }
+
+void TModificareCerereMasiva::SeteazaNumarCerere(const QString &NrCerere)
+{
+    static_cast<CampNumarCerereMasiva *>(KebNumEdit1)->AfiseazaTextulStocat(NrCerere);
+}
 
 void TModificareCerereMasiva::SeteazaDataCerere(TDateTime d)
 {

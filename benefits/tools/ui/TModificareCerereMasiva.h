@@ -21,6 +21,8 @@ public:
     // The first refusal of the four fields, '' when they are good.
     QString Validare() const;
 
+    // The stored number as it stands, also when it is not a number.
+    void SeteazaNumarCerere(const QString &NrCerere);
     TDateTime DataCerere() const;
     TDateTime DataDosar() const;
     void SeteazaDataCerere(TDateTime d);

@@ -13,11 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +57,35 @@ int IdJudetPrimarie()
     if (ConfigurariAlternativ)
         return ConfigurariAlternativ->ID_JUDET;
     return Cache ? Cache->Configurari->CONFIGURARE.ID_JUDET : -1;
+}
+
+// The person list of a certificate tab above the legend of the certificates' three states.
+QWidget *CuLegendaAdeverinte(QTreeView *persoane)
+{
+    auto *w = new QWidget;
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(persoane, 1);
+    const struct
+    {
+        QColor culoare;
+        const char *text;
+    } legenda[] = {{Qt::black, "Adeverinta este in termen"},
+                   {QColor(0x80, 0, 0), "Adv. expira in urmatoarele 7 zile"},
+                   {Qt::red, "Persoana are adeverinta expirata"}};
+    for (const auto &r : legenda) {
+        auto *rand = new QHBoxLayout;
+        auto *culoare = new QFrame(w);
+        culoare->setFixedSize(12, 12);
+        culoare->setAutoFillBackground(true);
+        QPalette pal = culoare->palette();
+        pal.setColor(QPalette::Window, r.culoare);
+        culoare->setPalette(pal);
+        rand->addWidget(culoare);
+        rand->addWidget(new QLabel(QString::fromLatin1(r.text), w), 1);
+        l->addLayout(rand);
+    }
+    return w;
 }
 
 QTreeView *ListaNoua(QWidget *parinte, const char *nume)
@@ -241,7 +272,7 @@ void TFrameDate_DatePersonale::construieste()
     auto *fv = new QHBoxLayout(finante);
     VT_PersoanePtAdeverinteFinante = ListaNoua(finante, "VT_PersoanePtAdeverinteFinante");
     VTAdeverinteFinante = ListaNoua(finante, "VTAdeverinteFinante");
-    fv->addWidget(VT_PersoanePtAdeverinteFinante);
+    fv->addWidget(CuLegendaAdeverinte(VT_PersoanePtAdeverinteFinante));
     fv->addWidget(VTAdeverinteFinante);
     RzPageControl4->addTab(finante, QStringLiteral("Adeverinte de la administratia financiara"));
     RzPageControl4->addTab(RzPageControl5, QStringLiteral("Adeverinte de la fortele de munca"));
@@ -249,7 +280,7 @@ void TFrameDate_DatePersonale::construieste()
     auto *fmv = new QHBoxLayout(fm);
     VT_PersoanePtAdeverinteForteleDeMunca = ListaNoua(fm, "VT_PersoanePtAdeverinteForteleDeMunca");
     VTAdeverinteForteleDeMunca = ListaNoua(fm, "VTAdeverinteForteleDeMunca");
-    fmv->addWidget(VT_PersoanePtAdeverinteForteleDeMunca);
+    fmv->addWidget(CuLegendaAdeverinte(VT_PersoanePtAdeverinteForteleDeMunca));
     fmv->addWidget(VTAdeverinteForteleDeMunca);
     RzPageControl5->addTab(fm, QStringLiteral("Adeverinte"));
     for (auto [v, nume, titlu] : {std::tuple{&VTRefuzLocDeMunca, "VTRefuzLocDeMunca", "Refuz loc de munca"},

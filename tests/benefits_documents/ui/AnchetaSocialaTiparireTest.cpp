@@ -5,6 +5,7 @@
 #include "benefits/documents/ui/UmplereAncheta.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDate>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -233,6 +234,39 @@ TEST_F(AnchetaTiparire, TheDuplicateSumsTheIncomesItPrintsAndKeepsTheInquiryDate
     auto k = fereastra(anchetaInregistrata(-1), 6, "k.pdf");
     k->TiparesteDuplicat(6);
     EXPECT_EQ(antet(*k, "TipDosar"), QStringLiteral("Incalzire"));
+}
+
+TEST_F(AnchetaTiparire, ChapterTextsGrowUpToTheirLimitAndCarryOnOverTheNextPages)
+{
+    salveazaCuCereri({{"C1", Zi(2024, 3, 5)}});
+    // numbered words of ten characters each: the word 500 begins at character 5,000
+    const auto cuvinte = [](const char *radacina, int n, QChar dupa) {
+        QString t;
+        for (int i = 0; i < n; ++i)
+            t += QString::fromLatin1(radacina) + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) + dupa;
+        return t;
+    };
+    auto f = fereastra(anchetaNoua(), 1, "lung.pdf");
+    f->InfoI->setPlainText(cuvinte("sanat", 500, u' '));
+    f->InfoJ->setPlainText(cuvinte("nevoi", 300, u'\n'));   // 300 lines of their own
+    f->InfoL->setPlainText(cuvinte("motiv", 600, u' '));
+    f->RzRadioButton1->click();
+    f->RzBitBtn2Click();
+    ASSERT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join(u'|').toStdString();
+
+    const QStringList pagini = PdfPages(f->CalePdf);
+    EXPECT_GT(pagini.size(), 12);
+    const QString tot = pagini.join(u'\n');
+    for (const char *c : {"sanat0000", "sanat0499", "nevoi0000", "nevoi0150", "nevoi0299", "motiv0000", "motiv0499"})
+        EXPECT_TRUE(tot.contains(QLatin1String(c))) << c;
+    EXPECT_FALSE(tot.contains(QStringLiteral("motiv0500"))) << "the printout keeps the first 5,000 characters";
+    // the chapters keep their order, and the signatures follow the motivation
+    const qsizetype semnaturi = tot.indexOf(QStringLiteral("Am luat la cunostinta"));
+    EXPECT_LT(tot.indexOf(QStringLiteral("sanat0499")), tot.indexOf(QStringLiteral("CAP. 7.")));
+    EXPECT_LT(tot.indexOf(QStringLiteral("nevoi0299")), tot.indexOf(QStringLiteral("CAP. 8.")));
+    EXPECT_LT(tot.indexOf(QStringLiteral("MOTIVATIA:")), tot.indexOf(QStringLiteral("motiv0000")));
+    EXPECT_LT(tot.indexOf(QStringLiteral("motiv0499")), semnaturi);
+    EXPECT_LT(semnaturi, tot.indexOf(QStringLiteral("SE ATASEAZA URMATOARELE DOCUMENTE:")));
 }
 
 } // namespace

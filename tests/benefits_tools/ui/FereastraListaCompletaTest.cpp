@@ -80,6 +80,9 @@ TEST_F(FereastraListaSpeciala, TheDialogRefusesNumbersNotAboveZeroThenWritesAndR
     QStringList deschise;
     laModificare([&](TModificareCerereMasiva &m) {
         deschise << m.KebNumEdit1->Text() << QString::number(m.KebNumEdit2->FaraZecimale());
+        m.RzBitBtn1Click();   // the stored text as it stands
+        m.KebNumEdit1->SetText(QStringLiteral("A8"));
+        deschise << m.KebNumEdit1->Text();
         for (const char *t : {"", "0", "-5"}) {
             m.KebNumEdit1->SetText(QString::fromLatin1(t));
             m.RzBitBtn1Click();
@@ -94,10 +97,11 @@ TEST_F(FereastraListaSpeciala, TheDialogRefusesNumbersNotAboveZeroThenWritesAndR
         m.RzBitBtn1Click();
     });
     w.RzBitBtn1Click();
-    // the number box takes no text that is not a number: a stored "A7" opens empty, and is refused
-    EXPECT_EQ(deschise, (QStringList{"", "5"}));
+    // a stored "A7" opens as it stands and counts as 0; typed text still follows the number rules
+    EXPECT_EQ(deschise, (QStringList{"A7", "5", "A7"}));
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
-              (QStringList{"Nu ati specificat niciun numar de cerere",
+              (QStringList{"Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
+                           "Nu ati specificat niciun numar de cerere",
                            "Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
                            "Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
                            "Va rugam specificati un numar corect pentru dosarul din care face parte aceasta cerere "
