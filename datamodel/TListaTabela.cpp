@@ -2,6 +2,7 @@
 
 #include "core/util/LoginGlobals.h"
 #include "datamodel/ContorModificari.h"
+#include "datamodel/EroareReimprospatare.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
 
@@ -96,7 +97,7 @@ ListaTabelaBaza::~ListaTabelaBaza() = default;
 
 CopiiBaza ListaTabelaBaza::CitesteCopii()
 {
-    ReimprospateazaDinHash();
+    reimprospateazaPentruCititor();
     if (m_copiiInvalide)
         reconstruiesteCopii();
     else if (!m_cheiDeCopiat.empty()) {
@@ -439,6 +440,22 @@ void ListaTabelaBaza::incheieMasiv(db::Query &Q)
 }
 
 // ---- the refresh
+
+void ListaTabelaBaza::reimprospateazaPentruCititor()
+{
+    if (FC_HASH == -1) {
+        ReimprospateazaDinHash();   // a list that never loaded has nothing to show instead
+        return;
+    }
+    try {
+        ReimprospateazaDinHash();
+    } catch (const EroareAplicatie &e) {
+        AnuntaEroareReimprospatare(m_d.Tabela, e);
+        return;
+    }
+    if (ValidezHASH())
+        ReimprospatareReusita();
+}
 
 void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
 {
