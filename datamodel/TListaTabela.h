@@ -75,12 +75,9 @@ protected:
     // Called once a refresh has read rows changed elsewhere, with their keys, after its queries closed.
     virtual void DupaRecitire(const std::set<int> &chei) {}
 
-    void Reimprospateaza() override { reimprospateazaPentruCititor(); }
+    void Reimprospateaza() override { ReimprospateazaDinHash(); }
     // The change-counter refresh; `fortat` runs it whatever the checking state.
     void ReimprospateazaDinHash(bool fortat = false);
-    // The refresh of a reader (a window reading or pausing the list): the first load raises,
-    // a later failure keeps the rows held and is announced instead.
-    void reimprospateazaPentruCititor();
 
     // A master changed in memory only: its copy follows at the next new snapshot, as every copy would.
     void noteazaSchimbareInMemorie(int cheie);
