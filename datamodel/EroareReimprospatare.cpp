@@ -46,4 +46,20 @@ void ReimprospatareReusita()
     eroareReimprospatareAnuntata() = false;
 }
 
+void ReimprospateazaPentruCititor(const TabelaCache &tabela, int64_t contor, const std::function<void()> &reimprospatare)
+{
+    if (contor == -1) {
+        reimprospatare();   // a list that never loaded has nothing to show instead
+        return;
+    }
+    try {
+        reimprospatare();
+    } catch (const EroareAplicatie &e) {
+        AnuntaEroareReimprospatare(tabela.Descriere().Tabela, e);
+        return;
+    }
+    if (tabela.ValidezHASH())
+        ReimprospatareReusita();
+}
+
 } // namespace UStructuriDate

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "datamodel/TabelaCache.h"
+
 #include <QString>
+#include <cstdint>
 #include <exception>
+#include <functional>
 
 namespace UStructuriDate {
 
@@ -11,5 +15,9 @@ namespace UStructuriDate {
 void AnuntaEroareReimprospatare(const QString &tabela, const std::exception &e);
 void ReimprospatareReusita();
 QString MesajEroareReimprospatare();
+
+// Runs the refresh of a reader (a window reading the list or pausing its checks): the first
+// load (counter -1) raises as before, a later failure is announced instead.
+void ReimprospateazaPentruCititor(const TabelaCache &tabela, int64_t contor, const std::function<void()> &reimprospatare);
 
 } // namespace UStructuriDate

@@ -97,7 +97,7 @@ ListaTabelaBaza::~ListaTabelaBaza() = default;
 
 CopiiBaza ListaTabelaBaza::CitesteCopii()
 {
-    reimprospateazaPentruCititor();
+    ReimprospateazaPentruCititor(*this, FC_HASH, [this] { ReimprospateazaDinHash(); });
     if (m_copiiInvalide)
         reconstruiesteCopii();
     else if (!m_cheiDeCopiat.empty()) {
@@ -440,22 +440,6 @@ void ListaTabelaBaza::incheieMasiv(db::Query &Q)
 }
 
 // ---- the refresh
-
-void ListaTabelaBaza::reimprospateazaPentruCititor()
-{
-    if (FC_HASH == -1) {
-        ReimprospateazaDinHash();   // a list that never loaded has nothing to show instead
-        return;
-    }
-    try {
-        ReimprospateazaDinHash();
-    } catch (const EroareAplicatie &e) {
-        AnuntaEroareReimprospatare(m_d.Tabela, e);
-        return;
-    }
-    if (ValidezHASH())
-        ReimprospatareReusita();
-}
 
 void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
 {
