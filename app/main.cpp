@@ -9,15 +9,40 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "platform/db/Error.h"
+#include "platform/ui/FerestreModale.h"
 #include "platform/ui/MesajeFereastra.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
 
+namespace {
+
+// An error that escapes an event handler (a list read while a window paints, a timer) is shown
+// and the program goes on: crossing the event loop would end it with the clerk's work.
+class AplicatieVelor : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *tinta, QEvent *eveniment) override
+    {
+        bool tratat = false;
+        try {
+            AfiseazaErorile([&] { tratat = QApplication::notify(tinta, eveniment); });
+        } catch (...) {
+            MessageDlg(QStringLiteral("A aparut o eroare neasteptata; reluati operatia."), TipMesaj::Eroare,
+                       {ButonMesaj::Ok});
+        }
+        return tratat;
+    }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    AplicatieVelor app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION_TEXT));
     InstaleazaLimbaRomana();

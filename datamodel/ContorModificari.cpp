@@ -90,12 +90,32 @@ int64_t CitesteHashTabela(const QString &tabela)
     return CitesteStareContor(tabela).Maxim;
 }
 
+namespace {
+
+bool AltaStatieCurataDeja(const db::Error &e)
+{
+    // the row went while this workstation's delete waited on it, or is being removed right now:
+    // what the clean-up wanted is done, or will be by the other one
+    constexpr int EroareCuText = 335544382;   // isc_random: the engine's text says which
+    return dynamic_cast<const db::ConflictError *>(&e)
+           || (e.GdsCode() == EroareCuText && e.Message().startsWith(QLatin1String("cannot update erased record")));
+}
+
+} // namespace
+
 void CurataInLucru()
 {
     TranzactieCitire tr;
     db::Query &q = *GlobalQ_HASH;
     q.SetSQL(QStringLiteral("EXECUTE PROCEDURE HASH_IN_LUCRU_CURATA"));
-    q.ExecSQL();
+    try {
+        q.ExecSQL();
+    } catch (const db::Error &e) {
+        // several workstations find the same stale row at once; the failed statement leaves
+        // the caller's transaction as it was
+        if (!AltaStatieCurataDeja(e))
+            throw;
+    }
 }
 
 namespace {

@@ -48,7 +48,8 @@ struct StareContor
 };
 StareContor CitesteStareContor(const QString &tabela);
 
-// Removes the registrations of transactions the server no longer runs.
+// Removes the registrations of transactions the server no longer runs. Another workstation
+// removing the same ones at the same moment is no failure.
 void CurataInLucru();
 
 // Opens `q`, whose text is set, reads the named column of its first row and

@@ -2,6 +2,7 @@
 
 #include "core/util/LoginGlobals.h"
 #include "datamodel/ContorModificari.h"
+#include "datamodel/EroareReimprospatare.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
 
@@ -96,7 +97,7 @@ ListaTabelaBaza::~ListaTabelaBaza() = default;
 
 CopiiBaza ListaTabelaBaza::CitesteCopii()
 {
-    ReimprospateazaDinHash();
+    ReimprospateazaPentruCititor(*this, FC_HASH, [this] { ReimprospateazaDinHash(); });
     if (m_copiiInvalide)
         reconstruiesteCopii();
     else if (!m_cheiDeCopiat.empty()) {

@@ -1,5 +1,7 @@
 #include "TabelaCache.h"
 
+#include "datamodel/EroareReimprospatare.h"
+
 namespace UStructuriDate {
 
 void TabelaCache::StartValidareHash()
@@ -12,8 +14,9 @@ void TabelaCache::StartValidareHash()
 
 void TabelaCache::StopValidareHash(bool ValidareInitiala)
 {
+    // a window pausing the checks for its walk shows the rows held when this refresh fails
     if (ValidareInitiala)
-        Reimprospateaza();
+        ReimprospateazaPentruCititor(*this, FC_HASH, [this] { Reimprospateaza(); });
     ++m_pauze;
 }
 

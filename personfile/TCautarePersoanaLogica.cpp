@@ -1,5 +1,7 @@
 #include "personfile/TCautarePersoanaLogica.h"
 
+#include "core/util/FormaDeCautare.h"
+
 using namespace UStructuriDate;
 
 std::vector<std::shared_ptr<TPERSOANE>> CautaPersoane(TListaPERSOANE &persoane, const QString &nume,
@@ -9,7 +11,8 @@ std::vector<std::shared_ptr<TPERSOANE>> CautaPersoane(TListaPERSOANE &persoane, 
     if (nume.isEmpty() && cnp.isEmpty() && id_localitate < 0 && id_strada < 0)
         return gasite;
 
-    const QString numeMare = nume.toUpper();
+    // folded as the persons window's filter folds: "Ștefan" finds the "Ştefan" the database holds
+    const QString numeMare = FormaDeCautare(nume);
     PauzaValidare<TListaPERSOANE> pauza(persoane);
     QString numeComplet;   // reused: one buffer for the whole walk
     for (const auto &p : persoane.Lista()) {
@@ -17,7 +20,7 @@ std::vector<std::shared_ptr<TPERSOANE>> CautaPersoane(TListaPERSOANE &persoane, 
         if (!numeMare.isEmpty()) {
             numeComplet.clear();
             numeComplet.append(p->NUME).append(QLatin1Char(' ')).append(p->PRENUME);
-            potrivit = numeComplet.toUpper().contains(numeMare);
+            potrivit = FormaDeCautare(numeComplet).contains(numeMare);
         }
         if (!potrivit && !cnp.isEmpty())
             potrivit = p->CNP.contains(cnp);

@@ -9,7 +9,7 @@
 
 // The person search over the cached persons; no SQL.
 
-// Persons (in the cached order) whose name holds `nume` (any case), or whose CNP holds `cnp` exactly,
+// Persons (in the cached order) whose name holds `nume` (any case, ș ț as ş ţ), or whose CNP holds `cnp` exactly,
 // or who live in `id_localitate` or on `id_strada` (-1: not chosen). Nobody when nothing is given.
 std::vector<std::shared_ptr<UStructuriDate::TPERSOANE>> CautaPersoane(UStructuriDate::TListaPERSOANE &persoane,
                                                                       const QString &nume, const QString &cnp,

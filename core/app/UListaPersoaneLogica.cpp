@@ -1,7 +1,5 @@
 #include "UListaPersoaneLogica.h"
 
-#include "platform/db/Win1250.h"
-
 using namespace UStructuriDate;
 
 namespace {
@@ -19,20 +17,6 @@ void PentruFiecareMaster(TListaPERSOANE &lista, F &&f)
 }
 
 } // namespace
-
-QString FormaDeCautare(const QString &s)
-{
-    // a clerk may type "ștefan", "ştefan" or "ȘTEFAN" for the same name
-    static const QString mici = QStringLiteral("ăâîşţ"), mari = QStringLiteral("ĂÂÎŞŢ");
-    QString r = db::MapRomanianCommaBelow(s);
-    for (QChar &c : r) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-        else if (const qsizetype i = mici.indexOf(c); i >= 0)
-            c = mari[i];
-    }
-    return r;
-}
 
 void MarcheazaToatePersoanele(TListaPERSOANE &lista)
 {

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/util/FormaDeCautare.h"
 #include "datamodel/TListaCuDosare.h"
 #include "datamodel/TabelePersoane.h"
 
 #include <QString>
 
 // What the persons window does with the person list, apart from the window.
-
-// The form in which the filter compares: the comma-below letters as the database
-// keeps them (cedilla), then upper case of a to z and of the Romanian letters.
-QString FormaDeCautare(const QString &s);
 
 // Marks every person as passing the filter.
 void MarcheazaToatePersoanele(UStructuriDate::TListaPERSOANE &lista);

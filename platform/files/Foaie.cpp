@@ -155,6 +155,11 @@ QString TextCelula(const Foaie &foaie, int rand, int coloana)
     return celulaCuValoare(foaie, rand, coloana).Text;
 }
 
+QString TextCelulaOptionala(const Foaie &foaie, int rand, int coloana)
+{
+    return foaie.CelulaLa(rand, coloana).EsteGoala() ? QString() : TextCelula(foaie, rand, coloana);
+}
+
 int IntregCelula(const Foaie &foaie, int rand, int coloana)
 {
     const Celula &c = celulaCuValoare(foaie, rand, coloana);

@@ -72,6 +72,9 @@ QStringList NumeFoiXls(const QString &cale);
 //            a text must hold a whole number (blanks around it allowed).
 // An empty cell, or one holding an error value, cannot be converted.
 QString TextCelula(const Foaie &foaie, int rand, int coloana);
+// The text of a cell that may be left blank, as a spreadsheet program saves an unfilled
+// cell: blank gives the empty text; an error value is still refused.
+QString TextCelulaOptionala(const Foaie &foaie, int rand, int coloana);
 int IntregCelula(const Foaie &foaie, int rand, int coloana);
 // The number rounded half to even; false when it does not fit an int.
 bool RotunjesteLaIntreg(double numar, int &rezultat);

@@ -123,6 +123,44 @@ TEST_F(CautarePersoana, AnyCriterionFindsThePersonOnce)
         EXPECT_EQ(gasite(QLatin1String(c.nume), QLatin1String(c.cnp), c.loc, c.strada), c.asteptate) << c.de_ce;
 }
 
+// The keyboard types the comma-below letters, the database holds the cedilla ones: every
+// spelling finds the same persons, and a name without the letter is not among them.
+TEST_F(CautarePersoana, CommaBelowAndCedillaSpellingsFindTheSamePersons)
+{
+    int stefanescu = -1, turcanu = -1;
+    {
+        TListaPERSOANE l(false);
+        db::RollbackGuard g(*GlobalTR);
+        GlobalTR->StartTransaction();
+        auto p = persoana("", "", "1800101200055", -1, -1);
+        p->NUME = QStringLiteral("Ștefanescu");   // sent as the cedilla letters
+        p->PRENUME = QStringLiteral("Ion");
+        stefanescu = l.FaInsert(p, *GlobalQ);
+        p = persoana("", "", "2800101200066", -1, -1);
+        p->NUME = QStringLiteral("Ţurcanu");
+        p->PRENUME = QStringLiteral("ştefania");
+        turcanu = l.FaInsert(p, *GlobalQ);
+        l.FaInsert(persoana("Stefan", "Fara Sedila", "1800101200077", -1, -1), *GlobalQ);
+        GlobalTR->Commit();
+    }
+    const struct
+    {
+        QString nume;
+        QList<int> asteptate;
+    } cazuri[] = {
+        {QStringLiteral("Ștefan"), {stefanescu, turcanu}},
+        {QStringLiteral("ștefan"), {stefanescu, turcanu}},
+        {QStringLiteral("ȘTEFAN"), {stefanescu, turcanu}},
+        {QStringLiteral("Ştefan"), {stefanescu, turcanu}},
+        {QStringLiteral("ştefan"), {stefanescu, turcanu}},
+        {QStringLiteral("ȚURCANU ș"), {turcanu}},
+        {QStringLiteral("ţurcanu Ş"), {turcanu}},
+        {QStringLiteral("ștefanescu"), {stefanescu}},
+    };
+    for (const auto &c : cazuri)
+        EXPECT_EQ(gasite(c.nume, QString(), -1, -1), c.asteptate) << c.nume.toStdString();
+}
+
 TEST_F(CautarePersoana, TheWindowListsChoosesAndResetsTheStreet)
 {
     TCautarePersoana w;

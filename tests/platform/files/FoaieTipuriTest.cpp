@@ -106,5 +106,7 @@ TEST(CelulaTipizata, Conversions)
         };
         verifica(k.text, [&] { return TextCelula(g, 3, 1); });
         verifica(k.intreg, [&] { return QString::number(IntregCelula(g, 3, 1)); });
+        // a cell that may stay blank reads as the text does, but blank gives the empty text
+        verifica(k.c.EsteGoala() ? "" : k.text, [&] { return TextCelulaOptionala(g, 3, 1); });
     }
 }
