@@ -110,8 +110,10 @@ void TAnexa2::Populeaza(const files::Foaie &foaie, const TSay &Say)
     Dict.clear();
     m_ordine.clear();
     const int R = foaie.NrRanduri();
+    bool areDate = false;
     for (int r = 1; r <= R; ++r) {
         if (esteRandDeDate(foaie, r)) {
+            areDate = true;
             TLinieAnexa2 l;
             l.Rand = r;
             l.An = intregCelula(foaie, r, cAn);
@@ -139,6 +141,9 @@ void TAnexa2::Populeaza(const files::Foaie &foaie, const TSay &Say)
             Say(QStringLiteral("Am preluat pe ") + foaie.Text(r, cNume) + QLatin1Char(' ') + foaie.Text(r, cPrenume), 2,
                 r, R);
     }
+    // a sheet of titles and a header alone is most likely the wrong sheet or an unfilled copy
+    if (!areDate)
+        throw files::Error(QStringLiteral("Fisierul nu contine niciun rand de date"));
 }
 
 bool TAnexa2::GetPozitie(const QString &CNP, TLinieAnexa2 *&ouLinieAnexa2)

@@ -17,19 +17,21 @@ namespace UConfigFrame_ConfigurariSpeciale_ImportPersoane {
 
 namespace {
 
-// the person's cells read as text, with the person row's column and its width
+// the person's cells read as text, with the person row's column and its width; a cell that
+// must hold something refuses a blank, naming its row and column, the others read it as empty
 const struct
 {
     const char *Tinta;
     QString TPersoana::*Camp;
     QString TPERSOANE::*Coloana;
     int Latime;
+    bool Obligatorie = false;
 } kTexte[] = {
-    {"NUME", &TPersoana::Nume, &TPERSOANE::NUME, 64},
-    {"PRENUME", &TPersoana::Prenume, &TPERSOANE::PRENUME, 64},
-    {"LOCALITATE", &TPersoana::Localitate, nullptr, 0},
-    {"STRADA", &TPersoana::Strada, nullptr, 0},
-    {"CNP", &TPersoana::CNP, &TPERSOANE::CNP, 13},
+    {"NUME", &TPersoana::Nume, &TPERSOANE::NUME, 64, true},
+    {"PRENUME", &TPersoana::Prenume, &TPERSOANE::PRENUME, 64, true},
+    {"LOCALITATE", &TPersoana::Localitate, nullptr, 0, true},
+    {"STRADA", &TPersoana::Strada, nullptr, 0, true},
+    {"CNP", &TPersoana::CNP, &TPERSOANE::CNP, 13, true},
     {"NR", &TPersoana::NR, &TPERSOANE::NR, 10},
     {"BL", &TPersoana::BL, &TPERSOANE::BL, 10},
     {"SC", &TPersoana::SC, &TPERSOANE::SC, 10},
@@ -157,7 +159,8 @@ void TImportPersoane::CitestePersoane(const files::Foaie &foaie, const TListaCor
         p->Rand = r;
         for (size_t i = 0; i < std::size(kTexte); ++i)
             if (colText[i])
-                p.get()->*kTexte[i].Camp = files::TextCelula(foaie, r, colText[i]);
+                p.get()->*kTexte[i].Camp = kTexte[i].Obligatorie ? files::TextCelula(foaie, r, colText[i])
+                                                                 : files::TextCelulaOptionala(foaie, r, colText[i]);
         p->cod_postal = files::IntregCelula(foaie, r, colCod);
         for (int n = 0; n < 10; ++n) {
             TCopil c;

@@ -118,6 +118,7 @@ TEST_F(Anexa2, StopsBeforeAnyWrite)
     } cazuri[] = {
         {"anexa2_data_gresita.xlsx", "Randul 4, coloana K: \"31.02.2024\" nu este o data valida"},
         {"anexa2_cnp_dublu.xls", "CNP-ul 1700101000011 apare de doua ori in anexa 2 (randurile 4 si 5)"},
+        {"anexa2_fara_date.xlsx", "Fisierul nu contine niciun rand de date"},   // titles and the header only
         {"nu_exista.xlsx", "nu exista"},
     };
     for (const auto &c : cazuri) {

@@ -212,13 +212,13 @@ TEST_F(ImportPersoane, CardKindsAndWidths)
 // A failure anywhere rolls back nomenclature, persons and children alike.
 TEST_F(ImportPersoane, FailureLeavesTheDatabaseAsItWas)
 {
-    const auto antet = kAdresa + QStringList{"AP", "COPIL 1 NUME", "COPIL 1 PRENUME"};
-    const QList<QVariantList> randuri{{"Pop", "Ion", "Vale", "Mare", 517000.0, "1", "Pop", "Ana"},
+    const auto antet = kAdresa + QStringList{"CNP", "COPIL 1 NUME", "COPIL 1 PRENUME"};
+    const QList<QVariantList> randuri{{"Pop", "Ion", "Vale", "Mare", 517000.0, "1800101123456", "Pop", "Ana"},
                                       {"Pop", "Dan", "Deal", "Mica", 517001.0, QVariant(), "Pop", "Ion"}};
     const auto inainte = Numere();
     TImportPersoane imp;
     EXPECT_EQ(Eroare([&] { imp.Preluare(Foaie(antet, randuri), HartaIdentica(antet)); }),
-              "Randul 3, coloana \"AP\": celula este goala.");
+              "Randul 3, coloana \"CNP\": celula este goala.");
     EXPECT_EQ(Texte(), QStringList{kGeneral});
     EXPECT_EQ(Numere(), inainte);
 
@@ -245,6 +245,36 @@ TEST_F(ImportPersoane, FailureLeavesTheDatabaseAsItWas)
         EXPECT_EQ(Texte(), QStringList{kGeneral});
         EXPECT_EQ(Numere(), inainte);
     }
+}
+
+// A workbook as a spreadsheet program saves it, its unfilled cells absent: blank optional cells
+// are empty texts and every person comes in; the same workbook with one blank CNP is refused by
+// row and column, and nothing is written.
+TEST_F(ImportPersoane, BlankOptionalCellsReadAsEmptyButABlankCnpIsRefused)
+{
+    TListaCorelareColoane h;
+    h.PopuleazaManualLista();
+    for (const auto &[tinta, coloana] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"NUME", "Nume"}, {"PRENUME", "Prenume"}, {"CNP", "CNP"}, {"LOCALITATE", "Localitate"},
+             {"STRADA", "Strada"}, {"COD_POSTAL", "Cod postal"}, {"NR", "Nr"}, {"BL", "Bl"}, {"SC", "Sc"},
+             {"ET", "Et"}, {"AP", "Ap"}, {"TELEFON", "Telefon"}, {"COPIL 1 NUME", "Copil 1 nume"},
+             {"COPIL 1 PRENUME", "Copil 1 prenume"}, {"COPIL 1 VARSTA", "Copil 1 varsta"},
+             {"COPIL 1 CLASA", "Copil 1 clasa"}})
+        h.Alege(tinta, coloana);
+    const auto inainte = Numere();
+    TImportPersoane imp;
+    const files::Foaie cuCnpGol = files::CitesteFoaie(Fixtura("persoane_cnp_gol.xlsx"), QStringLiteral("Sheet1"));
+    EXPECT_EQ(Eroare([&] { imp.Preluare(cuCnpGol, h); }), "Randul 4, coloana \"CNP\": celula este goala.");
+    EXPECT_EQ(Texte(), QStringList{kGeneral});
+    EXPECT_EQ(Numere(), inainte);
+
+    mesaje.Inregistrator.Goleste();
+    ASSERT_TRUE(imp.Preluare(files::CitesteFoaie(Fixtura("persoane_celule_goale.xlsx"), QStringLiteral("Sheet1")), h));
+    EXPECT_TRUE(Texte().isEmpty()) << Texte().join("\n").toStdString();
+    EXPECT_EQ(Randuri("select nume, cnp, nr, bl, sc, et, ap, telefon from persoane order by id_persoana"),
+              (QStringList{"Popa|2800101123451|7|||||", "Dinu|1800202123452||B2||3|14|0712345678",
+                           "Enache|2800303123453|||A|||"}));
+    EXPECT_EQ(Randuri("select nume, prenume, varsta, clasa from copiii_solicitantului"), QStringList{"Popa|Ion|4|"});
 }
 
 // A header-only sheet writes nothing; a second run is refused once persons exist.
