@@ -25,6 +25,8 @@ extern CadreRapoarteGenerale CadreRapoarte;
 // "Rapoarte generale": every menu command replaces the hosted frame by a new one.
 class TRapoarteGenerale : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit TRapoarteGenerale(QWidget *parent = nullptr);
 

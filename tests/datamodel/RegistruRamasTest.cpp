@@ -20,7 +20,7 @@ const char *const RandRamas =
     "INSERT INTO HASH_IN_LUCRU (TRANZACTIE, HASH_START, CONEXIUNE, MOMENT) "
     "VALUES (2000000000, GEN_ID(G_HASH, 0), 1, DATEADD(-10 MINUTE TO CURRENT_TIMESTAMP))";
 
-QStringList denumiri(TListaSTRAZI &l)
+QStringList denumiriStraziRamase(TListaSTRAZI &l)
 {
     QStringList r;
     for (const auto &s : l.Lista())
@@ -43,7 +43,7 @@ protected:
                 "VALUES (1, 1, 'Unu', 'ana', 'PC')");
         B->Activeaza();
         strazi = std::make_unique<TListaSTRAZI>(true);
-        ASSERT_EQ(denumiri(*strazi), QStringList{"Unu"});
+        ASSERT_EQ(denumiriStraziRamase(*strazi), QStringList{"Unu"});
     }
 
     void adaugaStrada(const char *denumire)
@@ -79,7 +79,7 @@ TEST_F(RegistruRamas, ACleanUpThatFindsTheRowRemovedByAnotherIsNoFailure)
     MesajeInregistrate mesaje;
     B->Activeaza();
     QStringList citite;
-    EXPECT_NO_THROW(citite = denumiri(*strazi));
+    EXPECT_NO_THROW(citite = denumiriStraziRamase(*strazi));
     confirma->wait();
     delete confirma;
     QCoreApplication::processEvents();
@@ -100,7 +100,7 @@ TEST_F(RegistruRamas, AFailedRefreshIsShownOnceAndTheListStaysUsable)
     B->Activeaza();
     for (int i = 0; i < 3; ++i) {
         QStringList citite;
-        ASSERT_NO_THROW(citite = denumiri(*strazi));
+        ASSERT_NO_THROW(citite = denumiriStraziRamase(*strazi));
         EXPECT_EQ(citite, QStringList{"Unu"}) << "the rows read before stay";
     }
     {
@@ -113,11 +113,11 @@ TEST_F(RegistruRamas, AFailedRefreshIsShownOnceAndTheListStaysUsable)
     EXPECT_FALSE(B->DM->TR.Active());
 
     A->Exec("DELETE FROM HASH_IN_LUCRU");
-    EXPECT_EQ(denumiri(*strazi), QStringList({"Doi", "Unu"}));
+    EXPECT_EQ(denumiriStraziRamase(*strazi), QStringList({"Doi", "Unu"}));
     // a later failure is told again
     A->Exec(RandRamas);
     mesaje.Inregistrator.Goleste();
-    denumiri(*strazi);
+    denumiriStraziRamase(*strazi);
     QCoreApplication::processEvents();
     EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1);
 }
