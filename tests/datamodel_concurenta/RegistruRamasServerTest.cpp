@@ -1,3 +1,4 @@
+#include "AsteptareFisier.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDir>
@@ -7,22 +8,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-
-namespace {
-
-bool asteaptaSemnal(const QString &cale, QProcess &proces, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(cale)) {
-        if (proces.state() == QProcess::NotRunning || t.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-} // namespace
 
 // A workstation killed mid-save leaves its register row. Four workstations, their lists loaded,
 // refresh at one instant after such a row has aged past the clean-up's wait, so that they all
@@ -53,7 +38,7 @@ TEST(StatiiServer, FourWorkstationsCleanOneStaleRegisterRowAtOnce)
                                                 "--control", control.path(), "--start", control.path()});
         }
         for (int k = 1; k <= 4; ++k)
-            ASSERT_TRUE(asteaptaSemnal(control.filePath(QStringLiteral("pregatit-%1").arg(k)), *statii[k - 1], 120000))
+            ASSERT_TRUE(testsupport::AsteaptaFisier(control.filePath(QStringLiteral("pregatit-%1").arg(k)), *statii[k - 1], 120000))
                 << "round " << runda << ", workstation " << k;
         testsupport::ExecCommitted(*d, QStringLiteral(
             "INSERT INTO HASH_IN_LUCRU (TRANZACTIE, HASH_START, CONEXIUNE, MOMENT) VALUES "

@@ -1,3 +1,4 @@
+#include "AsteptareFisier.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDir>
@@ -15,18 +16,6 @@ int secundeTinere()
 {
     const int s = qEnvironmentVariableIntValue("VELOR_TEST_TINERE_SECUNDE");
     return s > 0 ? s : 20;
-}
-
-bool asteaptaFisier(const QString &cale, QProcess &proces, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(cale)) {
-        if (proces.state() == QProcess::NotRunning || t.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
 }
 
 } // namespace
@@ -52,7 +41,7 @@ TEST(StatiiServer, FourWorkstationsSaveWhileABulkJobHoldsItsTransaction)
     tine.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tine.start(VELOR_STATIE, {"tine", baza, "--randuri", "5000", "--secunde", QString::number(secundeTinere()),
                               "--control", control.path()});
-    ASSERT_TRUE(asteaptaFisier(control.filePath("tine"), tine, 120000)) << tine.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(testsupport::AsteaptaFisier(control.filePath("tine"), tine, 120000)) << tine.readAllStandardOutput().toStdString();
 
     std::vector<std::unique_ptr<QProcess>> statii;
     for (int k = 1; k <= 4; ++k) {
@@ -62,7 +51,7 @@ TEST(StatiiServer, FourWorkstationsSaveWhileABulkJobHoldsItsTransaction)
                                             QString::number(k), "--control", control.path()});
     }
     for (int k = 1; k <= 4; ++k)
-        ASSERT_TRUE(asteaptaFisier(control.filePath(QStringLiteral("gata-%1").arg(k)), *statii[k - 1], 400000)) << k;
+        ASSERT_TRUE(testsupport::AsteaptaFisier(control.filePath(QStringLiteral("gata-%1").arg(k)), *statii[k - 1], 400000)) << k;
     // the workstations started while the bulk job held its transaction; whether they also ended
     // before it depends on the machine's speed
     ::testing::Test::RecordProperty("bulk_job_outlasted_the_saves", tine.state() != QProcess::NotRunning ? 1 : 0);
