@@ -60,7 +60,7 @@ void TCerereDeModificareACereriiInitiale::construiesteJos(QVBoxLayout *l)
          {std::tuple{"RzBitBtn8", "Modifica", &TCerereDeModificareACereriiInitiale::RzBitBtn8Click},
           std::tuple{"RzBitBtn9", "Sterge dosar", &TCerereDeModificareACereriiInitiale::RzBitBtn9Click}}) {
         QPushButton *b = ControaleDialog::Buton(GrupNoiSuport, n, QLatin1String(t));
-        connect(b, &QPushButton::clicked, this, [this, h] { AfiseazaErorile([this, h] { (this->*h)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, h = h] { AfiseazaErorile([this, h = h] { (this->*h)(); }); });
         bn->addWidget(b);
     }
     h->addWidget(GrupNoiSuport, 1);

@@ -295,7 +295,7 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
           std::tuple{"RzBitBtn14", "Sterge", &TCerereDeModificareACereriiInitiale::RzBitBtn14Click}}) {
         QPushButton *b = ControaleDialog::Buton(pa, n, QLatin1String(t));
         bp->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, h] { AfiseazaErorile([this, h] { (this->*h)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, h = h] { AfiseazaErorile([this, h = h] { (this->*h)(); }); });
     }
 }
 
@@ -321,6 +321,6 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaE1(QTabWidget *pc)
                      &TCerereDeModificareACereriiInitiale::RzBitBtn10Click}}) {
         QPushButton *b = ControaleDialog::Buton(g, n, QLatin1String(t));
         bp->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, h] { AfiseazaErorile([this, h] { (this->*h)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, h = h] { AfiseazaErorile([this, h = h] { (this->*h)(); }); });
     }
 }

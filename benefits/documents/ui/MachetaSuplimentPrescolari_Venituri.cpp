@@ -81,7 +81,7 @@ double linii(report::Band &b, double y, int prima, int ultima)
         const SlotVenit s{n, 0, 0};
         for (auto [x, w, camp] : {std::tuple{115.0, 50.0, s.Info()}, std::tuple{165.0, 25.0, s.Valoare()}}) {
             report::Cell &v = b.Text(x, y, w, 6.5, QString());
-            v.compute = [camp](const report::EvalContext &ctx) { return Camp(ctx, H, camp); };
+            v.compute = [camp = camp](const report::EvalContext &ctx) { return Camp(ctx, H, camp); };
             v.Borders(report::AllBorders).Size(7);
         }
         y += 6.5;

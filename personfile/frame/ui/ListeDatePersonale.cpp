@@ -137,7 +137,7 @@ void TListeDatePersonale::construieste()
         {f->RzRadioButton6, &T::RzRadioButton6Click},
         {f->RzRadioButton7, &T::RzRadioButton7Click}};
     for (auto [r, h] : forme)
-        connect(r, &QRadioButton::clicked, this, [this, h] { AfiseazaErorile([&] { (this->*h)(); }); });
+        connect(r, &QRadioButton::clicked, this, [this, h = h] { AfiseazaErorile([&] { (this->*h)(); }); });
     connect(f->RzPageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 11 && f->Persoana_InFisaPersonala)   // "Lista persoanelor care muncesc"
             AfiseazaErorile([this] { PopuleazaListaPersoaneCareMuncesc(); });
@@ -166,7 +166,7 @@ void TListeDatePersonale::legaturiListe()
     });
     for (auto [v, membri] : {std::pair{f->VT_PersoanePtAdeverinteFinante, &PersoaneFinante},
                              std::pair{f->VT_PersoanePtAdeverinteForteleDeMunca, &PersoaneFM}})
-        text(v, [membri](int r, int c) {
+        text(v, [membri = membri](int r, int c) {
             const auto &x = *(*membri)[size_t(r)]->COMPONENTA_PERSOANE;
             return c == 0 ? x.TIP_PERSOANA : x.NUME_SI_PRENUME;
         });

@@ -194,7 +194,7 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     const Element *el = &e;
     connect(bifa, &QCheckBox::toggled, this, [this, el] { AfiseazaErorile([this, el] { bifaHSchimbata(*el); }); });
     for (auto [edit, seriaNu] : {std::pair{seria, true}, std::pair{nr, false}})
-        connect(edit, &QLineEdit::textChanged, this, [this, el, seriaNu](const QString &t) {
+        connect(edit, &QLineEdit::textChanged, this, [this, el, seriaNu = seriaNu](const QString &t) {
             if (FacModificarileInitiale)
                 return;
             const CampuriModel c = InModel(*Persoana_InFisaPersonala->InfoPersoana, *el);
