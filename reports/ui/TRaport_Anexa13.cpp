@@ -43,7 +43,7 @@ macheta::Anexa Macheta(int anexa)
         {{}, "Nr. crt.", 10, Camp(R, "nr_crt"), centru},
         {{}, "Titular", 50, Camp(R, "titular")},
         {{}, "CNP", 26, Camp(R, "cnp"), centru},
-        {{}, "Adresa", anexa == 13 ? 79 : 101, Camp(R, "adresa")},
+        {{}, "Adresa", anexa == 13 ? 79.0 : 101.0, Camp(R, "adresa")},
         {{}, "Nr dispozitiei primarului", 22, Camp(R, "nr_dispozitia_primarului"), centru},
         {{}, "Nr membri in familie", 18, Camp(R, "nr_membri_in_familie"), centru},
         {{}, "Venit lunar/membru de familie", 25, Camp(R, "venit_lunar_per_membru"), dreapta},
