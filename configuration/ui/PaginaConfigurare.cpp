@@ -1,5 +1,6 @@
 #include "PaginaConfigurare.h"
 
+#include "platform/ui/Controale.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -70,24 +71,10 @@ TPaginaLista::TPaginaLista(const QString &clasa, const QString &titlu, const QSt
     m_lista->Model().SeteazaText([this](int rand, int coloana) { return VTGetText(rand, coloana); });
     VT->header()->setStretchLastSection(false);
 
-    auto buton = [this](const char *nume, const char *text) {
-        auto *b = new QPushButton(QLatin1String(text), this);
-        b->setObjectName(QLatin1String(nume));
-        b->setAutoDefault(false);
-        return b;
-    };
-    RzBitBtn1 = buton("RzBitBtn1", "Adauga");
-    RzBitBtn2 = buton("RzBitBtn2", "Modifica");
-    RzBitBtn3 = buton("RzBitBtn3", "Sterge");
+    auto *jos = ButoaneLista(this, RzBitBtn1, RzBitBtn2, RzBitBtn3);
     LaClic(RzBitBtn1, [this] { RzBitBtn1Click(); });
     LaClic(RzBitBtn2, [this] { RzBitBtn2Click(); });
     LaClic(RzBitBtn3, [this] { RzBitBtn3Click(); });
-
-    auto *jos = new QHBoxLayout;
-    jos->addStretch();
-    jos->addWidget(RzBitBtn1);
-    jos->addWidget(RzBitBtn2);
-    jos->addWidget(RzBitBtn3);
     Sus = new QVBoxLayout;
     auto *l = new QVBoxLayout(this);
     l->addWidget(Titlu);
@@ -175,4 +162,17 @@ bool ArataDialog(QDialog &d)
 void LaClic(QPushButton *b, std::function<void()> comanda)
 {
     QObject::connect(b, &QPushButton::clicked, b, [comanda = std::move(comanda)] { AfiseazaErorile(comanda); });
+}
+
+QHBoxLayout *ButoaneLista(QWidget *parinte, QPushButton *&adauga, QPushButton *&modifica, QPushButton *&sterge)
+{
+    adauga = ButonNumit(QStringLiteral("Adauga"), "RzBitBtn1", parinte);
+    modifica = ButonNumit(QStringLiteral("Modifica"), "RzBitBtn2", parinte);
+    sterge = ButonNumit(QStringLiteral("Sterge"), "RzBitBtn3", parinte);
+    auto *rand = new QHBoxLayout;
+    rand->addStretch();
+    rand->addWidget(adauga);
+    rand->addWidget(modifica);
+    rand->addWidget(sterge);
+    return rand;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -139,3 +140,5 @@ bool StergeRand(Lista &lista, const typename Lista::PtrRand &rand, const QString
 bool ArataDialog(QDialog &d);
 // Connects a click to a command whose errors reach the user.
 void LaClic(QPushButton *b, std::function<void()> comanda);
+// The "Adauga", "Modifica", "Sterge" row under a list (RzBitBtn1..3), right-aligned.
+QHBoxLayout *ButoaneLista(QWidget *parinte, QPushButton *&adauga, QPushButton *&modifica, QPushButton *&sterge);

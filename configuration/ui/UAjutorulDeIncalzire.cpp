@@ -7,6 +7,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
+#include "platform/ui/Controale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -24,14 +25,6 @@
 using namespace UStructuriDate;
 
 namespace ajutorincalzire {
-
-QPushButton *Buton(const char *nume, const char *text, QWidget *parinte)
-{
-    auto *b = new QPushButton(QLatin1String(text), parinte);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString DataTab(TDateTime d)
 {
@@ -103,8 +96,8 @@ TConfigFrame_AjutorulDeIncalzire::TConfigFrame_AjutorulDeIncalzire()
     titlu->setFont(f);
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
-    RzBitBtn1 = Buton("RzBitBtn1", "Adauga sesiune configurari", this);
-    RzBitBtn3 = Buton("RzBitBtn3", "Sterge sesiune de configurari", this);
+    RzBitBtn1 = ButonNumit(QStringLiteral("Adauga sesiune configurari"), "RzBitBtn1", this);
+    RzBitBtn3 = ButonNumit(QStringLiteral("Sterge sesiune de configurari"), "RzBitBtn3", this);
     LaClic(RzBitBtn1, [this] { RzBitBtn1Click(); });
     LaClic(RzBitBtn3, [this] { RzBitBtn3Click(); });
     auto *jos = new QHBoxLayout;
@@ -174,17 +167,10 @@ TCFG_Sesiune_AjutorulDeIncalzire::TCFG_Sesiune_AjutorulDeIncalzire(QWidget *owne
         {QStringLiteral("De la"), dreapta}, {QStringLiteral("Pana la"), dreapta}, {QStringLiteral("Ajutor acordat"), dreapta}});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
     VT->header()->setStretchLastSection(false);
-    RzBitBtn1 = Buton("RzBitBtn1", "Adauga", this);
-    RzBitBtn2 = Buton("RzBitBtn2", "Modifica", this);
-    RzBitBtn3 = Buton("RzBitBtn3", "Sterge", this);
+    auto *jos = ButoaneLista(this, RzBitBtn1, RzBitBtn2, RzBitBtn3);
     LaClic(RzBitBtn1, [this] { RzBitBtn1Click(); });
     LaClic(RzBitBtn2, [this] { RzBitBtn2Click(); });
     LaClic(RzBitBtn3, [this] { RzBitBtn3Click(); });
-    auto *jos = new QHBoxLayout;
-    jos->addStretch();
-    jos->addWidget(RzBitBtn1);
-    jos->addWidget(RzBitBtn2);
-    jos->addWidget(RzBitBtn3);
     auto *l = new QVBoxLayout(this);
     l->addWidget(VT, 1);
     l->addLayout(jos);
