@@ -53,7 +53,7 @@ struct CampCopil
     QString TCopil::*Text = nullptr;
     int TCopil::*Intreg = nullptr;
 };
-const CampCopil kCopil[] = {
+const CampCopil kCampuriCopil[] = {
     {&TCopil::NUME}, {&TCopil::PRENUME}, {nullptr, &TCopil::VARSTA}, {&TCopil::CNP},
     {nullptr, &TCopil::TIP_ACT_IDENTITATE}, {&TCopil::SERIE_ACT_IDENTITATE}, {&TCopil::NR_ACT_IDENTITATE},
     {nullptr, &TCopil::TIP_SCOALA}, {&TCopil::SCOALA}, {&TCopil::CLASA},
@@ -144,10 +144,10 @@ void TImportPersoane::CitestePersoane(const files::Foaie &foaie, const TListaCor
     for (size_t i = 0; i < std::size(kTexte); ++i)
         colText[i] = coloana(foaie, harta, QLatin1String(kTexte[i].Tinta));
     const int colCod = coloana(foaie, harta, QStringLiteral("COD_POSTAL"));
-    int colCopil[10][std::size(kCopil)];
+    int colCopil[10][std::size(kCampuriCopil)];
     for (int n = 0; n < 10; ++n) {
         const QStringList nume = NumeColoaneCopil(n + 1);
-        for (size_t k = 0; k < std::size(kCopil); ++k)
+        for (size_t k = 0; k < std::size(kCampuriCopil); ++k)
             colCopil[n][k] = coloana(foaie, harta, nume[qsizetype(k)]);
     }
 
@@ -164,14 +164,14 @@ void TImportPersoane::CitestePersoane(const files::Foaie &foaie, const TListaCor
         p->cod_postal = files::IntregCelula(foaie, r, colCod);
         for (int n = 0; n < 10; ++n) {
             TCopil c;
-            for (size_t k = 0; k < std::size(kCopil); ++k) {
+            for (size_t k = 0; k < std::size(kCampuriCopil); ++k) {
                 const int col = colCopil[n][k];
                 if (col == 0 || foaie.CelulaLa(r, col).EsteGoala())
                     continue;   // an empty child cell takes the default
-                if (kCopil[k].Text)
-                    c.*kCopil[k].Text = files::TextCelula(foaie, r, col);
+                if (kCampuriCopil[k].Text)
+                    c.*kCampuriCopil[k].Text = files::TextCelula(foaie, r, col);
                 else
-                    c.*kCopil[k].Intreg = files::IntregCelula(foaie, r, col);
+                    c.*kCampuriCopil[k].Intreg = files::IntregCelula(foaie, r, col);
             }
             p->ListaCopiiPerPersoana.Add(c);
         }

@@ -218,9 +218,9 @@ void TListaLiniiRaport::Sortare(int CriteriuOrdonare)
 namespace {
 
 using namespace report;
-const QString R = QStringLiteral("fClientDataSet2");
+const QString R_Anexa5 = QStringLiteral("fClientDataSet2");
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaAnexa5()
 {
     using macheta::Camp;
     const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
@@ -229,31 +229,31 @@ macheta::Anexa Macheta()
     a.caseta = {QStringLiteral("Anexa 5"), QStringLiteral("HG 38/2011")};
     a.titlu = QStringLiteral("BORDEROU");
     a.subtitluri = {QStringLiteral("stabilire plati drepturi noi pentru ") + Camp("fDateGenerale", "LunaSiAn")};
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Anexa5;
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa"), D = QStringLiteral("Documente transmise");
     a.coloane = {
-        {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
-        {T, "Nume", 24, Camp(R, "Titular_Nume")},
-        {T, "Prenume", 24, Camp(R, "Titular_prenume")},
-        {T, "CNP", 24, Camp(R, "Titular_CNP"), centru},
-        {A, "Strada", 24, Camp(R, "Adresa_Strada")},
-        {A, "Nr.", 8, Camp(R, "Adresa_Nr"), centru},
-        {A, "Bloc", 8, Camp(R, "Adresa_Bloc"), centru},
-        {A, "Scara", 7, Camp(R, "Adresa_Scara"), centru},
-        {A, "Etaj", 7, Camp(R, "Adresa_Etaj"), centru},
-        {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
+        {{}, "Nr. crt", 8, Camp(R_Anexa5, "nr_crt"), centru},
+        {T, "Nume", 24, Camp(R_Anexa5, "Titular_Nume")},
+        {T, "Prenume", 24, Camp(R_Anexa5, "Titular_prenume")},
+        {T, "CNP", 24, Camp(R_Anexa5, "Titular_CNP"), centru},
+        {A, "Strada", 24, Camp(R_Anexa5, "Adresa_Strada")},
+        {A, "Nr.", 8, Camp(R_Anexa5, "Adresa_Nr"), centru},
+        {A, "Bloc", 8, Camp(R_Anexa5, "Adresa_Bloc"), centru},
+        {A, "Scara", 7, Camp(R_Anexa5, "Adresa_Scara"), centru},
+        {A, "Etaj", 7, Camp(R_Anexa5, "Adresa_Etaj"), centru},
+        {A, "Ap.", 7, Camp(R_Anexa5, "Adresa_Ap"), centru},
         {A, "Sector", 9, QString(), centru},
-        {A, "Localitate", 19, Camp(R, "Adresa_Localitate")},
-        {A, "Cod p.", 11, Camp(R, "Adresa_CodPostal"), centru},
-        {{}, "Nr. membri", 10, Camp(R, "NrCopii"), centru},
-        {{}, "Tip locuinta", 9, Camp(R, "TipLocuinta"), centru},
+        {A, "Localitate", 19, Camp(R_Anexa5, "Adresa_Localitate")},
+        {A, "Cod p.", 11, Camp(R_Anexa5, "Adresa_CodPostal"), centru},
+        {{}, "Nr. membri", 10, Camp(R_Anexa5, "NrCopii"), centru},
+        {{}, "Tip locuinta", 9, Camp(R_Anexa5, "TipLocuinta"), centru},
         {{}, "Risc seismic", 10, QString(), centru},
-        {{}, "Nr inreg. cerere", 13, Camp(R, "NrCerere"), centru},
-        {{}, "Nr. dispozitie", 13, Camp(R, "NrDispozitie"), centru},
-        {{}, "Cuantum lunar alocatie", 14, Camp(R, "CuantumLunarAlocatie"), dreapta},
-        {D, "Dispozitie", 9, Camp(R, "PunDispozitie"), centru},
-        {D, "Cerere", 9, Camp(R, "PunCerere"), centru},
-        {D, "Fisa calcul", 9, Camp(R, "PunFisaCalcul"), centru},
+        {{}, "Nr inreg. cerere", 13, Camp(R_Anexa5, "NrCerere"), centru},
+        {{}, "Nr. dispozitie", 13, Camp(R_Anexa5, "NrDispozitie"), centru},
+        {{}, "Cuantum lunar alocatie", 14, Camp(R_Anexa5, "CuantumLunarAlocatie"), dreapta},
+        {D, "Dispozitie", 9, Camp(R_Anexa5, "PunDispozitie"), centru},
+        {D, "Cerere", 9, Camp(R_Anexa5, "PunCerere"), centru},
+        {D, "Fisa calcul", 9, Camp(R_Anexa5, "PunFisaCalcul"), centru},
     };
     a.semnaturi = {macheta::SemnaturaA3a(170)};
     a.legenda = {QStringLiteral("* Se va trece 1 pentru familiile cu 1 parinte si 2 pentru familiile cu 2 parinti"),
@@ -273,8 +273,8 @@ TAnexa5::TAnexa5(QWidget *parent)
     macheta::DefinesteDateGenerale(dsDateGenerale);
     macheta::DefinesteRanduriBorderouVMG(ClientDataSet2);
     Raport.AddTable("fDateGenerale", dsDateGenerale);
-    Raport.AddTable(R, ClientDataSet2);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(R_Anexa5, ClientDataSet2);
+    const macheta::Anexa a = MachetaAnexa5();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
 }

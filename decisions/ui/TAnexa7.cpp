@@ -182,10 +182,10 @@ void TListaLiniiRaport::Sortare()
 namespace {
 
 using namespace report;
-const QString R = QStringLiteral("fDatePersoane");
-const QString G = QStringLiteral("fDateGenerale");
+const QString R_Anexa7 = QStringLiteral("fDatePersoane");
+const QString G_Anexa7 = QStringLiteral("fDateGenerale");
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaAnexa7()
 {
     using macheta::Camp;
     macheta::Anexa a;
@@ -193,15 +193,15 @@ macheta::Anexa Macheta()
     a.caseta = {QStringLiteral("Anexa 7"), QStringLiteral("HG 38/2011")};
     a.titlu = QStringLiteral("Lista persoanelor apte de munca din familiile beneficiare de ajutor social");
     a.blocDelegat = false;
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Anexa7;
     a.coloane = {
-        {{}, "Nr. crt", 17, Camp(R, "NrCrt"), Qt::AlignCenter},
-        {{}, "Nume", 65, Camp(R, "Nume")},
-        {{}, "Prenume", 65, Camp(R, "Prenume")},
-        {{}, "CNP", 50, Camp(R, "CNP"), Qt::AlignCenter},
-        {{}, "Localitatea de domiciliu\n(municipiu/oras/comuna)", 80, Camp(R, "Localitate")},
+        {{}, "Nr. crt", 17, Camp(R_Anexa7, "NrCrt"), Qt::AlignCenter},
+        {{}, "Nume", 65, Camp(R_Anexa7, "Nume")},
+        {{}, "Prenume", 65, Camp(R_Anexa7, "Prenume")},
+        {{}, "CNP", 50, Camp(R_Anexa7, "CNP"), Qt::AlignCenter},
+        {{}, "Localitatea de domiciliu\n(municipiu/oras/comuna)", 80, Camp(R_Anexa7, "Localitate")},
     };
-    a.semnaturi = {{Camp(G, "Functie1"), Camp(G, "Functionar1"), 10}, {Camp(G, "Functie2"), Camp(G, "Functionar2"), 177}};
+    a.semnaturi = {{Camp(G_Anexa7, "Functie1"), Camp(G_Anexa7, "Functionar1"), 10}, {Camp(G_Anexa7, "Functie2"), Camp(G_Anexa7, "Functionar2"), 177}};
     return a;
 }
 
@@ -227,9 +227,9 @@ TAnexa7::TAnexa7(QWidget *parent) : QDialog(parent)
         .AddField("Prenume", FieldKind::Text, 128)
         .AddField("CNP", FieldKind::Text, 128)
         .AddField("Localitate", FieldKind::Text, 128);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, dsDatePersoane);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(G_Anexa7, dsDateGenerale);
+    Raport.AddTable(R_Anexa7, dsDatePersoane);
+    const macheta::Anexa a = MachetaAnexa7();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
 }

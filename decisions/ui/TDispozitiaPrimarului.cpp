@@ -29,7 +29,7 @@ namespace {
 
 enum Camp { cNume, cCNP, cNrPersoane, cGol, cTip, cValoare, cMotiv, cLipsa };
 
-struct Coloana
+struct ColoanaDispozitii
 {
     const char *Titlu;
     Camp Ce;
@@ -41,13 +41,13 @@ struct DescriereTab
     const char *Vedere;
     TLista Lista;
     const char *Total;
-    std::vector<Coloana> Coloane;
+    std::vector<ColoanaDispozitii> Coloane;
     int Elastica;   // the column that takes the width left; -1: the last one stretches
 };
 
-const std::vector<Coloana> &ColoaneStandard()
+const std::vector<ColoanaDispozitii> &ColoaneStandard()
 {
-    static const std::vector<Coloana> c{{"Nume si prenume", cNume},
+    static const std::vector<ColoanaDispozitii> c{{"Nume si prenume", cNume},
                                         {"CNP", cCNP},
                                         {"Nr. persoane", cNrPersoane},
                                         {"Tip ajutor social", cTip},
@@ -55,7 +55,7 @@ const std::vector<Coloana> &ColoaneStandard()
     return c;
 }
 
-std::vector<Coloana> Plus(std::vector<Coloana> c, Coloana ultima)
+std::vector<ColoanaDispozitii> Plus(std::vector<ColoanaDispozitii> c, ColoanaDispozitii ultima)
 {
     c.push_back(ultima);
     return c;
@@ -188,7 +188,7 @@ void TDispozitiaPrimarului::ConstruiesteTab(int tab)
     vedere->setSortingEnabled(true);
     auto *lista = new ListaVirtuala(vedere);
     QStringList titluri;
-    for (const Coloana &c : d.Coloane)
+    for (const ColoanaDispozitii &c : d.Coloane)
         titluri << QString::fromLatin1(c.Titlu);
     lista->SeteazaColoane(titluri);
     lista->Model().SeteazaText([this, tab](int rand, int coloana) {

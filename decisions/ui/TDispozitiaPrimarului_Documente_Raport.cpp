@@ -9,7 +9,7 @@ using namespace UHelper_DispozitiaPrimarului_N;
 
 namespace {
 
-constexpr double Latime = 180;   // A4 less 15 mm each side
+constexpr double LatimePagina = 180;   // A4 less 15 mm each side
 
 QString Camp(const char *tabel, const char *camp)
 {
@@ -20,7 +20,7 @@ Band BandaText(const QString &text, Qt::Alignment aliniere, double inaltime = 6)
 {
     Band b;
     b.height = inaltime;
-    b.Text(0, 0, Latime, inaltime, text).Html().Stretch().Size(10).Align(aliniere | Qt::AlignTop);
+    b.Text(0, 0, LatimePagina, inaltime, text).Html().Stretch().Size(10).Align(aliniere | Qt::AlignTop);
     return b;
 }
 
@@ -58,26 +58,26 @@ void TDispozitiaPrimarului_Documente_Raport::Proiecteaza()
     antet.newPage = true;
     antet.height = 46;
     antet.Picture(0, 0, 25, 30, {}).pictureFor = [this](const EvalContext &) { return PozaStema; };
-    antet.Picture(Latime - 25, 0, 25, 30, {}).pictureFor = [this](const EvalContext &) { return SiglaInstitutiei; };
+    antet.Picture(LatimePagina - 25, 0, 25, 30, {}).pictureFor = [this](const EvalContext &) { return SiglaInstitutiei; };
     const Qt::Alignment centru = Qt::AlignHCenter | Qt::AlignVCenter;
-    antet.Text(30, 0, Latime - 60, 6, QStringLiteral("ROMANIA")).Bold().Size(11).Align(centru);
-    antet.Text(30, 6, Latime - 60, 6, QStringLiteral("JUDETUL ") + Camp("fDateGenerale", "judet"))
+    antet.Text(30, 0, LatimePagina - 60, 6, QStringLiteral("ROMANIA")).Bold().Size(11).Align(centru);
+    antet.Text(30, 6, LatimePagina - 60, 6, QStringLiteral("JUDETUL ") + Camp("fDateGenerale", "judet"))
         .Bold().Size(11).Align(centru);
-    antet.Text(30, 12, Latime - 60, 6, Camp("fDateGenerale", "primaria")).Bold().Size(11).Align(centru);
-    antet.Text(30, 18, Latime - 60, 6, QStringLiteral("PRIMAR")).Bold().Size(11).Align(centru);
-    antet.Text(0, 36, Latime, 9, QStringLiteral("DISPOZITIE")).Bold().Size(15).Align(centru);
+    antet.Text(30, 12, LatimePagina - 60, 6, Camp("fDateGenerale", "primaria")).Bold().Size(11).Align(centru);
+    antet.Text(30, 18, LatimePagina - 60, 6, QStringLiteral("PRIMAR")).Bold().Size(11).Align(centru);
+    antet.Text(0, 36, LatimePagina, 9, QStringLiteral("DISPOZITIE")).Bold().Size(15).Align(centru);
 
     d.moreRows.push_back(BandaText(Camp("fDispozitii", "Subtitlu"), Qt::AlignHCenter));
     d.moreRows.push_back(BandaText(Camp("fDispozitii", "Text1"), Qt::AlignJustify));
     Band dispune;
     dispune.height = 10;
-    dispune.Text(0, 2, Latime, 7, QStringLiteral("DISPUNE:")).Bold().Size(12).Align(centru);
+    dispune.Text(0, 2, LatimePagina, 7, QStringLiteral("DISPUNE:")).Bold().Size(12).Align(centru);
     d.moreRows.push_back(dispune);
     d.moreRows.push_back(BandaText(Camp("fDispozitii", "text2"), Qt::AlignJustify));
 
     Band semnaturi;
     semnaturi.height = 42;
-    const double jumatate = Latime / 2;
+    const double jumatate = LatimePagina / 2;
     semnaturi.Text(0, 8, jumatate, 6, Camp("fDateGenerale", "functie1")).Bold().Size(10).Align(centru);
     semnaturi.Text(0, 14, jumatate, 6, Camp("fDateGenerale", "functionar1")).Size(10).Align(centru);
     semnaturi.Text(jumatate, 2, jumatate, 6, QStringLiteral("Vizat pentru legalitate,")).Size(10).Align(centru);

@@ -19,7 +19,7 @@
 using namespace documentsimplu;
 
 namespace {
-const QDate DataGoala(1900, 1, 1);
+const QDate DataNecompletata(1900, 1, 1);
 }
 
 TDialogDispozitieSingulara::TDialogDispozitieSingulara(QWidget *parent, const QString &eticheta, bool cuData)
@@ -40,7 +40,7 @@ TDialogDispozitieSingulara::TDialogDispozitieSingulara(QWidget *parent, const QS
         RzDateTimeEdit1->setObjectName(QStringLiteral("RzDateTimeEdit1"));
         RzDateTimeEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         RzDateTimeEdit1->setCalendarPopup(true);
-        RzDateTimeEdit1->setMinimumDate(DataGoala);
+        RzDateTimeEdit1->setMinimumDate(DataNecompletata);
         RzDateTimeEdit1->setSpecialValueText(QStringLiteral(" "));
         RzDateTimeEdit1->setGeometry(275, 48, 135, 24);
         SeteazaData(TDateTime::FromDate(QDate::currentDate()));
@@ -61,13 +61,13 @@ TDialogDispozitieSingulara::TDialogDispozitieSingulara(QWidget *parent, const QS
 TDateTime TDialogDispozitieSingulara::DataAleasa() const
 {
     const QDate d = RzDateTimeEdit1 ? RzDateTimeEdit1->date() : QDate();
-    return !d.isValid() || d <= DataGoala ? TDateTime() : TDateTime::FromDate(d);
+    return !d.isValid() || d <= DataNecompletata ? TDateTime() : TDateTime::FromDate(d);
 }
 
 void TDialogDispozitieSingulara::SeteazaData(TDateTime d)
 {
     if (RzDateTimeEdit1)
-        RzDateTimeEdit1->setDate(d > TDateTime() ? d.ToDate() : DataGoala);
+        RzDateTimeEdit1->setDate(d > TDateTime() ? d.ToDate() : DataNecompletata);
 }
 
 TAdaugaDispozitieDeAcordareAPrimarului::TAdaugaDispozitieDeAcordareAPrimarului(QWidget *parent)

@@ -19,8 +19,8 @@ using namespace UForm_Raport_CentralizatorNumarDosare;
 
 namespace {
 
-const QString G = QStringLiteral("fDateGenerale");
-const QString R = QStringLiteral("fListaTitulari");
+const QString G_Form_Raport_CentralizatorNumarDosare = QStringLiteral("fDateGenerale");
+const QString R_Form_Raport_CentralizatorNumarDosare = QStringLiteral("fListaTitulari");
 
 // Column title, its group, the row field and the header total.
 struct ColoanaNumar
@@ -55,9 +55,9 @@ Band TitluUnitate(const QString &subtitlu)
     Band b;
     b.Text(0, 0, 190, 7, QStringLiteral("CENTRALIZATOR")).Bold().Size(13).Align(Qt::AlignCenter);
     b.Text(0, 7, 190, 5, subtitlu).Bold().Align(Qt::AlignCenter);
-    b.Text(0, 14, 190, 5, macheta::Camp(G, "NumeUnidate")).Bold();
-    b.Text(0, 19, 190, 5, macheta::Camp(G, "AdresaUnitate")).Stretch();
-    b.Text(0, 24, 190, 5, QStringLiteral("C.I.F.: ") + macheta::Camp(G, "CIF_Unitate"));
+    b.Text(0, 14, 190, 5, macheta::Camp(G_Form_Raport_CentralizatorNumarDosare, "NumeUnidate")).Bold();
+    b.Text(0, 19, 190, 5, macheta::Camp(G_Form_Raport_CentralizatorNumarDosare, "AdresaUnitate")).Stretch();
+    b.Text(0, 24, 190, 5, QStringLiteral("C.I.F.: ") + macheta::Camp(G_Form_Raport_CentralizatorNumarDosare, "CIF_Unitate"));
     b.height = 31;
     return b;
 }
@@ -67,11 +67,11 @@ Page PaginaTitulari()
     macheta::Anexa a;
     a.titlu = QString();
     a.blocPrimarie = false;
-    a.tabelRanduri = R;
-    a.coloane.push_back({{}, "Nume si prenume titular dosar", 80, macheta::Camp(R, "nume_si_prenume")});
-    a.coloane.push_back({{}, "CNP", 27, macheta::Camp(R, "cnp"), Qt::AlignCenter});
+    a.tabelRanduri = R_Form_Raport_CentralizatorNumarDosare;
+    a.coloane.push_back({{}, "Nume si prenume titular dosar", 80, macheta::Camp(R_Form_Raport_CentralizatorNumarDosare, "nume_si_prenume")});
+    a.coloane.push_back({{}, "CNP", 27, macheta::Camp(R_Form_Raport_CentralizatorNumarDosare, "cnp"), Qt::AlignCenter});
     for (const ColoanaNumar &c : Coloane)
-        a.coloane.push_back({QLatin1String(c.grup), QLatin1String(c.titlu), 170.0 / 9, macheta::Camp(R, QLatin1String(c.camp)),
+        a.coloane.push_back({QLatin1String(c.grup), QLatin1String(c.titlu), 170.0 / 9, macheta::Camp(R_Form_Raport_CentralizatorNumarDosare, QLatin1String(c.camp)),
                              Qt::AlignCenter});
     Cell eticheta;
     eticheta.rect = QRectF(0, 0, 107, 5);
@@ -82,7 +82,7 @@ Page PaginaTitulari()
     for (int i = 0; i < 9; ++i) {
         Cell t = eticheta;
         t.rect = QRectF(macheta::StangaColoanei(a, i + 2), 0, 170.0 / 9, 5);
-        t.text = macheta::Camp(G, QLatin1String(Coloane[i].total));
+        t.text = macheta::Camp(G_Form_Raport_CentralizatorNumarDosare, QLatin1String(Coloane[i].total));
         t.align = Qt::AlignCenter;
         t.borders = AllBorders;
         a.totaluri.push_back(t);
@@ -103,7 +103,7 @@ Page PaginaDistributie()
     Band s;
     for (int n = 0; n <= 10; ++n) {
         s.Text(0, n * 6, 60, 6, TextCu(n)).Borders(AllBorders);
-        s.Text(60, n * 6, 25, 6, macheta::Camp(G, QStringLiteral("cu%1").arg(n))).Align(Qt::AlignCenter).Borders(AllBorders);
+        s.Text(60, n * 6, 25, 6, macheta::Camp(G_Form_Raport_CentralizatorNumarDosare, QStringLiteral("cu%1").arg(n))).Align(Qt::AlignCenter).Borders(AllBorders);
     }
     s.height = 11 * 6 + 2;
     p.summary = s;
@@ -146,8 +146,8 @@ TForm_Raport_CentralizatorNumarDosare::TForm_Raport_CentralizatorNumarDosare(QWi
         dsDateGenerale.AddField(QLatin1String(c.total), FieldKind::Integer);
     for (int n = 0; n <= 10; ++n)
         dsDateGenerale.AddField(QStringLiteral("cu%1").arg(n), FieldKind::Integer);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, dsListaTitulari);
+    Raport.AddTable(G_Form_Raport_CentralizatorNumarDosare, dsDateGenerale);
+    Raport.AddTable(R_Form_Raport_CentralizatorNumarDosare, dsListaTitulari);
     Raport.title = QStringLiteral("Centralizator numar dosare");
     Raport.pages.push_back(PaginaTitulari());
     Raport.pages.push_back(PaginaDistributie());

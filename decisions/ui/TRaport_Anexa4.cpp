@@ -22,7 +22,7 @@ using macheta::Camp;
 namespace {
 
 const QString A = QStringLiteral("fAlteDate");
-const QString R = QStringLiteral("fListaLiniiRaport");
+const QString R_Raport_Anexa4 = QStringLiteral("fListaLiniiRaport");
 
 // A row field, the register's column it takes (none: printed empty) and where the design prints it
 // (no width: not printed).
@@ -70,7 +70,7 @@ const char *const CampuriAlteDate[] = {"LunaSelectata", "AnulCurent", "Primaria"
                                        "AziInLitere", "DelegatNume", "DelegatPrenume", "DelegatCNP", "AdresaPrimarie"};
 const int MarimiAlteDate[] = {32, 4, 256, 256, 64, 128, 128, 128, 128, 256, 256, 128, 64, 64, 13, 512};
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaRaport_Anexa4()
 {
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Borderou documente stabilire plati noi");
@@ -85,10 +85,10 @@ macheta::Anexa Macheta()
                     QStringLiteral("DELEGAT PRIMARIE Nume: %1 Prenume: %2 CNP: %3")
                         .arg(Camp(A, "DelegatNume"), Camp(A, "DelegatPrenume"), Camp(A, "DelegatCNP")),
                     QStringLiteral("INSUSIT PRIMAR ") + Camp(A, "NumePrimar")};
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Raport_Anexa4;
     for (const CampRand &c : CampuriRand)
         if (c.latime > 0)
-            a.coloane.push_back({QLatin1String(c.grup), QLatin1String(c.titlu), c.latime, Camp(R, QLatin1String(c.camp)), c.align});
+            a.coloane.push_back({QLatin1String(c.grup), QLatin1String(c.titlu), c.latime, Camp(R_Raport_Anexa4, QLatin1String(c.camp)), c.align});
     a.legenda = {QStringLiteral("Tipul locuintei se trece \"A\" sau \"B\", conform clasificarii din Legea nr. 260/2008."),
                  QStringLiteral("Se bifeaza pe coloana documentul corespunzator atasat borderoului.")};
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]   Generat azi, %1, la primaria %2")
@@ -138,8 +138,8 @@ TRaport_Anexa4::TRaport_Anexa4(QWidget *parent) : QDialog(parent)
     for (const CampRand &c : CampuriRand)
         dsListaLiniiRaport.AddField(QLatin1String(c.camp), c.tip, c.marime);
     Raport.AddTable(A, AlteDate);
-    Raport.AddTable(R, dsListaLiniiRaport);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(R_Raport_Anexa4, dsListaLiniiRaport);
+    const macheta::Anexa a = MachetaRaport_Anexa4();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
     InstaleazaClipboardSistem();

@@ -20,38 +20,38 @@ using namespace URaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate;
 
 namespace {
 
-const QString G = QStringLiteral("fdsDateGenerale");
-const QString R = QStringLiteral("fLiniiTabel");
+const QString G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate = QStringLiteral("fdsDateGenerale");
+const QString R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate = QStringLiteral("fLiniiTabel");
 const char *const NumeRaport = "Persoanele apte de munca si activitatile prestate pentru luna ...";
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate()
 {
     using macheta::Camp;
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Persoanele apte de munca si activitatile prestate");
-    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("JUDETUL ") + Camp(G, "Judet"),
-                   QStringLiteral("PRIMARIA ") + Camp(G, "primaria"), Camp(G, "adresa_completa"), Camp(G, "tel_fax"),
-                   Camp(G, "mail")};
+    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("JUDETUL ") + Camp(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "Judet"),
+                   QStringLiteral("PRIMARIA ") + Camp(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "primaria"), Camp(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "adresa_completa"), Camp(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "tel_fax"),
+                   Camp(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "mail")};
     a.titlu = QStringLiteral("SITUATIA LUNARA");
     a.subtitluri = {QStringLiteral("privind persoanele apte de munca din familiile beneficiare de ajutor social precum si "
                                    "activitatile realizate"),
-                    QStringLiteral("de acestea conform planului de actiuni in luna ") + Camp(G, "luna_an_generare")};
+                    QStringLiteral("de acestea conform planului de actiuni in luna ") + Camp(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "luna_an_generare")};
     a.blocPrimarie = false;
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate;
     const QString T = QStringLiteral("Titularul ajutorului social");
     const QString P = QStringLiteral("Persoana apta de munca din familia beneficiara de ajutor social");
     const Qt::Alignment c = Qt::AlignCenter;
     a.coloane = {
-        {{}, "Nr. crt.", 10, Camp(R, "nr_crt"), c},
-        {T, "Nume", 30, Camp(R, "nume")},
-        {T, "Prenume", 35, Camp(R, "prenume")},
-        {T, "CNP", 27, Camp(R, "cnp"), c},
-        {P, "Nume", 30, Camp(R, "nume_muncitor")},
-        {P, "Prenume", 35, Camp(R, "prenume_muncitor")},
-        {P, "CNP", 27, Camp(R, "cnp_muncitor"), c},
-        {{}, "Numar ore aferente ajutor", 18, Camp(R, "nr_ore_aferente_lunii"), c},
-        {{}, "Numar ore efectuate", 18, Camp(R, "nr_ore_muncite"), c},
-        {{}, "Activitati prestate", 47, Camp(R, "activitati_prestate")},
+        {{}, "Nr. crt.", 10, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "nr_crt"), c},
+        {T, "Nume", 30, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "nume")},
+        {T, "Prenume", 35, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "prenume")},
+        {T, "CNP", 27, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "cnp"), c},
+        {P, "Nume", 30, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "nume_muncitor")},
+        {P, "Prenume", 35, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "prenume_muncitor")},
+        {P, "CNP", 27, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "cnp_muncitor"), c},
+        {{}, "Numar ore aferente ajutor", 18, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "nr_ore_aferente_lunii"), c},
+        {{}, "Numar ore efectuate", 18, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "nr_ore_muncite"), c},
+        {{}, "Activitati prestate", 47, Camp(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, "activitati_prestate")},
     };
     return a;
 }
@@ -90,9 +90,9 @@ TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate::TRaport_Form_Persoanel
         .AddField("nr_ore_aferente_lunii", FieldKind::Text, 3)
         .AddField("nr_ore_muncite", FieldKind::Text, 4)
         .AddField("activitati_prestate", FieldKind::Text, 5000);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, dsLiniiTabel);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(G_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, dsDateGenerale);
+    Raport.AddTable(R_Raport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate, dsLiniiTabel);
+    const macheta::Anexa a = MachetaRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
     InstaleazaClipboardSistem();
@@ -134,7 +134,7 @@ void TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate::GenereazaRaport(i
 
     dsLiniiTabel.Clear();
     int nr = 0;
-    for (const TLinieRaport *l : tabel.Lista) {
+    for (const URaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate::TLinieRaport *l : tabel.Lista) {
         dsLiniiTabel.Append();
         dsLiniiTabel.Set("nr_crt", ++nr);
         dsLiniiTabel.Set("nume", l->nume);

@@ -89,7 +89,7 @@ void TPreluareAdeverinte_AJOFM_ANAF::PopuleazaVT()
     VT->setUpdatesEnabled(false);
     VT->clear();
     QList<QTreeWidgetItem *> noduri;
-    for (TPersoana *t : ListaTitulari.Lista()) {
+    for (UPreluareAdeverinte_AJOFM_ANAF::TPersoana *t : ListaTitulari.Lista()) {
         auto *n = new QTreeWidgetItem({t->nume_si_prenume, t->cnp, QStringLiteral("Titular dosar")});
         n->setData(0, kRolTitular, QVariant::fromValue<void *>(t));
         n->setCheckState(0, t->bifat ? Qt::Checked : Qt::Unchecked);
@@ -111,7 +111,7 @@ void TPreluareAdeverinte_AJOFM_ANAF::VTChecked(QTreeWidgetItem *item)
     if (m_populez)
         return;
     const bool bifat = item->checkState(0) != Qt::Unchecked;
-    if (auto *t = static_cast<TPersoana *>(item->data(0, kRolTitular).value<void *>()))
+    if (auto *t = static_cast<UPreluareAdeverinte_AJOFM_ANAF::TPersoana *>(item->data(0, kRolTitular).value<void *>()))
         t->bifat = bifat;
     else if (auto *a = static_cast<TAltaPersoana *>(item->data(0, kRolAlta).value<void *>()))
         a->bifat = bifat;
@@ -132,7 +132,7 @@ void TPreluareAdeverinte_AJOFM_ANAF::RzBitBtn1Click()
         return;
     }
     bool oBifa = false;
-    for (const TPersoana *t : ListaTitulari.Lista()) {
+    for (const UPreluareAdeverinte_AJOFM_ANAF::TPersoana *t : ListaTitulari.Lista()) {
         oBifa = oBifa || t->bifat;
         for (const TAltaPersoana *a : t->ListaPersoaneInIntretinere.Lista())
             oBifa = oBifa || a->bifat;

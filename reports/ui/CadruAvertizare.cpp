@@ -15,7 +15,7 @@ using namespace report;
 namespace {
 
 constexpr double Latime = 277;
-const QString G = QStringLiteral("fDateGeneraleRaport");
+const QString G_CadruAvertizare = QStringLiteral("fDateGeneraleRaport");
 
 } // namespace
 
@@ -47,7 +47,7 @@ CadruAvertizare::CadruAvertizare(QWidget *parent, const QStringList &perioade)
 
 void CadruAvertizare::Construieste(const Macheta &m, DataTable &randuri)
 {
-    Raport.AddTable(G, DSDateGeneraleRaport);
+    Raport.AddTable(G_CadruAvertizare, DSDateGeneraleRaport);
     Raport.AddTable(m.tabelRanduri, randuri);
     Raport.title = m.titlu;
     Raport.SetVariable(QStringLiteral("Ora"), QString());
@@ -59,11 +59,11 @@ void CadruAvertizare::Construieste(const Macheta &m, DataTable &randuri)
     double y = 0;
     for (const auto &[eticheta, camp] : unitate) {
         t.Text(0, y, 35, 5, QLatin1String(eticheta)).Bold();
-        t.Text(35, y, 200, 5, QStringLiteral("[%1.\"%2\"]").arg(G, QLatin1String(camp))).Stretch();
+        t.Text(35, y, 200, 5, QStringLiteral("[%1.\"%2\"]").arg(G_CadruAvertizare, QLatin1String(camp))).Stretch();
         y += 5;
     }
     t.Text(0, y + 3, Latime, 8, m.titlu).Bold().Size(13).Align(Qt::AlignCenter);
-    t.Text(0, y + 11, Latime, 10, QStringLiteral("[%1.\"Antet\"]").arg(G)).Align(Qt::AlignCenter).Stretch();
+    t.Text(0, y + 11, Latime, 10, QStringLiteral("[%1.\"Antet\"]").arg(G_CadruAvertizare)).Align(Qt::AlignCenter).Stretch();
     t.height = y + 23;
     p.reportTitle = t;
 
@@ -95,8 +95,8 @@ void CadruAvertizare::Construieste(const Macheta &m, DataTable &randuri)
     Band s;
     for (int i = 0; i < 3; ++i) {
         const double xs = 5 + i * 92;
-        s.Text(xs, 4, 85, 5, QStringLiteral("[%1.\"Functie%2\"]").arg(G).arg(i + 1)).Bold().Align(Qt::AlignCenter);
-        s.Text(xs, 9, 85, 5, QStringLiteral("[%1.\"Functionar%2\"]").arg(G).arg(i + 1)).Align(Qt::AlignCenter);
+        s.Text(xs, 4, 85, 5, QStringLiteral("[%1.\"Functie%2\"]").arg(G_CadruAvertizare).arg(i + 1)).Bold().Align(Qt::AlignCenter);
+        s.Text(xs, 9, 85, 5, QStringLiteral("[%1.\"Functionar%2\"]").arg(G_CadruAvertizare).arg(i + 1)).Align(Qt::AlignCenter);
     }
     s.height = 16;
     p.summary = s;
@@ -104,7 +104,7 @@ void CadruAvertizare::Construieste(const Macheta &m, DataTable &randuri)
     Band f;
     f.Text(0, 0, Latime, 4, QStringLiteral("Pagina [Pagina] din [NrPagini]")).Size(7).Align(Qt::AlignRight | Qt::AlignVCenter);
     f.Text(0, 4, Latime, 4,
-           QStringLiteral("Tiparit la [%1.\"DenumirePrimarie\"], astazi [%1.\"AziInLitere\"], la ora [Ora]").arg(G))
+           QStringLiteral("Tiparit la [%1.\"DenumirePrimarie\"], astazi [%1.\"AziInLitere\"], la ora [Ora]").arg(G_CadruAvertizare))
         .Size(7);
     f.height = 8;
     p.pageFooter = f;

@@ -9,9 +9,9 @@ using namespace report;
 
 namespace {
 
-const QString R = QStringLiteral("fClientDataSet2");
+const QString R_Anexa14 = QStringLiteral("fClientDataSet2");
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaAnexa14()
 {
     using macheta::Camp;
     const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
@@ -21,31 +21,31 @@ macheta::Anexa Macheta()
     a.titlu = QStringLiteral("BORDEROU");
     a.subtitluri = {QStringLiteral("dispozitii schimbare titular / modificare cuantum / suspendare drept / incetare drept"),
                     QStringLiteral("pentru ") + Camp("fDateGenerale", "LunaSiAn")};
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Anexa14;
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa"), D = QStringLiteral("Documente transmise");
     a.coloane = {
-        {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
-        {T, "Nume", 24, Camp(R, "Titular_Nume")},
-        {T, "Prenume", 24, Camp(R, "Titular_prenume")},
-        {T, "CNP", 24, Camp(R, "Titular_CNP"), centru},
-        {A, "Strada", 24, Camp(R, "Adresa_Strada")},
-        {A, "Nr.", 8, Camp(R, "Adresa_Nr"), centru},
-        {A, "Bl.", 8, Camp(R, "Adresa_Bloc"), centru},
-        {A, "Sc.", 7, Camp(R, "Adresa_Scara"), centru},
-        {A, "Et.", 7, Camp(R, "Adresa_Etaj"), centru},
-        {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
+        {{}, "Nr. crt", 8, Camp(R_Anexa14, "nr_crt"), centru},
+        {T, "Nume", 24, Camp(R_Anexa14, "Titular_Nume")},
+        {T, "Prenume", 24, Camp(R_Anexa14, "Titular_prenume")},
+        {T, "CNP", 24, Camp(R_Anexa14, "Titular_CNP"), centru},
+        {A, "Strada", 24, Camp(R_Anexa14, "Adresa_Strada")},
+        {A, "Nr.", 8, Camp(R_Anexa14, "Adresa_Nr"), centru},
+        {A, "Bl.", 8, Camp(R_Anexa14, "Adresa_Bloc"), centru},
+        {A, "Sc.", 7, Camp(R_Anexa14, "Adresa_Scara"), centru},
+        {A, "Et.", 7, Camp(R_Anexa14, "Adresa_Etaj"), centru},
+        {A, "Ap.", 7, Camp(R_Anexa14, "Adresa_Ap"), centru},
         {A, "Sector", 9, QString(), centru},
-        {A, "Cod p.", 11, Camp(R, "Adresa_CodPostal"), centru},
-        {A, "Localitate", 19, Camp(R, "Adresa_Localitate")},
-        {{}, "Nr. membri", 10, Camp(R, "NrCopii"), centru},
-        {{}, "Tip loc.", 9, Camp(R, "TipLocuinta"), centru},
+        {A, "Cod p.", 11, Camp(R_Anexa14, "Adresa_CodPostal"), centru},
+        {A, "Localitate", 19, Camp(R_Anexa14, "Adresa_Localitate")},
+        {{}, "Nr. membri", 10, Camp(R_Anexa14, "NrCopii"), centru},
+        {{}, "Tip loc.", 9, Camp(R_Anexa14, "TipLocuinta"), centru},
         {{}, "Risc seismic", 10, QString(), centru},
-        {{}, "Nr inreg. cerere", 13, Camp(R, "NrCerere"), centru},
-        {{}, "Nr. dispozitie", 13, Camp(R, "NrDispozitie"), centru},
-        {{}, "Cuantum lunar alocatie", 14, Camp(R, "CuantumLunarAlocatie"), dreapta},
-        {D, "Dispozitie", 9, Camp(R, "PunDispozitie"), centru},
-        {D, "Cerere", 9, Camp(R, "PunCerere"), centru},
-        {D, "Fisa calc", 9, Camp(R, "PunFisaCalcul"), centru},
+        {{}, "Nr inreg. cerere", 13, Camp(R_Anexa14, "NrCerere"), centru},
+        {{}, "Nr. dispozitie", 13, Camp(R_Anexa14, "NrDispozitie"), centru},
+        {{}, "Cuantum lunar alocatie", 14, Camp(R_Anexa14, "CuantumLunarAlocatie"), dreapta},
+        {D, "Dispozitie", 9, Camp(R_Anexa14, "PunDispozitie"), centru},
+        {D, "Cerere", 9, Camp(R_Anexa14, "PunCerere"), centru},
+        {D, "Fisa calc", 9, Camp(R_Anexa14, "PunFisaCalcul"), centru},
     };
     a.semnaturi = {macheta::SemnaturaA3a(170)};
     a.legenda = {QStringLiteral("* Se va trece 1 pentru familiile cu 1 parinte si 2 pentru familiile cu 2 parinti"),
@@ -64,8 +64,8 @@ TAnexa14::TAnexa14(QWidget *parent) : TFormaRaportLunar(parent, QStringLiteral("
     macheta::DefinesteDateGenerale(dsDateGenerale);
     macheta::DefinesteRanduriBorderouVMG(dsInformatii);
     Raport.AddTable("fDateGenerale", dsDateGenerale);
-    Raport.AddTable(R, dsInformatii);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(R_Anexa14, dsInformatii);
+    const macheta::Anexa a = MachetaAnexa14();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
 }

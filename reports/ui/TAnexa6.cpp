@@ -11,10 +11,10 @@ using namespace report;
 
 namespace {
 
-const QString R = QStringLiteral("fClientDataSet2");
-const QString G = QStringLiteral("fDateGenerale");
+const QString R_Anexa6 = QStringLiteral("fClientDataSet2");
+const QString G_Anexa6 = QStringLiteral("fDateGenerale");
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaAnexa6()
 {
     using macheta::Camp;
     const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
@@ -22,40 +22,40 @@ macheta::Anexa Macheta()
     a.titluDocument = QStringLiteral("Anexa 6");
     a.caseta = {QStringLiteral("Anexa 6"), QStringLiteral("HG 38/2011")};
     a.titlu = QStringLiteral("SITUATIE CENTRALIZATOARE");
-    a.subtitluri = {QStringLiteral("Plati VMG aferente lunii ") + Camp(G, "LunaSiAn")};
-    a.tabelRanduri = R;
+    a.subtitluri = {QStringLiteral("Plati VMG aferente lunii ") + Camp(G_Anexa6, "LunaSiAn")};
+    a.tabelRanduri = R_Anexa6;
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa");
     a.coloane = {
-        {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
+        {{}, "Nr. crt", 8, Camp(R_Anexa6, "nr_crt"), centru},
         {{}, "Prestatie", 11, QStringLiteral("VMG"), centru},
-        {T, "Nume", 19, Camp(R, "Titular_Nume")},
-        {T, "Prenume", 19, Camp(R, "Titular_prenume")},
-        {T, "CNP", 22, Camp(R, "Titular_CNP"), centru},
-        {A, "Strada", 20, Camp(R, "Adresa_Strada")},
-        {A, "Nr.", 7, Camp(R, "Adresa_Nr"), centru},
-        {A, "Bloc", 7, Camp(R, "Adresa_Bloc"), centru},
-        {A, "Scara", 7, Camp(R, "Adresa_Scara"), centru},
-        {A, "Etaj", 7, Camp(R, "Adresa_Etaj"), centru},
-        {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
+        {T, "Nume", 19, Camp(R_Anexa6, "Titular_Nume")},
+        {T, "Prenume", 19, Camp(R_Anexa6, "Titular_prenume")},
+        {T, "CNP", 22, Camp(R_Anexa6, "Titular_CNP"), centru},
+        {A, "Strada", 20, Camp(R_Anexa6, "Adresa_Strada")},
+        {A, "Nr.", 7, Camp(R_Anexa6, "Adresa_Nr"), centru},
+        {A, "Bloc", 7, Camp(R_Anexa6, "Adresa_Bloc"), centru},
+        {A, "Scara", 7, Camp(R_Anexa6, "Adresa_Scara"), centru},
+        {A, "Etaj", 7, Camp(R_Anexa6, "Adresa_Etaj"), centru},
+        {A, "Ap.", 7, Camp(R_Anexa6, "Adresa_Ap"), centru},
         {A, "Sector", 9, QString(), centru},
-        {A, "Cod p.", 10, Camp(R, "Adresa_CodPostal"), centru},
-        {A, "Localitate", 18, Camp(R, "Adresa_Localitate")},
-        {{}, "Suma curenta", 14, Camp(R, "SumaCurenta"), dreapta},
-        {{}, "Suma rest.", 12, Camp(R, "SumaRestanta"), dreapta},
-        {{}, "Total suma 15 + 16", 14, Camp(R, "SumaTotala"), dreapta},
-        {{}, "Luna drept", 9, Camp(R, "LunaDrept"), centru},
-        {{}, "An drept", 9, Camp(R, "AnDrept"), centru},
-        {{}, "Mod plata M/C", 9, Camp(R, "ModPlata"), centru},
-        {{}, "IBAN", 22, Camp(R, "IBAN")},
-        {{}, "Banca", 17, Camp(R, "Banca")},
+        {A, "Cod p.", 10, Camp(R_Anexa6, "Adresa_CodPostal"), centru},
+        {A, "Localitate", 18, Camp(R_Anexa6, "Adresa_Localitate")},
+        {{}, "Suma curenta", 14, Camp(R_Anexa6, "SumaCurenta"), dreapta},
+        {{}, "Suma rest.", 12, Camp(R_Anexa6, "SumaRestanta"), dreapta},
+        {{}, "Total suma 15 + 16", 14, Camp(R_Anexa6, "SumaTotala"), dreapta},
+        {{}, "Luna drept", 9, Camp(R_Anexa6, "LunaDrept"), centru},
+        {{}, "An drept", 9, Camp(R_Anexa6, "AnDrept"), centru},
+        {{}, "Mod plata M/C", 9, Camp(R_Anexa6, "ModPlata"), centru},
+        {{}, "IBAN", 22, Camp(R_Anexa6, "IBAN")},
+        {{}, "Banca", 17, Camp(R_Anexa6, "Banca")},
     };
     a.numereColoane = true;
     const double x = macheta::StangaColoanei(a, 14);
     Band b;
     b.Text(x - 40, 0, 40, 6, QStringLiteral("SUME TOTALE:")).Bold().Size(7).Align(Qt::AlignRight | Qt::AlignVCenter);
-    b.Text(x, 0, 14, 6, Camp(G, "TotalSumeCurente")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
-    b.Text(x + 14, 0, 12, 6, Camp(G, "TotalSumeRestante")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
-    b.Text(x + 26, 0, 14, 6, Camp(G, "TotalSume")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
+    b.Text(x, 0, 14, 6, Camp(G_Anexa6, "TotalSumeCurente")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
+    b.Text(x + 14, 0, 12, 6, Camp(G_Anexa6, "TotalSumeRestante")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
+    b.Text(x + 26, 0, 14, 6, Camp(G_Anexa6, "TotalSume")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
     a.totaluri = b.cells;
     a.semnaturi = {macheta::SemnaturaA3a(170)};
     return a;
@@ -90,9 +90,9 @@ TAnexa6::TAnexa6(QWidget *parent) : TFormaRaportLunar(parent, QStringLiteral("An
         .AddField("Banca", FieldKind::Text, 128)
         .AddField("IBAN", FieldKind::Text, 24)
         .AddField("ModPlata", FieldKind::Text, 128);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, ClientDataSet2);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(G_Anexa6, dsDateGenerale);
+    Raport.AddTable(R_Anexa6, ClientDataSet2);
+    const macheta::Anexa a = MachetaAnexa6();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
 }

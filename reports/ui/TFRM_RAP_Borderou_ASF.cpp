@@ -29,7 +29,7 @@ const Beneficiu Beneficii[5] = {
     {"AJUTOARE PENTRU INCALZIRE", {6}},
 };
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaFRM_RAP_Borderou_ASF()
 {
     const QString A = QStringLiteral("fDateGeneraleRaport"), R = QStringLiteral("fLiniiRaport");
     const Qt::Alignment c = Qt::AlignCenter;
@@ -108,5 +108,5 @@ void TFRM_RAP_Borderou_ASF::RzBitBtn1Click()
     // the procedures that gave these lines took the year from the configuration
     const int an = c.AnCurent ? *c.AnCurent : AziRapoarte().year();
     UmpleTabel(LiniiRaport, LiniiBorderouLunar(Beneficii[b].tipuriDosar, TDateTime::EncodeDate(an, luna, 1)));
-    ArataRaport(Macheta(), {{"fDateGeneraleRaport", &DateGeneraleRaport}, {"fLiniiRaport", &LiniiRaport}}, this);
+    ArataRaport(MachetaFRM_RAP_Borderou_ASF(), {{"fDateGeneraleRaport", &DateGeneraleRaport}, {"fLiniiRaport", &LiniiRaport}}, this);
 }

@@ -13,7 +13,7 @@ using macheta::Camp;
 
 namespace {
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
 {
     const QString A = QStringLiteral("fAlteDate"), R = QStringLiteral("fLiniiRaport");
     const Qt::Alignment c = Qt::AlignCenter;
@@ -142,5 +142,5 @@ void TFrm_Borderou_StabilirePlatiNoi::RzBitBtn1Click()
                           {"DelegatNume", d.Nume},
                           {"DelegatPrenume", d.Prenume},
                           {"DelegatCNP", d.CNP}});
-    ArataRaport(Macheta(), {{"fAlteDate", &AlteDate}, {"fLiniiRaport", &LiniiRaport}}, this);
+    ArataRaport(MachetaFrm_Borderou_StabilirePlatiNoi(), {{"fAlteDate", &AlteDate}, {"fLiniiRaport", &LiniiRaport}}, this);
 }

@@ -11,8 +11,8 @@ using URaport_ASF::Anexa;
 
 namespace {
 
-const QString R = QStringLiteral("fClientDataSet2");
-const QString G = QStringLiteral("fDateGenerale");
+const QString R_Raport_ASF = QStringLiteral("fClientDataSet2");
+const QString G_Raport_ASF = QStringLiteral("fDateGenerale");
 
 macheta::Anexa Macheta(Anexa anexa)
 {
@@ -26,39 +26,39 @@ macheta::Anexa Macheta(Anexa anexa)
     a.titlu = QStringLiteral("BORDEROU");
     a.subtitluri = {(a3 ? QStringLiteral("stabilire plati drepturi noi pentru ")
                         : QStringLiteral("dispozitii modificare cuantum / incetare drept ")) +
-                    Camp(G, "LunaSiAn")};
-    a.tabelRanduri = R;
+                    Camp(G_Raport_ASF, "LunaSiAn")};
+    a.tabelRanduri = R_Raport_ASF;
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa");
     a.coloane = {
-        {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
-        {T, "Nume", 26, Camp(R, "Titular_Nume")},
-        {T, "Prenume", 26, Camp(R, "Titular_prenume")},
-        {T, "CNP", 25, Camp(R, "Titular_CNP"), centru},
-        {A, "Strada", a3 ? 24.0 : 32.0, Camp(R, "Adresa_Strada")},
-        {A, "Nr.", 7, Camp(R, "Adresa_Nr"), centru},
-        {A, "Bloc", 7, Camp(R, "Adresa_Bloc"), centru},
-        {A, "Scara", 7, Camp(R, "Adresa_Scara"), centru},
-        {A, "Etaj", 7, Camp(R, "Adresa_Etaj"), centru},
-        {A, "Ap.", 7, Camp(R, "Adresa_Ap"), centru},
+        {{}, "Nr. crt", 8, Camp(R_Raport_ASF, "nr_crt"), centru},
+        {T, "Nume", 26, Camp(R_Raport_ASF, "Titular_Nume")},
+        {T, "Prenume", 26, Camp(R_Raport_ASF, "Titular_prenume")},
+        {T, "CNP", 25, Camp(R_Raport_ASF, "Titular_CNP"), centru},
+        {A, "Strada", a3 ? 24.0 : 32.0, Camp(R_Raport_ASF, "Adresa_Strada")},
+        {A, "Nr.", 7, Camp(R_Raport_ASF, "Adresa_Nr"), centru},
+        {A, "Bloc", 7, Camp(R_Raport_ASF, "Adresa_Bloc"), centru},
+        {A, "Scara", 7, Camp(R_Raport_ASF, "Adresa_Scara"), centru},
+        {A, "Etaj", 7, Camp(R_Raport_ASF, "Adresa_Etaj"), centru},
+        {A, "Ap.", 7, Camp(R_Raport_ASF, "Adresa_Ap"), centru},
     };
     if (a3)
         a.coloane.push_back({A, "Sector", 9, QString(), centru});
-    a.coloane.push_back({A, "Localitate", a3 ? 20.0 : 24.0, Camp(R, "Adresa_Localitate")});
-    a.coloane.push_back({A, "Cod p.", a3 ? 10.0 : 11.0, Camp(R, "Adresa_CodPostal"), centru});
-    a.coloane.push_back({{}, "Nr. copii", a3 ? 9.0 : 10.0, Camp(R, "NrCopii"), centru});
-    a.coloane.push_back({{}, "Tip familie *", a3 ? 9.0 : 10.0, Camp(R, "TipFamilie"), centru});
+    a.coloane.push_back({A, "Localitate", a3 ? 20.0 : 24.0, Camp(R_Raport_ASF, "Adresa_Localitate")});
+    a.coloane.push_back({A, "Cod p.", a3 ? 10.0 : 11.0, Camp(R_Raport_ASF, "Adresa_CodPostal"), centru});
+    a.coloane.push_back({{}, "Nr. copii", a3 ? 9.0 : 10.0, Camp(R_Raport_ASF, "NrCopii"), centru});
+    a.coloane.push_back({{}, "Tip familie *", a3 ? 9.0 : 10.0, Camp(R_Raport_ASF, "TipFamilie"), centru});
     if (a3) {
-        a.coloane.push_back({{}, "Venit net/persoana", 16, Camp(R, "VenitNetPersoana"), dreapta});
-        a.coloane.push_back({{}, "Nr inreg. cerere", 13, Camp(R, "NrCerere"), centru});
-        a.coloane.push_back({{}, "Nr. dispozitie", 13, Camp(R, "NrDispozitie"), centru});
-        a.coloane.push_back({{}, "Cuantum lunar alocatie", 16, Camp(R, "CuantumLunarAlocatie"), dreapta});
+        a.coloane.push_back({{}, "Venit net/persoana", 16, Camp(R_Raport_ASF, "VenitNetPersoana"), dreapta});
+        a.coloane.push_back({{}, "Nr inreg. cerere", 13, Camp(R_Raport_ASF, "NrCerere"), centru});
+        a.coloane.push_back({{}, "Nr. dispozitie", 13, Camp(R_Raport_ASF, "NrDispozitie"), centru});
+        a.coloane.push_back({{}, "Cuantum lunar alocatie", 16, Camp(R_Raport_ASF, "CuantumLunarAlocatie"), dreapta});
         a.coloane.push_back({"Documente transmise**", "Dispozitie", 9, QStringLiteral("DA"), centru});
         a.coloane.push_back({"Documente transmise**", "Cerere", 9, QStringLiteral("DA"), centru});
     } else {
-        a.coloane.push_back({{}, "Nr. dispozitie", 16, Camp(R, "NrDispozitie"), centru});
-        a.coloane.push_back({"tip dispozitie: modificare cuantum", "cuantum vechi -lei-", 18, Camp(R, "CuantumVechi"), dreapta});
-        a.coloane.push_back({"tip dispozitie: modificare cuantum", "cuantum nou -lei-", 18, Camp(R, "CuantumLunarAlocatie"), dreapta});
-        a.coloane.push_back({"tip dispozitie", "Incetare drept", 18, Camp(R, "Incetat"), centru});
+        a.coloane.push_back({{}, "Nr. dispozitie", 16, Camp(R_Raport_ASF, "NrDispozitie"), centru});
+        a.coloane.push_back({"tip dispozitie: modificare cuantum", "cuantum vechi -lei-", 18, Camp(R_Raport_ASF, "CuantumVechi"), dreapta});
+        a.coloane.push_back({"tip dispozitie: modificare cuantum", "cuantum nou -lei-", 18, Camp(R_Raport_ASF, "CuantumLunarAlocatie"), dreapta});
+        a.coloane.push_back({"tip dispozitie", "Incetare drept", 18, Camp(R_Raport_ASF, "Incetat"), centru});
     }
     a.semnaturi = {macheta::SemnaturaA3a(170)};
     a.legenda = {QStringLiteral("* Se va trece 1 pentru familiile cu 1 parinte si 2 pentru familiile cu 2 parinti"),
@@ -101,8 +101,8 @@ TRaport_ASF::TRaport_ASF(QWidget *parent, Anexa anexa)
         ClientDataSet2.AddField("PunCerere", FieldKind::Text, 2);
     else
         ClientDataSet2.AddField("CuantumVechi", FieldKind::Text, 32).AddField("Incetat", FieldKind::Text, 2);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, ClientDataSet2);
+    Raport.AddTable(G_Raport_ASF, dsDateGenerale);
+    Raport.AddTable(R_Raport_ASF, ClientDataSet2);
     const macheta::Anexa a = Macheta(anexa);
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));

@@ -13,10 +13,10 @@ using namespace report;
 
 namespace {
 
-const QString G = QStringLiteral("fDateGenerale");
-const QString R = QStringLiteral("fPersoane");
+const QString G_Raport_Anexa13 = QStringLiteral("fDateGenerale");
+const QString R_Raport_Anexa13 = QStringLiteral("fPersoane");
 
-TKebNumEdit *EditAn()
+TKebNumEdit *EditAnRaport_Anexa13()
 {
     auto *e = new TKebNumEdit;
     e->setObjectName(QStringLiteral("RzNumericEdit1"));
@@ -30,29 +30,29 @@ macheta::Anexa Macheta(int anexa)
     const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Anexa %1").arg(anexa);
-    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G, "Judetul"),
-                   QStringLiteral("Pimarul ") + Camp(G, "tip_localitate") + QStringLiteral(", ") + Camp(G, "Primar")};
+    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G_Raport_Anexa13, "Judetul"),
+                   QStringLiteral("Pimarul ") + Camp(G_Raport_Anexa13, "tip_localitate") + QStringLiteral(", ") + Camp(G_Raport_Anexa13, "Primar")};
     a.caseta = {QStringLiteral("ANEXA Nr. %1").arg(anexa), QStringLiteral("la normele metodologice")};
     a.casetaFaraChenar = true;
     a.titlu = QStringLiteral("SITUATIA");
     a.subtitluri = {QStringLiteral("privind beneficiarii si cuantumul ajutoarelor pentru combustibili solizi sau lichizi"),
-                    QStringLiteral("luna ") + Camp(G, "luna_generare") + QStringLiteral(" / anul ") + Camp(G, "an_generare")};
+                    QStringLiteral("luna ") + Camp(G_Raport_Anexa13, "luna_generare") + QStringLiteral(" / anul ") + Camp(G_Raport_Anexa13, "an_generare")};
     a.blocPrimarie = false;
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Raport_Anexa13;
     a.coloane = {
-        {{}, "Nr. crt.", 10, Camp(R, "nr_crt"), centru},
-        {{}, "Titular", 50, Camp(R, "titular")},
-        {{}, "CNP", 26, Camp(R, "cnp"), centru},
-        {{}, "Adresa", anexa == 13 ? 79.0 : 101.0, Camp(R, "adresa")},
-        {{}, "Nr dispozitiei primarului", 22, Camp(R, "nr_dispozitia_primarului"), centru},
-        {{}, "Nr membri in familie", 18, Camp(R, "nr_membri_in_familie"), centru},
-        {{}, "Venit lunar/membru de familie", 25, Camp(R, "venit_lunar_per_membru"), dreapta},
+        {{}, "Nr. crt.", 10, Camp(R_Raport_Anexa13, "nr_crt"), centru},
+        {{}, "Titular", 50, Camp(R_Raport_Anexa13, "titular")},
+        {{}, "CNP", 26, Camp(R_Raport_Anexa13, "cnp"), centru},
+        {{}, "Adresa", anexa == 13 ? 79.0 : 101.0, Camp(R_Raport_Anexa13, "adresa")},
+        {{}, "Nr dispozitiei primarului", 22, Camp(R_Raport_Anexa13, "nr_dispozitia_primarului"), centru},
+        {{}, "Nr membri in familie", 18, Camp(R_Raport_Anexa13, "nr_membri_in_familie"), centru},
+        {{}, "Venit lunar/membru de familie", 25, Camp(R_Raport_Anexa13, "venit_lunar_per_membru"), dreapta},
     };
     if (anexa == 13)
-        a.coloane.push_back({{}, "Nivel compensare (%)", 22, Camp(R, "nivel_compensare"), dreapta});
-    a.coloane.push_back({{}, "Cuantum ajutor (lei)", 25, Camp(R, "cuantum_ajutor"), dreapta});
-    a.totaluri = TotalSubUltimaColoana(a, Camp(G, "TotalSuma"));
-    a.semnaturi = {{QStringLiteral("Primar,"), Camp(G, "Primar"), 180}};
+        a.coloane.push_back({{}, "Nivel compensare (%)", 22, Camp(R_Raport_Anexa13, "nivel_compensare"), dreapta});
+    a.coloane.push_back({{}, "Cuantum ajutor (lei)", 25, Camp(R_Raport_Anexa13, "cuantum_ajutor"), dreapta});
+    a.totaluri = TotalSubUltimaColoana(a, Camp(G_Raport_Anexa13, "TotalSuma"));
+    a.semnaturi = {{QStringLiteral("Primar,"), Camp(G_Raport_Anexa13, "Primar"), 180}};
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]");
     return a;
 }
@@ -66,7 +66,7 @@ TRaport_Anexa13::TRaport_Anexa13(QWidget *parent, int anexa)
                       QStringLiteral("Selectati luna de generare a documentului:"),
                       QStringLiteral("  ---== Selectati luna de generare ==---"),
                       QStringLiteral("Specificati anul de generare al documentului:")},
-                     EditAn()),
+                     EditAnRaport_Anexa13()),
       m_anexa(anexa)
 {
     setObjectName(QStringLiteral("Raport_Anexa%1").arg(anexa));
@@ -86,8 +86,8 @@ TRaport_Anexa13::TRaport_Anexa13(QWidget *parent, int anexa)
         .AddField("venit_lunar_per_membru", FieldKind::Text, 12)
         .AddField("nivel_compensare", FieldKind::Text, 12)
         .AddField("cuantum_ajutor", FieldKind::Text, 12);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, dsPersoane);
+    Raport.AddTable(G_Raport_Anexa13, dsDateGenerale);
+    Raport.AddTable(R_Raport_Anexa13, dsPersoane);
     const macheta::Anexa a = Macheta(anexa);
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));

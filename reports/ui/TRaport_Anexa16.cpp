@@ -15,43 +15,43 @@ using namespace report;
 
 namespace {
 
-const QString G = QStringLiteral("fDateGenerale");
-const QString R = QStringLiteral("fTabel");
+const QString G_Raport_Anexa16 = QStringLiteral("fDateGenerale");
+const QString R_Raport_Anexa16 = QStringLiteral("fTabel");
 
-TKebTextEdit *EditAn()
+TKebTextEdit *EditAnRaport_Anexa16()
 {
     auto *e = new TKebTextEdit;
     e->setObjectName(QStringLiteral("RzEdit1"));
     return e;
 }
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaRaport_Anexa16()
 {
     using macheta::Camp;
     const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Anexa 16");
-    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G, "judet"),
-                   QStringLiteral("Primarul ") + Camp(G, "tip_localitate") + QLatin1Char(' ') +
-                       Camp(G, "denumire_localitate")};
+    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G_Raport_Anexa16, "judet"),
+                   QStringLiteral("Primarul ") + Camp(G_Raport_Anexa16, "tip_localitate") + QLatin1Char(' ') +
+                       Camp(G_Raport_Anexa16, "denumire_localitate")};
     a.titlu = QStringLiteral("SITUATIA");
     a.subtitluri = {QStringLiteral("privind beneficiarii si cuantumul suplimentului pentru energie enectrica"),
-                    QStringLiteral("luna ") + Camp(G, "luna_generare") + QStringLiteral(", anul ") + Camp(G, "an_generare")};
+                    QStringLiteral("luna ") + Camp(G_Raport_Anexa16, "luna_generare") + QStringLiteral(", anul ") + Camp(G_Raport_Anexa16, "an_generare")};
     a.blocPrimarie = false;
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Raport_Anexa16;
     a.coloane = {
-        {{}, "Nr crt", 10, Camp(R, "nr_crt"), centru},
-        {{}, "Titular", 42, Camp(R, "titular")},
-        {{}, "Adresa", 60, Camp(R, "adresa")},
-        {{}, "CNP", 25, Camp(R, "cnp"), centru},
-        {{}, "Cod furnizor/client", 25, Camp(R, "cod_furnizor_client"), centru},
-        {{}, "POD", 25, Camp(R, "pod"), centru},
-        {{}, "Nr membri in familie", 15, Camp(R, "nr_membri_in_familie"), centru},
-        {{}, "Venit lunar/membru de familie", 22, Camp(R, "VenitMediuLunarPerMembru"), dreapta},
-        {{}, "Nr dispozitie primar", 25, Camp(R, "NrDispozitiaPrimarului"), centru},
-        {{}, "Cuantum maxim ajutor (lei)", 28, Camp(R, "CuantumMaximAjutor"), dreapta},
+        {{}, "Nr crt", 10, Camp(R_Raport_Anexa16, "nr_crt"), centru},
+        {{}, "Titular", 42, Camp(R_Raport_Anexa16, "titular")},
+        {{}, "Adresa", 60, Camp(R_Raport_Anexa16, "adresa")},
+        {{}, "CNP", 25, Camp(R_Raport_Anexa16, "cnp"), centru},
+        {{}, "Cod furnizor/client", 25, Camp(R_Raport_Anexa16, "cod_furnizor_client"), centru},
+        {{}, "POD", 25, Camp(R_Raport_Anexa16, "pod"), centru},
+        {{}, "Nr membri in familie", 15, Camp(R_Raport_Anexa16, "nr_membri_in_familie"), centru},
+        {{}, "Venit lunar/membru de familie", 22, Camp(R_Raport_Anexa16, "VenitMediuLunarPerMembru"), dreapta},
+        {{}, "Nr dispozitie primar", 25, Camp(R_Raport_Anexa16, "NrDispozitiaPrimarului"), centru},
+        {{}, "Cuantum maxim ajutor (lei)", 28, Camp(R_Raport_Anexa16, "CuantumMaximAjutor"), dreapta},
     };
-    a.totaluri = TotalSubUltimaColoana(a, Camp(G, "total_sume"));
+    a.totaluri = TotalSubUltimaColoana(a, Camp(G_Raport_Anexa16, "total_sume"));
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]");
     return a;
 }
@@ -63,7 +63,7 @@ TRaport_Anexa16::TRaport_Anexa16(QWidget *parent)
                      {QStringLiteral("Colectare date pentru a genera ANEXA 16"), QStringLiteral("Se genereaza pentru luna:"),
                       QStringLiteral("   ---== Selectati luna pentru care doriti generarea ==---"),
                       QStringLiteral("Se genereaza pentru anul:")},
-                     EditAn())
+                     EditAnRaport_Anexa16())
 {
     setObjectName(QStringLiteral("Raport_Anexa16"));
     RzEdit1 = findChild<TKebTextEdit *>(QStringLiteral("RzEdit1"));
@@ -86,9 +86,9 @@ TRaport_Anexa16::TRaport_Anexa16(QWidget *parent)
         .AddField("VenitMediuLunarPerMembru", FieldKind::Text, 12)
         .AddField("NrDispozitiaPrimarului", FieldKind::Text, 24)
         .AddField("CuantumMaximAjutor", FieldKind::Text, 32);
-    Raport.AddTable(G, dsDateGenerale);
-    Raport.AddTable(R, dsTabel);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(G_Raport_Anexa16, dsDateGenerale);
+    Raport.AddTable(R_Raport_Anexa16, dsTabel);
+    const macheta::Anexa a = MachetaRaport_Anexa16();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
 }

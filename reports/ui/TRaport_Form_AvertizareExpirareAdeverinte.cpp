@@ -78,7 +78,7 @@ void TFRM_RaportAvertizareExpirareAdeverinte::GenereazaRaport()
     if (item < 1 || item > 4 || sfarsit.IsZero())
         throw EroareAplicatie(QStringLiteral("Inca nu am invatat ce trebuie sa fac cu selectia curenta din combo!"));
 
-    TListaLiniiRaport l;
+    UFRM_RaportAvertizareExpirareAdeverinte::TListaLiniiRaport l;
     AntetPrimarie a;
     if (m_finante) {
         PopuleazaFinante(l, i.D1, i.D2);

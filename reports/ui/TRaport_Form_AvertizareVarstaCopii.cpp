@@ -82,7 +82,7 @@ void TFRM_AvertizareVarstaCopii::RzBitBtn1Click()
     if (sfarsit.IsZero())
         throw EroareAplicatie(QStringLiteral("aici ai uitat sa implmementezi ceva"));
 
-    TListaLiniiRaport l;
+    UFRM_AvertizareVarstaCopii::TListaLiniiRaport l;
     l.PopuleazaLista(azi, sfarsit, varsta, RzRadioButton3->isChecked());
     DSDateRaport.Clear();
     for (const auto &r : l.Lista) {

@@ -10,37 +10,37 @@ using namespace report;
 
 namespace {
 
-const QString R = QStringLiteral("fLiniiRaport");
-const QString G = QStringLiteral("fDateGeneraleRaport");
+const QString R_Raport_Incalzire_Anexa1b = QStringLiteral("fLiniiRaport");
+const QString G_Raport_Incalzire_Anexa1b = QStringLiteral("fDateGeneraleRaport");
 
-macheta::Anexa Macheta()
+macheta::Anexa MachetaRaport_Incalzire_Anexa1b()
 {
     using macheta::Camp;
     const Qt::Alignment centru = Qt::AlignCenter, dreapta = Qt::AlignRight | Qt::AlignVCenter;
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Anexa 1 - ajutor incalzire");
-    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G, "Judet"), Camp(G, "DenumireUnitate")};
-    a.caseta = {Camp(G, "Anexa"), QStringLiteral("la normele metodologice")};
+    a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G_Raport_Incalzire_Anexa1b, "Judet"), Camp(G_Raport_Incalzire_Anexa1b, "DenumireUnitate")};
+    a.caseta = {Camp(G_Raport_Incalzire_Anexa1b, "Anexa"), QStringLiteral("la normele metodologice")};
     a.casetaFaraChenar = true;
     a.titlu = QStringLiteral("SITUATIA");
-    a.subtitluri = {Camp(G, "Subtitlu"), Camp(G, "perioada")};
+    a.subtitluri = {Camp(G_Raport_Incalzire_Anexa1b, "Subtitlu"), Camp(G_Raport_Incalzire_Anexa1b, "perioada")};
     a.blocPrimarie = false;
-    a.tabelRanduri = R;
+    a.tabelRanduri = R_Raport_Incalzire_Anexa1b;
     const QString C = QStringLiteral("Cuantumul lunar al ajutorului stabilit prin dispozitia primarului");
     a.coloane = {
-        {{}, "Nr. crt", 8, Camp(R, "nr_crt"), centru},
-        {{}, "Titular", 50, Camp(R, "Titular")},
-        {{}, "CNP", 25, Camp(R, "CNP"), centru},
-        {{}, "Adresa", 65, Camp(R, "Adresa")},
-        {{}, "Cod furnizor/client", 30, Camp(R, "cod_furnizor"), centru},
-        {{}, "Nr. membri in familie", 19, Camp(R, "nr_membri"), centru},
-        {{}, "Venit lunar / membru de familie", 20, Camp(R, "venit_per_membru"), dreapta},
-        {{}, "Numar dispozitie primar", 20, Camp(R, "numar_dispozitie"), centru},
-        {C, "Buget de stat", 20, Camp(R, "cuantum_buget_stat"), dreapta},
+        {{}, "Nr. crt", 8, Camp(R_Raport_Incalzire_Anexa1b, "nr_crt"), centru},
+        {{}, "Titular", 50, Camp(R_Raport_Incalzire_Anexa1b, "Titular")},
+        {{}, "CNP", 25, Camp(R_Raport_Incalzire_Anexa1b, "CNP"), centru},
+        {{}, "Adresa", 65, Camp(R_Raport_Incalzire_Anexa1b, "Adresa")},
+        {{}, "Cod furnizor/client", 30, Camp(R_Raport_Incalzire_Anexa1b, "cod_furnizor"), centru},
+        {{}, "Nr. membri in familie", 19, Camp(R_Raport_Incalzire_Anexa1b, "nr_membri"), centru},
+        {{}, "Venit lunar / membru de familie", 20, Camp(R_Raport_Incalzire_Anexa1b, "venit_per_membru"), dreapta},
+        {{}, "Numar dispozitie primar", 20, Camp(R_Raport_Incalzire_Anexa1b, "numar_dispozitie"), centru},
+        {C, "Buget de stat", 20, Camp(R_Raport_Incalzire_Anexa1b, "cuantum_buget_stat"), dreapta},
         {C, "Buget local", 20, QStringLiteral("0,00"), dreapta},
     };
-    a.semnaturi = {{Camp(G, "semnatura_functie1"), Camp(G, "semnatura_functionar1"), 10},
-                   {Camp(G, "semnatura_functie2"), Camp(G, "semnatura_functionar2"), 177}};
+    a.semnaturi = {{Camp(G_Raport_Incalzire_Anexa1b, "semnatura_functie1"), Camp(G_Raport_Incalzire_Anexa1b, "semnatura_functionar1"), 10},
+                   {Camp(G_Raport_Incalzire_Anexa1b, "semnatura_functie2"), Camp(G_Raport_Incalzire_Anexa1b, "semnatura_functionar2"), 177}};
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]");
     return a;
 }
@@ -69,9 +69,9 @@ TRaport_Incalzire_Anexa1b::TRaport_Incalzire_Anexa1b(QWidget *parent)
         .AddField("venit_per_membru", FieldKind::Text, 12)
         .AddField("numar_dispozitie", FieldKind::Text, 32)
         .AddField("cuantum_buget_stat", FieldKind::Text, 12);
-    Raport.AddTable(G, dsDateGeneraleRaport);
-    Raport.AddTable(R, dsLiniiRaport);
-    const macheta::Anexa a = Macheta();
+    Raport.AddTable(G_Raport_Incalzire_Anexa1b, dsDateGeneraleRaport);
+    Raport.AddTable(R_Raport_Incalzire_Anexa1b, dsLiniiRaport);
+    const macheta::Anexa a = MachetaRaport_Incalzire_Anexa1b();
     Raport.title = a.titluDocument;
     Raport.pages.push_back(macheta::Pagina(a));
 }

@@ -23,7 +23,7 @@ using namespace report;
 
 namespace statistic1 {
 
-const QString G = QStringLiteral("fDateGenerale");
+const QString G_Raport_Statistic1 = QStringLiteral("fDateGenerale");
 const QString M = QStringLiteral("fMasterData");
 const QString D = QStringLiteral("fDetalii");
 
@@ -56,14 +56,14 @@ Page Macheta()
     Band t;
     t.height = 52;
     t.Text(0, 0, 190, 8, QStringLiteral("SITUATIE STATISTICA")).Bold().Size(14).Align(centru);
-    t.Text(0, 8, 190, 6, QStringLiteral("pentru %1, %2").arg(Camp(G, "luna"), Camp(G, "an"))).Size(10).Align(centru);
-    t.Text(0, 16, 190, 5, Camp(G, "Primaria")).Bold();
-    t.Text(0, 21, 190, 5, QStringLiteral("C.I.F.: ") + Camp(G, "cif"));
-    t.Text(0, 26, 190, 5, QStringLiteral("Adresa: ") + Camp(G, "adresa"));
-    t.Text(0, 31, 95, 5, QStringLiteral("Telefon: ") + Camp(G, "telefon"));
-    t.Text(95, 31, 95, 5, QStringLiteral("Fax: ") + Camp(G, "fax"));
-    t.Text(0, 36, 95, 5, QStringLiteral("E-mail: ") + Camp(G, "mail"));
-    t.Text(95, 36, 95, 5, QStringLiteral("Web: ") + Camp(G, "site"));
+    t.Text(0, 8, 190, 6, QStringLiteral("pentru %1, %2").arg(Camp(G_Raport_Statistic1, "luna"), Camp(G_Raport_Statistic1, "an"))).Size(10).Align(centru);
+    t.Text(0, 16, 190, 5, Camp(G_Raport_Statistic1, "Primaria")).Bold();
+    t.Text(0, 21, 190, 5, QStringLiteral("C.I.F.: ") + Camp(G_Raport_Statistic1, "cif"));
+    t.Text(0, 26, 190, 5, QStringLiteral("Adresa: ") + Camp(G_Raport_Statistic1, "adresa"));
+    t.Text(0, 31, 95, 5, QStringLiteral("Telefon: ") + Camp(G_Raport_Statistic1, "telefon"));
+    t.Text(95, 31, 95, 5, QStringLiteral("Fax: ") + Camp(G_Raport_Statistic1, "fax"));
+    t.Text(0, 36, 95, 5, QStringLiteral("E-mail: ") + Camp(G_Raport_Statistic1, "mail"));
+    t.Text(95, 36, 95, 5, QStringLiteral("Web: ") + Camp(G_Raport_Statistic1, "site"));
     p.reportTitle = std::move(t);
 
     DataBand d;
@@ -94,17 +94,17 @@ Page Macheta()
     Band s;
     s.height = 24;
     s.Text(0, 4, 190, 6, QStringLiteral("TOTAL GENERAL:")).Bold().Size(11);
-    s.Text(0, 10, 190, 5, QStringLiteral("Pentru pentru luna %1, %2:").arg(Camp(G, "luna"), Camp(G, "an")));
+    s.Text(0, 10, 190, 5, QStringLiteral("Pentru pentru luna %1, %2:").arg(Camp(G_Raport_Statistic1, "luna"), Camp(G_Raport_Statistic1, "an")));
     s.Text(0, 15, 40, 5, QStringLiteral("Numar dosare:"));
-    s.Text(40, 15, 40, 5, Camp(G, "total_nr_dosare")).Bold();
+    s.Text(40, 15, 40, 5, Camp(G_Raport_Statistic1, "total_nr_dosare")).Bold();
     s.Text(0, 20, 40, 5, QStringLiteral("Suma totala:"));
-    s.Text(40, 20, 40, 5, Camp(G, "total_cuantum") + QStringLiteral(" Lei")).Bold();
+    s.Text(40, 20, 40, 5, Camp(G_Raport_Statistic1, "total_cuantum") + QStringLiteral(" Lei")).Bold();
     p.summary = std::move(s);
 
     Band j;
     j.height = 14;
     j.Text(0, 0, 190, 4, QStringLiteral("Pagina [Pagina] din [NrPagini]")).Size(7).Align(dreapta);
-    j.Text(0, 4, 190, 4, QStringLiteral("Tiparit azi, %1 la %2").arg(Camp(G, "azi_in_litere"), Camp(G, "Primaria")))
+    j.Text(0, 4, 190, 4, QStringLiteral("Tiparit azi, %1 la %2").arg(Camp(G_Raport_Statistic1, "azi_in_litere"), Camp(G_Raport_Statistic1, "Primaria")))
         .Size(7);
     j.Text(0, 8, 190, 4, QStringLiteral("Document generat cu programul Velor - Asistenta sociala")).Size(7);
     p.pageFooter = std::move(j);
@@ -156,7 +156,7 @@ TRaport_Statistic1::TRaport_Statistic1(QWidget *parent) : QDialog(parent)
         .AddField("nume_si_prenume", FieldKind::Text, 256)
         .AddField("cuantum", FieldKind::Text, 12)
         .AddField("cnp", FieldKind::Text, 13);
-    Raport.AddTable(statistic1::G, dsDateGenerale);
+    Raport.AddTable(statistic1::G_Raport_Statistic1, dsDateGenerale);
     Raport.AddTable(statistic1::M, dsMasterData);
     Raport.AddTable(statistic1::D, dsDetalii);
     Raport.title = QStringLiteral("Raport statistic 1");

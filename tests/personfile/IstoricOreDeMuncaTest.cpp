@@ -67,7 +67,7 @@ protected:
     void fisa(int cheie, int dosar, int ore)
     {
         TListaLISTA_FISE_CALCUL_DOSAR l(false);
-        auto f = Fisa(dosar, dosar + 100, Zi(2023, 3, 3), Currency::FromLei(100));
+        auto f = Fisa(dosar, dosar + 100, testdosare::Zi(2023, 3, 3), Currency::FromLei(100));
         f->NR_ORE_MUNCA_CALCULAT = Currency::FromLei(ore);
         scrie([&](db::Query &q) { l.FaInsertCuCheie(f, cheie, q); });
     }

@@ -83,7 +83,7 @@ protected:
 TEST_F(ScanarePrinLegaturi, ScanningOnABenefitPageOpensTheScanDialogAndKeepsItsFile)
 {
     auto m = persoanaNoua(QStringLiteral("Pop"));
-    adaugaCerere(*dosarNou(*m, 1), QStringLiteral("C1"), Zi(2024, 1, 5));
+    adaugaCerere(*dosarNou(*m, 1), QStringLiteral("C1"), testmodel::Zi(2024, 1, 5));
     const int id = salveaza(*m);
 
     const QString jpg = dir.filePath(QStringLiteral("scan.jpg"));

@@ -7,7 +7,7 @@ using namespace UStructuriDate;
 
 namespace {
 
-TDateTime Ora(int h, int m = 0) { return TDateTime::EncodeTime(h, m, 0, 0); }
+TDateTime LaOra(int h, int m = 0) { return TDateTime::EncodeTime(h, m, 0, 0); }
 
 std::unique_ptr<TLinieOrarZilnic> linie(int titular, int membru, TDateTime start, TDateTime stop)
 {
@@ -30,19 +30,19 @@ TEST(OrarPentruZiua, OneWorkerNeverHasTwoLinesThatShareAMoment)
         TDateTime start, stop;
         bool primit;
     } cazuri[] = {
-        {1, 10, Ora(10), Ora(12), false},   // starts inside
-        {1, 10, Ora(8), Ora(10), false},    // ends inside
-        {1, 10, Ora(9), Ora(11), false},    // identical
-        {1, 10, Ora(8), Ora(12), false},    // encloses
-        {1, 10, Ora(9, 30), Ora(10), false},  // enclosed
-        {1, 10, Ora(11), Ora(12), true},    // touches the end
-        {1, 10, Ora(8), Ora(9), true},      // touches the start
-        {1, 11, Ora(9), Ora(11), true},     // another member of the same holder
-        {2, 10, Ora(9), Ora(11), true},     // the same member in another holder's account
+        {1, 10, LaOra(10), LaOra(12), false},   // starts inside
+        {1, 10, LaOra(8), LaOra(10), false},    // ends inside
+        {1, 10, LaOra(9), LaOra(11), false},    // identical
+        {1, 10, LaOra(8), LaOra(12), false},    // encloses
+        {1, 10, LaOra(9, 30), LaOra(10), false},  // enclosed
+        {1, 10, LaOra(11), LaOra(12), true},    // touches the end
+        {1, 10, LaOra(8), LaOra(9), true},      // touches the start
+        {1, 11, LaOra(9), LaOra(11), true},     // another member of the same holder
+        {2, 10, LaOra(9), LaOra(11), true},     // the same member in another holder's account
     };
     for (const Caz &c : cazuri) {
         TOrarPentruZiua o;
-        auto existenta = linie(1, 10, Ora(9), Ora(11));
+        auto existenta = linie(1, 10, LaOra(9), LaOra(11));
         ASSERT_TRUE(o.Add(existenta));
         auto x = linie(c.titular, c.membru, c.start, c.stop);
         EXPECT_EQ(o.Add(x), c.primit) << c.titular << " " << c.membru << " " << c.start.ToTime().toString().toStdString();
@@ -51,25 +51,25 @@ TEST(OrarPentruZiua, OneWorkerNeverHasTwoLinesThatShareAMoment)
     }
 
     TOrarPentruZiua o;
-    auto e = linie(1, 10, Ora(9), Ora(11));
+    auto e = linie(1, 10, LaOra(9), LaOra(11));
     o.Add(e);
     o.Linii[0]->Stare = TStareLinie::slSters;
-    auto x = linie(1, 10, Ora(9), Ora(11));
+    auto x = linie(1, 10, LaOra(9), LaOra(11));
     EXPECT_TRUE(o.Add(x)) << "a line marked deleted no longer blocks";
-    EXPECT_TRUE(o.SeSuprapune(linie(1, 10, Ora(10), Ora(12))->ORAR_ZILNIC_POZITII));
+    EXPECT_TRUE(o.SeSuprapune(linie(1, 10, LaOra(10), LaOra(12))->ORAR_ZILNIC_POZITII));
     EXPECT_FALSE(o.SeSuprapune(o.Linii[1]->ORAR_ZILNIC_POZITII, o.Linii[1].get()))
         << "a changed line is checked against the others only";
 }
 
 TEST(OrarPentruZiua, HoursAndDurationsOfAnInterval)
 {
-    EXPECT_EQ(OreIntregi(Ora(8, 30), Ora(12, 15)), 4);
-    EXPECT_EQ(OreIntregi(Ora(8), Ora(10)), 2);
+    EXPECT_EQ(OreIntregi(LaOra(8, 30), LaOra(12, 15)), 4);
+    EXPECT_EQ(OreIntregi(LaOra(8), LaOra(10)), 2);
     const struct
     {
         TDateTime start, stop;
         const char *text;
-    } durate[] = {{Ora(8, 50), Ora(10, 10), "1:20"}, {Ora(8), Ora(10, 5), "2:05"}, {Ora(8), Ora(10), "2:00"}};
+    } durate[] = {{LaOra(8, 50), LaOra(10, 10), "1:20"}, {LaOra(8), LaOra(10, 5), "2:05"}, {LaOra(8), LaOra(10), "2:00"}};
     for (const auto &d : durate)
         EXPECT_EQ(DurataPozitie(d.start, d.stop), QLatin1String(d.text));
 }
@@ -82,12 +82,12 @@ TEST(RaportOrarZilnic, AnIntervalFillsTheHourCellsItTouches)
         bool umple;
         int prima, ultima;
     } cazuri[] = {
-        {Ora(8), Ora(10), true, 8, 9},   // a stop on the hour ends the cell before it
-        {Ora(8, 30), Ora(9, 15), true, 8, 9},
-        {Ora(0, 30), Ora(2), true, 0, 1},
-        {Ora(23), Ora(23, 59), true, 23, 23},
-        {Ora(10), Ora(9), false, 0, 0},
-        {Ora(8), Ora(8), false, 0, 0},
+        {LaOra(8), LaOra(10), true, 8, 9},   // a stop on the hour ends the cell before it
+        {LaOra(8, 30), LaOra(9, 15), true, 8, 9},
+        {LaOra(0, 30), LaOra(2), true, 0, 1},
+        {LaOra(23), LaOra(23, 59), true, 23, 23},
+        {LaOra(10), LaOra(9), false, 0, 0},
+        {LaOra(8), LaOra(8), false, 0, 0},
     };
     for (const auto &c : cazuri) {
         int prima = -1, ultima = -1;

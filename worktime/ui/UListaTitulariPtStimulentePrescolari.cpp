@@ -38,7 +38,7 @@ QTreeView *arbore(QWidget *parinte, const char *nume)
     return t;
 }
 
-void coloane(ListaVirtuala &l, QTreeView *t)
+void coloaneTitulari(ListaVirtuala &l, QTreeView *t)
 {
     l.SeteazaColoane(QStringList{QStringLiteral("CNP"), QStringLiteral("Nume si prenume titular")});
     t->setColumnWidth(0, 120);
@@ -66,7 +66,7 @@ TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidg
     }
     VT = arbore(tab1, "VT");
     m_lista = new ListaVirtuala(VT);
-    coloane(*m_lista, VT);
+    coloaneTitulari(*m_lista, VT);
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -86,7 +86,7 @@ TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidg
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     VT2 = arbore(tab2, "VT2");
     m_lista2 = new ListaVirtuala(VT2);
-    coloane(*m_lista2, VT2);
+    coloaneTitulari(*m_lista2, VT2);
     auto *l2 = new QVBoxLayout(tab2);
     l2->addWidget(VT2, 1);
     PageControl1->addTab(tab2, QStringLiteral("Copii cu situatia neclara sau neprinsi in program"));

@@ -12,7 +12,7 @@ namespace machetaancheta::parti {
 namespace {
 const QString A = QStringLiteral("fDateleRaportului");
 const QString F = QStringLiteral("fF_Client");
-const QString G = QStringLiteral("fG_Folosinta");
+const QString G_MachetaAncheta_Pagini = QStringLiteral("fG_Folosinta");
 const QString H = QStringLiteral("fH_Venituri");
 const QString U = QStringLiteral("frxDBDataset1");
 
@@ -337,7 +337,7 @@ std::vector<report::Page> Venituri(int editie)
             Text(b, 0, y, 190, QString::fromLatin1(x.eticheta), 7).Bold();
             continue;
         }
-        Bifa(b, 0, y, QString::fromLatin1(x.eticheta), x.g < 0 ? Conditie() : egal(G, QStringLiteral("G%1").arg(x.g), 1), 190);
+        Bifa(b, 0, y, QString::fromLatin1(x.eticheta), x.g < 0 ? Conditie() : egal(G_MachetaAncheta_Pagini, QStringLiteral("G%1").arg(x.g), 1), 190);
         b.cells.back().Size(6);
     }
     Text(b, 0, y += 6, 190, QStringLiteral("Terenuri, animale si pasari din gospodarie"), 7).Bold();

@@ -12,7 +12,7 @@ namespace machetacerere::parti {
 namespace {
 const QString H = QStringLiteral("fH_Venituri");
 const QString F = QStringLiteral("fF_Client");
-const QString G = QStringLiteral("fG_Folosinta");
+const QString G_MachetaCerere_Venituri = QStringLiteral("fG_Folosinta");
 const QString I = QStringLiteral("fI_Ultima");
 const QString Antet = QStringLiteral("fDateleRaportului");
 
@@ -78,7 +78,7 @@ void folosinta(report::Band &b, double y)
     for (int i = 1; i <= 29; ++i) {
         const double x = ((i - 1) % 5) * 38;
         const double yy = y + 7 + ((i - 1) / 5) * 7;
-        Eticheta(b, x, yy, 14, QStringLiteral("G%1:").arg(i), G, QStringLiteral("G%1").arg(i), 20);
+        Eticheta(b, x, yy, 14, QStringLiteral("G%1:").arg(i), G_MachetaCerere_Venituri, QStringLiteral("G%1").arg(i), 20);
     }
 }
 
