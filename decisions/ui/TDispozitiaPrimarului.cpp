@@ -343,6 +343,7 @@ void TDispozitiaPrimarului::AranjeazaColoane()
         for (int c = 0; c < n; ++c)
             if (c != d.Elastica)
                 Vederi[t]->setColumnWidth(c, Latime);
-        Vederi[t]->setColumnWidth(d.Elastica, std::max(Latime, Vederi[t]->viewport()->width() - (n - 1) * Latime - 22));
+        // the header stretches it itself: a tab not yet shown has no width to compute from
+        h->setSectionResizeMode(d.Elastica, QHeaderView::Stretch);
     }
 }

@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDate>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QLocale>
@@ -26,8 +27,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +202,36 @@ TEST_F(PrimiiPasi, TheMainWindowsCarryTheirRomanianTitles)
     EXPECT_EQ(fisa.windowTitle(), QStringLiteral("Fisa personala"));
     TDispozitiaPrimarului banc;
     EXPECT_EQ(banc.windowTitle(), QStringLiteral("Dispozitia primarului"));
+}
+
+// The missing elements of a new case file are the longest text of the workbench: their column takes
+// the width the others leave, also on a tab first shown after the window was laid out.
+TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
+{
+    TDispozitiaPrimarului banc;
+    banc.show();
+    QApplication::processEvents();
+    auto *tab = banc.findChild<QTabWidget *>(QStringLiteral("RzPageControl1"));
+    auto *vedere = banc.findChild<QTreeView *>(QStringLiteral("VT_NoiNefinalizate"));
+    ASSERT_TRUE(tab && vedere);
+    tab->setCurrentWidget(vedere->parentWidget());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QHeaderView *h = vedere->header();
+    ASSERT_EQ(h->count(), 5);
+    EXPECT_EQ(h->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Elemente lipsa la dosar"));
+    int altele = 0;
+    for (int c = 0; c < 4; ++c)
+        altele += h->sectionSize(c);
+    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2) << "of " << vedere->viewport()->width();
+    EXPECT_GE(h->sectionSize(4), h->sectionSizeHint(4));
+    // a narrower window takes the room from it, the other columns keep theirs
+    banc.setWindowState(Qt::WindowNoState);
+    banc.resize(banc.width() - 100, banc.height());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(h->sectionSize(0), altele / 4);
+    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2);
 }
 
 // Under a real display (xvfb-run -s '-screen 0 1600x1000x24' with QT_QPA_PLATFORM=xcb), where no window
