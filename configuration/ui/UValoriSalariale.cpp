@@ -217,6 +217,9 @@ void TConfigFrame_HCL_VenitulMinimPerFamilie::PopuleazaVT1()
 {
     ListaLiniiVT1.PopuleazaLista();
     Afiseaza(ListaLiniiVT1.Count());
+    // the dates and the last heading are wider than the default column
+    for (int c = 0; c < VT->model()->columnCount(); ++c)
+        VT->resizeColumnToContents(c);
 }
 
 QString TConfigFrame_HCL_VenitulMinimPerFamilie::VT1GetText(int rand, int coloana) const
