@@ -1,6 +1,7 @@
 // A clerk's first steps: one click opens one window, the program speaks Romanian whatever the
 // workstation's language, the main windows carry Romanian captions and stay inside the screen.
 #include "configuration/ui/UConfigSec.h"
+#include "configuration/ui/UValoriSalariale.h"
 #include "core/app/LimbaProgramului.h"
 #include "core/app/MeniuPrincipal.h"
 #include "core/app/UListaPersoane.h"
@@ -232,6 +233,35 @@ TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
         QApplication::processEvents();
     EXPECT_EQ(h->sectionSize(0), altele / 4);
     EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2);
+}
+
+// The configuration tree shows its section names whole, the table of guaranteed minimum income levels its
+// dates and headings whole, even on a page narrower than all of its columns.
+TEST_F(PrimiiPasi, TheConfigurationShowsItsNamesAndDatesUncut)
+{
+    auto intregi = [](QTreeView *v, const char *nume) {
+        for (int c = 0; c < v->header()->count(); ++c) {
+            const int nevoie = std::max(static_cast<QAbstractItemView *>(v)->sizeHintForColumn(c),
+                                        v->header()->sectionSizeHint(c));
+            EXPECT_GE(v->columnWidth(c), nevoie) << nume << ", column " << c;
+        }
+    };
+    TConfigSec configurare;
+    configurare.setWindowState(Qt::WindowNoState);
+    configurare.resize(1000, 700);
+    configurare.show();
+    QApplication::processEvents();
+    auto *arbore = configurare.findChild<QTreeView *>(QStringLiteral("VT"));
+    ASSERT_NE(arbore, nullptr);
+    intregi(arbore, "configuration tree");
+    EXPECT_GE(arbore->viewport()->width(), arbore->columnWidth(0)) << "the tree's pane is narrower than its names";
+
+    TConfigFrame_HCL_VenitulMinimPerFamilie niveluri;
+    niveluri.resize(500, 400);
+    niveluri.show();
+    QApplication::processEvents();
+    ASSERT_GT(niveluri.ListaLiniiVT1.Count(), 0);
+    intregi(niveluri.findChild<QTreeView *>(QStringLiteral("VT1")), "minimum income levels");
 }
 
 // Under a real display (xvfb-run -s '-screen 0 1600x1000x24' with QT_QPA_PLATFORM=xcb), where no window
