@@ -206,11 +206,16 @@ TEST_F(PrimiiPasi, TheMainWindowsCarryTheirRomanianTitles)
 }
 
 // The missing elements of a new case file are the longest text of the workbench: their column takes
-// the width the others leave, also on a tab first shown after the window was laid out.
+// the width the others leave, also on a tab first shown after the window was laid out; the holder's
+// name and every heading show whole.
 TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
 {
     TDispozitiaPrimarului banc;
     banc.show();
+    QApplication::processEvents();
+    // the width of a clerk's screen, whatever the test screen is
+    banc.setWindowState(Qt::WindowNoState);
+    banc.resize(1570, 900);
     QApplication::processEvents();
     auto *tab = banc.findChild<QTabWidget *>(QStringLiteral("RzPageControl1"));
     auto *vedere = banc.findChild<QTreeView *>(QStringLiteral("VT_NoiNefinalizate"));
@@ -222,16 +227,21 @@ TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
     ASSERT_EQ(h->count(), 5);
     EXPECT_EQ(h->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Elemente lipsa la dosar"));
     int altele = 0;
-    for (int c = 0; c < 4; ++c)
+    QList<int> latimi;
+    for (int c = 0; c < 4; ++c) {
         altele += h->sectionSize(c);
+        latimi << h->sectionSize(c);
+    }
     EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2) << "of " << vedere->viewport()->width();
-    EXPECT_GE(h->sectionSize(4), h->sectionSizeHint(4));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << "the heading of column " << c << " is cut";
+    EXPECT_GT(h->sectionSize(0), h->sectionSize(1)) << "a full name is longer than a CNP";
     // a narrower window takes the room from it, the other columns keep theirs
-    banc.setWindowState(Qt::WindowNoState);
     banc.resize(banc.width() - 100, banc.height());
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    EXPECT_EQ(h->sectionSize(0), altele / 4);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(h->sectionSize(c), latimi[c]) << c;
     EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2);
 }
 
