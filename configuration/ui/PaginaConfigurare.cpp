@@ -89,7 +89,7 @@ TPaginaLista::~TPaginaLista() = default;
 void TPaginaLista::AranjareGrafica()
 {
     const int n = m_lista->Model().columnCount();
-    if (n == 0)
+    if (n == 0 || ColoanaLata < 0)
         return;
     int altele = 0;
     for (int c = 0; c < n; ++c)

@@ -69,7 +69,7 @@ protected:
     void Afiseaza(int n);
     int RandSelectat() const;
     QVBoxLayout *Sus = nullptr;   // the pickers go here, above the tree
-    int ColoanaLata = 0;
+    int ColoanaLata = 0;   // the column that takes the width left; -1: none, each keeps its own
 
 private:
     std::unique_ptr<ListaVirtuala> m_lista;

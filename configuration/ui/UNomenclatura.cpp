@@ -263,7 +263,6 @@ void TConfigFrame_Nomenclatura_Strazi::RzBitBtn3Click()
 TAdaugaStrada::TAdaugaStrada(QWidget *owner) : TDialogConfigurare(owner)
 {
     setObjectName(QStringLiteral("AdaugaStrada"));
-    setWindowTitle(QStringLiteral("AdaugaStrada"));
     Localitatea = Grup(QStringLiteral("   Localitatea   "), Continut, this, "Localitatea");
     auto *g = new QGroupBox(QStringLiteral("   Denumire strada   "), this);
     RzEdit1 = new QLineEdit(g);
@@ -282,6 +281,7 @@ void TAdaugaStrada::InitializareForm(const std::shared_ptr<TSTRAZI> &s, int id_l
     if (s) {
         Strada = std::make_shared<TSTRAZI>(*s);
         RzEdit1->setText(Strada->DENUMIRE);
+        setWindowTitle(QStringLiteral("Modificati strada din localitatea ") + numeLocalitate);
     } else {
         Strada = std::make_shared<TSTRAZI>();
         Strada->InitializarePozitieNoua();

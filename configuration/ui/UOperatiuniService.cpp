@@ -75,7 +75,7 @@ void TCereUserSiPassDeService::RzBitBtn1Click()
 TOperatiuniSQL::TOperatiuniSQL(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("OperatiuniSQL"));
-    setWindowTitle(QStringLiteral("OperatiuniSQL"));
+    setWindowTitle(QStringLiteral("Operatiuni rezervate service"));
     setWindowFlags(Qt::Window);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -200,6 +200,8 @@ TConfigFrame_HCL_VenitulMinimPerFamilie::TConfigFrame_HCL_VenitulMinimPerFamilie
 {
     setObjectName(QStringLiteral("TConfigFrame_HCL_VenitulMinimPerFamilie"));
     VT->setObjectName(QStringLiteral("VT1"));
+    // every column is as wide as its dates or amounts; a narrow page scrolls sideways
+    ColoanaLata = -1;
     QList<ModelListaVirtuala::Coloana> c{{QStringLiteral("Din data")}, {QStringLiteral("Pana in data")}};
     for (const char *t : {"1 persoane", "2 persoane", "3 persoane", "4 persoane", "5 persoane",
                           "> 6 persoane / persoana"})
@@ -217,6 +219,9 @@ void TConfigFrame_HCL_VenitulMinimPerFamilie::PopuleazaVT1()
 {
     ListaLiniiVT1.PopuleazaLista();
     Afiseaza(ListaLiniiVT1.Count());
+    // the dates and the last heading are wider than the default column
+    for (int c = 0; c < VT->model()->columnCount(); ++c)
+        VT->resizeColumnToContents(c);
 }
 
 QString TConfigFrame_HCL_VenitulMinimPerFamilie::VT1GetText(int rand, int coloana) const

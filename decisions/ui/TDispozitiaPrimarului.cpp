@@ -333,6 +333,7 @@ void TDispozitiaPrimarului::resizeEvent(QResizeEvent *e)
 void TDispozitiaPrimarului::AranjeazaColoane()
 {
     constexpr int Latime = 130;
+    constexpr int LatimeNume = 250;   // a holder's full name
     for (int t = 0; t < NrTaburi; ++t) {
         const DescriereTab &d = Taburi()[size_t(t)];
         QHeaderView *h = Vederi[t]->header();
@@ -342,7 +343,9 @@ void TDispozitiaPrimarului::AranjeazaColoane()
         const int n = int(d.Coloane.size());
         for (int c = 0; c < n; ++c)
             if (c != d.Elastica)
-                Vederi[t]->setColumnWidth(c, Latime);
-        Vederi[t]->setColumnWidth(d.Elastica, std::max(Latime, Vederi[t]->viewport()->width() - (n - 1) * Latime - 22));
+                Vederi[t]->setColumnWidth(
+                    c, std::max(d.Coloane[size_t(c)].Ce == cNume ? LatimeNume : Latime, h->sectionSizeHint(c)));
+        // the header stretches it itself: a tab not yet shown has no width to compute from
+        h->setSectionResizeMode(d.Elastica, QHeaderView::Stretch);
     }
 }

@@ -58,7 +58,7 @@ TRaport_Form_ExportCentralizat::TRaport_Form_ExportCentralizat(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Raport_Form_ExportCentralizat"));
-    setWindowTitle(QStringLiteral("Raport_Form_ExportCentralizat"));
+    setWindowTitle(QStringLiteral("Export centralizat"));
 
     auto *documente =
         new QGroupBox(QStringLiteral("   Lista documentelor generate in format PDF alaturi de fisierul DBF   "), this);

@@ -30,7 +30,7 @@ QLabel *eticheta(const QString &text, const char *nume, QWidget *parinte)
 TExportXML_ANPIS::TExportXML_ANPIS(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ExportXML_ANPIS"));
-    setWindowTitle(QStringLiteral("ExportXML_ANPIS"));
+    setWindowTitle(QStringLiteral("Export XML ANPIS"));
     AlegeDosar = [](QWidget *p) { return QFileDialog::getExistingDirectory(p); };
 
     Label1 = eticheta(QStringLiteral("Export date in fisierul XML cerut de ANPIS pentru ajutoarele \n"

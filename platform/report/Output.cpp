@@ -2,7 +2,11 @@
 #include "platform/report/Engine.h"
 #include "platform/report/Error.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QScreen>
+#include <QWidget>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -49,6 +53,13 @@ void Preview(const Report &report, QWidget *parent)
             dialog.reject();
         }
     });
+    // the maximised state is only a wish to the window manager: without one (or until it acts) the
+    // dialog would open at its own small size, so it gets the work area first
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
     if (failure)

@@ -48,7 +48,7 @@ macheta::Anexa MachetaRaport_Incalzire_Anexa1b()
 } // namespace
 
 TRaport_Incalzire_Anexa1b::TRaport_Incalzire_Anexa1b(QWidget *parent)
-    : TFormaRaportLunar(parent, QStringLiteral("Raport_Incalzire_Anexa1b"))
+    : TFormaRaportLunar(parent, QStringLiteral("Anexa 1 - Situatia ajutoarelor pentru incalzire"))
 {
     setObjectName(QStringLiteral("Raport_Incalzire_Anexa1b"));
     dsDateGeneraleRaport.AddField("Anexa", FieldKind::Text, 32)

@@ -30,7 +30,7 @@ TEST_F(ExportXmlButon, ThePersonsWindowOpensTheNationalAgencyExport)
     TListaPersoane w;
     ASSERT_TRUE(w.BtnExportXML->isEnabled());
     w.BtnExportXML->click();
-    EXPECT_EQ(deschise, QStringList{QStringLiteral("ExportXML_ANPIS/ExportXML_ANPIS")});
+    EXPECT_EQ(deschise, QStringList{QStringLiteral("ExportXML_ANPIS/Export XML ANPIS")});
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
 }
 

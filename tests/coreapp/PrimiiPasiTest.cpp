@@ -1,6 +1,7 @@
 // A clerk's first steps: one click opens one window, the program speaks Romanian whatever the
 // workstation's language, the main windows carry Romanian captions and stay inside the screen.
 #include "configuration/ui/UConfigSec.h"
+#include "configuration/ui/UValoriSalariale.h"
 #include "core/app/LimbaProgramului.h"
 #include "core/app/MeniuPrincipal.h"
 #include "core/app/UListaPersoane.h"
@@ -18,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDate>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QLocale>
@@ -26,8 +28,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +203,75 @@ TEST_F(PrimiiPasi, TheMainWindowsCarryTheirRomanianTitles)
     EXPECT_EQ(fisa.windowTitle(), QStringLiteral("Fisa personala"));
     TDispozitiaPrimarului banc;
     EXPECT_EQ(banc.windowTitle(), QStringLiteral("Dispozitia primarului"));
+}
+
+// The missing elements of a new case file are the longest text of the workbench: their column takes
+// the width the others leave, also on a tab first shown after the window was laid out; the holder's
+// name and every heading show whole.
+TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
+{
+    TDispozitiaPrimarului banc;
+    banc.show();
+    QApplication::processEvents();
+    // the width of a clerk's screen, whatever the test screen is
+    banc.setWindowState(Qt::WindowNoState);
+    banc.resize(1570, 900);
+    QApplication::processEvents();
+    auto *tab = banc.findChild<QTabWidget *>(QStringLiteral("RzPageControl1"));
+    auto *vedere = banc.findChild<QTreeView *>(QStringLiteral("VT_NoiNefinalizate"));
+    ASSERT_TRUE(tab && vedere);
+    tab->setCurrentWidget(vedere->parentWidget());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QHeaderView *h = vedere->header();
+    ASSERT_EQ(h->count(), 5);
+    EXPECT_EQ(h->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Elemente lipsa la dosar"));
+    int altele = 0;
+    QList<int> latimi;
+    for (int c = 0; c < 4; ++c) {
+        altele += h->sectionSize(c);
+        latimi << h->sectionSize(c);
+    }
+    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2) << "of " << vedere->viewport()->width();
+    for (int c = 0; c < 5; ++c)
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << "the heading of column " << c << " is cut";
+    EXPECT_GT(h->sectionSize(0), h->sectionSize(1)) << "a full name is longer than a CNP";
+    // a narrower window takes the room from it, the other columns keep theirs
+    banc.resize(banc.width() - 100, banc.height());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(h->sectionSize(c), latimi[c]) << c;
+    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2);
+}
+
+// The configuration tree shows its section names whole, the table of guaranteed minimum income levels its
+// dates and headings whole, even on a page narrower than all of its columns.
+TEST_F(PrimiiPasi, TheConfigurationShowsItsNamesAndDatesUncut)
+{
+    auto intregi = [](QTreeView *v, const char *nume) {
+        for (int c = 0; c < v->header()->count(); ++c) {
+            const int nevoie = std::max(static_cast<QAbstractItemView *>(v)->sizeHintForColumn(c),
+                                        v->header()->sectionSizeHint(c));
+            EXPECT_GE(v->columnWidth(c), nevoie) << nume << ", column " << c;
+        }
+    };
+    TConfigSec configurare;
+    configurare.setWindowState(Qt::WindowNoState);
+    configurare.resize(1000, 700);
+    configurare.show();
+    QApplication::processEvents();
+    auto *arbore = configurare.findChild<QTreeView *>(QStringLiteral("VT"));
+    ASSERT_NE(arbore, nullptr);
+    intregi(arbore, "configuration tree");
+    EXPECT_GE(arbore->viewport()->width(), arbore->columnWidth(0)) << "the tree's pane is narrower than its names";
+
+    TConfigFrame_HCL_VenitulMinimPerFamilie niveluri;
+    niveluri.resize(500, 400);
+    niveluri.show();
+    QApplication::processEvents();
+    ASSERT_GT(niveluri.ListaLiniiVT1.Count(), 0);
+    intregi(niveluri.findChild<QTreeView *>(QStringLiteral("VT1")), "minimum income levels");
 }
 
 // Under a real display (xvfb-run -s '-screen 0 1600x1000x24' with QT_QPA_PLATFORM=xcb), where no window

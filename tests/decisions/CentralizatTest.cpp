@@ -73,7 +73,7 @@ TEST_F(Centralizat, TheTableThenTheThreeRegistersOfTheMonthThenTheSuccess)
 {
     acordari();
     auto w = fereastra(dir.filePath("Export"));
-    EXPECT_EQ(w->windowTitle(), "Raport_Form_ExportCentralizat");
+    EXPECT_EQ(w->windowTitle(), "Export centralizat");
     EXPECT_TRUE(w->Label1->text().isEmpty());
     for (QCheckBox *c : {w->RzCheckBox1, w->RzCheckBox2, w->RzCheckBox3, w->RzCheckBox4, w->RzCheckBox5})
         EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();

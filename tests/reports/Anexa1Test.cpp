@@ -86,7 +86,7 @@ TEST_F(Anexa1, TheKindChoosesTitleAndSignaturesAndThePeriodHasNoBlank)
     incarca();
 
     TRaport_Incalzire_Anexa1b w;
-    EXPECT_EQ(w.windowTitle(), "Raport_Incalzire_Anexa1b");
+    EXPECT_EQ(w.windowTitle(), "Anexa 1 - Situatia ajutoarelor pentru incalzire");
     try {
         w.InitialziareForm(5);
         FAIL();

@@ -278,7 +278,7 @@ TEST_F(FerestreOrar, TheTemplatesWindowKeepsTemplatesAndTheirPositions)
         return int(QDialog::Rejected);
     };
     TMacrouriOrareZilnice w;
-    EXPECT_EQ(w.windowTitle(), "MacrouriOrareZilnice");
+    EXPECT_EQ(w.windowTitle(), "Macrouri orare zilnice");
     ASSERT_EQ(w.Macrouri().size(), 2u);
     EXPECT_TRUE(w.Pozitii().empty());
     w.BtnAdaugaPozitieClick();

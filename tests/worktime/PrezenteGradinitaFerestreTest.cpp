@@ -63,7 +63,7 @@ protected:
 TEST_F(PrezenteGradinitaFerestre, TheGridHasAColumnPerWorkingDayAndAFilter)
 {
     TListaCuPrezenteLaGradinita w;
-    EXPECT_EQ(w.windowTitle(), "ListaCuPrezenteLaGradinita");
+    EXPECT_EQ(w.windowTitle(), "Lista prezentelor la gradinita");
     EXPECT_EQ(w.RzComboBox1->count(), 13);
     EXPECT_EQ(w.RzComboBox1->currentIndex(), 0);
     EXPECT_EQ(w.VT->model()->columnCount(), 2) << "no month: only the name and the CNP";

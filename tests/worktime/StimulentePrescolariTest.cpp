@@ -79,7 +79,7 @@ TEST_F(StimulentePrescolari, HoldersWithAChildAtKindergartenOnceEachByNameThenCn
         copii.FaInsert(copil(popA, "Pop", "A", "5180101123452", "D"), q);
     });
     TListaTitulariPtStimulentePrescolari w;
-    EXPECT_EQ(w.windowTitle(), "ListaTitulariPtStimulentePrescolari");
+    EXPECT_EQ(w.windowTitle(), "Lista titularilor cu copii pentru primirea stimulentelor pentru prescolari");
     QStringList randuri;
     for (size_t i = 0; i < w.Pozitii.Lista.size(); ++i)
         randuri << w.VTGetText(int(i), 1) + QLatin1Char('/') + w.VTGetText(int(i), 0);
@@ -91,7 +91,7 @@ TEST_F(StimulentePrescolari, HoldersWithAChildAtKindergartenOnceEachByNameThenCn
 TEST_F(StimulentePrescolari, TheCaseFileDialogSuggestsTheNextNumberAndNeedsANumberAndADate)
 {
     TCereInfoDosar d;
-    EXPECT_EQ(d.windowTitle(), "CereInfoDosar");
+    EXPECT_EQ(d.windowTitle(), "Numarul si data dosarului");
     try {
         d.InitializareForm(QStringLiteral("VMG"));
         ADD_FAILURE();

@@ -18,7 +18,7 @@
 TCereInfoDosar::TCereInfoDosar(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CereInfoDosar"));
-    setWindowTitle(QStringLiteral("CereInfoDosar"));
+    setWindowTitle(QStringLiteral("Numarul si data dosarului"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     KebNumEdit1 = new TKebNumEdit(this);
     KebNumEdit1->setObjectName(QStringLiteral("KebNumEdit1"));

@@ -28,7 +28,7 @@ using UListaCuPrezenteLaGradinita::TCopil;
 TListaCuPrezenteLaGradinita::TListaCuPrezenteLaGradinita(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ListaCuPrezenteLaGradinita"));
-    setWindowTitle(QStringLiteral("ListaCuPrezenteLaGradinita"));
+    setWindowTitle(QStringLiteral("Lista prezentelor la gradinita"));
     setWindowFlags(Qt::Window);
     RzComboBox1 = new QComboBox(this);
     RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));

@@ -49,7 +49,7 @@ void coloaneTitulari(ListaVirtuala &l, QTreeView *t)
 TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ListaTitulariPtStimulentePrescolari"));
-    setWindowTitle(QStringLiteral("ListaTitulariPtStimulentePrescolari"));
+    setWindowTitle(QStringLiteral("Lista titularilor cu copii pentru primirea stimulentelor pentru prescolari"));
     setWindowFlags(Qt::Window);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

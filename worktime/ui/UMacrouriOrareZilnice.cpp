@@ -34,7 +34,7 @@ const QString ConfirmareStergere =
 TMacrouriOrareZilnice::TMacrouriOrareZilnice(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MacrouriOrareZilnice"));
-    setWindowTitle(QStringLiteral("MacrouriOrareZilnice"));
+    setWindowTitle(QStringLiteral("Macrouri orare zilnice"));
     setWindowFlags(Qt::Window);
 
     VTMacrouri = new QTreeView(this);

@@ -16,11 +16,12 @@ using namespace UStructuriDate;
 using namespace UAsistentaInput;
 
 TFisaCalcul_Alocatii::TFisaCalcul_Alocatii(QWidget *parent)
-    : FereastraFisaCalcul(parent, QStringLiteral("FisaCalcul_Alocatii"),
+    : FereastraFisaCalcul(parent, QStringLiteral("Fisa de calcul alocatie pentru sustinerea familiei"),
                           {"Nume", "prenume", "DataIntocmire", "NumeSemnatura", "DataSiNrCerere", "P1", "P2", "P3",
                            "P4", "P5", "P6", "P7", "P8"},
                           false)
 {
+    setObjectName(QStringLiteral("FisaCalcul_Alocatii"));
     RzBitBtn1->setDefault(false);
 }
 

@@ -9,11 +9,12 @@ using namespace UStructuriDate;
 using namespace UAsistentaInput;
 
 TFisaCalcul_Incalzire::TFisaCalcul_Incalzire(QWidget *parent)
-    : FereastraFisaCuScara(parent, QStringLiteral("FisaCalcul_Incalzire"),
+    : FereastraFisaCuScara(parent, QStringLiteral("Fisa de calcul ajutor pentru incalzire"),
                            {"Nume", "prenume", "DataIntocmire", "NumeSemnatura", "DataSiNrCerere", "P1", "P2", "P3",
                             "P4", "P5", "P6", "P7", "P8"},
                            true)
 {
+    setObjectName(QStringLiteral("FisaCalcul_Incalzire"));
 }
 
 void TFisaCalcul_Incalzire::Tipareste(bool CuTiparire)

@@ -36,12 +36,13 @@ bool AmLegaturaCuRegistratura()
 } // namespace
 
 TFisaCalcul_L416_VMG::TFisaCalcul_L416_VMG(QWidget *parent)
-    : FereastraFisaCalcul(parent, QStringLiteral("FisaCalcul_L416_VMG"),
+    : FereastraFisaCalcul(parent, QStringLiteral("Fisa de calcul VMG"),
                           {"Nume", "prenume", "L1", "L2_0", "L2_a", "L2_b", "L2_c", "L3", "L4", "L5", "L6",
                            "DataIntocmire", "NumeSemnatura", "NumeSemnatura2", "NrOre", "SalarulMinim",
                            "ValFinalaOreDeMunca", "NrOrdine", "DataSiNrCerere", "Legea"},
                           true)
 {
+    setObjectName(QStringLiteral("FisaCalcul_L416_VMG"));
 }
 
 void TFisaCalcul_L416_VMG::InitializareForm(TFisaCalculN *FisaCalculN_, TPersoana_InFisaPersonala *PersoanaLoco_,

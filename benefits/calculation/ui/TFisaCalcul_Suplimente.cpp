@@ -8,7 +8,7 @@ using namespace UStructuriDate;
 using namespace UAsistentaInput;
 
 TFisaCalcul_Suplimente::TFisaCalcul_Suplimente(QWidget *parent)
-    : FereastraFisaCuScara(parent, QStringLiteral("na"),
+    : FereastraFisaCuScara(parent, QStringLiteral("Fisa de calcul supliment pentru energie"),
                            {"Nume", "prenume", "DataIntocmire", "NumeSemnatura", "DataSiNrCerere", "P1", "P2", "P3",
                             "P4", "P5", "P6", "P7", "P8"},
                            true)

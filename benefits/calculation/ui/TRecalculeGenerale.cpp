@@ -16,7 +16,7 @@
 TRecalculeGenerale::TRecalculeGenerale(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RecalculeGenerale"));
-    setWindowTitle(QStringLiteral("RecalculeGenerale"));
+    setWindowTitle(QStringLiteral("Recalculare generala a dosarelor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     RzLabel1 = new QLabel(QStringLiteral("Aceasta operatiune poate dura cateva minute,\nva rugam asteptati."), this);

@@ -30,7 +30,7 @@ QLabel *Eticheta(const QString &text, const char *nume, QWidget *parinte)
 TRecalculeGenerale_2::TRecalculeGenerale_2(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RecalculeGenerale_2"));
-    setWindowTitle(QStringLiteral("RecalculeGenerale_2"));
+    setWindowTitle(QStringLiteral("Recalculare dosare"));
     setFixedWidth(460);
 
     RzLabel1 = Eticheta(TextOperatiune, "RzLabel1", this);

@@ -42,7 +42,7 @@ W *numit(W *w, const char *nume)
 TCerere_SuplimentPrescolari::TCerere_SuplimentPrescolari(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TCerere_SuplimentPrescolari"));
-    setWindowTitle(QStringLiteral("Cerere_SuplimentPrescolari"));
+    setWindowTitle(QStringLiteral("Cerere stimulent educational prescolari"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     Label1 = numit(new QLabel(QStringLiteral("Nr cerere:"), this), "Label1");
     RzEdit1 = numit(new QLineEdit(this), "RzEdit1");

@@ -62,7 +62,7 @@ QLineEdit *Camp(QGroupBox *g, const char *nume, const QString &eticheta, const Q
 TFormColectareDateGenDosareIncalzire::TFormColectareDateGenDosareIncalzire(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormColectareDateGenDosareIncalzire"));
-    setWindowTitle(QStringLiteral("FormColectareDateGenDosareIncalzire"));
+    setWindowTitle(QStringLiteral("Date pentru generarea dosarelor de incalzire"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     RzGroupBox1 = Grup(this, "RzGroupBox1", QStringLiteral("   Informatii despre cererile din noile dosare   "),

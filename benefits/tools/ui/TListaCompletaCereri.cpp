@@ -21,7 +21,7 @@ using namespace UListaSpecialaCereri;
 TListaSpecialaCereri::TListaSpecialaCereri(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ListaSpecialaCereri"));
-    setWindowTitle(QStringLiteral("ListaSpecialaCereri"));
+    setWindowTitle(QStringLiteral("Lista completa cereri"));
     VT = new QTreeView(this);
     VT->setObjectName(QStringLiteral("VT"));
     VT->setRootIsDecorated(false);

@@ -66,7 +66,7 @@ TDateTime DinCamp(const QDateEdit *e)
 TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ModificareCerereMasiva"));
-    setWindowTitle(QStringLiteral("ModificareCerereMasiva"));
+    setWindowTitle(QStringLiteral("Modificare cerere"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     KebNumEdit1 = CampNumar(new CampNumarCerereMasiva(this), "KebNumEdit1");
     RzDateTimeEdit1 = CampData(this, "RzDateTimeEdit1");

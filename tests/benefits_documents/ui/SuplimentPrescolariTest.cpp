@@ -34,7 +34,7 @@ TEST_F(SuplimentPrescolari, TheNumberAndTheDateMustBeThere)
 {
     auto f = fereastra();
     EXPECT_FALSE(f->RzEdit1->text().isEmpty());
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Cerere_SuplimentPrescolari"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Cerere stimulent educational prescolari"));
     f->RzEdit1->clear();
     f->Tipareste();
     f->RzEdit1->setText(QStringLiteral("5"));

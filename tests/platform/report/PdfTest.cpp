@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -315,6 +316,22 @@ TEST_F(AnnexReport, PrinterAndPreviewDrawTheSamePages)
     });
     EXPECT_FALSE(PreviewOrWritePdf(rep, {}));   // an empty path previews
     EXPECT_TRUE(shown);
+
+    // the preview opens maximised, on the whole work area even where no window manager maximises it
+    QRect shownAt;
+    bool maximised = false;
+    QTimer::singleShot(200, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            maximised = w->isMaximized();
+            shownAt = w->geometry();
+            w->close();
+        }
+    });
+    Preview(rep);
+    EXPECT_TRUE(maximised);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(shownAt.width(), area.width() * 9 / 10) << shownAt.width() << " of " << area.width();
+    EXPECT_GE(shownAt.height(), area.height() * 8 / 10) << shownAt.height() << " of " << area.height();
     EXPECT_TRUE(PreviewOrWritePdf(rep, path("cale.pdf")));
     EXPECT_EQ(PdfPages(path("cale.pdf")), printed);
 
