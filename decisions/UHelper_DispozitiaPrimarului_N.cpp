@@ -253,11 +253,13 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
         TListaCuDosare &ld = *Cache->ListaCuDosare;
         TInfoPersoane &ip = *Cache->InfoPersoane;
         const TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
-        // a configured 0 leaves the null date: every certificate, or none, passes
+        // a configured 0 leaves the null date: every certificate, or none, passes. So does an unset
+        // validity (NULL, read as -1, which the configuration window also writes for 0): as a count
+        // it would put the limit after the month and suspend every right in payment
         const TDateTime limitaMunca =
-            cfg.NR_LUNI_VAL_ADV_F_MUNCA == 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_F_MUNCA);
+            cfg.NR_LUNI_VAL_ADV_F_MUNCA <= 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_F_MUNCA);
         const TDateTime limitaFinante =
-            cfg.NR_LUNI_VAL_ADV_FINANTE == 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_FINANTE);
+            cfg.NR_LUNI_VAL_ADV_FINANTE <= 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_FINANTE);
 
         // the family counts per holder, gathered once instead of per case file
         std::unordered_map<int, int> copii, intretinuti;
