@@ -306,6 +306,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         salvare.Salveaza(GlobalQ1, GlobalQ2, GlobalQ3);
         emitere = TEmitere::Emise;
     }
+    Durate.SalvareInBaza = lista->MsUltimaSalvare();
     switch (emitere) {
     case TEmitere::Renuntat:
         // a month is never closed without the decisions it needs

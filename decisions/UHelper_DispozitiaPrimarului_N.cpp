@@ -225,7 +225,8 @@ TDosar *TListaDosare::NouDosar()
 {
     constexpr size_t DosarePeBloc = 256;
     if (m_blocuri.empty() || m_folositeInBloc == DosarePeBloc) {
-        m_blocuri.push_back(std::make_unique<TDosar[]>(DosarePeBloc));
+        // default-initialised: the members' own initialisers, without zeroing the block first
+        m_blocuri.push_back(std::unique_ptr<TDosar[]>(new TDosar[DosarePeBloc]));
         m_folositeInBloc = 0;
     }
     return &m_blocuri.back()[m_folositeInBloc++];
