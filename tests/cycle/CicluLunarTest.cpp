@@ -85,6 +85,7 @@ protected:
             Cache->Configurari->CFG_DOCUMENTE_INCHIDERE.*Anexe()[size_t(i)].Comutator = QStringLiteral("D");
         InstaleazaServiciuMesaje(&mesaje);
     }
+
     // A town worked in the year after its generated history (so that no sheet is dated after the
     // month closed), that closed every month before M and keeps its inquiries up to date: the
     // generator spreads them over ten years, and a right in payment without one in the last six
