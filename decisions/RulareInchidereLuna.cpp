@@ -4,6 +4,7 @@
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
@@ -11,6 +12,7 @@
 #include "decisions/UFRM_ExportTotal.h"
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/DbfWriter.h"
 
@@ -64,6 +66,20 @@ TExportPlati ExportaFaraFereastra(const QString &folder, const QDate &dataPrelua
     r.TabelaTemporara = temporara;
     r.TabelaFinala = finala;
     return r;
+}
+
+// The insert's audit trigger moves the writer into the audit trail and clears the row's identity;
+// a closed month keeps who closed it on its own row, through an update no audit trigger clears.
+void SemneazaLuniInchise(const std::vector<int> &luni, db::Query &Q)
+{
+    if (luni.empty())
+        return;
+    Q.SetSQL(QStringLiteral("UPDATE LUNI_INCHISE SET UTILIZATOR = :u, CALCULATOR = :c WHERE LUNA BETWEEN :de AND :la"));
+    Q.ParamByName(QStringLiteral("u")).SetAsString(NumeUtilizatorLogat);
+    Q.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());
+    Q.ParamByName(QStringLiteral("de")).SetAsInteger(luni.front());
+    Q.ParamByName(QStringLiteral("la")).SetAsInteger(luni.back());
+    Q.ExecSQL();
 }
 
 } // namespace
@@ -290,6 +306,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         salvare.Salveaza(GlobalQ1, GlobalQ2, GlobalQ3);
         emitere = TEmitere::Emise;
     }
+    Durate.SalvareInBaza = lista->MsUltimaSalvare();
     switch (emitere) {
     case TEmitere::Renuntat:
         // a month is never closed without the decisions it needs
@@ -308,7 +325,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         return Probleme(linii);
     }
 
-    Cache->ListaLUNI_INCHISE->InchideLuna(AnInchis, Luna, anCurent, *GlobalQ);
+    SemneazaLuniInchise(Cache->ListaLUNI_INCHISE->InchideLuna(AnInchis, Luna, anCurent, *GlobalQ), *GlobalQ);
     Durate.Salvare = ceas.restart();
 
     Scrie(QStringLiteral(" "));

@@ -70,7 +70,8 @@ public:
     {
         qint64 Recalculare = 0;
         qint64 Clasificare = 0;
-        qint64 Salvare = 0;
+        qint64 Salvare = 0;            // the decisions issued: their documents and their save
+        qint64 SalvareInBaza = 0;      // of which the save's database writes
         qint64 Anexe = 0;
         qint64 Tabela = 0;
     } Durate;

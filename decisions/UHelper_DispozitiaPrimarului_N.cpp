@@ -225,7 +225,8 @@ TDosar *TListaDosare::NouDosar()
 {
     constexpr size_t DosarePeBloc = 256;
     if (m_blocuri.empty() || m_folositeInBloc == DosarePeBloc) {
-        m_blocuri.push_back(std::make_unique<TDosar[]>(DosarePeBloc));
+        // default-initialised: the members' own initialisers, without zeroing the block first
+        m_blocuri.push_back(std::unique_ptr<TDosar[]>(new TDosar[DosarePeBloc]));
         m_folositeInBloc = 0;
     }
     return &m_blocuri.back()[m_folositeInBloc++];
@@ -253,11 +254,13 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
         TListaCuDosare &ld = *Cache->ListaCuDosare;
         TInfoPersoane &ip = *Cache->InfoPersoane;
         const TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
-        // a configured 0 leaves the null date: every certificate, or none, passes
+        // a configured 0 leaves the null date: every certificate, or none, passes. So does an unset
+        // validity (NULL, read as -1, which the configuration window also writes for 0): as a count
+        // it would put the limit after the month and suspend every right in payment
         const TDateTime limitaMunca =
-            cfg.NR_LUNI_VAL_ADV_F_MUNCA == 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_F_MUNCA);
+            cfg.NR_LUNI_VAL_ADV_F_MUNCA <= 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_F_MUNCA);
         const TDateTime limitaFinante =
-            cfg.NR_LUNI_VAL_ADV_FINANTE == 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_FINANTE);
+            cfg.NR_LUNI_VAL_ADV_FINANTE <= 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_FINANTE);
 
         // the family counts per holder, gathered once instead of per case file
         std::unordered_map<int, int> copii, intretinuti;

@@ -125,6 +125,9 @@ public:
     // case files, Q2 draws the decision ids, Q3 inserts the decisions. Every record
     // is checked first: a failed check raises one message and nothing is written.
     void Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3);
+    // Milliseconds of the last Salveaza's database writes (0 before one): what the run's documents
+    // cost around them is told apart by the callers that time them.
+    qint64 MsUltimaSalvare() const { return m_msUltimaSalvare; }
 
     const TListaSortata &Lista(TLista l) const { return m_liste[idx(l)].Sortata; }
     int Nr(TLista l) const { return static_cast<int>(Lista(l).size()); }
@@ -231,6 +234,7 @@ private:
 
     std::array<Lista_, NrListe> m_liste;
     int m_nrTip200 = 0;
+    qint64 m_msUltimaSalvare = 0;
 };
 
 // Type 200: the electricity supplement, which nothing calculates or decides.

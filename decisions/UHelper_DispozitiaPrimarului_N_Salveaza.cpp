@@ -5,6 +5,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/TCache.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 using namespace UStructuriDate;
@@ -51,6 +52,8 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
         deScris = deScris || Am(f.Lista);
     if (!deScris)
         return;
+    QElapsedTimer ceas;
+    ceas.start();
 
     QString functie1, primar, functie2, semnatura2, functie3, semnatura3;
     UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), functie1, primar, functie2,
@@ -131,6 +134,7 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
         throw;
     }
     opreste();
+    m_msUltimaSalvare = ceas.elapsed();
 }
 
 } // namespace UHelper_DispozitiaPrimarului_N

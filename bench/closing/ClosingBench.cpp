@@ -2,7 +2,8 @@
 //   velor_bench_closing [--runs N] [--luna L] DATABASE OUTDIR
 // Prints tab-separated lines (measure, item, count, ms): the payments export of the month (lines
 // built from the cache and written) against the dBASE writer writing the same records alone, then
-// one whole headless closing of month L with its steps.
+// one whole headless closing of month L with its steps; the decisions step also without the
+// decision documents around its database writes.
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
@@ -153,7 +154,9 @@ int main(int argc, char **argv)
         linie("closing, saving the decisions", dosare, double(f.Durate.Salvare));
         linie("closing, annexes", dosare, double(f.Durate.Anexe));
         linie("closing, payments table", dosare, double(f.Durate.Tabela));
-        linie("closing, decisions saved", deciziiSalvate() - inainte, double(f.Durate.Salvare));
+        const qint64 salvate = deciziiSalvate() - inainte;
+        linie("closing, decisions saved", salvate, double(f.Durate.Salvare));
+        linie("closing, decisions saved, database writes", salvate, double(f.Durate.SalvareInBaza));
         ElibereazaCache();
     } catch (const std::exception &e) {
         err << "velor_bench_closing: " << MesajEroare(e) << '\n';

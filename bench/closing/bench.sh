@@ -29,6 +29,11 @@ for pair in "${BENCH_SMALL_FACTOR:-0.1}:${BENCH_SMALL:?}" "${BENCH_FACTOR:-1.0}:
       if (n[s] > 0 && wb > 0)
         printf "closing factor %s: decision-save step %.4f ms per decision, workbench Salveaza %.4f ms per decision, ratio %.2f (wanted <= 1.5)\n",
           f, ms[s] / n[s], wb, (ms[s] / n[s]) / wb
+      # the step holds the decision documents (one PDF page each) around the save itself
+      b = "closing, decisions saved, database writes"
+      if (n[b] > 0 && wb > 0)
+        printf "closing factor %s: of which the database writes %.4f ms per decision, ratio to the workbench %.2f; the documents %.4f ms per decision\n",
+          f, ms[b] / n[b], (ms[b] / n[b]) / wb, (ms[s] - ms[b]) / n[s]
     }'
   rm -f "$out/copy.fdb"
 done

@@ -10,6 +10,7 @@
 #include "tools/velor-gen/GeneratorOras.h"
 
 #include "core/util/GrupConversiiData.h"
+#include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 
 #include <QDir>
@@ -57,6 +58,8 @@ print(json.dumps([[r['CNP'], str(r['SUMA'])] for r in t]))
     return l;
 }
 
+constexpr int M = 3;   // the month closed first
+
 class CicluLunar : public ::testing::Test
 {
 protected:
@@ -73,14 +76,39 @@ protected:
                            "update configurare set rang = 4 where rang is null or rang not between 0 and 5",
                            "update configurare set cod_fiscal = '4305857' where cod_fiscal is null or "
                            "char_length(cod_fiscal) > 10"});
+        an = velorgen::AnSfarsit + 1;
+        DeschideLuna(M);
         A->DM->TR.StartTransaction();
         CreeazaCache();
         A->DM->TR.Commit();
         for (int i = 0; i < NrAnexe; ++i)
             Cache->Configurari->CFG_DOCUMENTE_INCHIDERE.*Anexe()[size_t(i)].Comutator = QStringLiteral("D");
-        an = Cache->Configurari->CONFIGURARE.AN_CURENT;
         InstaleazaServiciuMesaje(&mesaje);
     }
+
+    // A town worked in the year after its generated history (so that no sheet is dated after the
+    // month closed), that closed every month before M and keeps its inquiries up to date: the
+    // generator spreads them over ten years, and a right in payment without one in the last six
+    // months is suspended, as the decisions rules require.
+    void DeschideLuna(int luna)
+    {
+        const QString inainte = QDate(an, luna, 1).addMonths(-1).toString(QStringLiteral("yyyy-MM-15"));
+        for (const QString &sql :
+             {QStringLiteral("UPDATE CONFIGURARE SET AN_CURENT = %1, UTILIZATOR = 'ana', CALCULATOR = 'PC'").arg(an),
+              QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO TMP_FOR_DELETE (UTILIZATOR, CALCULATOR, "
+                             "PENTRU_TABELA) VALUES ('ana', 'PC', 'LUNI_INCHISE'); DELETE FROM LUNI_INCHISE WHERE "
+                             "LUNA >= %1; END")
+                  .arg(an * 100 + luna),
+             QStringLiteral("INSERT INTO ANCHETE_SOCIALE_DOSAR (ID_ANCHETA_SOCIALA, ID_PERSOANA, ID_DOSAR, "
+                            "DATA_ANCHETA, NR_DOCUMENT, ID_CERERE, INFO_I, INFO_J, INFO_K, INFO_L, SE_APROBA, UTILIZATOR, "
+                            "CALCULATOR) "
+                            "SELECT GEN_ID(G_ID_ANCHETA_SOCIALA, 1), d.ID_PERSOANA, d.ID_DOSAR, DATE '%1', '1', "
+                            "COALESCE((SELECT MAX(c.ID_CERERE) FROM CERERI_DOSAR c WHERE c.ID_DOSAR = d.ID_DOSAR), 0), "
+                            "'', '', '', '', 'D', 'ana', 'PC' FROM DOSARE d WHERE d.STADIU IN ('P', 'S')")
+                 .arg(inainte)})
+            A->Exec(sql);
+    }
+
     void TearDown() override
     {
         InstaleazaServiciuMesaje(nullptr);
@@ -124,7 +152,6 @@ protected:
 
 TEST_F(CicluLunar, TwoMonthsCloseRightOnAGeneratedTown)
 {
-    constexpr int M = 3;
     ASSERT_GT(numar("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 200"), 0) << "the town holds type 200";
     const int64_t decizii200 = numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI z JOIN DOSARE d ON d.ID_DOSAR = "
                                      "z.ID_DOSAR WHERE d.TIP_DOSAR = 200");
@@ -137,7 +164,11 @@ TEST_F(CicluLunar, TwoMonthsCloseRightOnAGeneratedTown)
                     "WHERE d.TIP_DOSAR = 200"),
               decizii200)
         << "no decision for type 200";
-    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = %1").arg(an * 100 + M)), 1);
+    EXPECT_EQ(randuri(QStringLiteral("SELECT TRIM(UTILIZATOR) || '|' || TRIM(CALCULATOR) FROM LUNI_INCHISE "
+                                     "WHERE LUNA = %1")
+                          .arg(an * 100 + M)),
+              QStringList{QStringLiteral("ana|") + NumeCalculatorLocal()})
+        << "the month is recorded once, with who closed it";
 
     // every VMG case file in payment once in the month's payment register
     {

@@ -205,6 +205,13 @@ TEST_F(ListaDosareTest, CertificatesCountUpToTheirLimit)
     L = ruleaza();
     EXPECT_TRUE(L->GetDosarInAsteptare(dDoarFinante, r));
     EXPECT_TRUE(L->GetDosarInAsteptare(dExpirat, r));
+
+    // unset (NULL, read as -1, as the configuration window also stores 0): no certificate is asked
+    // for, rather than none being recent enough and every right in payment suspended
+    configurare(-1, -1);
+    L = ruleaza();
+    EXPECT_TRUE(L->GetDosarIstoric(dFara, r));
+    EXPECT_TRUE(L->GetDosarInAsteptare(dDoarFinante, r));
 }
 
 TEST_F(ListaDosareTest, FamilySizeCountsPartnerDependantsAndChildren)
