@@ -1,6 +1,7 @@
 #include "UActualizareMetaData.h"
 
 #include "platform/db/Error.h"
+#include "schema/ResturiCreare.h"
 
 namespace schema {
 
@@ -130,6 +131,7 @@ void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi 
         return;
     if (v < 2 || v > versiuneFinala || v == 71)
         throw db::Error(kInainte);
+    ElibereazaResturiDeCreare(tr, q);
     // a chain built only part of the way ends where its steps end
     bool reluat = false;
     for (const DefinitiePas *p = pasi.Gaseste(v); p;) {
