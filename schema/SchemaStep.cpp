@@ -25,6 +25,17 @@ QString MesajEsecComanda(const QString &textComanda)
     return QStringLiteral("Nu am putut opera pe Metadata comanda: \"") + textComanda + u'"';
 }
 
+void AruncaEsecComanda(const QString &textComanda)
+{
+    try {
+        throw;
+    } catch (const db::Error &e) {
+        throw EroareComanda(MesajEsecComanda(textComanda), e.SqlCode(), e.GdsCode(), e.Detail());
+    } catch (...) {
+        throw EroareComanda(MesajEsecComanda(textComanda));
+    }
+}
+
 namespace {
 
 void setRaw(db::Query &q, const QString &text)
@@ -39,15 +50,15 @@ void setRaw(db::Query &q, const QString &text)
 void ContextPas::Sql(const QString &statement)
 {
     const QString text = TextComanda(statement);
+    // a step cut off half-way has committed its first statements: they are not run twice
+    if (unealta::DejaAplicata(Q, text))
+        return;
     if (m_grupare != Grupare::PeComanda) {
         // the step around it applies the failure rule once
         setRaw(Q, text);
         Q.ExecSQL();
         return;
     }
-    // a step cut off half-way has committed its first statements: they are not run twice
-    if (unealta::DejaAplicata(Q, text))
-        return;
     Tr.StartTransaction();
     try {
         setRaw(Q, text);
@@ -55,17 +66,47 @@ void ContextPas::Sql(const QString &statement)
         Tr.Commit();
         if (Tr.Active())
             throw db::Error(QStringLiteral("Tranzactia nu s-a incheiat"));
+        AnuntaCommit();
     } catch (...) {
         if (Tr.Active()) {
             try { Tr.Rollback(); } catch (...) {}
         }
-        throw db::Error(MesajEsecComanda(Q.SQL()));
+        AruncaEsecComanda(Q.SQL());
     }
 }
 
 void ContextPas::CommitRetaining()
 {
     Tr.CommitRetaining();
+    AnuntaCommit();
+}
+
+namespace {
+
+std::function<void(int)> &ascultator()
+{
+    static std::function<void(int)> f;
+    return f;
+}
+
+int g_pasInCurs = 0;
+
+} // namespace
+
+void AscultaCommiturile(std::function<void(int pas)> asculta)
+{
+    ascultator() = std::move(asculta);
+}
+
+void AnuntaCommit()
+{
+    if (ascultator())
+        ascultator()(g_pasInCurs);
+}
+
+void SeteazaPasulInCurs(int pas)
+{
+    g_pasInCurs = pas;
 }
 
 void RegistruPasi::Pas(int numar, Grupare grupare, std::function<void(ContextPas &)> corp)

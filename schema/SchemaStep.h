@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -10,6 +11,14 @@
 namespace schema {
 
 inline constexpr int VersiuneCurenta = 152;
+
+// A statement of a step failed: the message is the one the clerk reads; the engine's
+// codes stay for the step runner.
+class EroareComanda : public db::Error
+{
+public:
+    using db::Error::Error;
+};
 
 // Where a step's transactions begin and end.
 enum class Grupare {
@@ -31,9 +40,10 @@ public:
     Grupare Grup() const { return m_grupare; }
 
     // Sends one statement as it stands (no parameter search), under the step's
-    // grouping. In a one-transaction-per-statement step, a statement whose object
-    // already exists (or, for a DROP, is already gone) is skipped, so that a step
-    // cut off half-way can run again. A failure rolls back what the current transaction holds and raises
+    // grouping. A statement whose object already exists (or, for a DROP, is already
+    // gone) is skipped: a step cut off after one of its commits runs again from the
+    // start and must pass over what that commit kept. In a one-transaction-per-statement
+    // step a failure rolls back what the current transaction holds and raises
     // "Nu am putut opera pe Metadata comanda: "<text>"".
     void Sql(const QString &statement);
     // A commit-retaining point inside a one-transaction step.
@@ -71,6 +81,17 @@ private:
 QString TextComanda(const QString &statement);
 
 QString MesajEsecComanda(const QString &textComanda);
+// The failure of `textComanda`, keeping the codes of the engine's error being handled, if any.
+[[noreturn]] void AruncaEsecComanda(const QString &textComanda);
+
+// Tests only: `asculta` hears every commit the upgrade chain makes, with the number of
+// the step that makes it; one that throws leaves the database as a process killed just
+// after that commit would. An empty function stops listening.
+void AscultaCommiturile(std::function<void(int pas)> asculta);
+// Called by the chain and the schema tools after each of their commits.
+void AnuntaCommit();
+// The step the chain is running, for the listener; 0 outside it.
+void SeteazaPasulInCurs(int pas);
 
 // The steps, in the files that hold them.
 void AdaugaPasii_002_031(RegistruPasi &r);

@@ -1,10 +1,14 @@
 #include "UActualizareMetaData.h"
 
 #include "platform/db/Error.h"
+#include "schema/ResturiCreare.h"
 
 namespace schema {
 
 namespace {
+
+// isc_no_meta_update: "unsuccessful metadata update"
+constexpr int kMetadataNeactualizata = 335544351;
 
 const QString kInainte = QStringLiteral("Versiunea bazei de date este inaintea versiunii curente");
 
@@ -36,6 +40,13 @@ void scrieVersiunea(db::Query &q, int versiune)
     q.ExecSQL();
 }
 
+// The step a commit listener hears, for as long as the step runs.
+struct PasInCurs
+{
+    explicit PasInCurs(int pas) { SeteazaPasulInCurs(pas); }
+    ~PasInCurs() { SeteazaPasulInCurs(0); }
+};
+
 // Runs f inside the guarded part of a step: any failure rolls back and raises
 // the engine's message quoting the text the query holds.
 template <typename F>
@@ -47,7 +58,7 @@ void pazit(db::Transaction &tr, db::Query &q, F &&f)
         if (tr.Active()) {
             try { tr.Rollback(); } catch (...) {}
         }
-        throw db::Error(MesajEsecComanda(q.SQL()));
+        AruncaEsecComanda(q.SQL());
     }
 }
 
@@ -69,6 +80,7 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
             if (pas.Corp)
                 pas.Corp(ctx);
             tr.Commit();
+            AnuntaCommit();
         });
         break;
     case Grupare::PasIntreg:
@@ -79,6 +91,7 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
             if (pas.ScrieVersiune)
                 scrieVersiunea(q, pas.ScrieVersiune);
             tr.Commit();
+            AnuntaCommit();
         });
         return;
     }
@@ -87,11 +100,17 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
         pazit(tr, q, [&] {
             scrieVersiunea(q, pas.ScrieVersiune);
             tr.Commit();
+            AnuntaCommit();
         });
     }
 }
 
 } // namespace
+
+QString MesajEsecPas(int pas, const QString &motiv)
+{
+    return QStringLiteral("Actualizarea bazei de date s-a oprit la pasul %1. Motivul: %2").arg(pas).arg(motiv.trimmed());
+}
 
 int VersiuneAtinsa(const RegistruPasi &pasi)
 {
@@ -112,11 +131,39 @@ void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi 
         return;
     if (v < 2 || v > versiuneFinala || v == 71)
         throw db::Error(kInainte);
+    ElibereazaResturiDeCreare(tr, q);
     // a chain built only part of the way ends where its steps end
-    for (const DefinitiePas *p = pasi.Gaseste(v); p; p = p->Urmatorul ? pasi.Gaseste(p->Urmatorul) : nullptr) {
-        ruleazaPas(tr, q, *p);
+    bool reluat = false;
+    for (const DefinitiePas *p = pasi.Gaseste(v); p;) {
+        PasInCurs inCurs(p->Numar);
+        try {
+            ruleazaPas(tr, q, *p);
+        } catch (const EroareComanda &e) {
+            // A creation killed while the engine committed DDL leaves pages that the engine,
+            // as attached then, trips on ("cannot create index"); a new attachment reads them
+            // right. The step runs once more on one, passing over what it already made.
+            if (reluat || e.GdsCode() != kMetadataNeactualizata || tr.Active())
+                throw;
+            reluat = true;
+            q.Db().Close();
+            q.Db().Open();
+            continue;
+        } catch (const db::ConflictError &) {
+            throw;   // already ours, and callers wait and retry on it
+        } catch (const db::Error &e) {
+            // the engine's own text reaches the clerk only inside a sentence of ours
+            if (e.GdsCode() == 0)
+                throw;
+            throw db::Error(MesajEsecPas(p->Numar, e.Message()), e.SqlCode(), e.GdsCode(), e.Detail());
+        } catch (const EroareAplicatie &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw db::Error(MesajEsecPas(p->Numar, QString::fromUtf8(e.what())));
+        }
+        reluat = false;
         if (!p->Urmatorul)
             break;
+        p = pasi.Gaseste(p->Urmatorul);
     }
 }
 

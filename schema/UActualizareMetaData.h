@@ -11,6 +11,10 @@ void ActualizeazaMetaData(db::Transaction &tr, db::Query &q);
 // The same over a given set of steps (tests run chains of their own).
 void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi &pasi, int versiuneFinala);
 
+// What the clerk reads when a step stops on an error the engine raised: `motiv` is the
+// engine's text, kept inside a sentence of ours.
+QString MesajEsecPas(int pas, const QString &motiv);
+
 // The highest version the built steps reach from a new database.
 int VersiuneAtinsa(const RegistruPasi &pasi);
 

@@ -1,6 +1,7 @@
 #include "UnealtaSchema.h"
 
 #include "platform/db/Error.h"
+#include "schema/SchemaStep.h"
 
 #include <QRegularExpression>
 
@@ -123,6 +124,14 @@ int PozitiaColoanei(db::Query &q, const QString &tabela, const QString &coloana)
                   {numeSistem(tabela), numeSistem(coloana)});
 }
 
+int TipulColoanei(db::Query &q, const QString &tabela, const QString &coloana)
+{
+    return numara(q, QStringLiteral("select coalesce(max(f.rdb$field_type), 0) from rdb$relation_fields rf join rdb$fields f "
+                                    "on f.rdb$field_name = rf.rdb$field_source "
+                                    "where rf.rdb$relation_name = :p0 and rf.rdb$field_name = :p1"),
+                  {numeSistem(tabela), numeSistem(coloana)});
+}
+
 QString SqlSeteazaNotNull(const QString &tabela, const QString &coloana)
 {
     return QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(citat(tabela), citat(coloana));
@@ -143,23 +152,36 @@ void RefaColoana(db::Transaction &tr, db::Query &q, const QString &tabela, const
 {
     const QString t = citat(tabela);
     const QString c = citat(coloana);
-    const QString tmp = citat(numeSistem(coloana).left(24) + QStringLiteral("_NOU$"));
-    const int pozitie = PozitiaColoanei(q, tabela, coloana);
+    const QString numeNou = numeSistem(coloana).left(24) + QStringLiteral("_NOU$");
+    const QString tmp = citat(numeNou);
     auto exec = [&](const QString &sql) {
         q.SetParamCheck(false);
         q.SetSQL(sql);
         q.SetParamCheck(true);
         q.ExecSQL();
     };
-    exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(t, tmp, tipNou));
-    tr.CommitRetaining();
-    exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, tmp, expresie.isEmpty() ? QStringLiteral("NULL")
-                                                                             : QString(expresie).replace(QStringLiteral("$COL"), c)));
-    exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(t, c));
-    tr.CommitRetaining();
+    auto commit = [&] {
+        tr.CommitRetaining();
+        AnuntaCommit();
+    };
+    // A run cut off after its first commit left the new column beside the old one; one cut
+    // off after the drop left only the new column, already standing where the old one stood.
+    if (ExistaColoana(q, tabela, coloana)) {
+        if (!ExistaColoana(q, tabela, numeNou)) {
+            exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(t, tmp, tipNou));
+            commit();
+        }
+        exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, tmp, expresie.isEmpty() ? QStringLiteral("NULL")
+                                                                                 : QString(expresie).replace(QStringLiteral("$COL"), c)));
+        // the new column takes the old one's place before that goes, so that the place outlives a cut
+        exec(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3").arg(t, tmp).arg(PozitiaColoanei(q, tabela, coloana) + 1));
+        exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(t, c));
+        commit();
+    }
+    const int pozitie = PozitiaColoanei(q, tabela, numeNou);
     exec(QStringLiteral("ALTER TABLE %1 ALTER %2 TO %3").arg(t, tmp, c));
     exec(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3").arg(t, c).arg(pozitie + 1));
-    tr.CommitRetaining();
+    commit();
 }
 
 bool DejaAplicata(db::Query &q, const QString &statement)
@@ -197,6 +219,10 @@ bool DejaAplicata(db::Query &q, const QString &statement)
             return false;
         return ExistaColoana(q, m.captured(1), m.captured(2));
     }
+    // a column that a later commit of the same step dropped has nothing left to relax
+    m = match(QStringLiteral("ALTER\\s+TABLE\\s+") + id + QStringLiteral("\\s+ALTER\\s+(?:COLUMN\\s+)?") + id
+              + QStringLiteral("\\s+DROP\\s+NOT\\s+NULL\\s*;?\\s*$"));
+    if (m.hasMatch()) return !ExistaColoana(q, m.captured(1), m.captured(2));
     m = match(QStringLiteral("ALTER\\s+TABLE\\s+") + id + QStringLiteral("\\s+DROP\\s+") + id);
     if (m.hasMatch()) return !ExistaColoana(q, m.captured(1), m.captured(2));
     m = match(QStringLiteral("DROP\\s+(TABLE|VIEW|INDEX|GENERATOR|SEQUENCE|TRIGGER|PROCEDURE|EXCEPTION|DOMAIN)\\s+") + id);

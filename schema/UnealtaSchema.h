@@ -22,6 +22,8 @@ bool ExistaExceptie(db::Query &q, const QString &nume);
 bool ExistaDomeniu(db::Query &q, const QString &nume);
 bool ColoanaAcceptaNull(db::Query &q, const QString &tabela, const QString &coloana);
 int PozitiaColoanei(db::Query &q, const QString &tabela, const QString &coloana);   // 0-based
+// RDB$FIELD_TYPE of the column (13 TIME, 8 INTEGER, …); 0 when there is no such column.
+int TipulColoanei(db::Query &q, const QString &tabela, const QString &coloana);
 
 // The DDL texts, for steps that send them as their own statements.
 QString SqlSeteazaNotNull(const QString &tabela, const QString &coloana);

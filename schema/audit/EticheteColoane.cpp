@@ -9,7 +9,7 @@ namespace schema::audit {
 
 namespace {
 
-struct Rand
+struct RandEticheta
 {
     const char *coloana;
     const char *eticheta;
@@ -17,7 +17,7 @@ struct Rand
 };
 
 // PERSOANE, in test order; true: the label shows old and new values.
-const Rand kPersoane[] = {
+const RandEticheta kPersoane[] = {
     {"NUME", "numele", true},
     {"PRENUME", "prenumele", true},
     {"CNP", "cnp", true},
@@ -71,7 +71,7 @@ const Rand kPersoane[] = {
     {"B_AJUTOR_INCALZIRE", "-", false},
 };
 
-const Rand kPersoaneB[] = {
+const RandEticheta kPersoaneB[] = {
     {"BENEFICIAZA_DE_ALTA_ASISTENTA", "daca beneficiaza de alta forma de ajutor social", false},
     {"BENEFICIAZA_DE_ALTA_AS_TARA", "tara din care beneficiaza de alta forma de ajutor social", true},
     {"B_AJUTOR_SOCIAL", "situatia primirii de ajutoare sociale", false},
@@ -79,20 +79,20 @@ const Rand kPersoaneB[] = {
     {"B_ASF", "situatia primirii de alocatii de sustinere familiala", false},
 };
 
-const Rand kPersoaneC[] = {
+const RandEticheta kPersoaneC[] = {
     {"SITUATIA_PROFESIONALA", "situatia profesionala a solicitantului", false},
     {"SITUATIA_PROFESIONALA_ALTELE", "situatia profesionala a solicitantului - altele", true},
     {"LUCREAZA_IN_AFARA_TARII", "daca solicitantul lucreaza in afara tarii", false},
     {"LUCREAZA_IN_AFARA_TARII_TARA", "tara in care lucreaza solicitantul", true},
 };
 
-const Rand kPersoaneH[] = {
+const RandEticheta kPersoaneH[] = {
     {"H0_VENIT_LUNAR_TOTAL", "venitul lunar total al familiei", false},
     {"H0_VENIT_LUNAR_PERS", "venitul lunar per persoana", false},
 };
 
 // PERSOANE_G goods (G62 is not audited), then G2_1..G2_75.
-const Rand kPersoaneG[] = {
+const RandEticheta kPersoaneG[] = {
     {"G1", "daca are cladiri sau alte spatii locative in afara locuintei de domiciliu", false},
     {"G21", "G21", false},
     {"G22", "G22", false},
@@ -275,7 +275,7 @@ QList<EtichetaColoana> construieste()
 {
     QList<EtichetaColoana> out;
     auto din = [&](const QString &tabela, const auto &randuri) {
-        for (const Rand &r : randuri)
+        for (const RandEticheta &r : randuri)
             out.append({tabela, QString::fromLatin1(r.coloana), QString::fromLatin1(r.eticheta), r.cuValori});
     };
     din(QStringLiteral("PERSOANE"), kPersoane);

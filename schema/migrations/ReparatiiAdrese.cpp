@@ -2,6 +2,7 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Error.h"
+#include "schema/SchemaStep.h"
 
 #include <map>
 
@@ -182,6 +183,7 @@ void inTranzactieProprie(db::Transaction &tr, const QString &mesaj, F &&f)
     try {
         f();
         tr.Commit();
+        AnuntaCommit();
     } catch (...) {
         if (tr.Active()) {
             MessageDlg(mesaj, TipMesaj::Eroare, {ButonMesaj::Ok});

@@ -176,6 +176,103 @@ TEST_F(Engine, CommitRetainingPointSurvivesALaterFailure)
     EXPECT_EQ(scalar("select db_ver from configurare"), 70);
 }
 
+// A one-transaction step cut off after its commit-retaining point runs again from its start:
+// the objects that point kept are passed over, the rest is made.
+TEST_F(Engine, OneTransactionStepRunAgainPassesOverWhatItsFirstCommitKept)
+{
+    RegistruPasi r;
+    bool taie = true;
+    r.Pas(70, Grupare::PasIntreg, [&](ContextPas &c) {
+        c.Sql("create table nou (id integer not null)");
+        c.Sql("alter table nou add constraint pk_nou primary key (id)");
+        c.Sql("create generator g_nou");
+        c.CommitRetaining();
+        if (taie)
+            throw db::Error("cut off");
+        c.Sql("alter table nou add nume varchar(10)");
+        c.Sql("alter table jurnal drop ordine");
+    });
+    setVersion(70);
+    EXPECT_THROW(run(r, 71), db::Error);
+    EXPECT_EQ(scalar("select count(*) from rdb$relation_constraints where rdb$constraint_name = 'PK_NOU'"), 1);
+    EXPECT_EQ(scalar("select db_ver from configurare"), 70);
+    taie = false;
+    run(r, 71);
+    EXPECT_EQ(scalar("select count(*) from rdb$relation_fields where rdb$relation_name = 'NOU'"), 2);
+    EXPECT_EQ(scalar("select count(*) from rdb$relation_fields where rdb$relation_name = 'JURNAL'"), 1);
+    EXPECT_EQ(scalar("select db_ver from configurare"), 71);
+}
+
+// What a step's helper runs outside the statement rule fails with the engine's text:
+// the clerk reads it inside a sentence naming the step.
+TEST_F(Engine, EngineErrorOutsideAStatementReachesTheClerkWrapped)
+{
+    RegistruPasi r;
+    r.Pas(10, Grupare::PeComanda, [](ContextPas &c) {
+        c.Tr.StartTransaction();
+        c.Q.SetSQL("select x from tabela_inexistenta");
+        try {
+            c.Q.Open();
+        } catch (...) {
+            c.Tr.Rollback();
+            throw;
+        }
+    });
+    setVersion(10);
+    try {
+        run(r, 11);
+        FAIL();
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.Message().startsWith("Actualizarea bazei de date s-a oprit la pasul 10. Motivul: ")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("TABELA_INEXISTENTA", Qt::CaseInsensitive)) << e.Message().toStdString();
+    }
+}
+
+// A metadata update the engine refuses gets one more run of its step on a new attachment
+// (what a creation killed mid-commit needs); one refused again reaches the clerk as before.
+TEST_F(Engine, StepRefusedByTheEngineRunsOnceMoreOnANewAttachment)
+{
+    struct Caz
+    {
+        int refuzuri;
+        bool reuseste;
+    };
+    for (const Caz &k : {Caz{1, true}, Caz{2, false}}) {
+        SCOPED_TRACE(k.refuzuri);
+        ExecCommitted(tmp.Db(), "delete from jurnal");
+        int rulari = 0;
+        QList<int> conexiuni;
+        RegistruPasi r;
+        r.Pas(10, Grupare::PeComanda, [&](ContextPas &c) {
+            c.Q.SetSQL("select current_connection from rdb$database");
+            c.Tr.StartTransaction();
+            c.Q.Open();
+            conexiuni << c.Q.Fields(0).AsInteger();
+            c.Q.Close();
+            c.Tr.Rollback();
+            c.Sql("insert into jurnal values (1, 1)");
+            if (++rulari <= k.refuzuri)
+                c.Sql("alter table tabela_inexistenta add x integer");
+        });
+        setVersion(10);
+        if (k.reuseste) {
+            run(r, 11);
+            EXPECT_EQ(scalar("select db_ver from configurare"), 11);
+        } else {
+            try {
+                run(r, 11);
+                FAIL();
+            } catch (const db::Error &e) {
+                EXPECT_EQ(e.Message(), "Nu am putut opera pe Metadata comanda: \"alter table tabela_inexistenta add x integer\r\n\"");
+            }
+            EXPECT_EQ(scalar("select db_ver from configurare"), 10);
+        }
+        EXPECT_EQ(rulari, 2);
+        ASSERT_EQ(conexiuni.size(), 2);
+        EXPECT_NE(conexiuni[0], conexiuni[1]);
+    }
+}
+
 TEST_F(Engine, MissingOrNullVersionRunsNothing)
 {
     RegistruPasi r = jumps();

@@ -37,6 +37,9 @@ TEST_F(Unealta, KnowsWhatIsAlreadyThere)
         {"ALTER TABLE T ADD PRIMARY KEY (ID)", false},
         {"ALTER TABLE T DROP W", true},
         {"ALTER TABLE T DROP V", false},
+        {"ALTER TABLE \"T\" ALTER \"W\" DROP NOT NULL\r\n", true},
+        {"ALTER TABLE T ALTER V DROP NOT NULL", false},
+        {"ALTER TABLE T ALTER W SET NOT NULL", false},
         {"DROP TABLE NIMIC", true},
         {"drop generator g_t", false},
         {"CREATE TRIGGER T_BI0 FOR T BEFORE INSERT AS BEGIN END", false},
@@ -80,4 +83,50 @@ TEST_F(Unealta, RebuildsAColumnInItsPlace)
     EXPECT_TRUE(q.FieldByName("D").IsNull());
     EXPECT_EQ(q.FieldByName("V").AsTime().ToTime(), QTime(0, 0, 9));
     tr.Commit();
+}
+
+// A rebuild cut off after one of its commits, then run again, ends as one never cut off:
+// the new type, the values, and the column in its old place.
+TEST_F(Unealta, RebuildCutOffAfterACommitEndsInItsPlace)
+{
+    ExecCommitted(tmp.Db(), "alter table t add w integer");
+    for (int commituri = 1; commituri <= 2; ++commituri) {
+        SCOPED_TRACE(commituri);
+        ExecCommitted(tmp.Db(), "delete from t");
+        ExecCommitted(tmp.Db(), "insert into t (id, d, v, z, w) values (1, '2004-07-05', 9, 'a', 3)");
+        db::Transaction tr(tmp.Db());
+        db::Query q(tmp.Db(), tr);
+        // the first commits of the cut-off run, done by hand the way the rebuild does them
+        tr.StartTransaction();
+        q.SetSQL("ALTER TABLE T ADD V_NOU$ TIME");
+        q.ExecSQL();
+        tr.Commit();
+        if (commituri == 2) {
+            tr.StartTransaction();
+            q.SetSQL("UPDATE T SET V_NOU$ = DATEADD(SECOND, V, TIME '00:00:00')");
+            q.ExecSQL();
+            q.SetSQL("ALTER TABLE T ALTER V_NOU$ POSITION 3");
+            q.ExecSQL();
+            q.SetSQL("ALTER TABLE T DROP V");
+            q.ExecSQL();
+            tr.Commit();
+        }
+        tr.StartTransaction();
+        RefaColoana(tr, q, "T", "V", "TIME", "DATEADD(SECOND, $COL, TIME '00:00:00')");
+        tr.Commit();
+        EXPECT_FALSE(ExistaColoana(q, "T", "V_NOU$"));
+        EXPECT_EQ(TipulColoanei(q, "T", "V"), 13);
+        EXPECT_EQ(PozitiaColoanei(q, "T", "V"), 2);
+        EXPECT_EQ(PozitiaColoanei(q, "T", "W"), 4);
+        tr.StartTransaction();
+        q.SetSQL("select v from t where id = 1");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("V").AsTime().ToTime(), QTime(0, 0, 9));
+        q.Close();
+        tr.Commit();
+        // back to the old type for the next case
+        ExecCommitted(tmp.Db(), "alter table t drop v");
+        ExecCommitted(tmp.Db(), "alter table t add v integer");
+        ExecCommitted(tmp.Db(), "alter table t alter v position 3");
+    }
 }

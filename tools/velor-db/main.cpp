@@ -1,11 +1,13 @@
 // velor-db create PATH   — the base file, then the whole upgrade chain
 // velor-db upgrade PATH  — the upgrade chain on an existing database
+// velor-db amprenta PATH — the schema and row counts as sorted lines, to compare two databases
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "casemodel/snapshots/CoduriCopiiDepuse.h"
 #include "schema/AducereLaZi.h"
+#include "schema/AmprentaSchema.h"
 #include "schema/CreareBaza.h"
 
 #include <QCoreApplication>
@@ -14,12 +16,29 @@
 
 namespace {
 
-void upgrade(const QString &path)
+void deschide(db::Database &d, const QString &path)
 {
-    db::Database d;
     d.SetDatabaseName(path);
     d.Params() << QStringLiteral("user_name=SYSDBA") << QStringLiteral("password=quillfern");
     d.Open();
+}
+
+void amprenta(const QString &path)
+{
+    db::Database d;
+    deschide(d, path);
+    db::Transaction tr(d);
+    db::Query q(d, tr);
+    QTextStream out(stdout);
+    for (const QString &line : schema::AmprentaBazei(tr, q))
+        out << line << "\n";
+    d.Close();
+}
+
+void upgrade(const QString &path)
+{
+    db::Database d;
+    deschide(d, path);
     db::Transaction tr(d);
     db::Query q(d, tr), q2(d, tr), q3(d, tr);
     QTextStream err(stderr);
@@ -38,13 +57,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("create") && args[1] != QLatin1String("upgrade"))) {
-        err << "folosire: velor-db create|upgrade CALE\n";
+    if (args.size() != 3
+        || (args[1] != QLatin1String("create") && args[1] != QLatin1String("upgrade") && args[1] != QLatin1String("amprenta"))) {
+        err << "folosire: velor-db create|upgrade|amprenta CALE\n";
         return 2;
     }
     const QString path = args[2];
     const bool creating = args[1] == QLatin1String("create");
     try {
+        if (args[1] == QLatin1String("amprenta")) {
+            amprenta(path);
+            return 0;
+        }
         if (args[1] == QLatin1String("create")) {
             if (QFile::exists(path)) {
                 err << "Fisierul " << path << " exista deja\n";

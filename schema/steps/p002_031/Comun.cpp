@@ -77,11 +77,12 @@ void inTranzactiaPasului(ContextPas &c, F &&f)
     try {
         f();
         c.Tr.Commit();
+        AnuntaCommit();
     } catch (...) {
         if (c.Tr.Active()) {
             try { c.Tr.Rollback(); } catch (...) {}
         }
-        throw db::Error(MesajEsecComanda(TextComanda(c.Q.SQL())));
+        AruncaEsecComanda(TextComanda(c.Q.SQL()));
     }
 }
 
@@ -106,7 +107,8 @@ void RefaColoaneInPas(ContextPas &c, const QString &tabela, const QList<ColoanaN
             continue;
         if (!vecheExista && !unealta::ExistaColoana(c.Q, tabela, tmp))
             continue;
-        lista.append({col, tmp, vecheExista ? unealta::PozitiaColoanei(c.Q, tabela, col.coloana) : -1, vecheExista});
+        // a run cut off after its drops left the new column where the old one stood
+        lista.append({col, tmp, unealta::PozitiaColoanei(c.Q, tabela, vecheExista ? col.coloana : tmp), vecheExista});
     }
     if (lista.isEmpty())
         return;
@@ -125,23 +127,28 @@ void RefaColoaneInPas(ContextPas &c, const QString &tabela, const QList<ColoanaN
         for (const De &d : lista)
             if (d.vecheExista)
                 exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabela, d.tmp, d.col.tip));
-        c.Tr.CommitRetaining();
+        c.CommitRetaining();
         for (const De &d : lista)
             if (d.vecheExista) {
                 const QString valoare = d.col.expresie.isEmpty() ? QStringLiteral("NULL")
                                                                  : QString(d.col.expresie).replace(QStringLiteral("$COL"), d.col.coloana);
                 exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(tabela, d.tmp, valoare));
             }
+        // each new column takes its old one's place before the drops, so that the places outlive a cut
+        for (const De &d : lista)
+            if (d.vecheExista)
+                exec(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3")
+                         .arg(tabela, d.tmp)
+                         .arg(unealta::PozitiaColoanei(c.Q, tabela, d.col.coloana) + 1));
         for (const De &d : lista)
             if (d.vecheExista)
                 exec(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, d.col.coloana));
-        c.Tr.CommitRetaining();
+        c.CommitRetaining();
         for (const De &d : lista)
             exec(QStringLiteral("ALTER TABLE %1 ALTER %2 TO %3").arg(tabela, d.tmp, d.col.coloana));
         for (const De &d : lista)
-            if (d.pozitie >= 0)
-                exec(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3").arg(tabela, d.col.coloana).arg(d.pozitie + 1));
-        c.Tr.CommitRetaining();
+            exec(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3").arg(tabela, d.col.coloana).arg(d.pozitie + 1));
+        c.CommitRetaining();
     });
 }
 

@@ -114,6 +114,7 @@ end)sql");
         // the server checks the new keys at commit against rows of finished transactions
         // only (a retaining commit is not enough for the primary key): a full commit point
         c.Tr.Commit();
+        AnuntaCommit();
         c.Tr.StartTransaction();
         for (const QString &s : SectiuniVechi()) {
             Obligatorie(c, "PERSOANE_" + s, "ID_PERSOANA_" + s);

@@ -94,8 +94,10 @@ void AdaugaPasii_091_095(RegistruPasi &r)
         // the server will not turn INTEGER into TIME in place: the columns are rebuilt
         // by name, with commit points of their own, then required again
         for (const char *col : {"ORA_START", "ORA_STOP"}) {
-            unealta::RefaColoana(c.Tr, c.Q, "ORAR_ZILNIC_POZITII", QLatin1String(col), "TIME",
-                                 QLatin1String(kOraDinIntreg));
+            // a run cut off after this column's rebuild has left it TIME already
+            if (unealta::TipulColoanei(c.Q, "ORAR_ZILNIC_POZITII", QLatin1String(col)) != 13)
+                unealta::RefaColoana(c.Tr, c.Q, "ORAR_ZILNIC_POZITII", QLatin1String(col), "TIME",
+                                     QLatin1String(kOraDinIntreg));
             Obligatorie(c, "ORAR_ZILNIC_POZITII", QLatin1String(col));
         }
         for (const char *col : {"ID_FISA_CALCUL_DOSAR", "ID_DISPOZITIE", "ID_DOSAR_VMG", "ID_DOSAR_AJUTOR_URGENTA",
