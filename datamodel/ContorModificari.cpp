@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace UStructuriDate {
 
@@ -30,59 +31,90 @@ TranzactieCitire::~TranzactieCitire()
     }
 }
 
-void PregatesteRefolosit(db::Query &q, const QString &sql)
+db::Query &InstructiunePastrata(db::Query &q, const QString &sql)
 {
-    if (q.Prepared() && q.SQL() == sql) {
-        q.Close();   // every parameter is set again by the caller
-        return;
-    }
-    q.SetSQL(sql);
+    return q.Db().KeptStatement(q.Tr(), sql);
 }
 
-// One statement, its parts read in order: the table's counters first, then the
+namespace {
+
+// The text that reads the tables' counters, for each list of tables once.
+QString textStare(const QStringList &tabele)
+{
+    QStringList p;
+    for (int i = 0; i < tabele.size(); ++i) {
+        p << QStringLiteral("SELECT 1 AS K, %1 AS T, MAX(FC_HASH) AS A, CAST(NULL AS BIGINT) AS B, "
+                            "CAST(NULL AS TIMESTAMP) AS M FROM %2")
+                 .arg(i)
+                 .arg(tabele[i]);
+        p << QStringLiteral("SELECT 2, %1, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :T%1").arg(i);
+    }
+    p << QStringLiteral("SELECT 3, -1, TRANZACTIE, HASH_START, "
+                        "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU");
+    for (int i = 0; i < tabele.size(); ++i)
+        p << QStringLiteral("SELECT 4, %1, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :T%1").arg(i);
+    return p.join(QStringLiteral(" UNION ALL "));
+}
+
+} // namespace
+
+// One statement, its parts read in order: the tables' counters first, then the
 // register, so that a transaction holding a counter below them is seen there, then the
-// deletions' counter again, for a deletion committed while the first parts were read.
+// deletions' counters again, for a deletion committed while the first parts were read.
 // Why a register and not the HASH row: every trigger updating that one row locked it
 // for the writer's whole transaction, so two workstations could never save at once.
 // The tables' own descending FC_HASH indexes answer "changed since" in one step down
 // each, and the register (one row per open writing transaction, committed at once by
 // an autonomous transaction, removed by the commit itself) tells a reader which
 // counters below the largest may still appear; measured: the bench "concurrency" lines.
-StareContor CitesteStareContor(const QString &tabela)
+std::vector<StareContor> CitesteStareContoare(const QStringList &tabele)
 {
     TranzactieCitire tr;
-    db::Query &q = *GlobalQ_HASH;
-    StareContor st;
+    // each list of tables keeps its text and its statement: building and preparing them is most of a quiet refresh
+    static thread_local std::unordered_map<QString, QString> texte;
+    const QString cheie = tabele.join(u',');
+    auto t = texte.find(cheie);
+    if (t == texte.end())
+        t = texte.emplace(cheie, textStare(tabele)).first;
+    db::Query &q = InstructiunePastrata(*GlobalQ_HASH, t->second);
+    std::vector<StareContor> st(static_cast<size_t>(tabele.size()));
     try {
-        PregatesteRefolosit(q, QStringLiteral(
-                     "SELECT 1 AS K, MAX(FC_HASH) AS A, CAST(NULL AS BIGINT) AS B, CAST(NULL AS TIMESTAMP) AS M FROM %1 "
-                     "UNION ALL SELECT 2, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA "
-                     "UNION ALL SELECT 3, TRANZACTIE, HASH_START, "
-                     "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU "
-                     "UNION ALL SELECT 4, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :DEN_TABELA")
-                     .arg(tabela));
-        q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
+        for (int i = 0; i < tabele.size(); ++i)
+            q.ParamByName(QStringLiteral("T%1").arg(i)).SetAsString(tabele[i]);
         q.Open();
-        const db::Field &k = q.Fields(0), &a = q.Fields(1), &b = q.Fields(2), &m = q.Fields(3);
+        const db::Field &k = q.Fields(0), &n = q.Fields(1), &a = q.Fields(2), &b = q.Fields(3), &m = q.Fields(4);
+        std::map<int64_t, int64_t> inLucru;
+        bool deCuratat = false;
         for (; !q.Eof(); q.Next()) {
             if (a.IsNull())
                 continue;
             const int fel = k.AsInteger();
-            if (fel < 3) {
-                st.Maxim = std::max(st.Maxim, a.AsInt64());
-            } else if (fel == 4) {
-                st.MaximSterseDupaRegistru = a.AsInt64();
-            } else {
-                st.InLucru[a.AsInt64()] = b.AsInt64();
-                st.DeCuratat = st.DeCuratat || !m.IsNull();
+            if (fel == 3) {
+                inLucru[a.AsInt64()] = b.AsInt64();
+                deCuratat = deCuratat || !m.IsNull();
+                continue;
             }
+            StareContor &s = st.at(static_cast<size_t>(n.AsInteger()));
+            if (fel < 3)
+                s.Maxim = std::max(s.Maxim, a.AsInt64());
+            else
+                s.MaximSterseDupaRegistru = a.AsInt64();
         }
         q.Close();
+        for (StareContor &s : st) {
+            s.InLucru = inLucru;
+            s.DeCuratat = deCuratat;
+        }
     } catch (...) {
         q.Close();
         throw;
     }
     return st;
+}
+
+StareContor CitesteStareContor(const QString &tabela)
+{
+    return CitesteStareContoare(QStringList{tabela}).front();
 }
 
 int64_t CitesteHashTabela(const QString &tabela)
@@ -178,8 +210,7 @@ const std::set<int64_t> *numereProprii(const db::Database &d)
 
 int64_t IdTranzactie(db::Query &q)
 {
-    q.SetSQL(QStringLiteral("SELECT CURRENT_TRANSACTION AS ID_TR FROM RDB$DATABASE"));
-    const int64_t id = CitesteIntreg64(q, QStringLiteral("ID_TR"));
+    const int64_t id = q.Tr().Number();
     const db::Database &d = q.Db();
     TranzactiiConexiune &ale = tranzactiiProprii()[&d];
     if (!numereProprii(d))
@@ -198,8 +229,9 @@ bool TranzactieProprie(db::Query &q, int64_t tr)
 
 int UrmatorulId(db::Query &q, const QString &generator)
 {
-    q.SetSQL(QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(generator));
-    return CitesteIntreg(q, QStringLiteral("NextId"));
+    db::Query &g =
+        InstructiunePastrata(q, QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(generator));
+    return CitesteIntreg(g, QStringLiteral("NextId"));
 }
 
 } // namespace UStructuriDate

@@ -3,8 +3,10 @@
 #include "platform/db/Query.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace UStructuriDate {
 
@@ -23,9 +25,9 @@ private:
     bool m_pornita = false;
 };
 
-// SetSQL that keeps the statement prepared when `q` already holds that text: the refresh
-// reruns a few texts, and each prepare costs a round trip to the server.
-void PregatesteRefolosit(db::Query &q, const QString &sql);
+// The statement of the connection of `q` kept prepared for `sql`, run in the transaction of `q`:
+// a table's refresh and writes run the same few texts again and again.
+db::Query &InstructiunePastrata(db::Query &q, const QString &sql);
 
 // The table's change counter: its largest committed counter, of a row or of a
 // deletion, read on GlobalQ_HASH.
@@ -47,6 +49,9 @@ struct StareContor
     bool DeCuratat = false;   // a registration older than two minutes: maybe left by a dead workstation
 };
 StareContor CitesteStareContor(const QString &tabela);
+// The same for several tables in one statement, one round trip: each table's counters are
+// read before the register, as for one table alone.
+std::vector<StareContor> CitesteStareContoare(const QStringList &tabele);
 
 // Removes the registrations of transactions the server no longer runs. Another workstation
 // removing the same ones at the same moment is no failure.

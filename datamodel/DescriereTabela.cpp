@@ -1,5 +1,7 @@
 #include "DescriereTabela.h"
 
+#include <QSet>
+
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 
@@ -91,25 +93,70 @@ void NullNepermis(const QString &tabela, const QString &coloana, const QString &
                         .arg(tabela, coloana, cheie));
 }
 
-void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &tabela, const QString &cheie,
-             bool nulGol)
+namespace {
+
+// Short texts (flags, codes) repeat across the rows of every table: each row shares one copy
+// instead of holding an allocation of its own, which at a hundred thousand rows is most of the
+// memory a load adds and most of its time spent touching new pages.
+QString textComun(QString s)
 {
-    if (f.IsNull()) {
-        if (c.Null == RegulaNull::Gol || nulGol)
-            PuneGol(c, r);
-        else if (c.Tip == TipColoana::Text)
-            (r.*c.Text).clear();
-        else
-            NullNepermis(tabela, c.Nume, cheie);
-        return;
-    }
+    constexpr qsizetype MaxLungime = 4;
+    constexpr qsizetype MaxTexte = 8192;
+    if (s.isEmpty() || s.size() > MaxLungime)
+        return s;
+    static thread_local QSet<QString> comune;
+    const auto it = comune.constFind(s);
+    if (it != comune.cend())
+        return *it;
+    if (comune.size() < MaxTexte)
+        comune.insert(s);
+    return s;
+}
+
+void citesteValoarea(const Coloana &c, RandBaza &r, const db::Field &f)
+{
     switch (c.Tip) {
     case TipColoana::Integer: r.*c.Intreg = f.AsInteger(); break;
-    case TipColoana::Text: r.*c.Text = f.AsString(); break;
+    case TipColoana::Text: r.*c.Text = textComun(f.AsString()); break;
     case TipColoana::Data: r.*c.Moment = f.AsDate(); break;
     case TipColoana::Ora: r.*c.Moment = f.AsTime(); break;
     case TipColoana::Suma: r.*c.Bani = f.AsCurrency(); break;
     }
+}
+
+// false: a NULL the column does not admit
+bool citesteNul(const Coloana &c, RandBaza &r, bool nulGol)
+{
+    if (c.Null == RegulaNull::Gol || nulGol)
+        PuneGol(c, r);
+    else if (c.Tip == TipColoana::Text)
+        (r.*c.Text).clear();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &tabela, int cheie)
+{
+    if (f.IsNull()) {
+        if (!citesteNul(c, r, false))
+            NullNepermis(tabela, c.Nume, QString::number(cheie));
+        return;
+    }
+    citesteValoarea(c, r, f);
+}
+
+void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &tabela, const QString &cheie,
+             bool nulGol)
+{
+    if (f.IsNull()) {
+        if (!citesteNul(c, r, nulGol))
+            NullNepermis(tabela, c.Nume, cheie);
+        return;
+    }
+    citesteValoarea(c, r, f);
 }
 
 void Leaga(const Coloana &c, const RandBaza &r, db::Query &q)

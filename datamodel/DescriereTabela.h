@@ -178,6 +178,8 @@ void TaieOraDinDate(const DescriereTabelaBaza &d, RandBaza &r);
 // Reads one column of the query's current row; `nulGol` forces the lenient NULL reading.
 void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &tabela, const QString &cheie,
              bool nulGol = false);
+// The same for a list's row, named by its key only when the read stops.
+void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &tabela, int cheie);
 
 void Leaga(const Coloana &c, const RandBaza &r, db::Query &q);
 

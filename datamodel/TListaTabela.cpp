@@ -87,6 +87,15 @@ ListaTabelaBaza::ListaTabelaBaza(const DescriereTabelaBaza &d, bool InitializezL
     m_sqlUpdateVerificat = m_sqlUpdate + QStringLiteral("AND FC_HASH = :FC_HASH_CITIT RETURNING FC_HASH");
     m_sqlDeleteUpdate =
         QStringLiteral("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)");
+    m_sqlInsertCuHash = m_sqlInsert + QStringLiteral(" RETURNING FC_HASH");
+    m_sqlUpdateCuHash = m_sqlUpdate + QStringLiteral("RETURNING FC_HASH");
+    m_sqlVersiune = QStringLiteral("SELECT RDB$RECORD_VERSION AS RV FROM %1 WHERE %2 = :%2").arg(d.Tabela, cheie);
+    m_sqlScriitorSters =
+        QStringLiteral("UPDATE %1 SET UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE %2 = :%2").arg(d.Tabela, cheie);
+    m_sqlSchimbate = m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH");
+    m_sqlSterse = QStringLiteral(
+        "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)");
+    m_sqlRecitire = m_sqlCitire + QStringLiteral(" WHERE %1 = :%1").arg(cheie);
     if (InitializezLista)
         Incarca();
 }
@@ -252,15 +261,15 @@ int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
     r.*m_d.Cheie = cheie;
     coloane::TaieOraDinDate(m_d, r);
     int64_t hash = -1;
+    db::Query &S = InstructiunePastrata(Q, m_sqlInsertCuHash);
     try {
-        Q.SetSQL(m_sqlInsert + QStringLiteral(" RETURNING FC_HASH"));
-        leagaParametri(r, Q);
-        Q.ExecSQL();
-        if (!Q.Fields(0).IsNull())
-            hash = Q.Fields(0).AsInt64();
-        Q.Close();
+        leagaParametri(r, S);
+        S.ExecSQL();
+        if (!S.Fields(0).IsNull())
+            hash = S.Fields(0).AsInt64();
+        S.Close();
     } catch (...) {
-        Q.Close();
+        S.Close();
         r.*m_d.Cheie = cheieVeche;   // a row never saved keeps saying so, to be inserted again
         throw;
     }
@@ -280,26 +289,26 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
     const bool verificat = citit != m_hashRand.end();
     int64_t schimbate = 0;
     bool refuzat = false;
+    db::Query *S = nullptr;   // the statement running, closed again on a failure
     try {
         if (verificat) {
             // only the row as this workstation last read it: a change saved meanwhile
             // elsewhere is never overwritten without the clerk seeing it
-            Q.SetSQL(m_sqlUpdateVerificat);
-            leagaParametri(rand, Q);
-            Q.ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(citit->second);
-            Q.ExecSQL();
-            schimbate = Q.RowsAffected();
-            if (schimbate > 0 && !Q.Fields(0).IsNull())
-                citit->second = Q.Fields(0).AsInt64();
-            Q.Close();
+            S = &InstructiunePastrata(Q, m_sqlUpdateVerificat);
+            leagaParametri(rand, *S);
+            S->ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(citit->second);
+            S->ExecSQL();
+            schimbate = S->RowsAffected();
+            if (schimbate > 0 && !S->Fields(0).IsNull())
+                citit->second = S->Fields(0).AsInt64();
+            S->Close();
             if (schimbate == 0) {
-                Q.SetSQL(QStringLiteral("SELECT RDB$RECORD_VERSION AS RV FROM %1 WHERE %2 = :%2")
-                             .arg(m_d.Tabela, m_d.ColoanaCheie().Nume));
-                Q.ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
-                Q.Open();
-                const bool exista = !Q.Eof();
-                const int64_t versiune = exista ? Q.Fields(0).AsInt64() : -1;
-                Q.Close();
+                S = &InstructiunePastrata(Q, m_sqlVersiune);
+                S->ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
+                S->Open();
+                const bool exista = !S->Eof();
+                const int64_t versiune = exista ? S->Fields(0).AsInt64() : -1;
+                S->Close();
                 // written since by this connection itself (a trigger, its own SQL): not a conflict
                 refuzat = !exista || !TranzactieProprie(Q, versiune);
                 if (!refuzat)
@@ -307,17 +316,21 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
             }
         }
         if (!refuzat && (!verificat || schimbate == 0)) {
-            Q.SetSQL(m_sqlUpdate + QStringLiteral("RETURNING FC_HASH"));
-            leagaParametri(rand, Q);
-            Q.ExecSQL();
-            schimbate = Q.RowsAffected();
-            if (schimbate > 0 && !Q.Fields(0).IsNull())
-                m_hashRand[cheie] = Q.Fields(0).AsInt64();
-            Q.Close();
+            S = &InstructiunePastrata(Q, m_sqlUpdateCuHash);
+            leagaParametri(rand, *S);
+            S->ExecSQL();
+            schimbate = S->RowsAffected();
+            if (schimbate > 0 && !S->Fields(0).IsNull())
+                m_hashRand[cheie] = S->Fields(0).AsInt64();
+            S->Close();
         }
     } catch (const db::ConflictError &) {
+        if (S)
+            S->Close();
         refuzat = true;
     } catch (...) {
+        if (S)
+            S->Close();
         Q.Close();
         throw;
     }
@@ -343,30 +356,30 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
     const QString &numeCheie = m_d.ColoanaCheie().Nume;
     const int64_t tranzactie = IdTranzactie(Q);
     try {
-    if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
-        // these tables' delete audit reads the deleter from the row itself, which the insert
-        // and update audit leave empty: the marking update puts it there without an audit row
-        Q.SetSQL(QStringLiteral("UPDATE %1 SET UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE %2 = :%2")
-                     .arg(m_d.Tabela, numeCheie));
-        Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(QStringLiteral("DELETE ") + NumeUtilizatorLogat);
-        Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
-        Q.ParamByName(numeCheie).SetAsInteger(cheie);
-        Q.ExecSQL();
-    }
-    Q.SetSQL(m_sqlDeleteUpdate);
-    Q.ParamByName(QStringLiteral("u")).SetAsString(NumeUtilizatorLogat);
-    Q.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());
-    Q.ParamByName(QStringLiteral("t")).SetAsString(m_d.Tabela);
-    Q.ExecSQL();
-        Q.SetSQL(m_sqlDelete);
-        Q.ParamByName(numeCheie).SetAsInteger(cheie);
-        Q.ExecSQL();
+        if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
+            // these tables' delete audit reads the deleter from the row itself, which the insert
+            // and update audit leave empty: the marking update puts it there without an audit row
+            db::Query &S = InstructiunePastrata(Q, m_sqlScriitorSters);
+            S.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(QStringLiteral("DELETE ") + NumeUtilizatorLogat);
+            S.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+            S.ParamByName(numeCheie).SetAsInteger(cheie);
+            S.ExecSQL();
+        }
+        db::Query &S = InstructiunePastrata(Q, m_sqlDeleteUpdate);
+        S.ParamByName(QStringLiteral("u")).SetAsString(NumeUtilizatorLogat);
+        S.ParamByName(QStringLiteral("c")).SetAsString(NumeCalculatorLocal());
+        S.ParamByName(QStringLiteral("t")).SetAsString(m_d.Tabela);
+        S.ExecSQL();
+        db::Query &D = InstructiunePastrata(Q, m_sqlDelete);
+        D.ParamByName(numeCheie).SetAsInteger(cheie);
+        D.ExecSQL();
     } catch (const db::ConflictError &) {
         conflict(cheie, Q);
     }
-    Q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
-    Q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
-    Q.ExecSQL();
+    db::Query &S =
+        InstructiunePastrata(Q, QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
+    S.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
+    S.ExecSQL();
     m_dict.erase(cheie);
     m_hashRand.erase(cheie);
     marcheazaCopie(cheie);
@@ -447,12 +460,46 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
         return;
     TranzactieCitire tr;
     confirmaScrieri(tr.EraActiva());
-    const QString &tabela = m_d.Tabela;
-    StareContor st = CitesteStareContor(tabela);
+    StareContor st = CitesteStareContor(m_d.Tabela);
     if (st.DeCuratat) {
         CurataInLucru();
-        st = CitesteStareContor(tabela);
+        st = CitesteStareContor(m_d.Tabela);
     }
+    aplicaStarea(st);
+}
+
+void ListaTabelaBaza::ReimprospateazaImpreuna(std::initializer_list<ListaTabelaBaza *> liste)
+{
+    std::vector<ListaTabelaBaza *> active;
+    QStringList tabele;
+    int64_t contor = 0;
+    for (ListaTabelaBaza *l : liste) {
+        if (!l->ValidezHASH())
+            continue;
+        active.push_back(l);
+        tabele << l->m_d.Tabela;
+        contor = l->FC_HASH == -1 ? -1 : contor;
+    }
+    if (active.empty())
+        return;
+    // a list never loaded raises as its own refresh would; the others go on showing what they hold
+    ReimprospateazaPentruCititor(*active.front(), contor, [&] {
+        TranzactieCitire tr;
+        for (ListaTabelaBaza *l : active)
+            l->confirmaScrieri(tr.EraActiva());
+        std::vector<StareContor> st = CitesteStareContoare(tabele);
+        if (st.front().DeCuratat) {
+            CurataInLucru();
+            st = CitesteStareContoare(tabele);
+        }
+        for (size_t i = 0; i < active.size(); ++i)
+            active[i]->aplicaStarea(st[i]);
+    });
+}
+
+void ListaTabelaBaza::aplicaStarea(const StareContor &st)
+{
+    const QString &tabela = m_d.Tabela;
     // the open transactions that may still commit counters up to the table's counter
     std::map<int64_t, int64_t> inLucru;
     int64_t sigur = st.Maxim;
@@ -477,14 +524,15 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
             return;
         }
     }
-    db::Query &q = *GlobalQ_REZERVAT_HASH;
-    std::set<int> recitite;
+    // the first load runs once; the changes and deletions of a table run at every refresh, kept prepared
+    db::Query &q = FC_HASH == -1 ? *GlobalQ_REZERVAT_HASH : InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlSchimbate);
+    db::Query *deschisa = &q;
+    std::vector<int> recitite;
     try {
         if (FC_HASH == -1) {
             // the first load takes every row, also those whose counter is still NULL
             q.SetSQL(m_sqlCitire);
         } else {
-            PregatesteRefolosit(q, m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH"));
             q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
         }
         q.Open();
@@ -493,25 +541,27 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
         // the deletions' counter read before the register can miss one committed in between:
         // only the one read after it may spare the question
         if (FC_HASH != -1 && st.MaximSterseDupaRegistru > dela) {
-            PregatesteRefolosit(q, QStringLiteral(
-                "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)"));
-            q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
-            q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
-            q.Open();
-            while (!q.Eof()) {
-                const int sters = q.Fields(0).AsInteger();
+            db::Query &d = InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlSterse);
+            deschisa = &d;
+            d.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
+            d.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(dela);
+            d.Open();
+            while (!d.Eof()) {
+                const int sters = d.Fields(0).AsInteger();
                 const auto h = m_hashRand.find(sters);
                 // a key given again after its deletion (a section of the same person) stays
-                if (!(recitite.count(sters) && h != m_hashRand.end() && h->second > q.Fields(1).AsInt64())) {
+                if (!(std::binary_search(recitite.begin(), recitite.end(), sters) && h != m_hashRand.end()
+                      && h->second > d.Fields(1).AsInt64())) {
                     m_dict.erase(sters);
                     m_hashRand.erase(sters);
                     marcheazaCopie(sters);
                 }
-                q.Next();
+                d.Next();
             }
-            q.Close();
+            d.Close();
         }
     } catch (...) {
+        deschisa->Close();
         q.Close();
         invalideazaCopiile();
         throw;
@@ -541,15 +591,19 @@ namespace {
 constexpr size_t MaxCheiRecitite = 64;
 }
 
-void ListaTabelaBaza::recitesteCheie(int cheie, db::Query &q)
+void ListaTabelaBaza::recitesteCheie(int cheie)
 {
-    const QString &numeCheie = m_d.ColoanaCheie().Nume;
-    q.SetSQL(m_sqlCitire + QStringLiteral(" WHERE %1 = :%1").arg(numeCheie));
-    q.ParamByName(numeCheie).SetAsInteger(cheie);
-    q.Open();
-    if (citesteToate(q).empty()) {
-        m_dict.erase(cheie);
-        m_hashRand.erase(cheie);
+    db::Query &q = InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlRecitire);
+    try {
+        q.ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
+        q.Open();
+        if (citesteToate(q).empty()) {
+            m_dict.erase(cheie);
+            m_hashRand.erase(cheie);
+        }
+    } catch (...) {
+        q.Close();
+        throw;
     }
     q.Close();
     marcheazaCopie(cheie);
@@ -565,9 +619,8 @@ void ListaTabelaBaza::conflict(int cheie, db::Query &Q)
     try {
         TranzactieCitire tr;
         confirmaScrieri(tr.EraActiva());
-        recitesteCheie(cheie, *GlobalQ_REZERVAT_HASH);
+        recitesteCheie(cheie);
     } catch (...) {
-        GlobalQ_REZERVAT_HASH->Close();
         noteazaScriere(-1, {cheie});   // read again at the next refresh
     }
     throw db::ConflictError(db::MesajConflict());
@@ -583,14 +636,14 @@ void ListaTabelaBaza::confirmaScrieri(bool tranzactiaEraActiva)
     try {
         if (m_neconfirmate.Chei.size() <= MaxCheiRecitite) {
             for (int k : m_neconfirmate.Chei)
-                recitesteCheie(k, q);
+                recitesteCheie(k);
         } else {
             q.SetSQL(m_sqlCitire);
             q.Open();
-            const std::set<int> vazute = citesteToate(q);
+            const std::vector<int> vazute = citesteToate(q);
             q.Close();
             for (auto it = m_dict.begin(); it != m_dict.end();) {
-                if (vazute.count(it->first)) {
+                if (std::binary_search(vazute.begin(), vazute.end(), it->first)) {
                     ++it;
                 } else {
                     m_hashRand.erase(it->first);
@@ -637,7 +690,6 @@ int ListaTabelaBaza::citesteRand(const CampuriSelect &f)
     if (f.Cheie().IsNull())
         coloane::NullNepermis(m_d.Tabela, m_d.ColoanaCheie().Nume, QStringLiteral("NULL"));
     const int cheie = f.Cheie().AsInteger();
-    const QString textCheie = QString::number(cheie);
     if (f.Hash()) {
         if (f.Hash()->IsNull())
             m_hashRand.erase(cheie);
@@ -646,7 +698,7 @@ int ListaTabelaBaza::citesteRand(const CampuriSelect &f)
     }
     auto citeste = [&](RandBaza &r) {
         for (size_t i = 0; i < m_d.Coloane.size(); ++i)
-            coloane::Citeste(m_d.Coloane[i], r, f[i], m_d.Tabela, textCheie);
+            coloane::Citeste(m_d.Coloane[i], r, f[i], m_d.Tabela, cheie);
     };
     auto it = m_dict.find(cheie);
     if (it != m_dict.end()) {
@@ -666,16 +718,19 @@ int ListaTabelaBaza::citesteRand(const CampuriSelect &f)
     return cheie;
 }
 
-std::set<int> ListaTabelaBaza::citesteToate(db::Query &q)
+std::vector<int> ListaTabelaBaza::citesteToate(db::Query &q)
 {
-    std::set<int> vazute;
+    std::vector<int> vazute;
     if (q.Eof())
         return vazute;
     const CampuriSelect f(m_d, q);
     while (!q.Eof()) {
-        vazute.insert(citesteRand(f));
+        vazute.push_back(citesteRand(f));
         q.Next();
     }
+    if (!std::is_sorted(vazute.begin(), vazute.end()))
+        std::sort(vazute.begin(), vazute.end());
+    vazute.erase(std::unique(vazute.begin(), vazute.end()), vazute.end());
     return vazute;
 }
 

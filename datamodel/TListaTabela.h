@@ -5,11 +5,15 @@
 #include "datamodel/TabelaCache.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace UStructuriDate {
+
+struct StareContor;
 
 // The list of one cached table, whichever the table: master rows by key, copies
 // for readers, writes through the caller's query and transaction, refresh from
@@ -45,6 +49,11 @@ public:
     const QString &SQL_DELETE() const { return m_sqlDelete; }
     const QString &SQL_DELETE_UPDATE() const { return m_sqlDeleteUpdate; }
 
+    // Brings several lists up to date as each one's own refresh would, with one read of their
+    // counters for all: a reader of one table that needs the others fresh pays one round trip.
+    // Lists whose checks are paused are left alone.
+    static void ReimprospateazaImpreuna(std::initializer_list<ListaTabelaBaza *> liste);
+
     void ClearDict();
     void PopuleazaDict(db::Query &Q);
     void Sortare(bool CuREscriereLista);
@@ -73,7 +82,7 @@ protected:
     void ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasCommitRetaining);
 
     // Called once a refresh has read rows changed elsewhere, with their keys, after its queries closed.
-    virtual void DupaRecitire(const std::set<int> &chei) {}
+    virtual void DupaRecitire(const std::vector<int> &chei) {}
 
     void Reimprospateaza() override { ReimprospateazaDinHash(); }
     // The change-counter refresh; `fortat` runs it whatever the checking state.
@@ -135,6 +144,12 @@ private:
         }
         std::pair<iterator, bool> emplace(int k, PtrBaza v)
         {
+            // rows mostly arrive in key order: then the place is the end, found without a search
+            if (m_h.empty() || m_h.rbegin()->first < k) {
+                const auto it = m_h.emplace_hint(m_h.end(), k, std::move(v));
+                m_idx.emplace(k, it);
+                return {it, true};
+            }
             auto r = m_h.emplace(k, std::move(v));
             if (r.second)
                 m_idx.emplace(k, r.first);
@@ -173,11 +188,13 @@ private:
 
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
     [[noreturn]] void conflict(int cheie, db::Query &Q);
-    void recitesteCheie(int cheie, db::Query &q);
+    void recitesteCheie(int cheie);
     void confirmaScrieri(bool tranzactiaEraActiva);
+    void aplicaStarea(const StareContor &st);
     void incheieMasiv(db::Query &Q);
     int citesteRand(const CampuriSelect &f);
-    std::set<int> citesteToate(db::Query &q);
+    // The keys read, ascending, each once.
+    std::vector<int> citesteToate(db::Query &q);
     void leagaParametri(const RandBaza &r, db::Query &Q) const;
     bool inainte(const RandBaza &a, const RandBaza &b) const;
     void sorteaza(CopiiBaza::Vector &v) const;
@@ -193,6 +210,8 @@ private:
     QString m_sql, m_sqlInsert, m_sqlUpdate, m_sqlDelete, m_sqlDeleteUpdate;
     QString m_sqlCitire;            // m_sql with the row's counter
     QString m_sqlUpdateVerificat;   // the update of a row only as it was read
+    QString m_sqlInsertCuHash, m_sqlUpdateCuHash, m_sqlVersiune, m_sqlScriitorSters;
+    QString m_sqlSchimbate, m_sqlSterse, m_sqlRecitire;   // the refresh's own texts
     std::unordered_map<int, int64_t> m_hashRand;   // each row's counter as last read or written
     int64_t m_maxVazut = -1;                      // the table's counter at the last refresh
     std::map<int64_t, int64_t> m_inLucru;         // transactions then open that may still commit counters below it

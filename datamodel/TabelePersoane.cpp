@@ -125,15 +125,18 @@ void TListaPERSOANE::ModificaLinieDict(const TPERSOANE &PERSOANE, bool CuSortare
         TListaTabela::Sortare(true);
 }
 
-void TListaPERSOANE::DupaRecitire(const std::set<int> &chei)
+void TListaPERSOANE::DupaRecitire(const std::vector<int> &chei)
 {
     if (!Nomenclatura)
         return;
-    // the nomenclature is brought up to date once, then every address is composed from it
-    PauzaValidare<TListaJUDETE> p1(Nomenclatura->ListaJUDETE);
-    PauzaValidare<TListaLOCALITATI> p2(Nomenclatura->ListaLOCALITATI);
-    PauzaValidare<TListaSTRAZI> p3(Nomenclatura->ListaSTRAZI);
-    PauzaValidare<TListaCODURI_POSTALE> p4(Nomenclatura->ListaCODURI_POSTALE);
+    // the nomenclature is brought up to date once, its four counters in one read, then every
+    // address is composed from it
+    ReimprospateazaImpreuna({&Nomenclatura->ListaJUDETE, &Nomenclatura->ListaLOCALITATI, &Nomenclatura->ListaSTRAZI,
+                             &Nomenclatura->ListaCODURI_POSTALE});
+    PauzaValidare<TListaJUDETE> p1(Nomenclatura->ListaJUDETE, false);
+    PauzaValidare<TListaLOCALITATI> p2(Nomenclatura->ListaLOCALITATI, false);
+    PauzaValidare<TListaSTRAZI> p3(Nomenclatura->ListaSTRAZI, false);
+    PauzaValidare<TListaCODURI_POSTALE> p4(Nomenclatura->ListaCODURI_POSTALE, false);
     for (int cheie : chei)
         if (TPERSOANE *p = Master(cheie))
             p->CompuneAdresaSiIdentificator(*Nomenclatura, true);

@@ -110,7 +110,7 @@ public:
     TNomenclaturaAdrese *Nomenclatura = nullptr;
 
 protected:
-    void DupaRecitire(const std::set<int> &chei) override;
+    void DupaRecitire(const std::vector<int> &chei) override;
 };
 
 struct TCOMPONENTA_PERSOANE : RandTabela<TCOMPONENTA_PERSOANE>

@@ -21,6 +21,7 @@ Database::~Database()
     } catch (...) {
         // a destructor must not throw; the server rolls back what was left
     }
+    m_kept.clear();
     for (Transaction *t : m_transactions) t->m_db = nullptr;
     for (Query *q : m_queries) q->m_db = nullptr;
 }
@@ -92,10 +93,41 @@ void Database::CreateDatabase()
     attach(true);
 }
 
+namespace {
+// enough for every cached table's refresh and writes; past it, the idle ones go
+constexpr size_t MaxKept = 1024;
+}
+
+Query &Database::KeptStatement(Transaction &tr, const QString &sql)
+{
+    auto [first, last] = m_kept.equal_range(sql);
+    for (auto it = first; it != last; ++it) {
+        Query &q = *it->second;
+        if (!q.Active()) {
+            if (q.m_tr != &tr)
+                q.SetTransaction(tr);
+            return q;
+        }
+    }
+    if (m_kept.size() >= MaxKept)
+        ReleaseKeptStatements();
+    auto q = std::make_unique<Query>(*this, tr);
+    q->SetSQL(sql);
+    q->m_kept = true;
+    return *m_kept.emplace(sql, std::move(q))->second;
+}
+
+void Database::ReleaseKeptStatements()
+{
+    for (auto it = m_kept.begin(); it != m_kept.end();)
+        it = it->second->Active() ? std::next(it) : m_kept.erase(it);
+}
+
 void Database::Close()
 {
     if (!m_att)
         return;
+    m_kept.clear();
     for (Query *q : std::vector<Query *>(m_queries))
         q->Unprepare();
     for (Transaction *t : std::vector<Transaction *>(m_transactions))

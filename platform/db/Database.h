@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Firebird { class IAttachment; }
@@ -40,6 +42,16 @@ public:
     // Every prepare, execute and cursor open on this attachment.
     uint64_t StatementCount() const { return m_statements; }
 
+    // A statement of this attachment kept prepared under its text, set to run in `tr`: for texts
+    // run over and over (a table's refresh, its single-row writes), where each prepare would be
+    // a round trip and work for the server. One whose cursor is still open is never handed out
+    // again. They go when the attachment ends, and before this attachment runs DDL, so that
+    // neither a later attachment nor a change of the schema meets one of them in use.
+    Query &KeptStatement(Transaction &tr, const QString &sql);
+    // Frees the kept statements not in use.
+    void ReleaseKeptStatements();
+    size_t KeptStatementCount() const { return m_kept.size(); }
+
     Firebird::IAttachment *Handle() const { return m_att; }
 
 private:
@@ -58,6 +70,7 @@ private:
     uint64_t m_statements = 0;
     std::vector<Transaction *> m_transactions;
     std::vector<Query *> m_queries;
+    std::unordered_multimap<QString, std::unique_ptr<Query>> m_kept;
 };
 
 } // namespace db

@@ -529,6 +529,8 @@ void Query::ExecSQL()
         return;
     }
     Close();
+    if (m_stmtType == isc_info_sql_stmt_ddl && !m_kept)
+        m_db->ReleaseKeptStatements();   // a kept statement on the changed object would hold it in use
     std::vector<unsigned char> in;
     IMessageMetadata *inMeta = nullptr;
     buildInput(in, inMeta);

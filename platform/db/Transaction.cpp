@@ -41,6 +41,7 @@ void Transaction::StartTransaction()
             tpb->insertTag(&st, isc_tpb_wait);
             tpb->insertInt(&st, isc_tpb_lock_timeout, m_lockTimeout);
             m_tra = m_db->Handle()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+            m_number = -1;
         } catch (...) {
             tpb->dispose();
             throw;
@@ -71,6 +72,7 @@ void Transaction::end(bool commit)
             m_tra->rollback(&st);
     });
     m_tra = nullptr;
+    m_number = -1;
 }
 
 void Transaction::Commit() { end(true); }
@@ -82,6 +84,7 @@ void Transaction::Rollback()
     } catch (...) {
         // a failed rollback still leaves nothing we can use: the server undoes it on detach
         if (m_tra) { m_tra->release(); m_tra = nullptr; }
+        m_number = -1;
         throw;
     }
 }
@@ -91,6 +94,7 @@ void Transaction::CommitRetaining()
     if (!Active())
         throw Error(QStringLiteral("Tranzactia nu este activa"));
     detail::Status st;
+    m_number = -1;
     Call([&] { m_tra->commitRetaining(&st); });
 }
 
@@ -99,7 +103,27 @@ void Transaction::RollbackRetaining()
     if (!Active())
         throw Error(QStringLiteral("Tranzactia nu este activa"));
     detail::Status st;
+    m_number = -1;
     Call([&] { m_tra->rollbackRetaining(&st); });
+}
+
+int64_t Transaction::Number()
+{
+    if (!Active())
+        throw Error(QStringLiteral("Tranzactia nu este activa"));
+    if (m_number >= 0)
+        return m_number;
+    detail::Status st;
+    const unsigned char items[] = {isc_info_tra_id};
+    unsigned char buf[32] = {};
+    Call([&] { m_tra->getInfo(&st, sizeof items, items, sizeof buf, buf); });
+    if (buf[0] != isc_info_tra_id)
+        throw Error(QStringLiteral("Serverul nu a spus numarul tranzactiei"));
+    const int len = static_cast<int>(isc_portable_integer(buf + 1, 2));
+    if (len <= 0 || len > 8 || 3 + len > static_cast<int>(sizeof buf))
+        throw Error(QStringLiteral("Serverul nu a spus numarul tranzactiei"));
+    m_number = isc_portable_integer(buf + 3, static_cast<short>(len));
+    return m_number;
 }
 
 } // namespace db

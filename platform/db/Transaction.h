@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Firebird { class ITransaction; }
 
 namespace db {
@@ -24,6 +26,9 @@ public:
     void Rollback();
     void RollbackRetaining();
     bool Active() const { return m_tra != nullptr; }
+    // The server's number of the running transaction (its CURRENT_TRANSACTION), asked once per
+    // transaction: a commit or rollback retaining goes on under a new number.
+    int64_t Number();
 
     void SetLockTimeout(int seconds) { m_lockTimeout = seconds; }
     int LockTimeout() const { return m_lockTimeout; }
@@ -40,6 +45,7 @@ private:
     Database *m_db;
     Firebird::ITransaction *m_tra = nullptr;
     int m_lockTimeout = 30;
+    int64_t m_number = -1;
 };
 
 // Rolls back on scope exit unless the transaction was ended.

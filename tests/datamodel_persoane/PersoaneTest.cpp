@@ -167,6 +167,36 @@ TEST_F(Persoane, OtherWorkstationsPersonsGetTheirAddressAndSearchKeyOnRefresh)
         EXPECT_FALSE(copie->Identificator.isEmpty());
 }
 
+// After a warm-up, a refresh that brings one person changed elsewhere asks three things and
+// prepares nothing: the counters of PERSOANE, its changed rows, and the counters of the four
+// address lists together.
+TEST_F(Persoane, ARefreshAfterAPersonChangedElsewhereReadsTheAddressListsInOneStatementPreparedOnce)
+{
+    const int id = adaugaPersoana(*A, QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("111"));
+    TNomenclaturaAdrese nomenclatura;
+    TListaPERSOANE l(true);
+    l.Nomenclatura = &nomenclatura;
+
+    Statie B(tmp, QStringLiteral("bob"));
+    std::vector<uint64_t> cost;
+    for (const char *nume : {"Popa", "Popescu", "Popovici"}) {
+        B.Exec(QStringLiteral("UPDATE PERSOANE SET NUME = '%1', UTILIZATOR = 'bob', CALCULATOR = 'PC' "
+                              "WHERE ID_PERSOANA = %2")
+                   .arg(QLatin1String(nume))
+                   .arg(id));
+        A->Activeaza();
+        const uint64_t inainte = A->DM->DB.StatementCount();
+        TListaPERSOANE::PtrRand p;
+        ASSERT_TRUE(l.GetPERSOANE(id, p));
+        l.Lista();
+        cost.push_back(A->DM->DB.StatementCount() - inainte);
+        EXPECT_EQ(p->NUME, QLatin1String(nume));
+        EXPECT_TRUE(p->Identificator.contains(QLatin1String(nume)));
+    }
+    EXPECT_EQ(cost[1], 3u);
+    EXPECT_EQ(cost[2], 3u);
+}
+
 TEST_F(Persoane, DeleteFreesThePersonAndCascadesToItsRows)
 {
     const int id = adaugaPersoana(*A, QStringLiteral("Pop"));

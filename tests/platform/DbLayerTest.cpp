@@ -265,6 +265,103 @@ TEST_F(DbLayer, StatementCounterCountsWorkOnTheConnection)
     tr.Commit();
 }
 
+TEST_F(DbLayer, KeptStatementIsPreparedOnceAndNeverHandedOutWhileItsCursorIsOpen)
+{
+    ExecCommitted(tmp.Db(), "insert into t (id) values (1)");
+    ExecCommitted(tmp.Db(), "insert into t (id) values (2)");
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    const QString sql = QStringLiteral("select id from t order by id");
+
+    Query &a = d.KeptStatement(tr, sql);
+    a.Open();
+    Query &b = d.KeptStatement(tr, sql);   // the first is still reading
+    ASSERT_NE(&a, &b);
+    b.Open();
+    b.Next();
+    EXPECT_EQ(a.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(b.Fields(0).AsInteger(), 2);
+    a.Close();
+    b.Close();
+
+    Query &c = d.KeptStatement(tr, sql);
+    EXPECT_TRUE(&c == &a || &c == &b);
+    const uint64_t inainte = d.StatementCount();
+    c.Open();
+    EXPECT_EQ(d.StatementCount() - inainte, 1u) << "opened without a new prepare";
+    c.Close();
+    EXPECT_EQ(d.KeptStatementCount(), 2u);
+
+    // another transaction of the same attachment runs the same statement
+    tr.Commit();
+    Transaction alta(d);
+    alta.StartTransaction();
+    Query &e = d.KeptStatement(alta, sql);
+    e.Open();
+    EXPECT_EQ(e.Fields(0).AsInteger(), 1);
+    e.Close();
+    alta.Commit();
+}
+
+TEST_F(DbLayer, KeptStatementsGoBeforeDdlOfTheirAttachmentAndWithTheAttachment)
+{
+    Database &d = tmp.Db();
+    {
+        Transaction tr(d);
+        tr.StartTransaction();
+        Query &q = d.KeptStatement(tr, QStringLiteral("select count(*) from t"));
+        q.Open();
+        q.Close();
+        tr.Commit();
+    }
+    ASSERT_EQ(d.KeptStatementCount(), 1u);
+    // a statement kept on the table would hold it in use
+    EXPECT_NO_THROW(ExecCommitted(d, "drop table t"));
+    EXPECT_EQ(d.KeptStatementCount(), 0u);
+
+    ExecCommitted(d, "create table u (id integer)");
+    {
+        Transaction tr(d);
+        tr.StartTransaction();
+        d.KeptStatement(tr, QStringLiteral("select count(*) from u")).Open();
+        d.KeptStatement(tr, QStringLiteral("select count(*) from u")).Close();
+        tr.Commit();
+    }
+    d.Close();
+    EXPECT_EQ(d.KeptStatementCount(), 0u);
+    d.Open();   // a reconnect prepares again on the new attachment
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query &q = d.KeptStatement(tr, QStringLiteral("select count(*) from u"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+    q.Close();
+    tr.Commit();
+}
+
+TEST_F(DbLayer, TransactionNumberIsTheServersAndFollowsARetainingEnd)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    EXPECT_THROW(tr.Number(), Error);
+    Query q(d, tr);
+    q.SetSQL("select current_transaction from rdb$database");
+    for (int i = 0; i < 2; ++i) {
+        tr.StartTransaction();
+        q.Open();
+        EXPECT_EQ(tr.Number(), q.Fields(0).AsInt64());
+        q.Close();
+        for (const auto retaining : {&Transaction::CommitRetaining, &Transaction::RollbackRetaining}) {
+            (tr.*retaining)();
+            q.Open();
+            EXPECT_EQ(tr.Number(), q.Fields(0).AsInt64());
+            q.Close();
+        }
+        i == 0 ? tr.Commit() : tr.Rollback();
+    }
+}
+
 TEST_F(DbLayer, DdlWithPsqlBodyGoesUnchanged)
 {
     ExecCommitted(tmp.Db(),
