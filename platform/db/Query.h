@@ -139,8 +139,8 @@ private:
     Transaction *m_tr;
     QString m_sql;
     bool m_paramCheck = true;
-    bool m_parsed = true;
-    bool m_kept = false;    // one of the attachment's kept statements   // whether the current text was searched for parameters
+    bool m_parsed = true;   // whether the current text was searched for parameters
+    bool m_kept = false;    // one of the attachment's kept statements
 
     Firebird::IStatement *m_stmt = nullptr;
     Firebird::IResultSet *m_rs = nullptr;
