@@ -3,9 +3,10 @@
 #include "benefits/calculation/UProceduriCalcul.h"
 #include "platform/db/Query.h"
 
-#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace UProceduriCalcul {
 
@@ -75,8 +76,11 @@ private:
     void CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
                          std::unique_ptr<TIndexGradinita> &Index);
 
-    std::map<int, std::unique_ptr<TDosarLoco>> Dict;
-    std::unordered_map<int, std::unique_ptr<TPozitiePersoana>> DictPersoane;
+    // The entries in key order, in one block: one allocation per entry would cost more with
+    // every case file the heap already holds, and a walk in key order reads memory forwards.
+    std::vector<TDosarLoco> Dict;
+    // (holder, position in Dict), ordered by holder
+    std::vector<std::pair<int, int>> DictPersoane;
 };
 
 } // namespace UProceduriCalcul
