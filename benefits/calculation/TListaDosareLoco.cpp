@@ -37,7 +37,7 @@ void TListaDosareLoco::PentruDosareleTitularului(int id_persoana, F &&f)
 {
     auto it = std::lower_bound(DictPersoane.begin(), DictPersoane.end(), std::pair<int, int>(id_persoana, -1));
     for (; it != DictPersoane.end() && it->first == id_persoana; ++it)
-        f(Dict[size_t(it->second)]);
+        f(*Dict[size_t(it->second)]);
 }
 
 void TListaDosareLoco::NumaraCopil(int id_persoana, bool Nerepetent)
@@ -59,10 +59,28 @@ void TListaDosareLoco::NumaraPartener(int id_persoana)
     PentruDosareleTitularului(id_persoana, [](TDosarLoco &d) { d.nr_parteneri = 1; });
 }
 
+namespace {
+// entries per block: a block stays well under the size the allocator takes straight from the system
+constexpr size_t DosarePeBloc = std::max<size_t>(1, 64 * 1024 / sizeof(TDosarLoco));
+}
+
+TDosarLoco &TListaDosareLoco::IntrareNoua()
+{
+    if (m_blocuri.empty() || m_inUltimulBloc == DosarePeBloc) {
+        m_blocuri.push_back(std::make_unique<TDosarLoco[]>(DosarePeBloc));
+        m_inUltimulBloc = 0;
+    }
+    TDosarLoco *d = &m_blocuri.back()[m_inUltimulBloc++];
+    Dict.push_back(d);
+    return *d;
+}
+
 void TListaDosareLoco::Populeaza()
 {
     Dict.clear();
     DictPersoane.clear();
+    m_blocuri.clear();
+    m_inUltimulBloc = 0;
 
     TListaCuDosare &ld = *Cache->ListaCuDosare;
     TInfoPersoane &ip = *Cache->InfoPersoane;
@@ -94,7 +112,7 @@ void TListaDosareLoco::Populeaza()
         TListaDOSARE::PtrRand dosar;
         if (!ld.ListaDOSARE.GetDOSARE(f.dosar, dosar))
             throw EroareDate(QStringLiteral("Am intamplinat probleme la identificarea unui dosar dupa fisa de calcul!"));
-        TDosarLoco &d = Dict.emplace_back();
+        TDosarLoco &d = IntrareNoua();
         d.id_dosar = dosar->ID_DOSAR;
         d.id_persoana = dosar->ID_PERSOANA;
         d.nr_dosar = dosar->NR_DOSAR;
@@ -147,7 +165,7 @@ void TListaDosareLoco::CalculeazaDosare(TDateTime DataCalcul)
         const int titular = DictPersoane[i].first;
         const SectiuniH H = SectiuniH::DinCache(titular);
         for (; i < DictPersoane.size() && DictPersoane[i].first == titular; ++i)
-            CalculeazaDosar(Dict[size_t(DictPersoane[i].second)], H, DataCalcul, azi, index);
+            CalculeazaDosar(*Dict[size_t(DictPersoane[i].second)], H, DataCalcul, azi, index);
     }
 }
 
@@ -243,7 +261,8 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
     int numar = 0;
     try {
         lista.FaInsertMasivStart(Q1, Q2);
-        for (TDosarLoco &d : Dict) {
+        for (TDosarLoco *intrare : Dict) {
+            TDosarLoco &d = *intrare;
             if (d.FaraCalcul)
                 continue;
             TLISTA_FISE_CALCUL_DOSAR &calculat = d.LISTA_FISE_CALCUL_DOSAR_Calculat;
@@ -290,12 +309,12 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
 bool TListaDosareLoco::GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const
 {
     const auto it = std::lower_bound(Dict.begin(), Dict.end(), id_dosar,
-                                     [](const TDosarLoco &d, int id) { return d.id_dosar < id; });
-    if (it == Dict.end() || it->id_dosar != id_dosar) {
+                                     [](const TDosarLoco *d, int id) { return d->id_dosar < id; });
+    if (it == Dict.end() || (*it)->id_dosar != id_dosar) {
         ouDosarLoco = nullptr;
         return false;
     }
-    ouDosarLoco = const_cast<TDosarLoco *>(&*it);
+    ouDosarLoco = *it;
     return true;
 }
 

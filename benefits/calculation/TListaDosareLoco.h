@@ -76,9 +76,14 @@ private:
     void CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
                          std::unique_ptr<TIndexGradinita> &Index);
 
-    // The entries in key order, in one block: one allocation per entry would cost more with
-    // every case file the heap already holds, and a walk in key order reads memory forwards.
-    std::vector<TDosarLoco> Dict;
+    TDosarLoco &IntrareNoua();
+
+    // The entries in key order. They live in blocks of a few dozen: one allocation per entry costs
+    // more with every case file the heap already holds, and one block for all would be fresh pages
+    // from the system at every run.
+    std::vector<TDosarLoco *> Dict;
+    std::vector<std::unique_ptr<TDosarLoco[]>> m_blocuri;
+    size_t m_inUltimulBloc = 0;
     // (holder, position in Dict), ordered by holder
     std::vector<std::pair<int, int>> DictPersoane;
 };
