@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <unordered_map>
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace UStructuriDate {
@@ -21,8 +22,9 @@ struct TPersoanaCuOreDeMunca
 class TListaPersoaneCuOreDeMunca
 {
 public:
-    // the entries live in the nodes, which keep their place when the table grows
-    std::unordered_map<int, TPersoanaCuOreDeMunca> Dict;
+    // the entries keep their place when more are added; a deque grows in blocks, not one
+    // allocation per holder, which would cost more with every row the heap already holds
+    std::deque<TPersoanaCuOreDeMunca> Dict;
     std::vector<TPersoanaCuOreDeMunca *> Lista;   // display order
 
     // From the cache, its three lists paused meanwhile.
@@ -36,5 +38,8 @@ public:
     void Sortare();
 
 private:
+    void clear();
+
     UStructuriDate::TListaPERSOANE *m_persoane = nullptr;   // null: the cache's
+    std::vector<std::pair<int, TPersoanaCuOreDeMunca *>> m_dupaId;   // ordered by id
 };

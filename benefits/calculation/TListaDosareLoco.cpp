@@ -35,11 +35,9 @@ Currency SumaCumSePastreaza(Currency suma)
 template <class F>
 void TListaDosareLoco::PentruDosareleTitularului(int id_persoana, F &&f)
 {
-    const auto p = DictPersoane.find(id_persoana);
-    if (p == DictPersoane.end())
-        return;
-    for (const auto &[id, _] : p->second->DictDosare)
-        f(*Dict.at(id));
+    auto it = std::lower_bound(DictPersoane.begin(), DictPersoane.end(), std::pair<int, int>(id_persoana, -1));
+    for (; it != DictPersoane.end() && it->first == id_persoana; ++it)
+        f(*Dict[size_t(it->second)]);
 }
 
 void TListaDosareLoco::NumaraCopil(int id_persoana, bool Nerepetent)
@@ -61,10 +59,28 @@ void TListaDosareLoco::NumaraPartener(int id_persoana)
     PentruDosareleTitularului(id_persoana, [](TDosarLoco &d) { d.nr_parteneri = 1; });
 }
 
+namespace {
+// entries per block: a block stays well under the size the allocator takes straight from the system
+constexpr size_t DosarePeBloc = std::max<size_t>(1, 64 * 1024 / sizeof(TDosarLoco));
+}
+
+TDosarLoco &TListaDosareLoco::IntrareNoua()
+{
+    if (m_blocuri.empty() || m_inUltimulBloc == DosarePeBloc) {
+        m_blocuri.push_back(std::make_unique<TDosarLoco[]>(DosarePeBloc));
+        m_inUltimulBloc = 0;
+    }
+    TDosarLoco *d = &m_blocuri.back()[m_inUltimulBloc++];
+    Dict.push_back(d);
+    return *d;
+}
+
 void TListaDosareLoco::Populeaza()
 {
     Dict.clear();
     DictPersoane.clear();
+    m_blocuri.clear();
+    m_inUltimulBloc = 0;
 
     TListaCuDosare &ld = *Cache->ListaCuDosare;
     TInfoPersoane &ip = *Cache->InfoPersoane;
@@ -76,49 +92,48 @@ void TListaDosareLoco::Populeaza()
 
     // the latest sheet of each case file first, so that each entry copies one row once
     // the masters themselves, read only: the copies of every sheet would be made again after each save
-    std::unordered_map<int, const TLISTA_FISE_CALCUL_DOSAR *> ultima;
+    struct Fisa
+    {
+        int dosar, id;
+        const TLISTA_FISE_CALCUL_DOSAR *rand;
+    };
+    std::vector<Fisa> ultima;
     ultima.reserve(size_t(ld.ListaLISTA_FISE_CALCUL_DOSAR.NumarRanduri()));
-    ld.ListaLISTA_FISE_CALCUL_DOSAR.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &fisa) {
-        const auto [it, noua] = ultima.try_emplace(fisa.ID_DOSAR, &fisa);
-        if (!noua && fisa.ID_FISA_CALCUL > it->second->ID_FISA_CALCUL)
-            it->second = &fisa;
-    });
-    std::vector<const TLISTA_FISE_CALCUL_DOSAR *> ordine;
-    ordine.reserve(ultima.size());
-    for (const auto &[id, fisa] : ultima)
-        ordine.push_back(fisa);
-    // in key order the map grows at its end
-    std::sort(ordine.begin(), ordine.end(), [](const auto *a, const auto *b) { return a->ID_DOSAR < b->ID_DOSAR; });
-    DictPersoane.reserve(ordine.size());
-    for (const TLISTA_FISE_CALCUL_DOSAR *fisa : ordine) {
+    ld.ListaLISTA_FISE_CALCUL_DOSAR.ParcurgeMasterii(
+        [&](const TLISTA_FISE_CALCUL_DOSAR &f) { ultima.push_back({f.ID_DOSAR, f.ID_FISA_CALCUL, &f}); });
+    // by case file, the latest sheet first: it is the one kept
+    std::sort(ultima.begin(), ultima.end(),
+              [](const Fisa &a, const Fisa &b) { return a.dosar != b.dosar ? a.dosar < b.dosar : a.id > b.id; });
+    ultima.erase(std::unique(ultima.begin(), ultima.end(), [](const Fisa &a, const Fisa &b) { return a.dosar == b.dosar; }),
+                 ultima.end());
+    Dict.reserve(ultima.size());
+    DictPersoane.reserve(ultima.size());
+    for (const Fisa &f : ultima) {
         TListaDOSARE::PtrRand dosar;
-        if (!ld.ListaDOSARE.GetDOSARE(fisa->ID_DOSAR, dosar))
+        if (!ld.ListaDOSARE.GetDOSARE(f.dosar, dosar))
             throw EroareDate(QStringLiteral("Am intamplinat probleme la identificarea unui dosar dupa fisa de calcul!"));
-        auto d = std::make_unique<TDosarLoco>();
-        d->id_dosar = dosar->ID_DOSAR;
-        d->id_persoana = dosar->ID_PERSOANA;
-        d->nr_dosar = dosar->NR_DOSAR;
-        d->InPlata = dosar->SUMA_IN_PLATA;
-        d->NrOreInPlata = dosar->ORE_MUNCITE;
-        d->FaraCalcul = !TipDosarDinCod(dosar->TIP_DOSAR, d->TipDosar);
-        d->LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*fisa);
-        d->LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*fisa);
-        auto &p = DictPersoane[d->id_persoana];
-        if (!p) {
-            p = std::make_unique<TPozitiePersoana>();
-            p->id_persoana = d->id_persoana;
-        }
-        p->DictDosare.emplace(d->id_dosar, d->id_dosar);
-        Dict.emplace_hint(Dict.end(), d->id_dosar, std::move(d));
+        TDosarLoco &d = IntrareNoua();
+        d.id_dosar = dosar->ID_DOSAR;
+        d.id_persoana = dosar->ID_PERSOANA;
+        d.nr_dosar = dosar->NR_DOSAR;
+        d.InPlata = dosar->SUMA_IN_PLATA;
+        d.NrOreInPlata = dosar->ORE_MUNCITE;
+        d.FaraCalcul = !TipDosarDinCod(dosar->TIP_DOSAR, d.TipDosar);
+        d.LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*f.rand);
+        d.LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*f.rand);
+        DictPersoane.emplace_back(d.id_persoana, int(Dict.size()) - 1);
     }
+    std::sort(DictPersoane.begin(), DictPersoane.end());
 
-    for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())
-        NumaraCopil(c->ID_PERSOANA, c->REPETENT == 0);
-    for (const auto &i : ip.ListaPERSOANE_IN_INTRETINERE->Lista())
-        NumaraPersoanaInIntretinere(i->ID_PERSOANA);
-    for (const auto &d : ip.ListaPERSOANE_D->Lista())
-        if (!d->D1_NUME.trimmed().isEmpty())
-            NumaraPartener(d->ID_PERSOANA);
+    // every master row once, in key order; the counts do not depend on the order
+    ip.ListaCOPIII_SOLICITANTULUI->ParcurgeMasterii(
+        [&](const TCOPIII_SOLICITANTULUI &c) { NumaraCopil(c.ID_PERSOANA, c.REPETENT == 0); });
+    ip.ListaPERSOANE_IN_INTRETINERE->ParcurgeMasterii(
+        [&](const TPERSOANE_IN_INTRETINERE &i) { NumaraPersoanaInIntretinere(i.ID_PERSOANA); });
+    ip.ListaPERSOANE_D->ParcurgeMasterii([&](const TPERSOANE_D &d) {
+        if (!d.D1_NUME.trimmed().isEmpty())
+            NumaraPartener(d.ID_PERSOANA);
+    });
 }
 
 void TListaDosareLoco::CalculeazaDosare(TDateTime DataCalcul)
@@ -145,17 +160,12 @@ void TListaDosareLoco::CalculeazaDosare(TDateTime DataCalcul)
     std::unique_ptr<TIndexGradinita> index;
     // holder by holder in key order: each holder's rows are looked up once, and neighbouring
     // keys keep the lookups in memory already read, so the cost per case file stays flat as the town grows
-    std::vector<std::pair<int, TDosarLoco *>> ordine;
-    ordine.reserve(Dict.size());
-    for (const auto &[id, d] : Dict)
-        ordine.emplace_back(d->id_persoana, d.get());
-    // the case files already come in key order: a stable sort keeps it within a holder
-    std::stable_sort(ordine.begin(), ordine.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (size_t i = 0; i < ordine.size();) {
-        const int titular = ordine[i].first;
+    // DictPersoane holds each holder's case files together, in key order
+    for (size_t i = 0; i < DictPersoane.size();) {
+        const int titular = DictPersoane[i].first;
         const SectiuniH H = SectiuniH::DinCache(titular);
-        for (; i < ordine.size() && ordine[i].first == titular; ++i)
-            CalculeazaDosar(*ordine[i].second, H, DataCalcul, azi, index);
+        for (; i < DictPersoane.size() && DictPersoane[i].first == titular; ++i)
+            CalculeazaDosar(*Dict[size_t(DictPersoane[i].second)], H, DataCalcul, azi, index);
     }
 }
 
@@ -251,22 +261,23 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
     int numar = 0;
     try {
         lista.FaInsertMasivStart(Q1, Q2);
-        for (auto &[id, d] : Dict) {
-            if (d->FaraCalcul)
+        for (TDosarLoco *intrare : Dict) {
+            TDosarLoco &d = *intrare;
+            if (d.FaraCalcul)
                 continue;
-            TLISTA_FISE_CALCUL_DOSAR &calculat = d->LISTA_FISE_CALCUL_DOSAR_Calculat;
-            const TLISTA_FISE_CALCUL_DOSAR &existent = d->LISTA_FISE_CALCUL_DOSAR_Existent;
+            TLISTA_FISE_CALCUL_DOSAR &calculat = d.LISTA_FISE_CALCUL_DOSAR_Calculat;
+            const TLISTA_FISE_CALCUL_DOSAR &existent = d.LISTA_FISE_CALCUL_DOSAR_Existent;
             if (SumaCumSePastreaza(calculat.CUANTUM_AJUTOR) == SumaCumSePastreaza(existent.CUANTUM_AJUTOR)
                 && calculat.NR_ORE_MUNCA_CALCULAT == existent.NR_ORE_MUNCA_CALCULAT)
                 continue;
-            salvate.emplace_back(d.get(), calculat.ID_FISA_CALCUL);
+            salvate.emplace_back(&d, calculat.ID_FISA_CALCUL);
             // the cached copy holds what the row holds
             calculat.CUANTUM_AJUTOR = SumaCumSePastreaza(calculat.CUANTUM_AJUTOR);
             calculat.ID_FISA_CALCUL = -1;
             lista.FaInsertMasiv(calculat, Q1, Q2);
-            d->PlataCalculata = calculat.CUANTUM_AJUTOR;
-            d->NrOreCalculate = calculat.NR_ORE_MUNCA_CALCULAT;
-            d->AmDosarModificat = true;
+            d.PlataCalculata = calculat.CUANTUM_AJUTOR;
+            d.NrOreCalculate = calculat.NR_ORE_MUNCA_CALCULAT;
+            d.AmDosarModificat = true;
             ++numar;
         }
     } catch (...) {
@@ -297,12 +308,13 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
 
 bool TListaDosareLoco::GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const
 {
-    const auto it = Dict.find(id_dosar);
-    if (it == Dict.end()) {
+    const auto it = std::lower_bound(Dict.begin(), Dict.end(), id_dosar,
+                                     [](const TDosarLoco *d, int id) { return d->id_dosar < id; });
+    if (it == Dict.end() || (*it)->id_dosar != id_dosar) {
         ouDosarLoco = nullptr;
         return false;
     }
-    ouDosarLoco = it->second.get();
+    ouDosarLoco = *it;
     return true;
 }
 

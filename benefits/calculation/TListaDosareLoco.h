@@ -3,9 +3,10 @@
 #include "benefits/calculation/UProceduriCalcul.h"
 #include "platform/db/Query.h"
 
-#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace UProceduriCalcul {
 
@@ -75,8 +76,16 @@ private:
     void CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateTime DataCalcul, TDateTime Azi,
                          std::unique_ptr<TIndexGradinita> &Index);
 
-    std::map<int, std::unique_ptr<TDosarLoco>> Dict;
-    std::unordered_map<int, std::unique_ptr<TPozitiePersoana>> DictPersoane;
+    TDosarLoco &IntrareNoua();
+
+    // The entries in key order. They live in blocks of a few dozen: one allocation per entry costs
+    // more with every case file the heap already holds, and one block for all would be fresh pages
+    // from the system at every run.
+    std::vector<TDosarLoco *> Dict;
+    std::vector<std::unique_ptr<TDosarLoco[]>> m_blocuri;
+    size_t m_inUltimulBloc = 0;
+    // (holder, position in Dict), ordered by holder
+    std::vector<std::pair<int, int>> DictPersoane;
 };
 
 } // namespace UProceduriCalcul

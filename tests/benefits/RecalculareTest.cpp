@@ -203,5 +203,25 @@ TEST_F(Recalculare, EachRunLooksTheKindergartenValuesUpAfresh)
               c);
 }
 
+TEST_F(Recalculare, FillingTheSetAgainStartsItAfresh)
+{
+    const int a = dosar(2, tdVMG, 1), b = dosar(2, tdVMG, 2), c = dosar(4, tdVMG, 3);
+    for (int d : {a, b, c})
+        fisa(d, cerere(d), Lei("0"));
+    copil(2, 0);
+    copil(4, 1);
+    TListaDosareLoco set;
+    set.Populeaza();
+    set.Populeaza();   // the counts of the first fill must not add up with the second's
+    EXPECT_EQ(set.Count(), 3);
+    for (auto [id, copii, nerepetenti] : {std::tuple{a, 1, 1}, std::tuple{b, 1, 1}, std::tuple{c, 1, 0}}) {
+        TDosarLoco *p = nullptr;
+        ASSERT_TRUE(set.GetPozitie(id, p));
+        EXPECT_EQ(p->id_dosar, id);
+        EXPECT_EQ(p->nr_copii, copii);
+        EXPECT_EQ(p->nr_copii_nerepetenti, nerepetenti);
+    }
+}
+
 } // namespace
 } // namespace testcalcul

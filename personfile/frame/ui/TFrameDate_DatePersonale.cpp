@@ -193,7 +193,7 @@ void TFrameDate_DatePersonale::construieste()
 
     // the field groups, stacked from the top of their tab
     for (const auto &g : Grupuri()) {
-        auto *box = new QGroupBox(g.Titlu);
+        auto *box = new QGroupBox(g.Titlu, coloane[size_t(g.Tab)]->parentWidget());
         box->setObjectName(QLatin1String(g.Nume));
         m_grupuri.insert(QLatin1String(g.Nume), box);
         auto *grid = new QGridLayout(box);

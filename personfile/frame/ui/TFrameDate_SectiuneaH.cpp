@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,7 +48,9 @@ QLabel *Eticheta(const QString &text, QWidget *parinte, QBoxLayout *l)
 
 void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
 {
-    auto *sus = new QWidget;
+    // every part is made inside its page: moving a finished subtree there would restyle each of its widgets
+    QWidget *parinte = coloana->parentWidget();
+    auto *sus = new QWidget(parinte);
     auto *sl = new QHBoxLayout(sus);
     sl->setContentsMargins(0, 0, 0, 0);
     auto *intrebare = Eticheta(QStringLiteral("FAMILIA sau PERSOANA INDREPTATITA gospodareste:"), sus, sl);
@@ -69,9 +72,10 @@ void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
     sl->addStretch();
     coloana->addWidget(sus);
 
-    RzPageControl2 = new QTabWidget;
+    RzPageControl2 = new QTabWidget(parinte);
     RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
-    RzPageControl2->setStyleSheet(QStringLiteral("QTabBar::tab { height: 50px; }"));   // captions of three lines
+    // captions of three lines; on the bar alone, so that the 82 items below keep the plain style
+    RzPageControl2->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 50px; }"));
     for (int n = 1; n <= 17; ++n) {
         auto *pagina = new QWidget;
         pagina->setObjectName(QStringLiteral("TabSheetH%1").arg(n));
@@ -109,7 +113,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
         pl->addStretch();
     }
 
-    auto *jos = new QWidget;
+    auto *jos = new QWidget(parinte);
     auto *jl = new QHBoxLayout(jos);
     jl->setContentsMargins(0, 0, 0, 0);
     RzBitBtn11 = new QPushButton(QStringLiteral("RzBitBtn11"), jos);

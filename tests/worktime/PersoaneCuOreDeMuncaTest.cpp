@@ -1,0 +1,127 @@
+#include "datamodel/TListaCuDosare.h"
+#include "datamodel/TabelePersoane.h"
+#include "worktime/PersoaneCuOreDeMunca.h"
+
+#include <gtest/gtest.h>
+
+using namespace UStructuriDate;
+
+namespace {
+
+// Lists of the caller's own, in memory: a few holders among `altePersoane` persons whose case files
+// have no sheets, so that the rows are found both by a walk over a list and by a lookup each.
+struct Oras
+{
+    TListaPERSOANE Persoane{false};
+    TListaDOSARE Dosare{false};
+    TListaLISTA_FISE_CALCUL_DOSAR Fise{false};
+    int urmatoareaFisa = 1;
+
+    void persoana(int id, const char *nume, const char *prenume)
+    {
+        auto p = std::make_shared<TPERSOANE>();
+        p->InitializarePozitieNoua();
+        p->ID_PERSOANA = id;
+        p->NUME = QString::fromUtf8(nume);
+        p->PRENUME = QString::fromUtf8(prenume);
+        Persoane.AdaugaLaDictDinExterior(p);
+    }
+    void dosar(int id, int titular)
+    {
+        auto d = std::make_shared<TDOSARE>();
+        d->InitializarePozitieNoua();
+        d->ID_DOSAR = id;
+        d->ID_PERSOANA = titular;
+        Dosare.AdaugaLaDictDinExterior(d);
+    }
+    void fisa(int dosar, int ore)
+    {
+        auto f = std::make_shared<TLISTA_FISE_CALCUL_DOSAR>();
+        f->InitializarePozitieNoua();
+        f->ID_FISA_CALCUL = urmatoareaFisa++;
+        f->ID_DOSAR = dosar;
+        f->NR_ORE_MUNCA_CALCULAT = Currency::FromLei(ore);
+        Fise.AdaugaLaDictDinExterior(f);
+    }
+};
+
+void Construieste(Oras &o, int altePersoane)
+{
+    for (int i = 0; i < altePersoane; ++i) {
+        o.persoana(1000 + i, "Zamfir", "Nimeni");
+        o.dosar(1000 + i, 1000 + i);   // a case file without sheets
+    }
+    o.persoana(7, "Ţurcanu", "Ion");
+    o.persoana(3, "Stan", "Ana");
+    o.persoana(5, "Ştefan", "Maria");
+    o.persoana(9, "Albu", "Dan");   // a holder whose sheets computed no hours
+    o.dosar(10, 7);
+    o.dosar(11, 7);   // a second case file of the same holder
+    o.dosar(12, 3);
+    o.dosar(13, 5);
+    o.dosar(14, 9);
+    o.dosar(15, 8);   // a holder the persons list lacks
+    o.fisa(10, 20);
+    o.fisa(11, 5);
+    o.fisa(12, 0);
+    o.fisa(12, 12);
+    o.fisa(13, 40);
+    o.fisa(14, 0);
+    o.fisa(15, 3);
+    o.fisa(99, 8);   // a sheet whose case file is gone
+    o.Persoane.Sortare(1, true);
+    o.Dosare.Sortare(true);
+    o.Fise.Sortare(true);
+}
+
+} // namespace
+
+TEST(PersoaneCuOreDeMunca, EachHolderWithHoursOnceInNameOrderHoweverTheRowsAreFound)
+{
+    for (int altePersoane : {0, 200}) {
+        SCOPED_TRACE(altePersoane);
+        Oras o;
+        Construieste(o, altePersoane);
+        TListaPersoaneCuOreDeMunca l;
+        l.PopuleazaDict(o.Fise, o.Dosare, o.Persoane);
+        std::vector<std::pair<int, QString>> vazute;
+        for (const TPersoanaCuOreDeMunca *p : l.Lista)
+            vazute.emplace_back(p->id_persoana, p->NumeSiPrenume);
+        const std::vector<std::pair<int, QString>> asteptate{
+            {8, QString()}, {3, QStringLiteral("Stan Ana")}, {5, QStringLiteral("Ştefan Maria")},
+            {7, QStringLiteral("Ţurcanu Ion")}};
+        EXPECT_EQ(vazute, asteptate);
+        for (const auto &[id, nume] : asteptate) {
+            TPersoanaCuOreDeMunca *p = nullptr;
+            ASSERT_TRUE(l.GetPersoana(id, p));
+            EXPECT_EQ(p->NumeSiPrenume, nume);
+        }
+        TPersoanaCuOreDeMunca *p = nullptr;
+        EXPECT_FALSE(l.GetPersoana(9, p));
+        EXPECT_EQ(p, nullptr);
+    }
+}
+
+TEST(PersoaneCuOreDeMunca, AHolderAddedLaterIsFoundAndTheOthersKeepTheirEntries)
+{
+    Oras o;
+    Construieste(o, 0);
+    TListaPersoaneCuOreDeMunca l;
+    l.PopuleazaDict(o.Fise, o.Dosare, o.Persoane);
+    TPersoanaCuOreDeMunca *stan = nullptr;
+    ASSERT_TRUE(l.GetPersoana(3, stan));
+    for (int i = 0; i < 100; ++i)
+        l.AdaugaPozitie(2000 + i);   // enough to grow the storage
+    l.AdaugaPozitie(9);
+    l.AdaugaPozitie(3);   // already there: no second entry
+    l.Sortare();
+    ASSERT_EQ(l.Lista.size(), 105u);
+    TPersoanaCuOreDeMunca *p = nullptr;
+    ASSERT_TRUE(l.GetPersoana(9, p));
+    EXPECT_EQ(p->NumeSiPrenume, QStringLiteral("Albu Dan"));
+    EXPECT_EQ(l.Lista[101], p) << "after the 101 entries without a name";
+    ASSERT_TRUE(l.GetPersoana(3, p));
+    EXPECT_EQ(p, stan);
+    EXPECT_EQ(stan->NumeSiPrenume, QStringLiteral("Stan Ana"));
+    EXPECT_TRUE(l.GetPersoana(2050, p));
+}
