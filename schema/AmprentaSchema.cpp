@@ -33,6 +33,17 @@ QString faraNumeDatDeMotor(const QString &nume)
     return numeDatDeMotor(nume) ? QStringLiteral("*") : nume;
 }
 
+// Rows whose own name (their second field) loses the engine's numbering.
+QStringList cuNumeleFaraNumarDeMotor(QStringList randuri)
+{
+    for (QString &l : randuri) {
+        QStringList c = l.split(u'|');
+        c[1] = faraNumeDatDeMotor(c[1]);
+        l = c.join(u'|');
+    }
+    return randuri;
+}
+
 } // namespace
 
 QStringList AmprentaBazei(db::Transaction &tr, db::Query &q)
@@ -72,12 +83,7 @@ QStringList AmprentaBazei(db::Transaction &tr, db::Query &q)
                     "(select trim(x.rdb$relation_name) from rdb$indices x where x.rdb$index_name = i.rdb$foreign_key) "
                     "from rdb$indices i where coalesce(i.rdb$system_flag, 0) = 0"),
                 indici);
-        for (QString &l : indici) {
-            QStringList c = l.split(u'|');
-            c[1] = faraNumeDatDeMotor(c[1]);
-            l = c.join(u'|');
-        }
-        out << indici;
+        out << cuNumeleFaraNumarDeMotor(indici);
         // NOT NULL rules are in the fields above; their constraints carry only made-up names
         QStringList constrangeri;
         randuriAmprenta(q, QStringLiteral("constrangere"),
@@ -91,12 +97,7 @@ QStringList AmprentaBazei(db::Transaction &tr, db::Query &q)
                     "from rdb$relation_constraints c left join rdb$ref_constraints r on r.rdb$constraint_name = c.rdb$constraint_name "
                     "where c.rdb$constraint_type <> 'NOT NULL'"),
                 constrangeri);
-        for (QString &l : constrangeri) {
-            QStringList c = l.split(u'|');
-            c[1] = faraNumeDatDeMotor(c[1]);
-            l = c.join(u'|');
-        }
-        out << constrangeri;
+        out << cuNumeleFaraNumarDeMotor(constrangeri);
         randuriAmprenta(q, QStringLiteral("trigger"),
                 QStringLiteral("select trim(rdb$trigger_name), trim(rdb$relation_name), rdb$trigger_type, "
                                "rdb$trigger_sequence, coalesce(rdb$trigger_inactive, 0), rdb$trigger_source "
