@@ -38,14 +38,6 @@ public:
     int nr_dosar = -1;   // for the messages
 };
 
-// The holder of case files and the ids of those files.
-class TPozitiePersoana
-{
-public:
-    int id_persoana = -1;
-    std::unordered_map<int, int> DictDosare;
-};
-
 // The working set of one recalculation of every case file that has a sheet.
 class TListaDosareLoco
 {

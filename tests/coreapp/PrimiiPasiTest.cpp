@@ -13,6 +13,7 @@
 #include "personfile/ui/TFisaPersonala.h"
 #include "platform/ui/FerestreModale.h"
 #include "reports/ui/URapoarteGenerale.h"
+#include "tests/coreapp/BazaPornire.h"
 #include "tests/datamodel/BazaTest.h"
 
 #include <QApplication>
@@ -36,28 +37,14 @@
 
 namespace {
 
-// The cache loaded as the start-up leaves it, the service account logged in.
-class PrimiiPasi : public ::testing::Test
+class PrimiiPasi : public BazaPornire
 {
 protected:
-    void SetUp() override
-    {
-        testdate::PregatesteBazaReala(tmp);
-        A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
-        IdUtilizatorLogat = -1;
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
-    }
     void TearDown() override
     {
         ArataFereastraModala = [](QDialog &d) { return d.exec(); };
-        ElibereazaCache();
+        BazaPornire::TearDown();
     }
-
-    testsupport::TempDatabase tmp;
-    std::unique_ptr<testdate::Statie> A;
-    MesajeInregistrate mesaje;
 };
 
 // A left click as the window system delivers it: what the picture leaves unanswered goes to its panel.

@@ -60,6 +60,7 @@
 #include "reports/ui/TRaport_Incalzire_Anexa1b.h"
 #include "reports/ui/TRaport_Statistic1.h"
 #include "reports/ui/URapoarteGenerale.h"
+#include "tests/coreapp/BazaPornire.h"
 #include "tests/datamodel/BazaTest.h"
 #include "worktime/ui/UCereInfoDosar.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
@@ -77,23 +78,8 @@
 
 namespace titluriferestre {
 
-class TitluriFerestre : public ::testing::Test
+class TitluriFerestre : public BazaPornire
 {
-protected:
-    void SetUp() override
-    {
-        testdate::PregatesteBazaReala(tmp);
-        A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
-        IdUtilizatorLogat = -1;
-        GlobalTR->StartTransaction();
-        CreeazaCache();
-        GlobalTR->Commit();
-    }
-    void TearDown() override { ElibereazaCache(); }
-
-    testsupport::TempDatabase tmp;
-    std::unique_ptr<testdate::Statie> A;
-    MesajeInregistrate mesaje;
 };
 
 template <class F>
