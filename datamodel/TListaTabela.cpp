@@ -354,7 +354,9 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
 {
     const int cheie = rand.*m_d.Cheie;   // `rand` may be the master row that leaves below
     const QString &numeCheie = m_d.ColoanaCheie().Nume;
-    const int64_t tranzactie = IdTranzactie(Q);
+    // noted before the first statement: one that fails after the row was already marked or
+    // deleted leaves the transaction holding that write, which a refresh before its rollback can see
+    noteazaScriere(IdTranzactie(Q), {cheie});
     try {
         if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
             // these tables' delete audit reads the deleter from the row itself, which the insert
@@ -372,18 +374,17 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
         S.ExecSQL();
         db::Query &D = InstructiunePastrata(Q, m_sqlDelete);
         D.ParamByName(numeCheie).SetAsInteger(cheie);
-        D.ExecSQL();
+        ExecutaPesteRanduriSterse(D, true);   // a delete trigger may clear the markers itself
     } catch (const db::ConflictError &) {
         conflict(cheie, Q);
     }
     db::Query &S =
         InstructiunePastrata(Q, QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
     S.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
-    S.ExecSQL();
+    ExecutaPesteRanduriSterse(S);
     m_dict.erase(cheie);
     m_hashRand.erase(cheie);
     marcheazaCopie(cheie);
-    noteazaScriere(tranzactie, {cheie});
 }
 
 // ---- bulk writes

@@ -771,3 +771,42 @@ TEST_F(ListaTabela, AWriteThenARollbackLeavesTheListEqualToTheTable)
         EgalaCuTabela(l, c.Scriere);
     }
 }
+
+// A delete whose last statement fails has already removed its row inside the transaction; a
+// refresh before the rollback sees that, and the row comes back once the rollback is done.
+TEST_F(ListaTabela, ADeleteThatFailsLateIsReadAgainAfterItsRollback)
+{
+    A->Exec("CREATE EXCEPTION E_REFUZ 'refuzat'");
+    A->Exec("CREATE TRIGGER REFUZ_MARCAJ FOR TMP_FOR_DELETE BEFORE DELETE AS BEGIN "
+            "IF (OLD.PENTRU_TABELA = 'DOSARE') THEN EXCEPTION E_REFUZ; END");
+    A->Activeaza();
+    TListaPERSOANE persoane(true);
+    TListaDOSARE dosare(true);
+    int dosar = 0;
+    scrie(*A, [&](db::Query &q) {
+        auto p = std::make_shared<TPERSOANE>();
+        p->InitializarePozitieNoua();
+        p->NUME = "Pop";
+        auto d = std::make_shared<TDOSARE>();
+        d->InitializarePozitieNoua();
+        d->ID_PERSOANA = persoane.FaInsert(p, q);
+        d->NR_DOSAR = 5;
+        d->DATA_DOSAR = TDateTime::FromDate(QDate(2026, 3, 2));
+        d->TIP_DOSAR = 1;
+        d->STADIU = "P";
+        dosar = dosare.FaInsert(d, q);
+    });
+    db::DataModule &dm = *A->DM;
+    {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        TListaDOSARE::PtrRand d;
+        ASSERT_TRUE(dosare.GetDOSARE(dosar, d));
+        EXPECT_THROW(dosare.FaDelete(*d, dm.Q), db::Error);
+        dosare.Lista();   // a window shown again before the rollback
+    }
+    dosare.Lista();
+    TListaDOSARE::PtrRand d;
+    ASSERT_TRUE(dosare.GetDOSARE(dosar, d)) << "the rolled-back delete left the case file out of the list";
+    EXPECT_EQ(d->STADIU, "P");
+}
