@@ -1,8 +1,9 @@
 // The decision documents of a month on a generated database:
-//   velor_bench_decisiondocs [--runs N] [--pagini P] [--luna L] DATABASE
+//   velor_bench_decisiondocs [--runs N] [--pagini P] [--luna L] [--pdf FILE] DATABASE
 // Prints tab-separated lines (measure, item, count, ms): composing the texts of every decision of
 // the run, and writing P decision pages (the month's decisions over again when it has fewer) as one
-// PDF. Nothing is saved: the run's transaction is rolled back.
+// PDF. Nothing is saved: the run's transaction is rolled back. --pdf keeps the last run's PDF, so that
+// two builds' pages can be compared.
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     p.addOption({"runs", "repetitions (median; default 3)", "N", "3"});
     p.addOption({"pagini", "decision pages in the PDF (default 1000)", "P", "1000"});
     p.addOption({"luna", "working month (default 3)", "L", "3"});
+    p.addOption({"pdf", "keep the last run's PDF at FILE", "FILE"});
     p.addPositionalArgument("DATABASE", "database file or host/port:path");
     p.process(app);
     if (p.positionalArguments().size() != 1)
@@ -83,6 +85,7 @@ int main(int argc, char **argv)
             throw EroareAplicatie(QStringLiteral("Luna aleasa nu are nicio dispozitie de emis"));
 
         QTemporaryDir dir;
+        const QString pdf = p.isSet("pdf") ? p.value("pdf") : dir.filePath(QStringLiteral("Dispozitii.PDF"));
         std::vector<double> scrieri;
         for (int i = 0; i < runs; ++i) {
             TDispozitiaPrimarului_Documente_Raport raport;
@@ -91,7 +94,7 @@ int main(int argc, char **argv)
                 raport.AdaugaDispozitie(compuse[size_t(k) % compuse.size()]);
             QElapsedTimer t;
             t.start();
-            raport.PublicaDocumentul(dir.filePath(QStringLiteral("Dispozitii.PDF")), QStringLiteral("Dispozitii.PDF"),
+            raport.PublicaDocumentul(pdf, QStringLiteral("Dispozitii.PDF"),
                                      DataYMD(data), TitluDispozitiiLuna(data), nullptr);
             scrieri.push_back(t.nsecsElapsed() / 1e6);
         }

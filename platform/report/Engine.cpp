@@ -4,7 +4,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace report {
 
@@ -27,28 +29,66 @@ int textFlags(const Cell &c)
 
 // Only <b> and </b> are markup: a text that happens to hold "<" or "&" prints as written, and
 // blanks and line breaks stay where the text put them.
-QString richText(const QString &text)
+QString richMarkup(const QString &text)
 {
     QString t = text.toHtmlEscaped();
     t.replace(QLatin1String("&lt;b&gt;"), QLatin1String("<b>"), Qt::CaseInsensitive);
     t.replace(QLatin1String("&lt;/b&gt;"), QLatin1String("</b>"), Qt::CaseInsensitive);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return QLatin1String("<div style=\"white-space:pre-wrap\">") + t + QLatin1String("</div>");
+    return t;
 }
 
-std::unique_ptr<QTextDocument> richDocument(const QString &text, const QFont &font, const Cell &c, double widthPx,
+QString richHtml(QStringView markup)
+{
+    const QLatin1String open("<div style=\"white-space:pre-wrap\">"), close("</div>");
+    QString html;
+    html.reserve(open.size() + markup.size() + close.size());
+    html.append(open).append(markup).append(close);
+    return html;
+}
+
+std::unique_ptr<QTextDocument> richDocument(QStringView markup, const QFont &font, const Cell &c, double widthPx,
                                             const QPaintDevice &device)
 {
     auto doc = std::make_unique<QTextDocument>();
-    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(&device));
     doc->setDefaultFont(font);
     doc->setDocumentMargin(0);
     QTextOption option(c.align & Qt::AlignHorizontal_Mask);
     option.setWrapMode(c.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     doc->setDefaultTextOption(option);
-    doc->setHtml(richText(text));
+    // Without a layout yet the text is only parsed; it is laid out once below, at its width, and its
+    // lines keep their glyphs, so that drawing them does not shape the text again.
+    doc->setHtml(richHtml(markup));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(&device));
     doc->setTextWidth(std::max(1.0, widthPx));
     return doc;
+}
+
+// The lines of a rich text, each a paragraph of its own, when every one opens and closes its own bold
+// runs; a bold run over a line break keeps the text whole (empty answer).
+std::vector<QStringView> ownParagraphs(const QString &markup)
+{
+    std::vector<QStringView> lines;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype end = markup.indexOf(QLatin1Char('\n'), from);
+        const QStringView line = QStringView(markup).mid(from, (end < 0 ? markup.size() : end) - from);
+        int depth = 0;
+        for (qsizetype i = line.indexOf(QLatin1Char('<')); i >= 0; i = line.indexOf(QLatin1Char('<'), i + 1)) {
+            if (line.mid(i, 3).compare(QLatin1String("<b>"), Qt::CaseInsensitive) == 0)
+                ++depth;
+            else if (line.mid(i, 4).compare(QLatin1String("</b>"), Qt::CaseInsensitive) == 0 && --depth < 0)
+                return {};
+        }
+        if (depth != 0)
+            return {};
+        lines.push_back(line);
+        if (end < 0)
+            return lines;
+        from = end + 1;
+    }
 }
 
 // Lays out one design page's bands, opening output pages as they fill.
@@ -169,7 +209,7 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         const double widthPx = (c.rect.width() * span - 2 * c.padding) * m_pxPerMmX;
         double textPx;
         if (c.html) {
-            textPx = richDocument(text, cb.cells[i].font, c, widthPx, m_device)->size().height();
+            textPx = richText(text, cb.cells[i].font, c, widthPx).height;
         } else {
             const QFontMetricsF fm(cb.cells[i].font, &m_device);
             textPx = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text).height();
@@ -323,23 +363,62 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
     }
 }
 
+PreparedReport::RichText PreparedReport::richText(const QString &text, const QFont &font, const Cell &c,
+                                                 double widthPx) const
+{
+    RichText r;
+    const QString markup = richMarkup(text);
+    const std::vector<QStringView> lines = ownParagraphs(markup);
+    if (lines.empty()) {
+        std::shared_ptr<const QTextDocument> doc = richDocument(markup, font, c, widthPx, m_device);
+        r.height = doc->size().height();
+        r.paragraphs.push_back(std::move(doc));
+        return r;
+    }
+    // the layout works in 1/64 pixel: widths that round alike lay out alike
+    const QString suffix = QLatin1Char('\x1f') + font.key() + QLatin1Char('\x1f') +
+                           QString::number(int(c.align & Qt::AlignHorizontal_Mask)) + QLatin1Char(c.wordWrap ? 'w' : 'n') +
+                           QString::number(qRound64(std::max(1.0, widthPx) * 64));
+    // enough for the fixed paragraphs of any layout; the text of one row alone never fills it
+    constexpr qsizetype MostParagraphs = 2048;
+    for (const QStringView line : lines) {
+        QString key;
+        key.reserve(line.size() + suffix.size());
+        key.append(line).append(suffix);
+        std::shared_ptr<const QTextDocument> doc = m_paragraphs.value(key);
+        if (!doc) {
+            if (m_paragraphs.size() >= MostParagraphs)
+                m_paragraphs.clear();
+            doc = richDocument(line, font, c, widthPx, m_device);
+            m_paragraphs.insert(key, doc);
+        }
+        r.height += doc->size().height();
+        r.paragraphs.push_back(std::move(doc));
+    }
+    return r;
+}
+
 void PreparedReport::drawRich(const QString &text, const QFont &font, const Cell &c, const QRectF &inner,
                               QPainter &p) const
 {
-    const auto doc = richDocument(text, font, c, inner.width(), m_device);
+    const RichText r = richText(text, font, c, inner.width());
     double dy = 0;
-    const double free = inner.height() - doc->size().height();
+    const double free = inner.height() - r.height;
     if (c.align & Qt::AlignVCenter)
         dy = std::max(0.0, free / 2);
     else if (c.align & Qt::AlignBottom)
         dy = std::max(0.0, free);
-    p.save();
-    p.translate(inner.left(), inner.top() + dy);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    ctx.clip = QRectF(0, -dy, inner.width(), inner.height());
-    doc->documentLayout()->draw(&p, ctx);
-    p.restore();
+    double y = 0;
+    for (const auto &doc : r.paragraphs) {
+        p.save();
+        p.translate(inner.left(), inner.top() + dy + y);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        ctx.clip = QRectF(0, -dy - y, inner.width(), inner.height());
+        doc->documentLayout()->draw(&p, ctx);
+        p.restore();
+        y += doc->size().height();
+    }
 }
 
 void Render(const Report &report, QPagedPaintDevice &device)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class QTextDocument;
+
 namespace report {
 
 enum class BandKind { ReportTitle, PageHeader, ColumnHeader, GroupHeader, Row, GroupFooter, Summary, PageFooter };
@@ -61,6 +63,13 @@ private:
     const CompiledBand &compiled(const Band &band) const { return *m_bands.value(&band); }
     double measure(const Band &band, const EvalContext &ctx) const;
     void layOut(const Page &page);
+    // The laid-out paragraphs of a rich text, top to bottom, and their total height in pixels.
+    struct RichText
+    {
+        std::vector<std::shared_ptr<const QTextDocument>> paragraphs;
+        double height = 0;
+    };
+    RichText richText(const QString &text, const QFont &font, const Cell &c, double widthPx) const;
     void drawRich(const QString &text, const QFont &font, const Cell &c, const QRectF &inner, QPainter &p) const;
     void drawBand(const Band &band, double left, double top, double height, const EvalContext &ctx, QPainter &p) const;
 
@@ -69,6 +78,9 @@ private:
     double m_pxPerMmX, m_pxPerMmY;
     QHash<const Band *, std::shared_ptr<CompiledBand>> m_bands;
     std::vector<PreparedPage> m_pages;
+    // Paragraphs laid out once for every page that prints them (a decision's fixed articles): key
+    // is the paragraph with its font, alignment and width. Emptied when full.
+    mutable QHash<QString, std::shared_ptr<const QTextDocument>> m_paragraphs;
 };
 
 // Lays out and draws every page on a printer, a preview's printer or a PDF writer.
