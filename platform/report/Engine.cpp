@@ -51,18 +51,21 @@ std::unique_ptr<QTextDocument> richDocument(QStringView markup, const QFont &fon
                                             const QPaintDevice &device)
 {
     auto doc = std::make_unique<QTextDocument>();
+    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(&device));
     doc->setDefaultFont(font);
     doc->setDocumentMargin(0);
     QTextOption option(c.align & Qt::AlignHorizontal_Mask);
     option.setWrapMode(c.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     doc->setDefaultTextOption(option);
-    // Without a layout yet the text is only parsed; it is laid out once below, at its width, and its
-    // lines keep their glyphs, so that drawing them does not shape the text again.
-    doc->setHtml(richHtml(markup));
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        b.layout()->setCacheEnabled(true);
-    doc->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(&device));
     doc->setTextWidth(std::max(1.0, widthPx));
+    // The text is laid out once, as it is set, at its width; its lines keep their glyphs (enabled
+    // between the change and its layout), so that drawing them does not shape the text again.
+    QTextDocument *d = doc.get();
+    QObject::connect(d, &QTextDocument::contentsChange, d, [d] {
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            b.layout()->setCacheEnabled(true);
+    });
+    doc->setHtml(richHtml(markup));
     return doc;
 }
 
