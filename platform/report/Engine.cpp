@@ -70,9 +70,12 @@ std::unique_ptr<QTextDocument> richDocument(QStringView markup, const QFont &fon
 }
 
 // The lines of a rich text, each a paragraph of its own, when every one opens and closes its own bold
-// runs; a bold run over a line break keeps the text whole (empty answer).
+// runs; a bold run over a line break keeps the text whole (empty answer), and so does a break first
+// or last, which the markup's reader takes otherwise than between two lines.
 std::vector<QStringView> ownParagraphs(const QString &markup)
 {
+    if (markup.startsWith(QLatin1Char('\n')) || markup.endsWith(QLatin1Char('\n')))
+        return {};
     std::vector<QStringView> lines;
     qsizetype from = 0;
     while (true) {
