@@ -4,7 +4,10 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringBuilder>
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 using namespace UStructuriDate;
 
@@ -32,6 +35,51 @@ void PentruCheile(const Lista &lista, int Row::*cheie, const std::vector<int> &c
         if (k != chei.end() && *k == r.*cheie)
             f(r);
     });
+}
+
+// Sorts `v` by `less` in buckets bounded by a sample of the items, then each bucket alone. A comparison
+// then reads one item against bounds that stay in cache, or items of one small bucket, where one big sort
+// would read data of the whole list at each of its levels and miss the caches more the longer the list.
+template <class T, class Less>
+void SorteazaInGaleti(std::vector<T> &v, Less less)
+{
+    constexpr size_t marime = 256;   // items per bucket, about
+    constexpr size_t esantionPeGaleata = 8;
+    const size_t n = v.size();
+    if (n < 4 * marime) {
+        std::sort(v.begin(), v.end(), less);
+        return;
+    }
+    const size_t galeti = n / marime;
+    std::vector<T> limite(galeti * esantionPeGaleata);
+    for (size_t i = 0; i < limite.size(); ++i)
+        limite[i] = v[i * n / limite.size()];
+    std::sort(limite.begin(), limite.end(), less);
+    for (size_t g = 1; g < galeti; ++g)
+        limite[g - 1] = limite[g * esantionPeGaleata];
+    limite.resize(galeti - 1);
+    // an item's bucket is the number of bounds not after it
+    std::vector<uint32_t> galeata(n);
+    std::vector<size_t> inceput(galeti + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        galeata[i] = uint32_t(std::upper_bound(limite.begin(), limite.end(), v[i], less) - limite.begin());
+        ++inceput[galeata[i] + 1];
+    }
+    std::partial_sum(inceput.begin(), inceput.end(), inceput.begin());
+    std::vector<size_t> urmator(inceput.begin(), inceput.end() - 1);
+    std::vector<T> rezultat(n);
+    for (size_t i = 0; i < n; ++i)
+        rezultat[urmator[galeata[i]]++] = v[i];
+    for (size_t g = 0; g < galeti; ++g)
+        std::sort(rezultat.begin() + inceput[g], rezultat.begin() + inceput[g + 1], less);
+    v.swap(rezultat);
+}
+
+// Built in one allocation: a temporary freed per holder would leave the heap's small free lists as long
+// as the list, for the next large allocation to walk.
+QString NumeSiPrenume(const TPERSOANE &p)
+{
+    return p.NUME % QLatin1Char(' ') % p.PRENUME;
 }
 
 void Unice(std::vector<int> &v)
@@ -87,7 +135,7 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
         // a holder whose person the list lacks still counts, without a name
         for (; *t < r.ID_PERSOANA; ++t)
             adauga(*t, QString());
-        adauga(*t++, r.NUME + QLatin1Char(' ') + r.PRENUME);
+        adauga(*t++, NumeSiPrenume(r));
     });
     for (; t != titulari.end(); ++t)
         adauga(*t, QString());
@@ -105,7 +153,7 @@ void TListaPersoaneCuOreDeMunca::AdaugaPozitie(int id_persoana)
     TListaPERSOANE &persoane = m_persoane ? *m_persoane : *Cache->ListaPERSOANE;
     TListaPERSOANE::PtrRand r;
     if (persoane.GetPERSOANE(id_persoana, r))
-        p.NumeSiPrenume = r->NUME + QLatin1Char(' ') + r->PRENUME;
+        p.NumeSiPrenume = NumeSiPrenume(*r);
     m_dupaId.emplace(poz, id_persoana, &p);
 }
 
@@ -119,30 +167,42 @@ bool TListaPersoaneCuOreDeMunca::GetPersoana(int id_persoana, TPersoanaCuOreDeMu
 
 void TListaPersoaneCuOreDeMunca::Sortare()
 {
-    // the order of ComparaText, by collation keys made once per name rather than per comparison
+    // the order of ComparaText, then by id
     static const QCollator colator = [] {
         QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
         c.setCaseSensitivity(Qt::CaseSensitive);
         return c;
     }();
-    struct Cheie
+    // the names copied side by side into one block, and sorted as small items that point into it: a
+    // comparison reads the two items and their texts, not an entry, its string header and its text
+    struct Element
     {
-        QCollatorSortKey k;
+        uint32_t inceput, lungime;
+        int id;
         TPersoanaCuOreDeMunca *p;
     };
-    std::vector<Cheie> chei;
-    chei.reserve(Dict.size());
-    for (auto &p : Dict)
-        chei.push_back({colator.sortKey(p.NumeSiPrenume), &p});
-    std::sort(chei.begin(), chei.end(), [](const Cheie &a, const Cheie &b) {
-        if (int c = a.k.compare(b.k))
+    size_t total = 0;
+    for (const auto &x : Dict)
+        total += size_t(x.NumeSiPrenume.size());
+    std::vector<char16_t> text(total);
+    std::vector<Element> e;
+    e.reserve(Dict.size());
+    total = 0;
+    for (auto &x : Dict) {
+        const uint32_t lungime = uint32_t(x.NumeSiPrenume.size());
+        std::copy_n(x.NumeSiPrenume.utf16(), lungime, text.data() + total);
+        e.push_back({uint32_t(total), lungime, x.id_persoana, &x});
+        total += lungime;
+    }
+    SorteazaInGaleti(e, [&](const Element &a, const Element &b) {
+        const QStringView x(text.data() + a.inceput, a.lungime), y(text.data() + b.inceput, b.lungime);
+        if (int c = colator.compare(x, y))
             return c < 0;
-        if (int c = QString::compare(a.p->NumeSiPrenume, b.p->NumeSiPrenume, Qt::CaseSensitive))
+        if (int c = x.compare(y, Qt::CaseSensitive))
             return c < 0;
-        return a.p->id_persoana < b.p->id_persoana;
+        return a.id < b.id;
     });
-    Lista.clear();
-    Lista.reserve(chei.size());
-    for (const Cheie &c : chei)
-        Lista.push_back(c.p);
+    Lista.resize(e.size());
+    for (size_t i = 0; i < e.size(); ++i)
+        Lista[i] = e[i].p;
 }
