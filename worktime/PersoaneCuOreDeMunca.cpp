@@ -37,20 +37,23 @@ void PentruCheile(const Lista &lista, int Row::*cheie, const std::vector<int> &c
     });
 }
 
-// Sorts `v` by `less` in buckets bounded by a sample of the items, then each bucket alone. A comparison
-// then reads one item against bounds that stay in cache, or items of one small bucket, where one big sort
-// would read data of the whole list at each of its levels and miss the caches more the longer the list.
+// Sorts `v` by `less` into `rezultat`, in buckets bounded by a sample of the items, then each bucket
+// alone. A comparison then reads one item against bounds that stay in cache, or items of one small bucket,
+// where one big sort would read data of the whole list at each of its levels and miss the caches more the
+// longer the list. Besides `rezultat` it takes little memory: fresh pages cost more than the comparisons.
 template <class T, class Less>
-void SorteazaInGaleti(std::vector<T> &v, Less less)
+void SorteazaInGaleti(const std::vector<T> &v, std::vector<T> &rezultat, Less less)
 {
     constexpr size_t marime = 256;   // items per bucket, about
     constexpr size_t esantionPeGaleata = 8;
     const size_t n = v.size();
+    rezultat.resize(n);
     if (n < 4 * marime) {
-        std::sort(v.begin(), v.end(), less);
+        std::copy(v.begin(), v.end(), rezultat.begin());
+        std::sort(rezultat.begin(), rezultat.end(), less);
         return;
     }
-    const size_t galeti = n / marime;
+    const size_t galeti = std::min<size_t>(n / marime, 65536);
     std::vector<T> limite(galeti * esantionPeGaleata);
     for (size_t i = 0; i < limite.size(); ++i)
         limite[i] = v[i * n / limite.size()];
@@ -59,20 +62,18 @@ void SorteazaInGaleti(std::vector<T> &v, Less less)
         limite[g - 1] = limite[g * esantionPeGaleata];
     limite.resize(galeti - 1);
     // an item's bucket is the number of bounds not after it
-    std::vector<uint32_t> galeata(n);
+    std::vector<uint16_t> galeata(n);
     std::vector<size_t> inceput(galeti + 1, 0);
     for (size_t i = 0; i < n; ++i) {
-        galeata[i] = uint32_t(std::upper_bound(limite.begin(), limite.end(), v[i], less) - limite.begin());
+        galeata[i] = uint16_t(std::upper_bound(limite.begin(), limite.end(), v[i], less) - limite.begin());
         ++inceput[galeata[i] + 1];
     }
     std::partial_sum(inceput.begin(), inceput.end(), inceput.begin());
     std::vector<size_t> urmator(inceput.begin(), inceput.end() - 1);
-    std::vector<T> rezultat(n);
     for (size_t i = 0; i < n; ++i)
         rezultat[urmator[galeata[i]]++] = v[i];
     for (size_t g = 0; g < galeti; ++g)
         std::sort(rezultat.begin() + inceput[g], rezultat.begin() + inceput[g + 1], less);
-    v.swap(rezultat);
 }
 
 // Built in one allocation: a temporary freed per holder would leave the heap's small free lists as long
@@ -173,36 +174,15 @@ void TListaPersoaneCuOreDeMunca::Sortare()
         c.setCaseSensitivity(Qt::CaseSensitive);
         return c;
     }();
-    // the names copied side by side into one block, and sorted as small items that point into it: a
-    // comparison reads the two items and their texts, not an entry, its string header and its text
-    struct Element
-    {
-        uint32_t inceput, lungime;
-        int id;
-        TPersoanaCuOreDeMunca *p;
-    };
-    size_t total = 0;
-    for (const auto &x : Dict)
-        total += size_t(x.NumeSiPrenume.size());
-    std::vector<char16_t> text(total);
-    std::vector<Element> e;
-    e.reserve(Dict.size());
-    total = 0;
-    for (auto &x : Dict) {
-        const uint32_t lungime = uint32_t(x.NumeSiPrenume.size());
-        std::copy_n(x.NumeSiPrenume.utf16(), lungime, text.data() + total);
-        e.push_back({uint32_t(total), lungime, x.id_persoana, &x});
-        total += lungime;
-    }
-    SorteazaInGaleti(e, [&](const Element &a, const Element &b) {
-        const QStringView x(text.data() + a.inceput, a.lungime), y(text.data() + b.inceput, b.lungime);
-        if (int c = colator.compare(x, y))
+    std::vector<TPersoanaCuOreDeMunca *> p;
+    p.reserve(Dict.size());
+    for (auto &x : Dict)
+        p.push_back(&x);
+    SorteazaInGaleti(p, Lista, [](const TPersoanaCuOreDeMunca *a, const TPersoanaCuOreDeMunca *b) {
+        if (int c = colator.compare(a->NumeSiPrenume, b->NumeSiPrenume))
             return c < 0;
-        if (int c = x.compare(y, Qt::CaseSensitive))
+        if (int c = QString::compare(a->NumeSiPrenume, b->NumeSiPrenume, Qt::CaseSensitive))
             return c < 0;
-        return a.id < b.id;
+        return a->id_persoana < b->id_persoana;
     });
-    Lista.resize(e.size());
-    for (size_t i = 0; i < e.size(); ++i)
-        Lista[i] = e[i].p;
 }
