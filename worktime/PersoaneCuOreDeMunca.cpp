@@ -164,7 +164,7 @@ public:
     }
     void adauga(TPersoanaCuOreDeMunca *p)
     {
-        const QString &t = p->NumeSiPrenume;
+        const QStringView t = p->NumeSiPrenume;   // QString::utf16() would give a null name a buffer
         nume.push_back({uint32_t(m_text.size()), uint32_t(t.size()), p->id_persoana, p});
         m_text.insert(m_text.end(), t.utf16(), t.utf16() + t.size());
     }
