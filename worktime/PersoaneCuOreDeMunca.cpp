@@ -4,7 +4,10 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringBuilder>
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 using namespace UStructuriDate;
 
@@ -32,6 +35,13 @@ void PentruCheile(const Lista &lista, int Row::*cheie, const std::vector<int> &c
         if (k != chei.end() && *k == r.*cheie)
             f(r);
     });
+}
+
+// Built in one allocation: a temporary freed per holder would leave the heap's small free lists as long
+// as the list, for the next large allocation to walk.
+QString NumeSiPrenume(const TPERSOANE &p)
+{
+    return p.NUME % QLatin1Char(' ') % p.PRENUME;
 }
 
 void Unice(std::vector<int> &v)
@@ -87,7 +97,7 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
         // a holder whose person the list lacks still counts, without a name
         for (; *t < r.ID_PERSOANA; ++t)
             adauga(*t, QString());
-        adauga(*t++, r.NUME + QLatin1Char(' ') + r.PRENUME);
+        adauga(*t++, NumeSiPrenume(r));
     });
     for (; t != titulari.end(); ++t)
         adauga(*t, QString());
@@ -105,7 +115,7 @@ void TListaPersoaneCuOreDeMunca::AdaugaPozitie(int id_persoana)
     TListaPERSOANE &persoane = m_persoane ? *m_persoane : *Cache->ListaPERSOANE;
     TListaPERSOANE::PtrRand r;
     if (persoane.GetPERSOANE(id_persoana, r))
-        p.NumeSiPrenume = r->NUME + QLatin1Char(' ') + r->PRENUME;
+        p.NumeSiPrenume = NumeSiPrenume(*r);
     m_dupaId.emplace(poz, id_persoana, &p);
 }
 
@@ -117,32 +127,115 @@ bool TListaPersoaneCuOreDeMunca::GetPersoana(int id_persoana, TPersoanaCuOreDeMu
     return Persoana != nullptr;
 }
 
-void TListaPersoaneCuOreDeMunca::Sortare()
+namespace {
+
+// The order of ComparaText, then by id.
+bool Inainte(QStringView x, int idx, QStringView y, int idy)
 {
-    // the order of ComparaText, by collation keys made once per name rather than per comparison
     static const QCollator colator = [] {
         QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
         c.setCaseSensitivity(Qt::CaseSensitive);
         return c;
     }();
-    struct Cheie
+    if (int c = colator.compare(x, y))
+        return c < 0;
+    if (int c = x.compare(y, Qt::CaseSensitive))
+        return c < 0;
+    return idx < idy;
+}
+
+// Names copied side by side into one block, so that comparing them reads one small run of memory
+// rather than entries and strings spread over the whole list.
+class Bloc
+{
+public:
+    struct Nume
     {
-        QCollatorSortKey k;
+        uint32_t inceput, lungime;
+        int id;
         TPersoanaCuOreDeMunca *p;
     };
-    std::vector<Cheie> chei;
-    chei.reserve(Dict.size());
-    for (auto &p : Dict)
-        chei.push_back({colator.sortKey(p.NumeSiPrenume), &p});
-    std::sort(chei.begin(), chei.end(), [](const Cheie &a, const Cheie &b) {
-        if (int c = a.k.compare(b.k))
-            return c < 0;
-        if (int c = QString::compare(a.p->NumeSiPrenume, b.p->NumeSiPrenume, Qt::CaseSensitive))
-            return c < 0;
-        return a.p->id_persoana < b.p->id_persoana;
-    });
+    std::vector<Nume> nume;
+
+    void clear()
+    {
+        m_text.clear();
+        nume.clear();
+    }
+    void adauga(TPersoanaCuOreDeMunca *p)
+    {
+        const QStringView t = p->NumeSiPrenume;   // QString::utf16() would give a null name a buffer
+        nume.push_back({uint32_t(m_text.size()), uint32_t(t.size()), p->id_persoana, p});
+        m_text.insert(m_text.end(), t.utf16(), t.utf16() + t.size());
+    }
+    QStringView text(const Nume &n) const { return QStringView(m_text.data() + n.inceput, n.lungime); }
+    void sorteaza()
+    {
+        std::sort(nume.begin(), nume.end(),
+                  [this](const Nume &a, const Nume &b) { return Inainte(text(a), a.id, text(b), b.id); });
+    }
+    // of the names, sorted, how many are not after p
+    size_t CateNuSuntDupa(const TPersoanaCuOreDeMunca &p) const
+    {
+        const auto dupa = std::upper_bound(nume.begin(), nume.end(), p, [this](const auto &x, const Nume &m) {
+            return Inainte(x.NumeSiPrenume, x.id_persoana, text(m), m.id);
+        });
+        return size_t(dupa - nume.begin());
+    }
+
+private:
+    std::vector<char16_t> m_text;
+};
+
+} // namespace
+
+void TListaPersoaneCuOreDeMunca::Sortare()
+{
+    // A long list goes into buckets bounded by a sample of its names, then each bucket is sorted alone:
+    // one big sort would read names spread over the whole list at each of its levels, and miss the
+    // caches more the longer the list. Apart from the list itself it takes little memory, since fresh
+    // pages cost more than comparisons.
+    constexpr size_t marime = 256;   // names per bucket, about
+    constexpr size_t esantionPeGaleata = 8;
+    const size_t n = Dict.size();
     Lista.clear();
-    Lista.reserve(chei.size());
-    for (const Cheie &c : chei)
-        Lista.push_back(c.p);
+    Lista.reserve(n);
+    for (auto &x : Dict)
+        Lista.push_back(&x);
+    Bloc bloc;
+    const auto sorteaza = [&bloc](auto first, auto last) {
+        bloc.clear();
+        for (auto i = first; i != last; ++i)
+            bloc.adauga(*i);
+        bloc.sorteaza();
+        for (const Bloc::Nume &x : bloc.nume)
+            *first++ = x.p;
+    };
+    if (n < 4 * marime) {
+        sorteaza(Lista.begin(), Lista.end());
+        return;
+    }
+    const size_t galeti = std::min<size_t>(n / marime, 65536);
+    Bloc margini;
+    for (size_t i = 0, m = galeti * esantionPeGaleata; i < m; ++i)
+        margini.adauga(Lista[i * n / m]);
+    margini.sorteaza();
+    for (size_t g = 1; g < galeti; ++g)
+        margini.nume[g - 1] = margini.nume[g * esantionPeGaleata];
+    margini.nume.resize(galeti - 1);
+    // a name's bucket is the number of bounds not after it
+    std::vector<uint16_t> galeata(n);
+    std::vector<size_t> inceput(galeti + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        galeata[i] = uint16_t(margini.CateNuSuntDupa(*Lista[i]));
+        ++inceput[galeata[i] + 1];
+    }
+    std::partial_sum(inceput.begin(), inceput.end(), inceput.begin());
+    std::vector<TPersoanaCuOreDeMunca *> ordonate(n);
+    std::vector<size_t> urmator(inceput.begin(), inceput.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        ordonate[urmator[galeata[i]]++] = Lista[i];
+    for (size_t g = 0; g < galeti; ++g)
+        sorteaza(ordonate.begin() + inceput[g], ordonate.begin() + inceput[g + 1]);
+    Lista.swap(ordonate);
 }

@@ -1,8 +1,13 @@
+#include "datamodel/ComparareRomana.h"
 #include "datamodel/TListaCuDosare.h"
 #include "datamodel/TabelePersoane.h"
 #include "worktime/PersoaneCuOreDeMunca.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 using namespace UStructuriDate;
 
@@ -124,4 +129,48 @@ TEST(PersoaneCuOreDeMunca, AHolderAddedLaterIsFoundAndTheOthersKeepTheirEntries)
     EXPECT_EQ(p, stan);
     EXPECT_EQ(stan->NumeSiPrenume, QStringLiteral("Stan Ana"));
     EXPECT_TRUE(l.GetPersoana(2050, p));
+}
+
+TEST(PersoaneCuOreDeMunca, ALongListIsInTheTextOrderThenByIdLikeAShortOne)
+{
+    // names that differ by diacritics, case or ignorable characters, repeated, and missing
+    static const char *const nume[] = {"Stan",  "Ştefan", "Stefan", "ştefan", "Ţurcanu", "Turcanu", "Albu",
+                                       "albu",  "Ălbu",   "Âlbu",   "Îonescu", "Ionescu", "Ene",     "Ene-Pop",
+                                       "Enepop", "EnePop", "Ene\u00ADPop"};
+    static const char *const prenume[] = {"Ana", "Ion", "ana", "Ănuţa", "Ion Ion"};
+    for (int titulari : {40, 3000}) {   // one sort, and the long list's buckets
+        SCOPED_TRACE(titulari);
+        Oras o;
+        std::mt19937 rnd(7);
+        std::vector<int> iduri(titulari);   // in no relation to the names
+        std::iota(iduri.begin(), iduri.end(), 1);
+        std::shuffle(iduri.begin(), iduri.end(), rnd);
+        std::vector<std::pair<QString, int>> asteptate;
+        for (int i = 1; i <= titulari; ++i) {
+            const int id = iduri[i - 1];
+            if (i % 50 == 0) {
+                asteptate.emplace_back(QString(), id);   // the persons list lacks this holder
+            } else {
+                const char *n = nume[rnd() % std::size(nume)], *p = prenume[rnd() % std::size(prenume)];
+                o.persoana(id, n, p);
+                asteptate.emplace_back(QString::fromUtf8(n) + QLatin1Char(' ') + QString::fromUtf8(p), id);
+            }
+            o.dosar(i, id);
+            o.fisa(i, 1);
+        }
+        o.Persoane.Sortare(1, true);
+        o.Dosare.Sortare(true);
+        o.Fise.Sortare(true);
+        std::sort(asteptate.begin(), asteptate.end(), [](const auto &a, const auto &b) {
+            if (int c = ComparaText(a.first, b.first))
+                return c < 0;
+            return a.second < b.second;
+        });
+        TListaPersoaneCuOreDeMunca l;
+        l.PopuleazaDict(o.Fise, o.Dosare, o.Persoane);
+        std::vector<std::pair<QString, int>> vazute;
+        for (const TPersoanaCuOreDeMunca *p : l.Lista)
+            vazute.emplace_back(p->NumeSiPrenume, p->id_persoana);
+        EXPECT_EQ(vazute, asteptate);
+    }
 }
