@@ -1,5 +1,7 @@
 #include "AmprentaSchema.h"
 
+#include "CitireCatalog.h"
+
 #include <QRegularExpression>
 
 namespace schema {
@@ -49,8 +51,7 @@ QStringList cuNumeleFaraNumarDeMotor(QStringList randuri)
 QStringList AmprentaBazei(db::Transaction &tr, db::Query &q)
 {
     QStringList out;
-    tr.StartTransaction();
-    try {
+    CitesteInTranzactieProprie(tr, q, [&] {
         q.SetParamCheck(true);
         randuriAmprenta(q, QStringLiteral("relatie"),
                 QStringLiteral("select trim(rdb$relation_name), coalesce(rdb$relation_type, 0), rdb$view_source "
@@ -143,13 +144,7 @@ QStringList AmprentaBazei(db::Transaction &tr, db::Query &q)
             out << QStringLiteral("randuri|%1|%2").arg(t, q.Fields(0).AsString());
             q.Close();
         }
-    } catch (...) {
-        q.Close();
-        if (tr.Active())
-            tr.Rollback();
-        throw;
-    }
-    tr.Rollback();
+    });
     out.sort();
     return out;
 }

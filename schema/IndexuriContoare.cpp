@@ -1,5 +1,7 @@
 #include "IndexuriContoare.h"
 
+#include "CitireCatalog.h"
+
 #include "platform/db/Error.h"
 
 #include <QSet>
@@ -47,8 +49,7 @@ int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
     // HASH_DELETED when no ascending index reads it by table, then by counter
     QList<Index> lipsa;
     QSet<QString> folosite;
-    tr.StartTransaction();
-    try {
+    CitesteInTranzactieProprie(tr, q, [&] {
         for (const QString &t : citesteColoana(q, QStringLiteral(
                  "select rf.rdb$relation_name from rdb$relation_fields rf "
                  "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
@@ -65,13 +66,7 @@ int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
         if (!lipsa.isEmpty())
             for (const QString &n : citesteColoana(q, QStringLiteral("select rdb$index_name from rdb$indices")))
                 folosite.insert(n);
-        tr.Rollback();
-    } catch (...) {
-        q.Close();
-        if (tr.Active())
-            tr.Rollback();
-        throw;
-    }
+    });
 
     int create = 0;
     for (const Index &ix : lipsa) {

@@ -1,5 +1,7 @@
 #include "ResturiCreare.h"
 
+#include "CitireCatalog.h"
+
 #include <QList>
 
 namespace schema {
@@ -9,8 +11,7 @@ namespace {
 QList<int> numereOrfane(db::Transaction &tr, db::Query &q)
 {
     QList<int> out;
-    tr.StartTransaction();
-    try {
+    CitesteInTranzactieProprie(tr, q, [&] {
         q.SetParamCheck(true);
         q.SetSQL(QStringLiteral("select distinct p.rdb$relation_id from rdb$pages p where not exists "
                                 "(select 1 from rdb$relations r where r.rdb$relation_id = p.rdb$relation_id) "
@@ -18,13 +19,7 @@ QList<int> numereOrfane(db::Transaction &tr, db::Query &q)
         for (q.Open(); !q.Eof(); q.Next())
             out << q.Fields(0).AsInteger();
         q.Close();
-    } catch (...) {
-        q.Close();
-        if (tr.Active())
-            tr.Rollback();
-        throw;
-    }
-    tr.Rollback();
+    });
     return out;
 }
 
