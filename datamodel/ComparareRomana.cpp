@@ -7,6 +7,11 @@ namespace UStructuriDate {
 
 int ComparaText(const QString &a, const QString &b)
 {
+    return ComparaText(QStringView(a), QStringView(b));
+}
+
+int ComparaText(QStringView a, QStringView b)
+{
     static const QCollator colator = [] {
         QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
         c.setCaseSensitivity(Qt::CaseSensitive);
@@ -16,7 +21,7 @@ int ComparaText(const QString &a, const QString &b)
     if (r != 0)
         return r;
     // a collator may still call distinct texts equal (ignorable characters); keep the order total
-    return a == b ? 0 : QString::compare(a, b, Qt::CaseSensitive);
+    return a.compare(b, Qt::CaseSensitive);
 }
 
 } // namespace UStructuriDate

@@ -1,9 +1,8 @@
 #include "PersoaneCuOreDeMunca.h"
 
+#include "datamodel/ComparareRomana.h"
 #include "datamodel/TCache.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QStringBuilder>
 #include <algorithm>
 #include <cstdint>
@@ -132,14 +131,7 @@ namespace {
 // The order of ComparaText, then by id.
 bool Inainte(QStringView x, int idx, QStringView y, int idy)
 {
-    static const QCollator colator = [] {
-        QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    if (int c = colator.compare(x, y))
-        return c < 0;
-    if (int c = x.compare(y, Qt::CaseSensitive))
+    if (int c = ComparaText(x, y))
         return c < 0;
     return idx < idy;
 }
