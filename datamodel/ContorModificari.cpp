@@ -47,12 +47,12 @@ QString textStare(const QStringList &tabele)
                             "CAST(NULL AS TIMESTAMP) AS M FROM %2")
                  .arg(i)
                  .arg(tabele[i]);
-        p << QStringLiteral("SELECT 2, %1, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :T%1").arg(i);
+        p << QStringLiteral("SELECT 2, %1, MAX(FC_HASH), NULL, NULL ").arg(i) + QLatin1String(DeletiiTabelei).arg(u'T' + QString::number(i));
     }
     p << QStringLiteral("SELECT 3, -1, TRANZACTIE, HASH_START, "
                         "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU");
     for (int i = 0; i < tabele.size(); ++i)
-        p << QStringLiteral("SELECT 4, %1, MAX(FC_HASH), NULL, NULL FROM HASH_DELETED WHERE DEN_TABELA = :T%1").arg(i);
+        p << QStringLiteral("SELECT 4, %1, MAX(FC_HASH), NULL, NULL ").arg(i) + QLatin1String(DeletiiTabelei).arg(u'T' + QString::number(i));
     return p.join(QStringLiteral(" UNION ALL "));
 }
 

@@ -29,6 +29,13 @@ private:
 // a table's refresh and writes run the same few texts again and again.
 db::Query &InstructiunePastrata(db::Query &q, const QString &sql);
 
+// The deletions' counters of one table. With FC_HASH open on one side the engine bounds its
+// walk of the index on (DEN_TABELA, FC_HASH) by the table's name as a prefix: a refresh of
+// PERSOANE read every deletion of PERSOANE_B, PERSOANE_C... too, a cost that grows with the
+// town's history. Bounded on both sides, the walk starts and ends inside the table's own keys.
+inline constexpr char DeletiiTabelei[] =
+    "FROM HASH_DELETED WHERE DEN_TABELA = :%1 AND FC_HASH <= 9223372036854775807";
+
 // The table's change counter: its largest committed counter, of a row or of a
 // deletion, read on GlobalQ_HASH.
 int64_t CitesteHashTabela(const QString &tabela);

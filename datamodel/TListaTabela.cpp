@@ -93,8 +93,8 @@ ListaTabelaBaza::ListaTabelaBaza(const DescriereTabelaBaza &d, bool InitializezL
     m_sqlScriitorSters =
         QStringLiteral("UPDATE %1 SET UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE %2 = :%2").arg(d.Tabela, cheie);
     m_sqlSchimbate = m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH");
-    m_sqlSterse = QStringLiteral(
-        "SELECT PK, FC_HASH FROM HASH_DELETED WHERE (DEN_TABELA = :DEN_TABELA) AND (FC_HASH > :FC_HASH)");
+    m_sqlSterse = QStringLiteral("SELECT PK, FC_HASH ") + QLatin1String(DeletiiTabelei).arg(QStringLiteral("DEN_TABELA")) +
+                  QStringLiteral(" AND FC_HASH > :FC_HASH");
     m_sqlRecitire = m_sqlCitire + QStringLiteral(" WHERE %1 = :%1").arg(cheie);
     if (InitializezLista)
         Incarca();

@@ -137,6 +137,48 @@ TEST_F(Concurenta, ADeleteCommittedAfterALaterCounterIsNotMissed)
         {"Doi", "Patru", "Unu"}, {"Doi", "Patru"});
 }
 
+// The deletions a database keeps grow with its history; a refresh after one deletion elsewhere
+// reads a few index pages for it, not every deletion kept of the tables whose name starts with
+// its own (PERSOANE and PERSOANE_B, PERSOANE_C...).
+TEST_F(Concurenta, ARefreshAfterADeletionReadsFewPagesWhateverTheDeletionsKept)
+{
+    A().Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+             "INSERT INTO HASH_DELETED (FC_HASH, DEN_TABELA, PK) VALUES (GEN_ID(G_HASH, 1), 'PERSOANE', :I); "
+             "INSERT INTO HASH_DELETED (FC_HASH, DEN_TABELA, PK) VALUES (GEN_ID(G_HASH, 1), 'PERSOANE_B', :I); "
+             "INSERT INTO HASH_DELETED (FC_HASH, DEN_TABELA, PK) VALUES (GEN_ID(G_HASH, 1), 'PERSOANE_C', :I); "
+             "I = I + 1; END END");
+    A().Activeaza();
+    TListaPERSOANE laA(true);
+    statii[1]->Activeaza();
+    TListaPERSOANE laB(true);
+    int id = 0;
+    scrie(1, [&](db::Query &q) {
+        auto p = std::make_shared<TPERSOANE>();
+        p->InitializarePozitieNoua();
+        p->NUME = QStringLiteral("Proba");
+        p->PRENUME = QStringLiteral("Stearsa");
+        id = laB.FaInsert(p, q);
+    });
+    TListaPERSOANE::PtrRand m;
+    A().Activeaza();
+    laA.Lista();
+    ASSERT_TRUE(laA.GetPERSOANE(id, m));
+    scrie(1, [&](db::Query &q) {
+        ASSERT_TRUE(laB.GetPERSOANE(id, m));
+        laB.FaDelete(*m, q);
+    });
+
+    const QString citiri = QStringLiteral(
+        "SELECT IO.MON$PAGE_FETCHES FROM MON$ATTACHMENTS A JOIN MON$IO_STATS IO ON IO.MON$STAT_ID = A.MON$STAT_ID "
+        "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    A().Activeaza();
+    const int64_t inainte = A().Int64(citiri);
+    laA.Lista();
+    EXPECT_FALSE(laA.GetPERSOANE(id, m));
+    const int64_t citite = A().Int64(citiri) - inainte;
+    EXPECT_LT(citite, 500) << "page fetches of one refresh";
+}
+
 // B's cache is older than A's saved change: B's save is refused with the clerk's message,
 // nothing of B's transaction stays, and B's cache holds A's row.
 TEST_F(Concurenta, TheSecondSaveOfOneRowIsRefusedAndRolledBack)
