@@ -5,6 +5,7 @@
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 
@@ -43,10 +44,29 @@ QString NumeSiPrenume(const TPERSOANE &p)
     return p.NUME % QLatin1Char(' ') % p.PRENUME;
 }
 
+// Sorted, each once. Keys as dense as a generator's are marked in a bit set, which costs the same per
+// key however many there are; sparse ones are sorted.
 void Unice(std::vector<int> &v)
 {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+    if (v.empty())
+        return;
+    const auto [mic, mare] = std::minmax_element(v.begin(), v.end());
+    const int64_t baza = *mic;
+    const uint64_t latime = uint64_t(int64_t(*mare) - baza) + 1;
+    if (latime / 64 > v.size()) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return;
+    }
+    std::vector<uint64_t> biti((latime + 63) / 64);
+    for (int x : v) {
+        const uint64_t k = uint64_t(int64_t(x) - baza);
+        biti[k / 64] |= uint64_t(1) << (k % 64);
+    }
+    v.clear();
+    for (size_t w = 0; w < biti.size(); ++w)
+        for (uint64_t b = biti[w]; b; b &= b - 1)
+            v.push_back(int(baza + int64_t(w * 64) + std::countr_zero(b)));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <numeric>
 #include <random>
 
@@ -171,6 +173,45 @@ TEST(PersoaneCuOreDeMunca, ALongListIsInTheTextOrderThenByIdLikeAShortOne)
         std::vector<std::pair<QString, int>> vazute;
         for (const TPersoanaCuOreDeMunca *p : l.Lista)
             vazute.emplace_back(p->NumeSiPrenume, p->id_persoana);
+        EXPECT_EQ(vazute, asteptate);
+    }
+}
+
+TEST(PersoaneCuOreDeMunca, EachHolderOnceWhateverHowFarApartTheKeysLie)
+{
+    // dense keys are gathered one way, sparse ones another; the extremes must not overflow either
+    constexpr int min = std::numeric_limits<int>::min(), max = std::numeric_limits<int>::max();
+    struct Titular
+    {
+        int id, dosar1, dosar2;   // two case files each, with two sheets on the first
+    };
+    const std::vector<std::vector<Titular>> cazuri{
+        {{5, 5, 9}, {6, 6, 10}, {7, 7, 11}, {8, 8, 12}},
+        {{1, 1, 3}, {1000000, 1000000, 7}, {2000000000, 2000000000, 2}},
+        {{min, min, min + 1}, {-1, -1, 1}, {0, 0, max - 1}, {max, max, 5}},
+        {{-70, -70, 60}, {-3, -3, -4}, {60, 61, 62}}};
+    for (const auto &titulari : cazuri) {
+        SCOPED_TRACE(titulari.front().id);
+        Oras o;
+        std::vector<int> asteptate;
+        for (size_t i = 0; i < titulari.size(); ++i) {
+            const Titular &t = titulari[i];
+            o.persoana(t.id, "Nume", std::to_string(titulari.size() - i).c_str());   // in the reverse order of keys
+            asteptate.insert(asteptate.begin(), t.id);
+            o.dosar(t.dosar1, t.id);
+            o.dosar(t.dosar2, t.id);
+            o.fisa(t.dosar1, 2);
+            o.fisa(t.dosar1, 3);
+            o.fisa(t.dosar2, 1);
+        }
+        o.Persoane.Sortare(1, true);
+        o.Dosare.Sortare(true);
+        o.Fise.Sortare(true);
+        TListaPersoaneCuOreDeMunca l;
+        l.PopuleazaDict(o.Fise, o.Dosare, o.Persoane);
+        std::vector<int> vazute;
+        for (const TPersoanaCuOreDeMunca *p : l.Lista)
+            vazute.push_back(p->id_persoana);
         EXPECT_EQ(vazute, asteptate);
     }
 }
