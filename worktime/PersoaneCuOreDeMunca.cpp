@@ -5,9 +5,12 @@
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 using namespace UStructuriDate;
 
@@ -156,6 +159,11 @@ bool Inainte(QStringView x, int idx, QStringView y, int idy)
     return idx < idy;
 }
 
+bool Inainte(const TPersoanaCuOreDeMunca *a, const TPersoanaCuOreDeMunca *b)
+{
+    return Inainte(a->NumeSiPrenume, a->id_persoana, b->NumeSiPrenume, b->id_persoana);
+}
+
 // Names copied side by side into one block, so that comparing them reads one small run of memory
 // rather than entries and strings spread over the whole list.
 class Bloc
@@ -199,21 +207,15 @@ private:
     std::vector<char16_t> m_text;
 };
 
-} // namespace
-
-void TListaPersoaneCuOreDeMunca::Sortare()
+// A long list goes into buckets bounded by a sample of its names, then each bucket is sorted alone:
+// one big sort would read names spread over the whole list at each of its levels, and miss the
+// caches more the longer the list. Apart from the list itself it takes little memory, since fresh
+// pages cost more than comparisons.
+void SorteazaComparand(std::vector<TPersoanaCuOreDeMunca *> &lista)
 {
-    // A long list goes into buckets bounded by a sample of its names, then each bucket is sorted alone:
-    // one big sort would read names spread over the whole list at each of its levels, and miss the
-    // caches more the longer the list. Apart from the list itself it takes little memory, since fresh
-    // pages cost more than comparisons.
     constexpr size_t marime = 256;   // names per bucket, about
     constexpr size_t esantionPeGaleata = 8;
-    const size_t n = Dict.size();
-    Lista.clear();
-    Lista.reserve(n);
-    for (auto &x : Dict)
-        Lista.push_back(&x);
+    const size_t n = lista.size();
     Bloc bloc;
     const auto sorteaza = [&bloc](auto first, auto last) {
         bloc.clear();
@@ -224,13 +226,13 @@ void TListaPersoaneCuOreDeMunca::Sortare()
             *first++ = x.p;
     };
     if (n < 4 * marime) {
-        sorteaza(Lista.begin(), Lista.end());
+        sorteaza(lista.begin(), lista.end());
         return;
     }
     const size_t galeti = std::min<size_t>(n / marime, 65536);
     Bloc margini;
     for (size_t i = 0, m = galeti * esantionPeGaleata; i < m; ++i)
-        margini.adauga(Lista[i * n / m]);
+        margini.adauga(lista[i * n / m]);
     margini.sorteaza();
     for (size_t g = 1; g < galeti; ++g)
         margini.nume[g - 1] = margini.nume[g * esantionPeGaleata];
@@ -239,15 +241,260 @@ void TListaPersoaneCuOreDeMunca::Sortare()
     std::vector<uint16_t> galeata(n);
     std::vector<size_t> inceput(galeti + 1, 0);
     for (size_t i = 0; i < n; ++i) {
-        galeata[i] = uint16_t(margini.CateNuSuntDupa(*Lista[i]));
+        galeata[i] = uint16_t(margini.CateNuSuntDupa(*lista[i]));
         ++inceput[galeata[i] + 1];
     }
     std::partial_sum(inceput.begin(), inceput.end(), inceput.begin());
     std::vector<TPersoanaCuOreDeMunca *> ordonate(n);
     std::vector<size_t> urmator(inceput.begin(), inceput.end() - 1);
     for (size_t i = 0; i < n; ++i)
-        ordonate[urmator[galeata[i]]++] = Lista[i];
+        ordonate[urmator[galeata[i]]++] = lista[i];
     for (size_t g = 0; g < galeti; ++g)
         sorteaza(ordonate.begin() + inceput[g], ordonate.begin() + inceput[g + 1]);
-    Lista.swap(ordonate);
+    lista.swap(ordonate);
+}
+
+int Compara(std::u16string_view a, std::u16string_view b)
+{
+    return ComparaText(QStringView(a.data(), qsizetype(a.size())), QStringView(b.data(), qsizetype(b.size())));
+}
+
+// The collator's primary weights of the characters that names are mostly written in, learnt from the
+// collator itself. Two names made only of them whose strings of weights differ are in the order of those
+// strings: the collator weighs diacritics and case only between names of equal weights. Unless its own
+// check over every text of up to two of these characters passes, no character gets a weight, and every
+// name is compared.
+class Ponderi
+{
+public:
+    static const Ponderi &Tabel()
+    {
+        static const Ponderi t;
+        return t;
+    }
+    // 0: no weight known
+    uint8_t operator[](char16_t c) const { return c < m_p.size() ? m_p[c] : 0; }
+
+private:
+    Ponderi();
+    bool Verifica(const std::u16string &alfabet) const;
+
+    std::array<uint8_t, 0x220> m_p{};
+};
+
+Ponderi::Ponderi()
+{
+    std::u16string alfabet = u" -.'";
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        alfabet += c;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        alfabet += {c, char16_t(c + 32)};
+    // Ă ă Â â Î î, s and t with a cedilla and with a comma below
+    alfabet += u"\u0102\u0103\u00C2\u00E2\u00CE\u00EE\u015E\u015F\u0218\u0219\u0162\u0163\u021A\u021B";
+    // a character the collator skips has no weight: "xb" falls between "a" and "c", "xy" between "x" and "z"
+    std::erase_if(alfabet, [](char16_t x) {
+        const char16_t xb[] = {x, u'b'}, xy[] = {x, u'y'};
+        return Compara({xb, 2}, u"a") > 0 && Compara({xb, 2}, u"c") < 0 && Compara({xy, 2}, u"x") > 0 &&
+               Compara({xy, 2}, u"z") < 0;
+    });
+    std::sort(alfabet.begin(), alfabet.end(), [](char16_t x, char16_t y) { return Compara({&x, 1}, {&y, 1}) < 0; });
+    uint8_t pondere = 0;
+    for (size_t i = 0; i < alfabet.size(); ++i) {
+        // two neighbours of one weight: "xb" comes after "ya", the second letters deciding
+        if (i == 0) {
+            ++pondere;
+        } else {
+            const char16_t xb[] = {alfabet[i - 1], u'b'}, ya[] = {alfabet[i], u'a'};
+            if (Compara({xb, 2}, {ya, 2}) < 0)
+                ++pondere;
+        }
+        m_p[alfabet[i]] = pondere;
+    }
+    if (!Verifica(alfabet))
+        m_p.fill(0);
+}
+
+bool Ponderi::Verifica(const std::u16string &alfabet) const
+{
+    // every text of up to two characters, in the order of its weights: each run of equal weights must
+    // come wholly before the next
+    std::vector<std::u16string> texte{u""};
+    for (char16_t x : alfabet) {
+        texte.push_back({x});
+        for (char16_t y : alfabet)
+            texte.push_back({x, y});
+    }
+    const auto cheie = [this](const std::u16string &t) {
+        return (t.size() > 0 ? m_p[t[0]] << 8 : 0) | (t.size() > 1 ? m_p[t[1]] : 0);
+    };
+    std::sort(texte.begin(), texte.end(), [&](const auto &a, const auto &b) { return cheie(a) < cheie(b); });
+    const std::u16string *ultimulDinainte = nullptr;
+    for (size_t i = 0; i < texte.size();) {
+        const std::u16string *primul = &texte[i], *ultimul = &texte[i];
+        size_t j = i + 1;
+        for (; j < texte.size() && cheie(texte[j]) == cheie(texte[i]); ++j) {
+            if (Compara(texte[j], *primul) < 0)
+                primul = &texte[j];
+            if (Compara(texte[j], *ultimul) > 0)
+                ultimul = &texte[j];
+        }
+        if (ultimulDinainte && Compara(*ultimulDinainte, *primul) >= 0)
+            return false;
+        ultimulDinainte = ultimul;
+        i = j;
+    }
+    return true;
+}
+
+// Names by their strings of weights, a byte a character, with a radix sort whose work per name depends
+// on its length rather than on how many names there are; names of equal weights by ComparaText, then by id.
+class SortarePonderi
+{
+public:
+    // false: the name holds a character without a weight, and is left out
+    bool adauga(TPersoanaCuOreDeMunca *p)
+    {
+        const Ponderi &ponderi = Ponderi::Tabel();
+        const QStringView t = p->NumeSiPrenume;
+        const size_t inceput = m_octeti.size();
+        for (QChar c : t) {
+            const uint8_t x = ponderi[c.unicode()];
+            if (!x) {
+                m_octeti.resize(inceput);
+                return false;
+            }
+            m_octeti.push_back(x);
+        }
+        m_chei.push_back({uint32_t(inceput), uint32_t(t.size()), p});
+        return true;
+    }
+    size_t size() const { return m_chei.size(); }
+    void sorteaza();
+    TPersoanaCuOreDeMunca *operator[](size_t i) const { return m_chei[i].p; }
+
+private:
+    struct Cheie
+    {
+        uint32_t inceput, lungime;
+        TPersoanaCuOreDeMunca *p;
+    };
+    // 0 past the end, which comes before every weight
+    uint8_t octet(const Cheie &c, size_t d) const { return d < c.lungime ? m_octeti[c.inceput + d] : 0; }
+    // the keys of a[0, n) agree up to d; how far they agree
+    size_t PrefixComun(const Cheie *a, size_t n, size_t d) const;
+
+    std::vector<uint8_t> m_octeti;
+    std::vector<Cheie> m_chei;
+};
+
+size_t SortarePonderi::PrefixComun(const Cheie *a, size_t n, size_t d) const
+{
+    size_t comun = a[0].lungime;
+    const uint8_t *x = m_octeti.data() + a[0].inceput;
+    for (size_t i = 1; i < n && comun > d; ++i) {
+        comun = std::min<size_t>(comun, a[i].lungime);
+        const uint8_t *y = m_octeti.data() + a[i].inceput;
+        size_t k = d;
+        while (k < comun && x[k] == y[k])
+            ++k;
+        comun = k;
+    }
+    return std::max(comun, d);
+}
+
+void SortarePonderi::sorteaza()
+{
+    constexpr size_t mic = 32;   // fewer keys are sorted by comparison
+    std::vector<Cheie> aux(m_chei.size());
+    struct Parte
+    {
+        size_t inceput, n, d;   // keys that agree in their first d bytes
+    };
+    std::vector<Parte> stiva{{0, m_chei.size(), 0}};
+    const auto egale = [](Cheie *a, size_t n) {
+        std::sort(a, a + n, [](const Cheie &x, const Cheie &y) { return Inainte(x.p, y.p); });
+    };
+    while (!stiva.empty()) {
+        auto [inceput, n, d] = stiva.back();
+        stiva.pop_back();
+        Cheie *a = m_chei.data() + inceput;
+        if (n < 2)
+            continue;
+        if (n <= mic) {
+            std::sort(a, a + n, [this, d](const Cheie &x, const Cheie &y) {
+                const size_t m = std::min(x.lungime, y.lungime);
+                const uint8_t *bx = m_octeti.data() + x.inceput, *by = m_octeti.data() + y.inceput;
+                for (size_t k = d; k < m; ++k)
+                    if (bx[k] != by[k])
+                        return bx[k] < by[k];
+                if (x.lungime != y.lungime)
+                    return x.lungime < y.lungime;
+                return Inainte(x.p, y.p);
+            });
+            continue;
+        }
+        d = PrefixComun(a, n, d);
+        std::array<size_t, 257> loc{};
+        for (size_t i = 0; i < n; ++i)
+            ++loc[octet(a[i], d) + 1];
+        if (loc[1] == n) {   // all end here: equal weights
+            egale(a, n);
+            continue;
+        }
+        std::partial_sum(loc.begin(), loc.end(), loc.begin());
+        for (size_t i = 0; i < n; ++i)
+            aux[loc[octet(a[i], d)]++] = a[i];
+        std::copy(aux.begin(), aux.begin() + ptrdiff_t(n), a);
+        // loc[b] is now where bucket b ends
+        egale(a, loc[0]);
+        for (size_t b = 1; b < 256; ++b)
+            if (loc[b] - loc[b - 1] > 1)
+                stiva.push_back({inceput + loc[b - 1], loc[b] - loc[b - 1], d + 1});
+    }
+}
+
+} // namespace
+
+void SorteazaDupaNume(std::vector<TPersoanaCuOreDeMunca *> &lista)
+{
+    SortarePonderi cuPonderi;
+    std::vector<TPersoanaCuOreDeMunca *> restul;   // names the weights cannot order
+    for (TPersoanaCuOreDeMunca *p : lista)
+        if (!cuPonderi.adauga(p))
+            restul.push_back(p);
+    cuPonderi.sorteaza();
+    SorteazaComparand(restul);
+    // each of the rest goes in after the names before it, found by steps that double, then halve
+    lista.clear();
+    size_t i = 0;
+    const size_t n = cuPonderi.size();
+    for (TPersoanaCuOreDeMunca *r : restul) {
+        size_t jos = i, sus = i, pas = 1;   // [i, jos) come before r; sus is n or after r
+        while (sus < n && Inainte(cuPonderi[sus], r)) {
+            jos = sus + 1;
+            sus = std::min(n, jos + pas);
+            pas *= 2;
+        }
+        while (jos < sus) {
+            const size_t m = jos + (sus - jos) / 2;
+            if (Inainte(cuPonderi[m], r))
+                jos = m + 1;
+            else
+                sus = m;
+        }
+        for (; i < jos; ++i)
+            lista.push_back(cuPonderi[i]);
+        lista.push_back(r);
+    }
+    for (; i < n; ++i)
+        lista.push_back(cuPonderi[i]);
+}
+
+void TListaPersoaneCuOreDeMunca::Sortare()
+{
+    Lista.clear();
+    Lista.reserve(Dict.size());
+    for (auto &x : Dict)
+        Lista.push_back(&x);
+    SorteazaDupaNume(Lista);
 }
