@@ -154,6 +154,9 @@ namespace {
 // The order of ComparaText, then by id.
 bool Inainte(QStringView x, int idx, QStringView y, int idy)
 {
+    // the same text is equal in any order; a town has many names twice, and the collator is slow to say so
+    if (x == y)
+        return idx < idy;
     if (int c = ComparaText(x, y))
         return c < 0;
     return idx < idy;
@@ -274,12 +277,15 @@ public:
     }
     // 0: no weight known
     uint8_t operator[](char16_t c) const { return c < m_p.size() ? m_p[c] : 0; }
+    // bits that hold every weight; 0 when none is known
+    size_t Biti() const { return m_biti; }
 
 private:
     Ponderi();
     bool Verifica(const std::u16string &alfabet) const;
 
     std::array<uint8_t, 0x220> m_p{};
+    size_t m_biti = 0;
 };
 
 Ponderi::Ponderi()
@@ -310,7 +316,9 @@ Ponderi::Ponderi()
         }
         m_p[alfabet[i]] = pondere;
     }
-    if (!Verifica(alfabet))
+    if (Verifica(alfabet))
+        m_biti = size_t(std::bit_width(pondere));
+    else
         m_p.fill(0);
 }
 
@@ -346,26 +354,34 @@ bool Ponderi::Verifica(const std::u16string &alfabet) const
     return true;
 }
 
-// Names by their strings of weights, a byte a character, with a radix sort whose work per name depends
-// on its length rather than on how many names there are; names of equal weights by ComparaText, then by id.
+// Names by the weights of their first characters, packed into a key of two words, with a radix sort over
+// the key's fields: its work per name depends on the key's width rather than on how many names there
+// are. Names of equal keys are finished by the weights of the characters after them, then by
+// ComparaText, then by id.
 class SortarePonderi
 {
 public:
+    explicit SortarePonderi(size_t n)
+        : m_ponderi(Ponderi::Tabel()), m_biti(m_ponderi.Biti()), m_peCuvant(m_biti ? 64 / m_biti : 0),
+          m_campuri(2 * m_peCuvant)
+    {
+        m_chei.reserve(n);
+    }
     // false: the name holds a character without a weight, and is left out
     bool adauga(TPersoanaCuOreDeMunca *p)
     {
-        const Ponderi &ponderi = Ponderi::Tabel();
+        if (!m_biti)
+            return false;
         const QStringView t = p->NumeSiPrenume;
-        const size_t inceput = m_octeti.size();
-        for (QChar c : t) {
-            const uint8_t x = ponderi[c.unicode()];
-            if (!x) {
-                m_octeti.resize(inceput);
+        Cheie c{0, 0, p};
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const uint64_t x = m_ponderi[t[i].unicode()];
+            if (!x)
                 return false;
-            }
-            m_octeti.push_back(x);
+            if (size_t(i) < m_campuri)
+                (size_t(i) < m_peCuvant ? c.sus : c.jos) |= x << deplasare(size_t(i));
         }
-        m_chei.push_back({uint32_t(inceput), uint32_t(t.size()), p});
+        m_chei.push_back(c);
         return true;
     }
     size_t size() const { return m_chei.size(); }
@@ -375,81 +391,96 @@ public:
 private:
     struct Cheie
     {
-        uint32_t inceput, lungime;
+        uint64_t sus, jos;   // the weights of the first characters, one field each, 0 past the end
         TPersoanaCuOreDeMunca *p;
     };
-    // 0 past the end, which comes before every weight
-    uint8_t octet(const Cheie &c, size_t d) const { return d < c.lungime ? m_octeti[c.inceput + d] : 0; }
-    // the keys of a[0, n) agree up to d; how far they agree
-    size_t PrefixComun(const Cheie *a, size_t n, size_t d) const;
+    size_t deplasare(size_t camp) const { return (m_peCuvant - 1 - camp % m_peCuvant) * m_biti; }
+    unsigned camp(const Cheie &c, size_t d) const
+    {
+        return unsigned((d < m_peCuvant ? c.sus : c.jos) >> deplasare(d)) & ((1u << m_biti) - 1);
+    }
+    // the first field where two words differ, counting from the word's first field
+    size_t PrimulDiferit(uint64_t diferente) const
+    {
+        return (size_t(std::countl_zero(diferente)) - (64 - m_peCuvant * m_biti)) / m_biti;
+    }
+    // of two names whose keys are equal, by the characters after the key, then by the text and id
+    bool InainteDupaCheie(const Cheie &x, const Cheie &y) const
+    {
+        const QStringView a = x.p->NumeSiPrenume, b = y.p->NumeSiPrenume;
+        const size_t m = size_t(std::min(a.size(), b.size()));
+        for (size_t k = m_campuri; k < m; ++k) {
+            const uint8_t wa = m_ponderi[a[k].unicode()], wb = m_ponderi[b[k].unicode()];
+            if (wa != wb)
+                return wa < wb;
+        }
+        if (a.size() != b.size())
+            return a.size() < b.size();
+        return Inainte(x.p, y.p);
+    }
+    bool InainteCheie(const Cheie &x, const Cheie &y) const
+    {
+        if (x.sus != y.sus)
+            return x.sus < y.sus;
+        if (x.jos != y.jos)
+            return x.jos < y.jos;
+        return InainteDupaCheie(x, y);
+    }
 
-    std::vector<uint8_t> m_octeti;
+    const Ponderi &m_ponderi;
+    const size_t m_biti, m_peCuvant, m_campuri;
     std::vector<Cheie> m_chei;
 };
-
-size_t SortarePonderi::PrefixComun(const Cheie *a, size_t n, size_t d) const
-{
-    size_t comun = a[0].lungime;
-    const uint8_t *x = m_octeti.data() + a[0].inceput;
-    for (size_t i = 1; i < n && comun > d; ++i) {
-        comun = std::min<size_t>(comun, a[i].lungime);
-        const uint8_t *y = m_octeti.data() + a[i].inceput;
-        size_t k = d;
-        while (k < comun && x[k] == y[k])
-            ++k;
-        comun = k;
-    }
-    return std::max(comun, d);
-}
 
 void SortarePonderi::sorteaza()
 {
     constexpr size_t mic = 32;   // fewer keys are sorted by comparison
-    std::vector<Cheie> aux(m_chei.size());
+    const size_t galeti = size_t(1) << m_biti;
     struct Parte
     {
-        size_t inceput, n, d;   // keys that agree in their first d bytes
+        size_t inceput, n, d;   // keys that agree in their first d fields
     };
     std::vector<Parte> stiva{{0, m_chei.size(), 0}};
-    const auto egale = [](Cheie *a, size_t n) {
-        std::sort(a, a + n, [](const Cheie &x, const Cheie &y) { return Inainte(x.p, y.p); });
-    };
+    std::vector<size_t> loc(galeti + 1), urmator(galeti);
     while (!stiva.empty()) {
         auto [inceput, n, d] = stiva.back();
         stiva.pop_back();
         Cheie *a = m_chei.data() + inceput;
-        if (n < 2)
-            continue;
         if (n <= mic) {
-            std::sort(a, a + n, [this, d](const Cheie &x, const Cheie &y) {
-                const size_t m = std::min(x.lungime, y.lungime);
-                const uint8_t *bx = m_octeti.data() + x.inceput, *by = m_octeti.data() + y.inceput;
-                for (size_t k = d; k < m; ++k)
-                    if (bx[k] != by[k])
-                        return bx[k] < by[k];
-                if (x.lungime != y.lungime)
-                    return x.lungime < y.lungime;
-                return Inainte(x.p, y.p);
-            });
+            std::sort(a, a + n, [this](const Cheie &x, const Cheie &y) { return InainteCheie(x, y); });
             continue;
         }
-        d = PrefixComun(a, n, d);
-        std::array<size_t, 257> loc{};
+        // on to the first field where they differ
+        uint64_t sus = 0, jos = 0;
+        for (size_t i = 1; i < n; ++i) {
+            sus |= a[i].sus ^ a[0].sus;
+            jos |= a[i].jos ^ a[0].jos;
+        }
+        if (sus)
+            d = PrimulDiferit(sus);
+        else if (jos)
+            d = m_peCuvant + PrimulDiferit(jos);
+        else {
+            std::sort(a, a + n, [this](const Cheie &x, const Cheie &y) { return InainteDupaCheie(x, y); });
+            continue;
+        }
+        // in place, each key swapped straight into its bucket: a second array as large would cost fresh pages
+        std::fill(loc.begin(), loc.end(), 0);
         for (size_t i = 0; i < n; ++i)
-            ++loc[octet(a[i], d) + 1];
-        if (loc[1] == n) {   // all end here: equal weights
-            egale(a, n);
-            continue;
-        }
+            ++loc[camp(a[i], d) + 1];
         std::partial_sum(loc.begin(), loc.end(), loc.begin());
-        for (size_t i = 0; i < n; ++i)
-            aux[loc[octet(a[i], d)]++] = a[i];
-        std::copy(aux.begin(), aux.begin() + ptrdiff_t(n), a);
-        // loc[b] is now where bucket b ends
-        egale(a, loc[0]);
-        for (size_t b = 1; b < 256; ++b)
-            if (loc[b] - loc[b - 1] > 1)
-                stiva.push_back({inceput + loc[b - 1], loc[b] - loc[b - 1], d + 1});
+        std::copy(loc.begin(), loc.end() - 1, urmator.begin());
+        for (size_t b = 0; b < galeti; ++b)
+            while (urmator[b] < loc[b + 1]) {
+                Cheie c = a[urmator[b]];
+                for (unsigned g = camp(c, d); g != b; g = camp(c, d))
+                    std::swap(c, a[urmator[g]++]);
+                a[urmator[b]++] = c;
+            }
+        // bucket b is [loc[b], loc[b + 1]); in bucket 0 the names ended, equal in every weight
+        for (size_t b = 0; b < galeti; ++b)
+            if (loc[b + 1] - loc[b] > 1)
+                stiva.push_back({inceput + loc[b], loc[b + 1] - loc[b], d + 1});
     }
 }
 
@@ -457,7 +488,7 @@ void SortarePonderi::sorteaza()
 
 void SorteazaDupaNume(std::vector<TPersoanaCuOreDeMunca *> &lista)
 {
-    SortarePonderi cuPonderi;
+    SortarePonderi cuPonderi(lista.size());
     std::vector<TPersoanaCuOreDeMunca *> restul;   // names the weights cannot order
     for (TPersoanaCuOreDeMunca *p : lista)
         if (!cuPonderi.adauga(p))

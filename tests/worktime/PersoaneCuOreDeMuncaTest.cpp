@@ -220,7 +220,7 @@ TEST(PersoaneCuOreDeMunca, EachHolderOnceWhateverHowFarApartTheKeysLie)
 TEST(PersoaneCuOreDeMunca, NamesSortInTheTextOrderThenByIdWhateverTheirCharacters)
 {
     // every text of up to three pieces: diacritics in both forms, case, punctuation, ignorable and
-    // foreign characters, digits and spaces; then the same behind a long shared prefix
+    // foreign characters, digits and spaces; then two of them behind a shared prefix, short and long
     static const char16_t *const bucati[] = {
         u"",  u"a", u"A",      u"\u0103", u"\u0102", u"\u00E2", u"\u00EE", u"i",      u"s",  u"S",
         u"\u0219", u"\u015F", u"\u0218", u"\u021B", u"\u0163", u"t",      u"-",      u"\u00AD", u".",  u"'",
@@ -230,9 +230,10 @@ TEST(PersoaneCuOreDeMunca, NamesSortInTheTextOrderThenByIdWhateverTheirCharacter
         for (const char16_t *y : bucati)
             for (const char16_t *z : bucati)
                 texte.push_back(QString::fromUtf16(x) + QString::fromUtf16(y) + QString::fromUtf16(z));
-    for (const char16_t *x : bucati)
-        for (const char16_t *y : bucati)
-            texte.push_back(QStringLiteral("Popescu Ana") + QString::fromUtf16(x) + QString::fromUtf16(y));
+    for (const QString prefix : {QStringLiteral("Popescu Ana"), QStringLiteral("Popescu-Ionescu Ana Maria Elena")})
+        for (const char16_t *x : bucati)
+            for (const char16_t *y : bucati)
+                texte.push_back(prefix + QString::fromUtf16(x) + QString::fromUtf16(y));
     texte.push_back(QString());   // a holder without a name
     texte.push_back(QString());
     texte.push_back(QStringLiteral("Popescu Ana"));
