@@ -16,28 +16,16 @@ using namespace UStructuriDate;
 
 namespace {
 
-// Calls f(row) for each key of `chei` (ascending, unique) that the list holds. Many keys against
-// the list's size: one walk of the masters in key order, which reads memory forwards; few keys:
-// one lookup each.
+// Calls f(row) for each key of `chei` (ascending, unique) that the list holds, in key order. A lookup
+// each, even for most of the list: a walk of the masters' tree waits on each node before the next,
+// while lookups of different keys overlap their misses, and a town's rows miss the caches.
 template <class Lista, class Row, class F>
-void PentruCheile(const Lista &lista, int Row::*cheie, const std::vector<int> &chei, F &&f)
+void PentruCheile(const Lista &lista, const std::vector<int> &chei, F &&f)
 {
-    if (chei.empty())
-        return;
-    if (chei.size() * 8 < size_t(lista.NumarRanduri())) {
-        typename Lista::PtrRand r;
-        for (int k : chei)
-            if (lista.Get(k, r))
-                f(static_cast<const Row &>(*r));
-        return;
-    }
-    auto k = chei.begin();
-    lista.ParcurgeMasterii([&](const Row &r) {
-        while (k != chei.end() && *k < r.*cheie)
-            ++k;
-        if (k != chei.end() && *k == r.*cheie)
-            f(r);
-    });
+    typename Lista::PtrRand r;
+    for (int k : chei)
+        if (lista.Get(k, r))
+            f(static_cast<const Row &>(*r));
 }
 
 // Built in one allocation: a temporary freed per holder would leave the heap's small free lists as long
@@ -72,82 +60,17 @@ void Unice(std::vector<int> &v)
             v.push_back(int(baza + int64_t(w * 64) + std::countr_zero(b)));
 }
 
+// A hint that the memory at p is read soon; nothing where the compiler offers none.
+inline void Preia(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 } // namespace
-
-void TListaPersoaneCuOreDeMunca::PopuleazaDict()
-{
-    TListaCuDosare &d = *Cache->ListaCuDosare;
-    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p1(d.ListaLISTA_FISE_CALCUL_DOSAR);
-    PauzaValidare<TListaDOSARE> p2(d.ListaDOSARE);
-    PauzaValidare<TListaPERSOANE> p3(*Cache->ListaPERSOANE);
-    PopuleazaDict(d.ListaLISTA_FISE_CALCUL_DOSAR, d.ListaDOSARE, *Cache->ListaPERSOANE);
-}
-
-void TListaPersoaneCuOreDeMunca::clear()
-{
-    Lista.clear();
-    m_dupaId.clear();
-    Dict.clear();
-}
-
-void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fise, TListaDOSARE &Dosare,
-                                               TListaPERSOANE &Persoane)
-{
-    m_persoane = &Persoane;
-    clear();
-    // the case files first, each once and in key order, then their holders the same way
-    std::vector<int> dosare;
-    dosare.reserve(size_t(Fise.NumarRanduri()));
-    for (const auto &f : Fise.Lista())
-        if (f->NR_ORE_MUNCA_CALCULAT > Currency())
-            dosare.push_back(f->ID_DOSAR);
-    Unice(dosare);
-    std::vector<int> titulari;
-    titulari.reserve(dosare.size());
-    PentruCheile(Dosare, &TDOSARE::ID_DOSAR, dosare, [&](const TDOSARE &d) { titulari.push_back(d.ID_PERSOANA); });
-    Unice(titulari);
-    // in key order each entry goes at the end of the index
-    m_dupaId.reserve(titulari.size());
-    auto t = titulari.begin();
-    const auto adauga = [&](int id, const QString &nume) {
-        TPersoanaCuOreDeMunca &p = Dict.emplace_back();
-        p.id_persoana = id;
-        p.NumeSiPrenume = nume;
-        m_dupaId.emplace_back(id, &p);
-    };
-    PentruCheile(Persoane, &TPERSOANE::ID_PERSOANA, titulari, [&](const TPERSOANE &r) {
-        // a holder whose person the list lacks still counts, without a name
-        for (; *t < r.ID_PERSOANA; ++t)
-            adauga(*t, QString());
-        adauga(*t++, NumeSiPrenume(r));
-    });
-    for (; t != titulari.end(); ++t)
-        adauga(*t, QString());
-    Sortare();
-}
-
-void TListaPersoaneCuOreDeMunca::AdaugaPozitie(int id_persoana)
-{
-    const auto poz = std::lower_bound(m_dupaId.begin(), m_dupaId.end(), id_persoana,
-                                      [](const auto &e, int id) { return e.first < id; });
-    if (poz != m_dupaId.end() && poz->first == id_persoana)
-        return;
-    TPersoanaCuOreDeMunca &p = Dict.emplace_back();
-    p.id_persoana = id_persoana;
-    TListaPERSOANE &persoane = m_persoane ? *m_persoane : *Cache->ListaPERSOANE;
-    TListaPERSOANE::PtrRand r;
-    if (persoane.GetPERSOANE(id_persoana, r))
-        p.NumeSiPrenume = NumeSiPrenume(*r);
-    m_dupaId.emplace(poz, id_persoana, &p);
-}
-
-bool TListaPersoaneCuOreDeMunca::GetPersoana(int id_persoana, TPersoanaCuOreDeMunca *&Persoana) const
-{
-    const auto poz = std::lower_bound(m_dupaId.begin(), m_dupaId.end(), id_persoana,
-                                      [](const auto &e, int id) { return e.first < id; });
-    Persoana = poz != m_dupaId.end() && poz->first == id_persoana ? poz->second : nullptr;
-    return Persoana != nullptr;
-}
 
 namespace {
 
@@ -484,15 +407,10 @@ void SortarePonderi::sorteaza()
     }
 }
 
-} // namespace
-
-void SorteazaDupaNume(std::vector<TPersoanaCuOreDeMunca *> &lista)
+// The names the weights order, sorted, with the rest put in among them.
+void Ordoneaza(SortarePonderi &cuPonderi, std::vector<TPersoanaCuOreDeMunca *> &restul,
+               std::vector<TPersoanaCuOreDeMunca *> &lista)
 {
-    SortarePonderi cuPonderi(lista.size());
-    std::vector<TPersoanaCuOreDeMunca *> restul;   // names the weights cannot order
-    for (TPersoanaCuOreDeMunca *p : lista)
-        if (!cuPonderi.adauga(p))
-            restul.push_back(p);
     cuPonderi.sorteaza();
     SorteazaComparand(restul);
     // each of the rest goes in after the names before it, found by steps that double, then halve
@@ -519,6 +437,111 @@ void SorteazaDupaNume(std::vector<TPersoanaCuOreDeMunca *> &lista)
     }
     for (; i < n; ++i)
         lista.push_back(cuPonderi[i]);
+}
+
+} // namespace
+
+void SorteazaDupaNume(std::vector<TPersoanaCuOreDeMunca *> &lista)
+{
+    SortarePonderi cuPonderi(lista.size());
+    std::vector<TPersoanaCuOreDeMunca *> restul;   // names the weights cannot order
+    for (TPersoanaCuOreDeMunca *p : lista)
+        if (!cuPonderi.adauga(p))
+            restul.push_back(p);
+    Ordoneaza(cuPonderi, restul, lista);
+}
+
+void TListaPersoaneCuOreDeMunca::PopuleazaDict()
+{
+    TListaCuDosare &d = *Cache->ListaCuDosare;
+    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p1(d.ListaLISTA_FISE_CALCUL_DOSAR);
+    PauzaValidare<TListaDOSARE> p2(d.ListaDOSARE);
+    PauzaValidare<TListaPERSOANE> p3(*Cache->ListaPERSOANE);
+    PopuleazaDict(d.ListaLISTA_FISE_CALCUL_DOSAR, d.ListaDOSARE, *Cache->ListaPERSOANE);
+}
+
+void TListaPersoaneCuOreDeMunca::clear()
+{
+    Lista.clear();
+    m_dupaId.clear();
+    Dict.clear();
+}
+
+void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fise, TListaDOSARE &Dosare,
+                                               TListaPERSOANE &Persoane)
+{
+    m_persoane = &Persoane;
+    clear();
+    // the case files first, each once and in key order, then their holders the same way
+    std::vector<int> dosare;
+    dosare.reserve(size_t(Fise.NumarRanduri()));
+    // through the copies' own pointers: a shared pointer handed out per sheet would write to every row
+    const auto fise = Fise.Lista();
+    for (const auto &p : fise.Baza()) {
+        const auto &f = static_cast<const TLISTA_FISE_CALCUL_DOSAR &>(*p);
+        if (f.NR_ORE_MUNCA_CALCULAT > Currency())
+            dosare.push_back(f.ID_DOSAR);
+    }
+    Unice(dosare);
+    std::vector<int> titulari;
+    titulari.reserve(dosare.size());
+    PentruCheile<TListaDOSARE, TDOSARE>(Dosare, dosare, [&](const TDOSARE &d) { titulari.push_back(d.ID_PERSOANA); });
+    Unice(titulari);
+    // In key order each entry goes at the end of the index, and its sort key is made while its name is
+    // at hand. Each holder's row is looked up a few holders ahead, and its name's text fetched meanwhile.
+    const size_t n = titulari.size();
+    m_dupaId.reserve(n);
+    SortarePonderi cuPonderi(n);
+    std::vector<TPersoanaCuOreDeMunca *> restul;
+    constexpr size_t inainte = 8;
+    std::array<const TPERSOANE *, inainte> randuri{};
+    TListaPERSOANE::PtrRand r;
+    for (size_t j = 0; j < n + inainte; ++j) {
+        if (j >= inainte) {
+            const size_t i = j - inainte;
+            const TPERSOANE *rand = randuri[i % inainte];
+            TPersoanaCuOreDeMunca &p = Dict.emplace_back();
+            p.id_persoana = titulari[i];
+            if (rand)   // a holder whose person the list lacks still counts, without a name
+                p.NumeSiPrenume = NumeSiPrenume(*rand);
+            m_dupaId.emplace_back(p.id_persoana, &p);
+            if (!cuPonderi.adauga(&p))
+                restul.push_back(&p);
+        }
+        if (j < n) {
+            const TPERSOANE *rand = Persoane.Get(titulari[j], r) ? r.get() : nullptr;   // the list keeps the row
+            if (rand) {
+                Preia(rand->NUME.constData());
+                Preia(rand->PRENUME.constData());
+            }
+            randuri[j % inainte] = rand;
+        }
+    }
+    Lista.reserve(n);
+    Ordoneaza(cuPonderi, restul, Lista);
+}
+
+void TListaPersoaneCuOreDeMunca::AdaugaPozitie(int id_persoana)
+{
+    const auto poz = std::lower_bound(m_dupaId.begin(), m_dupaId.end(), id_persoana,
+                                      [](const auto &e, int id) { return e.first < id; });
+    if (poz != m_dupaId.end() && poz->first == id_persoana)
+        return;
+    TPersoanaCuOreDeMunca &p = Dict.emplace_back();
+    p.id_persoana = id_persoana;
+    TListaPERSOANE &persoane = m_persoane ? *m_persoane : *Cache->ListaPERSOANE;
+    TListaPERSOANE::PtrRand r;
+    if (persoane.GetPERSOANE(id_persoana, r))
+        p.NumeSiPrenume = NumeSiPrenume(*r);
+    m_dupaId.emplace(poz, id_persoana, &p);
+}
+
+bool TListaPersoaneCuOreDeMunca::GetPersoana(int id_persoana, TPersoanaCuOreDeMunca *&Persoana) const
+{
+    const auto poz = std::lower_bound(m_dupaId.begin(), m_dupaId.end(), id_persoana,
+                                      [](const auto &e, int id) { return e.first < id; });
+    Persoana = poz != m_dupaId.end() && poz->first == id_persoana ? poz->second : nullptr;
+    return Persoana != nullptr;
 }
 
 void TListaPersoaneCuOreDeMunca::Sortare()
