@@ -70,10 +70,6 @@ inline void Preia(const void *p)
 #endif
 }
 
-} // namespace
-
-namespace {
-
 // The order of ComparaText, then by id.
 bool Inainte(QStringView x, int idx, QStringView y, int idy)
 {
