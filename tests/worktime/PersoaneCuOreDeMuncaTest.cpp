@@ -230,7 +230,7 @@ TEST(PersoaneCuOreDeMunca, NamesSortInTheTextOrderThenByIdWhateverTheirCharacter
         for (const char16_t *y : bucati)
             for (const char16_t *z : bucati)
                 texte.push_back(QString::fromUtf16(x) + QString::fromUtf16(y) + QString::fromUtf16(z));
-    for (const QString prefix : {QStringLiteral("Popescu Ana"), QStringLiteral("Popescu-Ionescu Ana Maria Elena")})
+    for (const QString &prefix : {QStringLiteral("Popescu Ana"), QStringLiteral("Popescu-Ionescu Ana Maria Elena")})
         for (const char16_t *x : bucati)
             for (const char16_t *y : bucati)
                 texte.push_back(prefix + QString::fromUtf16(x) + QString::fromUtf16(y));
