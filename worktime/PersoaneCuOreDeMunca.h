@@ -18,6 +18,9 @@ struct TPersoanaCuOreDeMunca
     QString NumeSiPrenume;
 };
 
+// In the order of the list: by ComparaText of the names, then by id.
+void SorteazaDupaNume(std::vector<TPersoanaCuOreDeMunca *> &lista);
+
 // The holders with a calculation sheet that computed work hours, once each, in name order.
 class TListaPersoaneCuOreDeMunca
 {

@@ -1,6 +1,9 @@
 // Times the fill of the position dialog's holder list over a town's calculation sheets and over a
 // tenth of them, from lists held in memory:
-//   velor_bench_worktime [SHEETS] [RUNS]     SHEETS defaults to 200000
+//   velor_bench_worktime [SHEETS] [RUNS] [cold]     SHEETS defaults to 200000
+// Each run follows the last one warm: a tenth's rows then sit in the processor's caches, as a town's
+// cannot. With "cold" every run starts with those caches filled by other memory first, as when a clerk
+// opens the dialog long after the lists were read.
 #include "datamodel/TListaCuDosare.h"
 #include "datamodel/TabelePersoane.h"
 #include "worktime/PersoaneCuOreDeMunca.h"
@@ -9,7 +12,9 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <vector>
 
 using namespace UStructuriDate;
 
@@ -55,11 +60,21 @@ void Genereaza(Oras &o, int fise)
     o.Fise.Lista();   // the copies exist before the clock starts, as in a loaded cache
 }
 
-double Masoara(Oras &o, int runs, size_t &titulari)
+// Writes more memory than the processor's caches hold, so that they keep none of the lists.
+void GolesteCacheurile()
+{
+    static std::vector<unsigned char> alta(256u << 20);
+    for (size_t i = 0; i < alta.size(); i += 64)
+        ++alta[i];
+}
+
+double Masoara(Oras &o, int runs, bool rece, size_t &titulari)
 {
     double best = 1e300;
     for (int r = 0; r < runs; ++r) {
         TListaPersoaneCuOreDeMunca l;
+        if (rece)
+            GolesteCacheurile();
         QElapsedTimer t;
         t.start();
         l.PopuleazaDict(o.Fise, o.Dosare, o.Persoane);
@@ -76,6 +91,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int fise = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const bool rece = argc > 3 && std::strcmp(argv[3], "cold") == 0;
     double perFisa[2] = {0, 0};
     int i = 0;
     std::printf("%-40s %9s %9s %12s %16s\n", "item", "sheets", "holders", "ms", "us per sheet");
@@ -83,11 +99,12 @@ int main(int argc, char **argv)
         Oras o;
         Genereaza(o, n);
         size_t titulari = 0;
-        const double ms = Masoara(o, runs, titulari);
+        const double ms = Masoara(o, runs, rece, titulari);
         perFisa[i++] = ms * 1000 / n;
         std::printf("%-40s %9d %9zu %12.2f %16.3f\n", "holder list of the position dialog", n, titulari, ms,
                     ms * 1000 / n);
     }
-    std::printf("cost per sheet, town against its tenth: %.2f (target at most 1.3)\n", perFisa[1] / perFisa[0]);
+    std::printf("cost per sheet, town against its tenth%s: %.2f (target at most 1.3)\n", rece ? ", cold" : "",
+                perFisa[1] / perFisa[0]);
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <limits>
+#include <string>
 #include <numeric>
 #include <random>
 
@@ -172,5 +175,93 @@ TEST(PersoaneCuOreDeMunca, ALongListIsInTheTextOrderThenByIdLikeAShortOne)
         for (const TPersoanaCuOreDeMunca *p : l.Lista)
             vazute.emplace_back(p->NumeSiPrenume, p->id_persoana);
         EXPECT_EQ(vazute, asteptate);
+    }
+}
+
+TEST(PersoaneCuOreDeMunca, EachHolderOnceWhateverHowFarApartTheKeysLie)
+{
+    // dense keys are gathered one way, sparse ones another; the extremes must not overflow either
+    constexpr int min = std::numeric_limits<int>::min(), max = std::numeric_limits<int>::max();
+    struct Titular
+    {
+        int id, dosar1, dosar2;   // two case files each, with two sheets on the first
+    };
+    const std::vector<std::vector<Titular>> cazuri{
+        {{5, 5, 9}, {6, 6, 10}, {7, 7, 11}, {8, 8, 12}},
+        {{1, 1, 3}, {1000000, 1000000, 7}, {2000000000, 2000000000, 2}},
+        {{min, min, min + 1}, {-1, -1, 1}, {0, 0, max - 1}, {max, max, 5}},
+        {{-70, -70, 60}, {-3, -3, -4}, {60, 61, 62}}};
+    for (const auto &titulari : cazuri) {
+        SCOPED_TRACE(titulari.front().id);
+        Oras o;
+        std::vector<int> asteptate;
+        for (size_t i = 0; i < titulari.size(); ++i) {
+            const Titular &t = titulari[i];
+            o.persoana(t.id, "Nume", std::to_string(titulari.size() - i).c_str());   // in the reverse order of keys
+            asteptate.insert(asteptate.begin(), t.id);
+            o.dosar(t.dosar1, t.id);
+            o.dosar(t.dosar2, t.id);
+            o.fisa(t.dosar1, 2);
+            o.fisa(t.dosar1, 3);
+            o.fisa(t.dosar2, 1);
+        }
+        o.Persoane.Sortare(1, true);
+        o.Dosare.Sortare(true);
+        o.Fise.Sortare(true);
+        TListaPersoaneCuOreDeMunca l;
+        l.PopuleazaDict(o.Fise, o.Dosare, o.Persoane);
+        std::vector<int> vazute;
+        for (const TPersoanaCuOreDeMunca *p : l.Lista)
+            vazute.push_back(p->id_persoana);
+        EXPECT_EQ(vazute, asteptate);
+    }
+}
+
+TEST(PersoaneCuOreDeMunca, NamesSortInTheTextOrderThenByIdWhateverTheirCharacters)
+{
+    // every text of up to three pieces: diacritics in both forms, case, punctuation, ignorable and
+    // foreign characters, digits and spaces; then two of them behind a shared prefix, short and long
+    static const char16_t *const bucati[] = {
+        u"",  u"a", u"A",      u"\u0103", u"\u0102", u"\u00E2", u"\u00EE", u"i",      u"s",  u"S",
+        u"\u0219", u"\u015F", u"\u0218", u"\u021B", u"\u0163", u"t",      u"-",      u"\u00AD", u".",  u"'",
+        u" ", u"1", u"9",      u"\u00E9", u"\u0416", u",",      u"z",      u"a\u0306"};
+    std::vector<QString> texte;
+    for (const char16_t *x : bucati)
+        for (const char16_t *y : bucati)
+            for (const char16_t *z : bucati)
+                texte.push_back(QString::fromUtf16(x) + QString::fromUtf16(y) + QString::fromUtf16(z));
+    for (const QString &prefix : {QStringLiteral("Popescu Ana"), QStringLiteral("Popescu-Ionescu Ana Maria Elena")})
+        for (const char16_t *x : bucati)
+            for (const char16_t *y : bucati)
+                texte.push_back(prefix + QString::fromUtf16(x) + QString::fromUtf16(y));
+    texte.push_back(QString());   // a holder without a name
+    texte.push_back(QString());
+    texte.push_back(QStringLiteral("Popescu Ana"));
+    for (bool doarCuvinte : {false, true}) {   // mixed with names the sort cannot weigh, and without them
+        SCOPED_TRACE(doarCuvinte);
+        std::deque<TPersoanaCuOreDeMunca> persoane;
+        std::mt19937 rnd(11);
+        for (const QString &t : texte)
+            if (!doarCuvinte || std::all_of(t.begin(), t.end(), [](QChar c) { return c.isLetter() || c == u' '; }))
+                persoane.push_back({0, t});
+        std::vector<int> iduri(persoane.size());
+        std::iota(iduri.begin(), iduri.end(), 1);
+        std::shuffle(iduri.begin(), iduri.end(), rnd);
+        std::vector<TPersoanaCuOreDeMunca *> lista;
+        for (size_t i = 0; i < persoane.size(); ++i) {
+            persoane[i].id_persoana = iduri[i];
+            lista.push_back(&persoane[i]);
+        }
+        std::vector<TPersoanaCuOreDeMunca *> asteptate = lista;
+        std::sort(asteptate.begin(), asteptate.end(), [](const auto *a, const auto *b) {
+            if (int c = ComparaText(a->NumeSiPrenume, b->NumeSiPrenume))
+                return c < 0;
+            return a->id_persoana < b->id_persoana;
+        });
+        SorteazaDupaNume(lista);
+        ASSERT_EQ(lista.size(), asteptate.size());
+        for (size_t i = 0; i < lista.size(); ++i)
+            ASSERT_EQ(lista[i], asteptate[i]) << i << ": " << lista[i]->NumeSiPrenume.toStdString() << " where "
+                                              << asteptate[i]->NumeSiPrenume.toStdString() << " belongs";
     }
 }
