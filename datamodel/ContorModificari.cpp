@@ -42,17 +42,18 @@ namespace {
 QString textStare(const QStringList &tabele)
 {
     QStringList p;
+    const auto sterse = [](int i) { return QLatin1String(DeletiiTabelei).arg(u'T' + QString::number(i)); };
     for (int i = 0; i < tabele.size(); ++i) {
         p << QStringLiteral("SELECT 1 AS K, %1 AS T, MAX(FC_HASH) AS A, CAST(NULL AS BIGINT) AS B, "
                             "CAST(NULL AS TIMESTAMP) AS M FROM %2")
                  .arg(i)
                  .arg(tabele[i]);
-        p << QStringLiteral("SELECT 2, %1, MAX(FC_HASH), NULL, NULL ").arg(i) + QLatin1String(DeletiiTabelei).arg(u'T' + QString::number(i));
+        p << QStringLiteral("SELECT 2, %1, MAX(FC_HASH), NULL, NULL ").arg(i) + sterse(i);
     }
     p << QStringLiteral("SELECT 3, -1, TRANZACTIE, HASH_START, "
                         "IIF(MOMENT < DATEADD(-120 SECOND TO CURRENT_TIMESTAMP), MOMENT, NULL) FROM HASH_IN_LUCRU");
     for (int i = 0; i < tabele.size(); ++i)
-        p << QStringLiteral("SELECT 4, %1, MAX(FC_HASH), NULL, NULL ").arg(i) + QLatin1String(DeletiiTabelei).arg(u'T' + QString::number(i));
+        p << QStringLiteral("SELECT 4, %1, MAX(FC_HASH), NULL, NULL ").arg(i) + sterse(i);
     return p.join(QStringLiteral(" UNION ALL "));
 }
 

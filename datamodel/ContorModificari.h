@@ -31,8 +31,8 @@ db::Query &InstructiunePastrata(db::Query &q, const QString &sql);
 
 // The deletions' counters of one table. With FC_HASH open on one side the engine bounds its
 // walk of the index on (DEN_TABELA, FC_HASH) by the table's name as a prefix: a refresh of
-// PERSOANE read every deletion of PERSOANE_B, PERSOANE_C... too, a cost that grows with the
-// town's history. Bounded on both sides, the walk starts and ends inside the table's own keys.
+// PERSOANE read every deletion of PERSOANE_B, PERSOANE_C... too, a cost that grows with every
+// deletion kept. Bounded on both sides, the walk starts and ends inside the table's own keys.
 inline constexpr char DeletiiTabelei[] =
     "FROM HASH_DELETED WHERE DEN_TABELA = :%1 AND FC_HASH <= 9223372036854775807";
 

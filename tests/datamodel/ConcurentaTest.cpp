@@ -137,7 +137,7 @@ TEST_F(Concurenta, ADeleteCommittedAfterALaterCounterIsNotMissed)
         {"Doi", "Patru", "Unu"}, {"Doi", "Patru"});
 }
 
-// The deletions a database keeps grow with its history; a refresh after one deletion elsewhere
+// The deletions a database keeps grow while its workstations work; a refresh after one deletion elsewhere
 // reads a few index pages for it, not every deletion kept of the tables whose name starts with
 // its own (PERSOANE and PERSOANE_B, PERSOANE_C...).
 TEST_F(Concurenta, ARefreshAfterADeletionReadsFewPagesWhateverTheDeletionsKept)
