@@ -60,16 +60,6 @@ void Unice(std::vector<int> &v)
             v.push_back(int(baza + int64_t(w * 64) + std::countr_zero(b)));
 }
 
-// A hint that the memory at p is read soon; nothing where the compiler offers none.
-inline void Preia(const void *p)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
 // The order of ComparaText, then by id.
 bool Inainte(QStringView x, int idx, QStringView y, int idy)
 {
@@ -483,35 +473,20 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
     titulari.reserve(dosare.size());
     PentruCheile<TListaDOSARE, TDOSARE>(Dosare, dosare, [&](const TDOSARE &d) { titulari.push_back(d.ID_PERSOANA); });
     Unice(titulari);
-    // In key order each entry goes at the end of the index, and its sort key is made while its name is
-    // at hand. Each holder's row is looked up a few holders ahead, and its name's text fetched meanwhile.
+    // In key order each entry goes at the end of the index, and its sort key is made while its name is at hand.
     const size_t n = titulari.size();
     m_dupaId.reserve(n);
     SortarePonderi cuPonderi(n);
     std::vector<TPersoanaCuOreDeMunca *> restul;
-    constexpr size_t inainte = 8;
-    std::array<const TPERSOANE *, inainte> randuri{};
     TListaPERSOANE::PtrRand r;
-    for (size_t j = 0; j < n + inainte; ++j) {
-        if (j >= inainte) {
-            const size_t i = j - inainte;
-            const TPERSOANE *rand = randuri[i % inainte];
-            TPersoanaCuOreDeMunca &p = Dict.emplace_back();
-            p.id_persoana = titulari[i];
-            if (rand)   // a holder whose person the list lacks still counts, without a name
-                p.NumeSiPrenume = NumeSiPrenume(*rand);
-            m_dupaId.emplace_back(p.id_persoana, &p);
-            if (!cuPonderi.adauga(&p))
-                restul.push_back(&p);
-        }
-        if (j < n) {
-            const TPERSOANE *rand = Persoane.Get(titulari[j], r) ? r.get() : nullptr;   // the list keeps the row
-            if (rand) {
-                Preia(rand->NUME.constData());
-                Preia(rand->PRENUME.constData());
-            }
-            randuri[j % inainte] = rand;
-        }
+    for (int id : titulari) {
+        TPersoanaCuOreDeMunca &p = Dict.emplace_back();
+        p.id_persoana = id;
+        if (Persoane.Get(id, r))   // a holder whose person the list lacks still counts, without a name
+            p.NumeSiPrenume = NumeSiPrenume(*r);
+        m_dupaId.emplace_back(id, &p);
+        if (!cuPonderi.adauga(&p))
+            restul.push_back(&p);
     }
     Lista.reserve(n);
     Ordoneaza(cuPonderi, restul, Lista);
