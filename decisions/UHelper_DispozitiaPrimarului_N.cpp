@@ -3,11 +3,9 @@
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/OrdineNume.h"
 #include "datamodel/TCache.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
-#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <unordered_set>
@@ -493,53 +491,31 @@ QString TListaDosare::TextDosareTip200() const
 
 void TListaDosare::SortareTotala()
 {
-    // the order of ComparaText by collation keys made once per holder, not per comparison;
     // the complete list is sorted once and every other list follows its positions
-    static const QCollator colator = [] {
-        QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    struct Cheie
-    {
-        const QCollatorSortKey *k;
-        TDosar *d;
-    };
-    const auto inainte = [](const Cheie &a, const Cheie &b) {
-        if (a.k != b.k) {
-            if (int c = a.k->compare(*b.k))
-                return c < 0;
-        }
-        const TDosar &x = *a.d;
-        const TDosar &y = *b.d;
-        if (int c = QString::compare(x.NumeSiPrenume, y.NumeSiPrenume, Qt::CaseSensitive))
-            return c < 0;
-        if (int c = ComparaText(x.CNP, y.CNP))
-            return c < 0;
+    Lista_ &completa = m_liste[idx(TLista::Completa)];
+    std::vector<TDosar *> dosare;
+    dosare.reserve(completa.Dict.size());
+    for (const auto &[id, d] : completa.Dict)
+        dosare.push_back(d);
+    // by the holder's name; of one name, by CNP, then by the case file
+    OrdonareNume ordonare(dosare.size(), [&dosare](uint32_t i, uint32_t j) {
+        const TDosar &x = *dosare[i];
+        const TDosar &y = *dosare[j];
+        if (x.CNP != y.CNP)
+            return ComparaText(x.CNP, y.CNP) < 0;
         if (x.NrDosar != y.NrDosar)
             return x.NrDosar < y.NrDosar;
         if (x.DataDosar != y.DataDosar)
             return x.DataDosar < y.DataDosar;
         return x.id_dosar < y.id_dosar;
-    };
-
-    Lista_ &completa = m_liste[idx(TLista::Completa)];
-    std::unordered_map<int, QCollatorSortKey> cheiTitulari;
-    cheiTitulari.reserve(completa.Dict.size());
-    std::vector<Cheie> chei;
-    chei.reserve(completa.Dict.size());
-    for (const auto &[id, d] : completa.Dict) {
-        auto it = cheiTitulari.find(d->id_persoana);
-        if (it == cheiTitulari.end())
-            it = cheiTitulari.emplace(d->id_persoana, colator.sortKey(d->NumeSiPrenume)).first;
-        chei.push_back({&it->second, d});
-    }
-    std::sort(chei.begin(), chei.end(), inainte);
+    });
+    for (const TDosar *d : dosare)
+        ordonare.Adauga(d->NumeSiPrenume);
     completa.Sortata.clear();
-    completa.Sortata.reserve(chei.size());
-    for (const Cheie &c : chei) {
-        c.d->fOrdine = completa.Sortata.size();
-        completa.Sortata.push_back(c.d);
+    completa.Sortata.reserve(dosare.size());
+    for (uint32_t i : ordonare.Ordine()) {
+        dosare[i]->fOrdine = completa.Sortata.size();
+        completa.Sortata.push_back(dosare[i]);
     }
 
     for (size_t i = 0; i < m_liste.size(); ++i) {
