@@ -6,6 +6,7 @@
 #include "datamodel/OrdineNume.h"
 #include "datamodel/TCache.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <unordered_set>
@@ -275,15 +276,6 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             return it == m.end() ? 0 : it->second;
         };
 
-        // the first decision met gives the amount of a case file without a sheet; the last met is the active one
-        const auto dispozitii = ld.ListaDISPOZITIA_PRIMARULUI.Lista();
-        std::unordered_map<int, Currency> primaSuma;
-        std::unordered_map<int, int> ultimaDispozitie;
-        for (const auto &r : dispozitii) {
-            primaSuma.try_emplace(r->ID_DOSAR, r->CUANTUM_AJUTOR);
-            ultimaDispozitie[r->ID_DOSAR] = r->ID_DISPOZITIE;
-        }
-
         auto &dict = m_liste[idx(TLista::Completa)].Dict;
         const auto dosare = ld.ListaDOSARE.Lista();
         dict.reserve(static_cast<size_t>(dosare.Count()));
@@ -307,17 +299,13 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             if (!persoane.GetPERSOANE(r->ID_PERSOANA, p))
                 throw EroareAplicatie(
                     QStringLiteral("In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
-            d->NumeSiPrenume = p->NUME + QLatin1Char(' ') + p->PRENUME;
+            d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
             d->CNP = p->CNP;
             d->AdresaTituar = p->Adresa;
             d->NrPersoaneDintreCareCopii = numar(copii, r->ID_PERSOANA);
             d->NrPersoane = 1 + (parteneri.count(r->ID_PERSOANA) ? 1 : 0) + numar(intretinuti, r->ID_PERSOANA) +
                             d->NrPersoaneDintreCareCopii;
-            auto s = primaSuma.find(r->ID_DOSAR);
-            if (s != primaSuma.end())
-                d->CuantumAjutor_Anterior = s->second;
-            auto u = ultimaDispozitie.find(r->ID_DOSAR);
-            d->id_dispozitia_primarului_activa = u == ultimaDispozitie.end() ? -1 : u->second;
+            d->id_dispozitia_primarului_activa = -1;
             dict.emplace(d->id_dosar, d);
         }
 
@@ -339,6 +327,15 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             auto it = dict.find(id);
             return it == dict.end() ? nullptr : it->second;
         };
+        // the first decision met gives the amount of a case file without a sheet; the last met is the active one
+        for (const auto &r : ld.ListaDISPOZITIA_PRIMARULUI.Lista()) {
+            TDosar *d = gaseste(r->ID_DOSAR);
+            if (!d)
+                continue;
+            if (d->id_dispozitia_primarului_activa == -1)
+                d->CuantumAjutor_Anterior = r->CUANTUM_AJUTOR;
+            d->id_dispozitia_primarului_activa = r->ID_DISPOZITIE;
+        }
         for (const auto &c : ld.ListaCERERI_DOSAR.Lista()) {
             TDosar *d = gaseste(c->ID_DOSAR);
             if (!d)
