@@ -112,21 +112,42 @@ bool Ponderi::Verifica(const std::u16string &alfabet) const
 
 } // namespace
 
+int OrdonareNume::Compara(QStringView a, QStringView b)
+{
+    const Ponderi &p = Ponderi::Tabel();
+    const uint8_t *w = p.date();
+    const auto pondere = [&](QChar c) -> unsigned { return c.unicode() < p.size() ? w[c.unicode()] : 0; };
+    int decis = 0;
+    const qsizetype m = std::min(a.size(), b.size());
+    for (qsizetype k = 0; k < a.size() || k < b.size(); ++k) {
+        const unsigned wa = k < a.size() ? pondere(a[k]) : 1, wb = k < b.size() ? pondere(b[k]) : 1;
+        if (!wa || !wb)
+            return ComparaText(a, b);   // a character the weights do not know
+        if (!decis && k < m && wa != wb)
+            decis = wa < wb ? -1 : 1;
+    }
+    if (!decis && a.size() != b.size())
+        decis = a.size() < b.size() ? -1 : 1;   // the shorter of equal weights first
+    return decis ? decis : ComparaText(a, b);
+}
+
 OrdonareNume::OrdonareNume(size_t n, std::function<bool(uint32_t, uint32_t)> identiceInainte)
     : m_identiceInainte(std::move(identiceInainte)), m_ponderi(Ponderi::Tabel().date()),
       m_nrPonderi(Ponderi::Tabel().size()), m_biti(Ponderi::Tabel().Biti()), m_peCuvant(m_biti ? 64 / m_biti : 0),
       m_campuri(2 * m_peCuvant)
 {
     m_nume.reserve(n);
+    m_apoi.reserve(n);
     m_chei.reserve(n);
 }
 
 OrdonareNume::~OrdonareNume() = default;
 
-void OrdonareNume::Adauga(QStringView t)
+void OrdonareNume::Adauga(QStringView t, QStringView dupa)
 {
     const uint32_t i = uint32_t(m_nume.size());
     m_nume.push_back(t);
+    m_apoi.push_back(dupa);
     if (!m_biti) {
         m_restul.push_back(i);
         return;
@@ -145,13 +166,17 @@ void OrdonareNume::Adauga(QStringView t)
     m_chei.push_back(c);
 }
 
-// The order of ComparaText; identical names by the caller's order. The same text is equal in any
-// order: a town has many names twice, and the collator is slow to say so.
+// The order of ComparaText; identical names by their second texts, then by the caller's order. The same
+// text is equal in any order: a town has many names twice, and the collator is slow to say so.
 bool OrdonareNume::Inainte(uint32_t i, uint32_t j) const
 {
     const QStringView x = m_nume[i], y = m_nume[j];
-    if (x == y)
+    if (x == y) {
+        const QStringView a = m_apoi[i], b = m_apoi[j];
+        if (a != b)
+            return Compara(a, b) < 0;
         return m_identiceInainte(i, j);
+    }
     return ComparaText(x, y) < 0;
 }
 

@@ -9,16 +9,21 @@ namespace UStructuriDate {
 
 // The order of ComparaText over many names, at a cost per name that does not grow with their number.
 // Names are added one by one (each index is its place among them) and must stay valid until Ordine();
-// of two identical names the caller's `identiceInainte(i, j)` says whether i comes first.
+// of two identical names the one whose `apoi` text comes first in the same order, and of identical
+// both, the caller's `identiceInainte(i, j)` says whether i comes first.
 class OrdonareNume
 {
 public:
     OrdonareNume(size_t n, std::function<bool(uint32_t, uint32_t)> identiceInainte);
     ~OrdonareNume();
 
-    void Adauga(QStringView nume);
+    void Adauga(QStringView nume, QStringView apoi = {});
     // The indices of the names, in order.
     std::vector<uint32_t> Ordine();
+
+    // ComparaText's sign, decided by the weights when both texts are written only in characters that have
+    // one (a CNP, most names), without asking the collator.
+    static int Compara(QStringView a, QStringView b);
 
 private:
     struct Cheie
@@ -42,7 +47,7 @@ private:
     const uint8_t *m_ponderi;
     size_t m_nrPonderi;
     const size_t m_biti, m_peCuvant, m_campuri;
-    std::vector<QStringView> m_nume;
+    std::vector<QStringView> m_nume, m_apoi;
     std::vector<Cheie> m_chei;
     std::vector<uint32_t> m_restul;   // names with a character the weights do not know
 };

@@ -231,10 +231,12 @@ TDosar *TListaDosare::NouDosar()
     return &m_blocuri.back()[m_folositeInBloc++];
 }
 
-void TListaDosare::Adauga(TLista l, const TDosar &master, bool vizibil)
+void TListaDosare::Adauga(TLista l, TDosar &master, bool vizibil)
 {
     TDosar *c = NouDosar();
     c->CloneazaDinObiectul(master);
+    master.fClona = c;
+    master.fListaClonei = idx(l);
     c->VIZIBIL = vizibil;
     Lista_ &lista = m_liste[idx(l)];
     lista.Total += c->CuantumAjutor_CalculatCurent;
@@ -279,6 +281,10 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
         auto &dict = m_liste[idx(TLista::Completa)].Dict;
         const auto dosare = ld.ListaDOSARE.Lista();
         dict.reserve(static_cast<size_t>(dosare.Count()));
+        // the records in the order they were made, which the later walks follow: in the dictionary's
+        // order each record would be a jump across the run's memory
+        std::vector<TDosar *> masteri;
+        masteri.reserve(static_cast<size_t>(dosare.Count()));
         TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
         m_nrTip200 = 0;
         for (const auto &r : dosare) {
@@ -307,6 +313,7 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
                             d->NrPersoaneDintreCareCopii;
             d->id_dispozitia_primarului_activa = -1;
             dict.emplace(d->id_dosar, d);
+            masteri.push_back(d);
         }
 
         // the documents find their case file by key in a table indexed by it, when the keys are
@@ -363,7 +370,7 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
 
         TAdeverinteComasate adeverinte;
         adeverinte.Populeaza();
-        for (auto &[id, d] : dict) {
+        for (TDosar *d : masteri) {
             d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(d->id_persoana);
             d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(d->id_persoana);
         }
@@ -386,11 +393,11 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
                 UProceduriCalcul::SumaCumSePastreaza(loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
         }
 
-        for (auto &[id, d] : dict)
+        for (TDosar *d : masteri)
             Clasifica(*d, limitaMunca, limitaFinante);
+        Sorteaza(masteri);
     }
 
-    SortareTotala();
 }
 
 // The reasons are written into the master, so that its clone carries them.
@@ -488,39 +495,84 @@ QString TListaDosare::TextDosareTip200() const
 
 void TListaDosare::SortareTotala()
 {
+    std::vector<TDosar *> masteri;
+    masteri.reserve(m_liste[idx(TLista::Completa)].Dict.size());
+    for (const auto &[id, d] : m_liste[idx(TLista::Completa)].Dict)
+        masteri.push_back(d);
+    Sorteaza(masteri);
+}
+
+void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri)
+{
     // the complete list is sorted once and every other list follows its positions
     Lista_ &completa = m_liste[idx(TLista::Completa)];
-    std::vector<TDosar *> dosare;
-    dosare.reserve(completa.Dict.size());
-    for (const auto &[id, d] : completa.Dict)
-        dosare.push_back(d);
-    // by the holder's name; of one name, by CNP, then by the case file
-    OrdonareNume ordonare(dosare.size(), [&dosare](uint32_t i, uint32_t j) {
-        const TDosar &x = *dosare[i];
-        const TDosar &y = *dosare[j];
-        if (x.CNP != y.CNP)
-            return ComparaText(x.CNP, y.CNP) < 0;
-        if (x.NrDosar != y.NrDosar)
-            return x.NrDosar < y.NrDosar;
-        if (x.DataDosar != y.DataDosar)
-            return x.DataDosar < y.DataDosar;
-        return x.id_dosar < y.id_dosar;
-    });
-    for (const TDosar *d : dosare)
-        ordonare.Adauga(d->NumeSiPrenume);
+    // by holder first: a town has a few case files per holder and many holders of one name, so the names
+    // are sorted once per holder
+    std::vector<std::pair<int, TDosar *>> dupaTitular;
+    dupaTitular.reserve(masteri.size());
+    for (TDosar *d : masteri)
+        dupaTitular.emplace_back(d->id_persoana, d);
+    std::sort(dupaTitular.begin(), dupaTitular.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::pair<size_t, size_t>> titulari;   // each holder's case files in dupaTitular
+    for (size_t i = 0; i < dupaTitular.size();) {
+        size_t j = i + 1;
+        while (j < dupaTitular.size() && dupaTitular[j].first == dupaTitular[i].first)
+            ++j;
+        titulari.emplace_back(i, j);
+        i = j;
+    }
+    const auto dosarul = [&](uint32_t titular) -> const TDosar & { return *dupaTitular[titulari[titular].first].second; };
+    // by name, then CNP; the case files of holders alike in both are ordered together below
+    OrdonareNume ordonare(titulari.size(), [&](uint32_t i, uint32_t j) { return dosarul(i).id_persoana < dosarul(j).id_persoana; });
+    for (uint32_t t = 0; t < titulari.size(); ++t)
+        ordonare.Adauga(dosarul(t).NumeSiPrenume, dosarul(t).CNP);
+    const std::vector<uint32_t> ordine = ordonare.Ordine();
+
     completa.Sortata.clear();
-    completa.Sortata.reserve(dosare.size());
-    for (uint32_t i : ordonare.Ordine()) {
-        dosare[i]->fOrdine = completa.Sortata.size();
-        completa.Sortata.push_back(dosare[i]);
+    completa.Sortata.reserve(dupaTitular.size());
+    std::vector<TDosar *> grup;
+    for (size_t k = 0; k < ordine.size();) {
+        const TDosar &primul = dosarul(ordine[k]);
+        grup.clear();
+        do {
+            const auto [inceput, sfarsit] = titulari[ordine[k]];
+            for (size_t i = inceput; i < sfarsit; ++i)
+                grup.push_back(dupaTitular[i].second);
+            ++k;
+        } while (k < ordine.size() && dosarul(ordine[k]).NumeSiPrenume == primul.NumeSiPrenume &&
+                 dosarul(ordine[k]).CNP == primul.CNP);
+        std::sort(grup.begin(), grup.end(), [](const TDosar *x, const TDosar *y) {
+            if (x->NrDosar != y->NrDosar)
+                return x->NrDosar < y->NrDosar;
+            if (x->DataDosar != y->DataDosar)
+                return x->DataDosar < y->DataDosar;
+            return x->id_dosar < y->id_dosar;
+        });
+        for (TDosar *d : grup) {
+            d->fOrdine = completa.Sortata.size();
+            completa.Sortata.push_back(d);
+        }
     }
 
+    // every other list takes the clones in the order of their masters; a list that holds a clone
+    // without one in the complete list is ordered by the masters' positions, then by id
     for (size_t i = 0; i < m_liste.size(); ++i) {
-        if (i == idx(TLista::Completa))
-            continue;
+        if (i != idx(TLista::Completa)) {
+            m_liste[i].Sortata.clear();
+            m_liste[i].Sortata.reserve(m_liste[i].Dict.size());
+        }
+    }
+    for (TDosar *m : completa.Sortata) {
+        if (TDosar *c = m->fClona) {
+            c->fOrdine = m->fOrdine;
+            m_liste[m->fListaClonei].Sortata.push_back(c);
+        }
+    }
+    for (size_t i = 0; i < m_liste.size(); ++i) {
         Lista_ &l = m_liste[i];
+        if (i == idx(TLista::Completa) || l.Sortata.size() == l.Dict.size())
+            continue;
         l.Sortata.clear();
-        l.Sortata.reserve(l.Dict.size());
         for (const auto &[id, d] : l.Dict) {
             auto m = completa.Dict.find(id);
             d->fOrdine = m == completa.Dict.end() ? completa.Sortata.size() + d->id_dosar : m->second->fOrdine;

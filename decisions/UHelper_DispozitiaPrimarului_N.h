@@ -64,6 +64,8 @@ private:
     friend class TListaDosare;
     int fid_fisa_calcul_max = 0;
     size_t fOrdine = 0;   // position in the complete list, which every other list follows
+    TDosar *fClona = nullptr;   // of a master, its clone in a decision list
+    size_t fListaClonei = 0;
 };
 
 // The lists of one decisions run, in the order their decisions are numbered and saved.
@@ -225,7 +227,8 @@ private:
     static size_t idx(TLista l) { return static_cast<size_t>(l); }
     void Goleste();
     void Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime LimitaFinante);
-    void Adauga(TLista l, const TDosar &master, bool vizibil = false);
+    void Adauga(TLista l, TDosar &master, bool vizibil = false);
+    void Sorteaza(const std::vector<TDosar *> &masteri);
     TDosar *NouDosar();
 
     // The case files and their clones, made in blocks: a run makes two for each case file of the town.
