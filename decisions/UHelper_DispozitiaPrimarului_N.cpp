@@ -246,7 +246,16 @@ void TListaDosare::Adauga(TLista l, TDosar &master, bool vizibil)
 void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
 {
     Goleste();
+    try {
+        Construieste(PentruLuna, PentruAnul, ListaDosareLoco);
+    } catch (...) {
+        Goleste();   // a run that stopped shows no lists, rather than the case files met before it stopped
+        throw;
+    }
+}
 
+void TListaDosare::Construieste(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
+{
     const TDateTime inceputAnchete = InceputFereastraAnchete(PentruLuna, PentruAnul);
     const TDateTime ajun = TDateTime::EncodeDate(PentruAnul, PentruLuna, 1).AddDays(-1);
 
@@ -397,7 +406,6 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
             Clasifica(*d, limitaMunca, limitaFinante);
         Sorteaza(masteri);
     }
-
 }
 
 // The reasons are written into the master, so that its clone carries them.

@@ -226,6 +226,7 @@ private:
 
     static size_t idx(TLista l) { return static_cast<size_t>(l); }
     void Goleste();
+    void Construieste(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco);
     void Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime LimitaFinante);
     void Adauga(TLista l, TDosar &master, bool vizibil = false);
     void Sorteaza(const std::vector<TDosar *> &masteri);

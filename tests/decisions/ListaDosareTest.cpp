@@ -1,6 +1,10 @@
 #include "BazaDecizii.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "datamodel/ComparareRomana.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace testdecizii {
 namespace {
@@ -258,6 +262,44 @@ TEST_F(ListaDosareTest, EqualNamesSortByCnpThenNumber)
     EXPECT_FALSE(L->AmDosareDePusInInchidereaDeLuna());
 }
 
+// Names and CNPs in the text order whatever their letters, case, diacritics or digits; holders alike in
+// both have their case files ordered together, by number.
+TEST_F(ListaDosareTest, ListsFollowTheTextOrderOfNamesAndCnps)
+{
+    struct Titular
+    {
+        const char *nume, *prenume, *cnp;
+    };
+    const Titular titulari[] = {
+        {"Ştefan", "Ion", "1800101000001"}, {"Ștefan", "Ion", "1800101000001"}, {"Stan", "Ion", "1800101000001"},
+        {"stan", "Ion", "1800101000001"},   {"Ţepeş", "Vlad", "1800101000001"}, {"Tudor", "Ana", "1800101000001"},
+        {"Ălbu", "Ana", "1800101000001"},   {"Albu", "Ana", "1800101000001"},   {"Albu", "Ana", "180010100000"},
+        {"Albu", "Ana", ""},                {"Albu", "Ana", "1800101X00001"},   {"Albu", "Ana", "2"},
+        {"Albu", "Ana", "1800101000001"},   {"Albé", "Ana", "1800101000001"},
+    };
+    int nr = 100;
+    for (const Titular &t : titulari) {
+        const int p = persoana(QString::fromUtf8(t.nume), QString::fromUtf8(t.prenume), QString::fromLatin1(t.cnp));
+        complet(p, 1, "P", nr--, Lei(300), Lei(10), Lei(300), Lei(10));
+        complet(p, 1, "P", nr--, Lei(300), Lei(10), Lei(300), Lei(10));
+    }
+    auto L = ruleaza();
+    std::vector<const TDosar *> asteptat(L->ListaDosareCompleta().begin(), L->ListaDosareCompleta().end());
+    ASSERT_EQ(asteptat.size(), 2 * std::size(titulari));
+    std::sort(asteptat.begin(), asteptat.end(), [](const TDosar *a, const TDosar *b) {
+        if (int c = ComparaText(a->NumeSiPrenume, b->NumeSiPrenume))
+            return c < 0;
+        if (int c = ComparaText(a->CNP, b->CNP))
+            return c < 0;
+        return a->NrDosar < b->NrDosar;
+    });
+    std::vector<int> chei;
+    for (const TDosar *d : asteptat)
+        chei.push_back(d->id_dosar);
+    EXPECT_EQ(Chei(L->ListaDosareCompleta()), chei);
+    EXPECT_EQ(Chei(L->ListaDosareIstoric()), chei);
+}
+
 TEST_F(ListaDosareTest, OnlyCessationsStillCallForDecisions)
 {
     const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
@@ -332,16 +374,27 @@ TEST(SumaCumSePastreaza, TwoDecimalsHalfAwayFromZero)
     EXPECT_EQ(SumaCumSePastreaza(Currency::FromRaw(1699949)), Currency::FromRaw(1699900));
 }
 
-TEST_F(ListaDosareTest, UnknownStageStopsTheRun)
+TEST_F(ListaDosareTest, UnknownStageStopsTheRunAndLeavesNoList)
 {
     const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
-    complet(p, 1, "X", 1, Lei(300), Lei(10));
+    const int inPlata = complet(p, 1, "P", 1, Lei(300), Lei(10), Lei(200), Lei(10));
+    const int nou = complet(p, 1, "A", 2, Lei(300), Lei(10));
+    complet(p, 1, "X", 3, Lei(300), Lei(10));
+    set.Populeaza();
+    TListaDosare L;
     try {
-        ruleaza();
+        L.Populeaza(3, 2024, set);
         ADD_FAILURE() << "stage X was accepted";
     } catch (const EroareAplicatie &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Am primit tipul vechi al dosarului existent := \"X\" si nu stiu ce sa fac cu el"));
     }
+    for (int i = 0; i < NrListe; ++i) {
+        EXPECT_EQ(L.Nr(TLista(i)), 0) << "list " << i;
+        EXPECT_EQ(L.TotalSume(TLista(i)), Currency()) << "list " << i;
+    }
+    TDosar *d = nullptr;
+    EXPECT_FALSE(L.GetDosarCompleta(inPlata, d) || L.GetDosarCompleta(nou, d) || L.GetDosarModificare(inPlata, d));
+    EXPECT_FALSE(L.AmDosareDePusInInchidereaDeLuna());
 }
 
 // The run reads the cache only: its statements do not grow with the number of case files.
