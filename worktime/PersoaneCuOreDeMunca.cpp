@@ -18,14 +18,14 @@ namespace {
 
 // Calls f(row) for each key of `chei` (ascending, unique) that the list holds, in key order. A lookup
 // each, even for most of the list: a walk of the masters' tree waits on each node before the next,
-// while lookups of different keys overlap their misses, and a town's rows miss the caches.
+// while lookups of different keys overlap their misses, and a town's rows miss the caches. The rows
+// are borrowed, not shared: the caller keeps the list unchanged meanwhile.
 template <class Lista, class Row, class F>
 void PentruCheile(const Lista &lista, const std::vector<int> &chei, F &&f)
 {
-    typename Lista::PtrRand r;
     for (int k : chei)
-        if (lista.Get(k, r))
-            f(static_cast<const Row &>(*r));
+        if (const Row *r = lista.CautaMaster(k))
+            f(*r);
 }
 
 // Built in one allocation: a temporary freed per holder would leave the heap's small free lists as long
@@ -478,11 +478,11 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
     m_dupaId.reserve(n);
     SortarePonderi cuPonderi(n);
     std::vector<TPersoanaCuOreDeMunca *> restul;
-    TListaPERSOANE::PtrRand r;
     for (int id : titulari) {
         TPersoanaCuOreDeMunca &p = Dict.emplace_back();
         p.id_persoana = id;
-        if (Persoane.Get(id, r))   // a holder whose person the list lacks still counts, without a name
+        // a holder whose person the list lacks still counts, without a name
+        if (const TPERSOANE *r = Persoane.CautaMaster(id))
             p.NumeSiPrenume = NumeSiPrenume(*r);
         m_dupaId.emplace_back(id, &p);
         if (!cuPonderi.adauga(&p))
