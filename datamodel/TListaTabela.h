@@ -9,12 +9,23 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace UStructuriDate {
 
 struct StareContor;
+
+// Asks the processor to start reading `p` into its caches; the caller goes on meanwhile.
+inline void CitesteInainte(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
 
 // The master rows in key order, with a flat index beside the tree. The tree owns the rows and gives
 // the walk in key order; a lookup by key reads one slot of the index, which holds the row's address,
@@ -44,6 +55,18 @@ public:
     {
         const Loc *l = loc(k);
         return l ? l->Rand : nullptr;
+    }
+    // Start the reads of a lookup ahead of it: the key's slot (its place needs no read), or, once the
+    // slot is at hand, the row it names.
+    void CitesteInainteLocul(int k) const
+    {
+        if (!m_loc.empty())
+            CitesteInainte(&m_loc[pozitie(k)]);
+    }
+    void CitesteInainteRandul(int k) const
+    {
+        if (const Loc *l = loc(k))
+            CitesteInainte(l->Rand);
     }
     // Adds the row under a key it does not hold yet; a key already held keeps its row.
     std::pair<const_iterator, bool> emplace(int k, PtrBaza v);
@@ -148,6 +171,8 @@ protected:
     // The operations of the typed front end, over the base of its rows.
     bool GetRand(int cheie, PtrBaza &ou) const;
     RandBaza *Master(int cheie) const { return m_dict.Rand(cheie); }
+    void CitesteInainteLocul(int cheie) const { m_dict.CitesteInainteLocul(cheie); }
+    void CitesteInainteRandul(int cheie) const { m_dict.CitesteInainteRandul(cheie); }
     void AtribuieCopii(const CopiiBaza &lista);
     void ModificaRand(const RandBaza &rand, bool CuSortare);
     void AdaugaRand(PtrBaza rand);
@@ -254,6 +279,35 @@ public:
     // The master row itself, without copying a shared pointer; nullptr when absent. Valid only while
     // the list stays unchanged: its checks paused and nothing written meanwhile.
     const Row *CautaMaster(int cheie) const { return Master(cheie); }
+
+    // PentruMasteri's `pregateste` when nothing beyond the row is needed.
+    struct FaraPregatire
+    {
+        void operator()(const Row &) const {}
+    };
+
+    // Calls f(cheie, master or nullptr) for each key of `chei` in turn, the masters borrowed as from
+    // CautaMaster. Each lookup's reads start some keys before it, so that in a list larger than the
+    // processor's caches the misses of several keys overlap instead of following one another;
+    // `pregateste(master)` may start, a few keys ahead, the reads of what f will need beyond the row.
+    template <class F, class P = FaraPregatire>
+    void PentruMasteri(const std::vector<int> &chei, F &&f, P &&pregateste = {}) const
+    {
+        constexpr size_t InainteLoc = 16, InainteRand = 8, InainteParti = 4;
+        const size_t n = chei.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + InainteLoc < n)
+                CitesteInainteLocul(chei[i + InainteLoc]);
+            if (i + InainteRand < n)
+                CitesteInainteRandul(chei[i + InainteRand]);
+            if constexpr (!std::is_same_v<std::decay_t<P>, FaraPregatire>) {
+                if (i + InainteParti < n)
+                    if (const Row *r = CautaMaster(chei[i + InainteParti]))
+                        pregateste(*r);
+            }
+            f(chei[i], CautaMaster(chei[i]));
+        }
+    }
 
     // The master row itself; no database access, no refresh.
     bool Get(int cheie, PtrRand &ou) const

@@ -153,6 +153,46 @@ TEST(DictMasteri, LookupsAgreeWithAPlainMapThroughInsertsErasuresReplacementsAnd
     }
 }
 
+TEST(DictMasteri, TheWalkOverKeysGivesEachKeyItsRowInTurn)
+{
+    TListaSTRAZI l(false);
+    for (int k : interval(-20, 60, 2)) {
+        auto s = std::make_shared<TSTRAZI>();
+        s->InitializarePozitieNoua();
+        s->ID_STRADA = k;
+        l.AdaugaLaDictDinExterior(s);
+    }
+    // shorter and longer than the walk reads ahead, with absent, repeated and unordered keys
+    const std::vector<std::vector<int>> liste = {
+        {}, {4}, {3}, {0, 1, 2}, interval(-30, 70, 1), siCheile(interval(60, -20, -2), {7, 7, 8, 8, INT_MIN, INT_MAX}),
+    };
+    for (const auto &chei : liste) {
+        SCOPED_TRACE(::testing::Message() << chei.size() << " keys");
+        std::vector<int> vazute;
+        size_t pregatite = 0;
+        l.PentruMasteri(
+            chei,
+            [&](int k, const TSTRAZI *r) {
+                vazute.push_back(k);
+                EXPECT_EQ(r, l.CautaMaster(k)) << k;
+                if (r) {
+                    EXPECT_EQ(r->ID_STRADA, k);
+                }
+            },
+            [&](const TSTRAZI &r) {
+                EXPECT_EQ(l.CautaMaster(r.ID_STRADA), &r);
+                ++pregatite;
+            });
+        EXPECT_EQ(vazute, chei);
+        const size_t tinute =
+            size_t(std::count_if(chei.begin(), chei.end(), [&](int k) { return l.CautaMaster(k) != nullptr; }));
+        EXPECT_LE(pregatite, tinute) << "only held rows are read ahead";
+        size_t faraPregatire = 0;
+        l.PentruMasteri(chei, [&](int, const TSTRAZI *r) { faraPregatire += r != nullptr; });
+        EXPECT_EQ(faraPregatire, tinute);
+    }
+}
+
 namespace {
 
 std::shared_ptr<TSTRAZI> strada(const QString &denumire)
