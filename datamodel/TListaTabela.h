@@ -4,9 +4,9 @@
 #include "datamodel/DescriereTabela.h"
 #include "datamodel/TabelaCache.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -39,6 +39,11 @@ public:
     using Harta = std::map<int, PtrBaza>;
     // Read only: a row's pointer is replaced through Pune, which keeps the index's address with it.
     using const_iterator = Harta::const_iterator;
+
+    DictMasteri() = default;
+    // the slots point into this very tree
+    DictMasteri(const DictMasteri &) = delete;
+    DictMasteri &operator=(const DictMasteri &) = delete;
 
     const_iterator begin() const { return m_h.begin(); }
     const_iterator end() const { return m_h.end(); }
@@ -86,8 +91,9 @@ private:
         Harta::iterator It;
     };
 
-    // Fibonacci hashing: the top bits of the key times 2^64/phi, so that keys a generator gives one
-    // after another, or keys alike in their low bits, spread over the whole table.
+    // Fibonacci hashing: the top bits of the key times 2^64/phi, so that keys alike in their low bits
+    // spread over the whole table. Keys that follow one another land far apart too: a reader of
+    // many keys starts their reads ahead (TListaTabela::PentruMasteri).
     size_t pozitie(int k) const
     {
         return size_t((uint64_t(uint32_t(k)) * 0x9E3779B97F4A7C15ull) >> m_deplasare);
@@ -114,7 +120,6 @@ private:
     size_t m_masca = 0;
     int m_deplasare = 64;
 };
-
 
 // The list of one cached table, whichever the table: master rows by key, copies
 // for readers, writes through the caller's query and transaction, refresh from
