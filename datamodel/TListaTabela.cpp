@@ -7,9 +7,113 @@
 #include "platform/db/Error.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace UStructuriDate {
+
+// ---- the masters' index
+
+std::pair<DictMasteri::const_iterator, bool> DictMasteri::emplace(int k, PtrBaza v)
+{
+    // rows mostly arrive in key order: then the place is the end, found without a search
+    const bool laSfarsit = m_h.empty() || m_h.rbegin()->first < k;
+    if (!laSfarsit) {
+        if (const Loc *l = loc(k))
+            return {l->It, false};
+    }
+    rezerva(m_h.size() + 1);   // before the tree changes, so that a failure leaves both as they were
+    const auto it = laSfarsit ? m_h.emplace_hint(m_h.end(), k, std::move(v)) : m_h.emplace(k, std::move(v)).first;
+    adaugaLoc(it);
+    return {it, true};
+}
+
+void DictMasteri::Pune(int k, PtrBaza v)
+{
+    const size_t i = indice(k);
+    if (i == m_loc.size()) {
+        emplace(k, std::move(v));
+        return;
+    }
+    Loc &l = m_loc[i];
+    l.It->second = std::move(v);
+    l.Rand = l.It->second.get();
+}
+
+size_t DictMasteri::erase(int k)
+{
+    const size_t i = indice(k);
+    if (i == m_loc.size())
+        return 0;
+    m_h.erase(m_loc[i].It);
+    golesteLoc(i);
+    return 1;
+}
+
+DictMasteri::const_iterator DictMasteri::erase(const_iterator it)
+{
+    golesteLoc(indice(it->first));
+    return m_h.erase(it);
+}
+
+void DictMasteri::clear()
+{
+    m_h.clear();
+    std::vector<Loc>().swap(m_loc);
+    m_masca = 0;
+    m_deplasare = 64;
+}
+
+// The key's slot, or the table's size when absent.
+size_t DictMasteri::indice(int k) const
+{
+    const Loc *l = loc(k);
+    return l ? size_t(l - m_loc.data()) : m_loc.size();
+}
+
+// Room for n keys: past 70% full the table is made again twice as large.
+void DictMasteri::rezerva(size_t n)
+{
+    if (n * 10 <= m_loc.size() * 7)
+        return;
+    size_t capacitate = std::max<size_t>(16, m_loc.size());
+    int biti = std::countr_zero(capacitate);
+    while (n * 10 > capacitate * 7) {
+        capacitate *= 2;
+        ++biti;
+    }
+    std::vector<Loc> vechi(capacitate);
+    vechi.swap(m_loc);
+    m_masca = capacitate - 1;
+    m_deplasare = 64 - biti;
+    for (const Loc &l : vechi)
+        if (l.Plin)
+            adaugaLoc(l.It);
+}
+
+// A key not held yet, with room for it.
+void DictMasteri::adaugaLoc(Harta::iterator it)
+{
+    size_t i = pozitie(it->first);
+    while (m_loc[i].Plin)
+        i = (i + 1) & m_masca;
+    m_loc[i] = Loc{it->first, true, it->second.get(), it};
+}
+
+// Empties slot i and moves back the keys after it that probed past it, so that no search stops early
+// at the hole and no slot needs a mark of its own.
+void DictMasteri::golesteLoc(size_t i)
+{
+    for (size_t j = (i + 1) & m_masca; m_loc[j].Plin; j = (j + 1) & m_masca) {
+        // the key at j stays unless the hole lies on its way from its own place to j
+        const size_t dorit = pozitie(m_loc[j].Cheie);
+        if (((j - dorit) & m_masca) >= ((j - i) & m_masca)) {
+            m_loc[i] = m_loc[j];
+            i = j;
+        }
+    }
+    m_loc[i] = Loc{};
+}
 
 // ---- the copies
 
@@ -129,6 +233,7 @@ void ListaTabelaBaza::AtribuieCopii(const CopiiBaza &lista)
 
 bool ListaTabelaBaza::GetRand(int cheie, PtrBaza &ou) const
 {
+    // the shared pointer's owner count lives beside the tree's copy of it
     auto it = m_dict.find(cheie);
     if (it == m_dict.end()) {
         ou.reset();
@@ -136,12 +241,6 @@ bool ListaTabelaBaza::GetRand(int cheie, PtrBaza &ou) const
     }
     ou = it->second;
     return true;
-}
-
-RandBaza *ListaTabelaBaza::Master(int cheie) const
-{
-    auto it = m_dict.find(cheie);
-    return it == m_dict.end() ? nullptr : it->second.get();
 }
 
 void ListaTabelaBaza::ElibereazaRandurile()
@@ -275,7 +374,7 @@ int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
     }
     if (hash >= 0)
         m_hashRand[cheie] = hash;
-    m_dict[cheie] = std::move(rand);
+    m_dict.Pune(cheie, std::move(rand));
     marcheazaCopie(cheie);
     noteazaScriere(tranzactie, {cheie});
     return cheie;

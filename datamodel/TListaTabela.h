@@ -4,16 +4,122 @@
 #include "datamodel/DescriereTabela.h"
 #include "datamodel/TabelaCache.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace UStructuriDate {
 
 struct StareContor;
+
+// Asks the processor to start reading `p` into its caches; the caller goes on meanwhile.
+inline void CitesteInainte(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// The master rows in key order, with a flat index beside the tree. The tree owns the rows and gives
+// the walk in key order; a lookup by key reads one slot of the index, which holds the row's address,
+// and then the row. A tree, or a hash of linked nodes, of a hundred thousand rows misses the
+// processor's cache at each of its levels, so a reader that looks up each holder's rows would pay
+// more per row as the town grows.
+class DictMasteri
+{
+public:
+    using PtrBaza = std::shared_ptr<RandBaza>;
+    using Harta = std::map<int, PtrBaza>;
+    // Read only: a row's pointer is replaced through Pune, which keeps the index's address with it.
+    using const_iterator = Harta::const_iterator;
+
+    DictMasteri() = default;
+    // the slots point into this very tree
+    DictMasteri(const DictMasteri &) = delete;
+    DictMasteri &operator=(const DictMasteri &) = delete;
+
+    const_iterator begin() const { return m_h.begin(); }
+    const_iterator end() const { return m_h.end(); }
+    size_t size() const { return m_h.size(); }
+    bool empty() const { return m_h.empty(); }
+    size_t count(int k) const { return loc(k) ? 1 : 0; }
+    const_iterator find(int k) const
+    {
+        const Loc *l = loc(k);
+        return l ? const_iterator(l->It) : m_h.end();
+    }
+    // The row of the key without touching the tree; nullptr when absent.
+    RandBaza *Rand(int k) const
+    {
+        const Loc *l = loc(k);
+        return l ? l->Rand : nullptr;
+    }
+    // Start the reads of a lookup ahead of it: the key's slot (its place needs no read), or, once the
+    // slot is at hand, the row it names.
+    void CitesteInainteLocul(int k) const
+    {
+        if (!m_loc.empty())
+            CitesteInainte(&m_loc[pozitie(k)]);
+    }
+    void CitesteInainteRandul(int k) const
+    {
+        if (const Loc *l = loc(k))
+            CitesteInainte(l->Rand);
+    }
+    // Adds the row under a key it does not hold yet; a key already held keeps its row.
+    std::pair<const_iterator, bool> emplace(int k, PtrBaza v);
+    // The key's row from now on, replacing the one it had.
+    void Pune(int k, PtrBaza v);
+    size_t erase(int k);
+    const_iterator erase(const_iterator it);
+    void clear();
+    const Harta &harta() const { return m_h; }
+
+private:
+    struct Loc
+    {
+        int Cheie = 0;
+        bool Plin = false;
+        RandBaza *Rand = nullptr;
+        Harta::iterator It;
+    };
+
+    // Fibonacci hashing: the top bits of the key times 2^64/phi, so that keys alike in their low bits
+    // spread over the whole table. Keys that follow one another land far apart too: a reader of
+    // many keys starts their reads ahead (TListaTabela::PentruMasteri).
+    size_t pozitie(int k) const
+    {
+        return size_t((uint64_t(uint32_t(k)) * 0x9E3779B97F4A7C15ull) >> m_deplasare);
+    }
+    const Loc *loc(int k) const
+    {
+        if (m_loc.empty())
+            return nullptr;
+        for (size_t i = pozitie(k);; i = (i + 1) & m_masca) {
+            const Loc &l = m_loc[i];
+            if (!l.Plin)
+                return nullptr;
+            if (l.Cheie == k)
+                return &l;
+        }
+    }
+    size_t indice(int k) const;
+    void rezerva(size_t n);
+    void adaugaLoc(Harta::iterator it);
+    void golesteLoc(size_t i);
+
+    Harta m_h;
+    std::vector<Loc> m_loc;   // empty, or a power of two slots at most 70% full
+    size_t m_masca = 0;
+    int m_deplasare = 64;
+};
 
 // The list of one cached table, whichever the table: master rows by key, copies
 // for readers, writes through the caller's query and transaction, refresh from
@@ -69,7 +175,9 @@ protected:
 
     // The operations of the typed front end, over the base of its rows.
     bool GetRand(int cheie, PtrBaza &ou) const;
-    RandBaza *Master(int cheie) const;
+    RandBaza *Master(int cheie) const { return m_dict.Rand(cheie); }
+    void CitesteInainteLocul(int cheie) const { m_dict.CitesteInainteLocul(cheie); }
+    void CitesteInainteRandul(int cheie) const { m_dict.CitesteInainteRandul(cheie); }
     void AtribuieCopii(const CopiiBaza &lista);
     void ModificaRand(const RandBaza &rand, bool CuSortare);
     void AdaugaRand(PtrBaza rand);
@@ -115,76 +223,6 @@ private:
     };
 
     class CampuriSelect;
-
-    // The master rows in key order, with a hash index beside the tree: a lookup by key in a
-    // tree of a hundred thousand rows misses the processor's cache at nearly every level, so
-    // the cost of a walk that looks up each holder's rows would grow with the town.
-    class DictMasteri
-    {
-    public:
-        using Harta = std::map<int, PtrBaza>;
-        using iterator = Harta::iterator;
-        using const_iterator = Harta::const_iterator;
-
-        iterator begin() { return m_h.begin(); }
-        iterator end() { return m_h.end(); }
-        const_iterator begin() const { return m_h.begin(); }
-        const_iterator end() const { return m_h.end(); }
-        size_t size() const { return m_h.size(); }
-        size_t count(int k) const { return m_idx.count(k); }
-        iterator find(int k)
-        {
-            const auto i = m_idx.find(k);
-            return i == m_idx.end() ? m_h.end() : i->second;
-        }
-        const_iterator find(int k) const
-        {
-            const auto i = m_idx.find(k);
-            return i == m_idx.end() ? m_h.end() : const_iterator(i->second);
-        }
-        std::pair<iterator, bool> emplace(int k, PtrBaza v)
-        {
-            // rows mostly arrive in key order: then the place is the end, found without a search
-            if (m_h.empty() || m_h.rbegin()->first < k) {
-                const auto it = m_h.emplace_hint(m_h.end(), k, std::move(v));
-                m_idx.emplace(k, it);
-                return {it, true};
-            }
-            auto r = m_h.emplace(k, std::move(v));
-            if (r.second)
-                m_idx.emplace(k, r.first);
-            return r;
-        }
-        PtrBaza &operator[](int k)
-        {
-            const auto it = find(k);
-            return it != m_h.end() ? it->second : emplace(k, nullptr).first->second;
-        }
-        size_t erase(int k)
-        {
-            const auto i = m_idx.find(k);
-            if (i == m_idx.end())
-                return 0;
-            m_h.erase(i->second);
-            m_idx.erase(i);
-            return 1;
-        }
-        iterator erase(iterator it)
-        {
-            m_idx.erase(it->first);
-            return m_h.erase(it);
-        }
-        void clear()
-        {
-            m_h.clear();
-            m_idx.clear();
-        }
-        const Harta &harta() const { return m_h; }
-
-    private:
-        Harta m_h;
-        std::unordered_map<int, iterator> m_idx;
-    };
 
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
     [[noreturn]] void conflict(int cheie, db::Query &Q);
@@ -242,6 +280,39 @@ public:
     CopiiLista<Row> CitesteLista() { return CopiiLista<Row>(CitesteCopii()); }
     // Copies in an order of the caller's; the next change rebuilds them all.
     void AtribuieLista(const CopiiLista<Row> &lista) { AtribuieCopii(lista.Baza()); }
+
+    // The master row itself, without copying a shared pointer; nullptr when absent. Valid only while
+    // the list stays unchanged: its checks paused and nothing written meanwhile.
+    const Row *CautaMaster(int cheie) const { return Master(cheie); }
+
+    // PentruMasteri's `pregateste` when nothing beyond the row is needed.
+    struct FaraPregatire
+    {
+        void operator()(const Row &) const {}
+    };
+
+    // Calls f(cheie, master or nullptr) for each key of `chei` in turn, the masters borrowed as from
+    // CautaMaster. Each lookup's reads start some keys before it, so that in a list larger than the
+    // processor's caches the misses of several keys overlap instead of following one another;
+    // `pregateste(master)` may start, a few keys ahead, the reads of what f will need beyond the row.
+    template <class F, class P = FaraPregatire>
+    void PentruMasteri(const std::vector<int> &chei, F &&f, P &&pregateste = {}) const
+    {
+        constexpr size_t InainteLoc = 16, InainteRand = 8, InainteParti = 4;
+        const size_t n = chei.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + InainteLoc < n)
+                CitesteInainteLocul(chei[i + InainteLoc]);
+            if (i + InainteRand < n)
+                CitesteInainteRandul(chei[i + InainteRand]);
+            if constexpr (!std::is_same_v<std::decay_t<P>, FaraPregatire>) {
+                if (i + InainteParti < n)
+                    if (const Row *r = CautaMaster(chei[i + InainteParti]))
+                        pregateste(*r);
+            }
+            f(chei[i], CautaMaster(chei[i]));
+        }
+    }
 
     // The master row itself; no database access, no refresh.
     bool Get(int cheie, PtrRand &ou) const

@@ -18,14 +18,15 @@ namespace {
 
 // Calls f(row) for each key of `chei` (ascending, unique) that the list holds, in key order. A lookup
 // each, even for most of the list: a walk of the masters' tree waits on each node before the next,
-// while lookups of different keys overlap their misses, and a town's rows miss the caches.
+// while lookups of different keys overlap their misses, and a town's rows miss the caches. The rows
+// are borrowed, not shared: the caller keeps the list unchanged meanwhile.
 template <class Lista, class Row, class F>
 void PentruCheile(const Lista &lista, const std::vector<int> &chei, F &&f)
 {
-    typename Lista::PtrRand r;
-    for (int k : chei)
-        if (lista.Get(k, r))
-            f(static_cast<const Row &>(*r));
+    lista.PentruMasteri(chei, [&](int, const Row *r) {
+        if (r)
+            f(*r);
+    });
 }
 
 // Built in one allocation: a temporary freed per holder would leave the heap's small free lists as long
@@ -478,16 +479,23 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
     m_dupaId.reserve(n);
     SortarePonderi cuPonderi(n);
     std::vector<TPersoanaCuOreDeMunca *> restul;
-    TListaPERSOANE::PtrRand r;
-    for (int id : titulari) {
-        TPersoanaCuOreDeMunca &p = Dict.emplace_back();
-        p.id_persoana = id;
-        if (Persoane.Get(id, r))   // a holder whose person the list lacks still counts, without a name
-            p.NumeSiPrenume = NumeSiPrenume(*r);
-        m_dupaId.emplace_back(id, &p);
-        if (!cuPonderi.adauga(&p))
-            restul.push_back(&p);
-    }
+    // the names' texts live apart from their rows: their reads start a few holders ahead as well
+    const auto numele = [](const TPERSOANE &r) {
+        CitesteInainte(r.NUME.constData());
+        CitesteInainte(r.PRENUME.constData());
+    };
+    Persoane.PentruMasteri(
+        titulari,
+        [&](int id, const TPERSOANE *r) {
+            TPersoanaCuOreDeMunca &p = Dict.emplace_back();
+            p.id_persoana = id;
+            if (r)   // a holder whose person the list lacks still counts, without a name
+                p.NumeSiPrenume = NumeSiPrenume(*r);
+            m_dupaId.emplace_back(id, &p);
+            if (!cuPonderi.adauga(&p))
+                restul.push_back(&p);
+        },
+        numele);
     Lista.reserve(n);
     Ordoneaza(cuPonderi, restul, Lista);
 }
