@@ -9,6 +9,7 @@
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_set>
 
 using namespace UStructuriDate;
@@ -310,8 +311,9 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul, const UProceduri
             d->TipDosar_INT = r->TIP_DOSAR;
             d->StadiuVechi = r->STADIU;
             d->id_persoana = r->ID_PERSOANA;
-            TListaPERSOANE::PtrRand p;
-            if (!persoane.GetPERSOANE(r->ID_PERSOANA, p))
+            // borrowed: the list is paused for the whole run
+            const TPERSOANE *p = persoane.CautaMaster(r->ID_PERSOANA);
+            if (!p)
                 throw EroareAplicatie(
                     QStringLiteral("In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
             d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
@@ -384,9 +386,23 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul, const UProceduri
             d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(d->id_persoana);
         }
 
+        // the recalculated entries are in case-file order, as the case files mostly are: then they are
+        // met in one walk beside them, else searched
+        const std::vector<UProceduriCalcul::TDosarLoco *> &recalculate = ListaDosareLoco.Dosare();
+        size_t urmatorul = 0;
+        int anterior = std::numeric_limits<int>::min();
         for (const auto &r : dosare) {
             UProceduriCalcul::TDosarLoco *loco = nullptr;
-            if (!ListaDosareLoco.GetPozitie(r->ID_DOSAR, loco))
+            if (r->ID_DOSAR > anterior) {
+                while (urmatorul < recalculate.size() && recalculate[urmatorul]->id_dosar < r->ID_DOSAR)
+                    ++urmatorul;
+                if (urmatorul < recalculate.size() && recalculate[urmatorul]->id_dosar == r->ID_DOSAR)
+                    loco = recalculate[urmatorul];
+                anterior = r->ID_DOSAR;
+            } else {
+                ListaDosareLoco.GetPozitie(r->ID_DOSAR, loco);
+            }
+            if (!loco)
                 continue;
             TDosar *gasit = gaseste(r->ID_DOSAR);
             if (!gasit)

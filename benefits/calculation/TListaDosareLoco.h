@@ -58,6 +58,8 @@ public:
     bool GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const;
 
     int Count() const { return int(Dict.size()); }
+    // Every entry, ascending by case file.
+    const std::vector<TDosarLoco *> &Dosare() const { return Dict; }
 
 private:
     void NumaraCopil(int id_persoana, bool Nerepetent);
