@@ -1,6 +1,3 @@
-#include "BazaTest.h"
-
-#include "core/util/LoginGlobals.h"
 #include "datamodel/UStructuriDate.h"
 
 #include <algorithm>
@@ -10,7 +7,6 @@
 #include <map>
 
 using namespace UStructuriDate;
-using testdate::Statie;
 
 // a namespace of its own: the test files are compiled together
 namespace testmasteri {
@@ -191,95 +187,6 @@ TEST(DictMasteri, TheWalkOverKeysGivesEachKeyItsRowInTurn)
         l.PentruMasteri(chei, [&](int, const TSTRAZI *r) { faraPregatire += r != nullptr; });
         EXPECT_EQ(faraPregatire, tinute);
     }
-}
-
-namespace {
-
-std::shared_ptr<TSTRAZI> strada(const QString &denumire)
-{
-    auto s = std::make_shared<TSTRAZI>();
-    s->InitializarePozitieNoua();
-    s->ID_LOCALITATE = 1;
-    s->DENUMIRE = denumire;
-    return s;
-}
-
-} // namespace
-
-class ListaMasteri : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        testdate::PregatesteBazaReala(tmp);
-        A = std::make_unique<Statie>(tmp, QStringLiteral("ana"));
-        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
-                "VALUES (1, 'Deva', 'ana', 'PC')");
-    }
-
-    template <class F>
-    void scrie(F &&f)
-    {
-        A->Activeaza();
-        db::RollbackGuard g(A->DM->TR);
-        A->DM->TR.StartTransaction();
-        f(A->DM->Q);
-        A->DM->TR.Commit();
-    }
-
-    testsupport::TempDatabase tmp;
-    std::unique_ptr<Statie> A;
-};
-
-TEST_F(ListaMasteri, TheLookupWithoutACopyFindsTheRowEveryWriteLeft)
-{
-    TListaSTRAZI l(false);
-    TListaSTRAZI::PtrRand r;
-    EXPECT_EQ(l.CautaMaster(7), nullptr);
-
-    // a row held in memory only, then written under its key: the written row takes its place
-    auto dinAfara = strada("Din afara");
-    dinAfara->ID_STRADA = 7;
-    l.AdaugaLaDictDinExterior(dinAfara);
-    EXPECT_EQ(l.CautaMaster(7), dinAfara.get());
-    auto scrisa = strada("Scrisa");
-    scrie([&](db::Query &q) { l.FaInsertCuCheie(scrisa, 7, q); });
-    dinAfara.reset();   // the list let go of it: its address may serve the next row
-    EXPECT_EQ(l.CautaMaster(7), scrisa.get());
-    ASSERT_TRUE(l.Get(7, r));
-    EXPECT_EQ(r, scrisa);
-    r.reset();
-
-    scrie([&](db::Query &q) { l.FaDelete(*scrisa, q); });
-    EXPECT_EQ(l.CautaMaster(7), nullptr);
-    EXPECT_FALSE(l.Get(7, r));
-
-    auto dinNou = strada("Din nou");
-    scrie([&](db::Query &q) { l.FaInsertCuCheie(dinNou, 7, q); });
-    EXPECT_EQ(l.CautaMaster(7), dinNou.get());
-
-    l.ClearDict();
-    EXPECT_EQ(l.CautaMaster(7), nullptr);
-}
-
-TEST_F(ListaMasteri, TheLookupWithoutACopyFollowsARefresh)
-{
-    Statie B(tmp, QStringLiteral("bogdan"));
-    A->Activeaza();
-    TListaSTRAZI l(true);
-    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
-           "VALUES (-5, 1, 'Negativa', 'bogdan', 'PC')");
-    A->Activeaza();
-    l.Lista();
-    ASSERT_NE(l.CautaMaster(-5), nullptr);
-    EXPECT_EQ(l.CautaMaster(-5)->DENUMIRE, "Negativa");
-
-    // street deletes take the deleter from the row
-    B.Exec("UPDATE STRAZI SET UTILIZATOR = 'DELETE bogdan', CALCULATOR = 'PC' WHERE ID_STRADA = -5");
-    B.Sterge(QStringLiteral("STRAZI"), QStringLiteral("DELETE FROM STRAZI WHERE ID_STRADA = -5"));
-    A->Activeaza();
-    l.Lista();
-    EXPECT_EQ(l.CautaMaster(-5), nullptr);
 }
 
 } // namespace testmasteri

@@ -810,3 +810,54 @@ TEST_F(ListaTabela, ADeleteThatFailsLateIsReadAgainAfterItsRollback)
     ASSERT_TRUE(dosare.GetDOSARE(dosar, d)) << "the rolled-back delete left the case file out of the list";
     EXPECT_EQ(d->STADIU, "P");
 }
+
+TEST_F(ListaTabela, TheLookupWithoutACopyFindsTheRowEveryWriteLeft)
+{
+    TListaSTRAZI l(false);
+    TListaSTRAZI::PtrRand r;
+    EXPECT_EQ(l.CautaMaster(7), nullptr);
+
+    // a row held in memory only, then written under its key: the written row takes its place
+    auto dinAfara = strada(1, "Din afara");
+    dinAfara->ID_STRADA = 7;
+    l.AdaugaLaDictDinExterior(dinAfara);
+    EXPECT_EQ(l.CautaMaster(7), dinAfara.get());
+    auto scrisa = strada(1, "Scrisa");
+    scrie(*A, [&](db::Query &q) { l.FaInsertCuCheie(scrisa, 7, q); });
+    dinAfara.reset();   // the list let go of it: its address may serve the next row
+    EXPECT_EQ(l.CautaMaster(7), scrisa.get());
+    ASSERT_TRUE(l.Get(7, r));
+    EXPECT_EQ(r, scrisa);
+    r.reset();
+
+    scrie(*A, [&](db::Query &q) { l.FaDelete(*scrisa, q); });
+    EXPECT_EQ(l.CautaMaster(7), nullptr);
+    EXPECT_FALSE(l.Get(7, r));
+
+    auto dinNou = strada(1, "Din nou");
+    scrie(*A, [&](db::Query &q) { l.FaInsertCuCheie(dinNou, 7, q); });
+    EXPECT_EQ(l.CautaMaster(7), dinNou.get());
+
+    l.ClearDict();
+    EXPECT_EQ(l.CautaMaster(7), nullptr);
+}
+
+TEST_F(ListaTabela, TheLookupWithoutACopyFollowsARefresh)
+{
+    Statie B(tmp, QStringLiteral("bogdan"));
+    A->Activeaza();
+    TListaSTRAZI l(true);
+    B.Exec("INSERT INTO STRAZI (ID_STRADA, ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+           "VALUES (-5, 1, 'Negativa', 'bogdan', 'PC')");
+    A->Activeaza();
+    l.Lista();
+    ASSERT_NE(l.CautaMaster(-5), nullptr);
+    EXPECT_EQ(l.CautaMaster(-5)->DENUMIRE, "Negativa");
+
+    // street deletes take the deleter from the row
+    B.Exec("UPDATE STRAZI SET UTILIZATOR = 'DELETE bogdan', CALCULATOR = 'PC' WHERE ID_STRADA = -5");
+    B.Sterge(QStringLiteral("STRAZI"), QStringLiteral("DELETE FROM STRAZI WHERE ID_STRADA = -5"));
+    A->Activeaza();
+    l.Lista();
+    EXPECT_EQ(l.CautaMaster(-5), nullptr);
+}
