@@ -133,6 +133,16 @@ TEST_F(GeneratorOrasTest, EverySectionRowIsKeyedByItsPerson)
     }
 }
 
+// The amount of a VMG, emergency or funeral sheet is computed for its first line's family, which is the
+// family the sheet counts: a recalculation of the generated town gives amounts of its own size.
+TEST_F(GeneratorOrasTest, SheetsComputeForTheFamilyTheyCount)
+{
+    ASSERT_GT(numar(Db(), QStringLiteral("select count(*) from lista_fise_calcul_dosar")), 0);
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from lista_fise_calcul_dosar where nr_1 is distinct from "
+                                         "cast(nr_membrii as integer) or nr_1 not between 1 and 6")),
+              0);
+}
+
 TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
 {
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);

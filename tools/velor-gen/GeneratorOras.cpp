@@ -528,7 +528,6 @@ private:
 
         std::map<int, int> nrDosar;   // per kind
         std::map<int, int> nrDispozitie;   // per year
-        int nrFisa = 0;
         db::Query decizie(m_db, m_tr);
         decizie.SetSQL(QStringLiteral(
             "update dispozitia_primarului set stare = :STARE, nr_inregistrare = :NR, nr_inregistrare_int = :NR_INT, "
@@ -634,7 +633,7 @@ private:
                 x[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
                 x[QStringLiteral("ID_CERERE")].SetAsInteger(idCereri[cerereFisa[f]]);
                 x[QStringLiteral("DATA_INTOCMIRII")].SetAsDate(td(dateFise[f]));
-                x[QStringLiteral("NR_1")].SetAsInteger(++nrFisa);
+                x[QStringLiteral("NR_1")].SetAsInteger(membri);   // the family the amount is computed for
                 x[QStringLiteral("NR_ORDINE")].SetAsInteger(f + 1);
                 x[QStringLiteral("CUANTUM_AJUTOR")].SetAsCurrency(sume[f]);
                 x[QStringLiteral("SALARIUL_MINIM_PE_TARA")].SetAsCurrency(Currency::FromLei(1050 + 150 * (dateFise[f].year() - AnInceput)));
