@@ -61,7 +61,7 @@ void DictMasteri::clear()
     m_h.clear();
     std::vector<Loc>().swap(m_loc);
     m_masca = 0;
-    m_deplasare = 64;
+    m_biti = 0;
 }
 
 // The key's slot, or the table's size when absent.
@@ -85,7 +85,7 @@ void DictMasteri::rezerva(size_t n)
     std::vector<Loc> vechi(capacitate);
     vechi.swap(m_loc);
     m_masca = capacitate - 1;
-    m_deplasare = 64 - biti;
+    m_biti = biti;
     for (const Loc &l : vechi)
         if (l.Plin)
             adaugaLoc(l.It);

@@ -91,12 +91,13 @@ private:
         Harta::iterator It;
     };
 
-    // Fibonacci hashing: the top bits of the key times 2^64/phi, so that keys alike in their low bits
-    // spread over the whole table. Keys that follow one another land far apart too: a reader of
-    // many keys starts their reads ahead (TListaTabela::PentruMasteri).
+    // The key itself, with its higher bits folded in: keys from a generator, dense and mostly in order, land
+    // in neighbouring slots, so that a load or a reader that goes in key order walks the table nearly in
+    // order; keys alike in their low bits still spread by the folded ones.
     size_t pozitie(int k) const
     {
-        return size_t((uint64_t(uint32_t(k)) * 0x9E3779B97F4A7C15ull) >> m_deplasare);
+        const uint64_t u = uint32_t(k);
+        return size_t(u ^ (u >> m_biti) ^ (u >> (2 * m_biti))) & m_masca;
     }
     const Loc *loc(int k) const
     {
@@ -118,7 +119,7 @@ private:
     Harta m_h;
     std::vector<Loc> m_loc;   // empty, or a power of two slots at most 70% full
     size_t m_masca = 0;
-    int m_deplasare = 64;
+    int m_biti = 0;   // log2 of the table's size
 };
 
 // The list of one cached table, whichever the table: master rows by key, copies
