@@ -255,7 +255,8 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
     }
 }
 
-void TListaDosare::Construieste(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
+void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
+                                const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
 {
     const TDateTime inceputAnchete = InceputFereastraAnchete(PentruLuna, PentruAnul);
     const TDateTime ajun = TDateTime::EncodeDate(PentruAnul, PentruLuna, 1).AddDays(-1);
@@ -545,9 +546,12 @@ void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri)
         titulari.emplace_back(i, j);
         i = j;
     }
-    const auto dosarul = [&](uint32_t titular) -> const TDosar & { return *dupaTitular[titulari[titular].first].second; };
+    const auto dosarul = [&](uint32_t titular) -> const TDosar & {
+        return *dupaTitular[titulari[titular].first].second;
+    };
     // by name, then CNP; the case files of holders alike in both are ordered together below
-    OrdonareNume ordonare(titulari.size(), [&](uint32_t i, uint32_t j) { return dosarul(i).id_persoana < dosarul(j).id_persoana; });
+    OrdonareNume ordonare(titulari.size(),
+                          [&](uint32_t i, uint32_t j) { return dosarul(i).id_persoana < dosarul(j).id_persoana; });
     for (uint32_t t = 0; t < titulari.size(); ++t)
         ordonare.Adauga(dosarul(t).NumeSiPrenume, dosarul(t).CNP);
     const std::vector<uint32_t> ordine = ordonare.Ordine();
