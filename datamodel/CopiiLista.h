@@ -138,6 +138,15 @@ public:
     const_iterator begin() const { return const_iterator(m_c.begin()); }
     const_iterator end() const { return const_iterator(m_c.end()); }
 
+    // Each copy in turn, lent for the call: a walk over many rows without a shared pointer made and
+    // dropped for each of them.
+    template <class F>
+    void PentruFiecare(F &&f) const
+    {
+        for (const CopiiBaza::Ptr &p : m_c)
+            f(static_cast<const Row &>(*p));
+    }
+
 private:
     CopiiBaza m_c;
 };

@@ -304,7 +304,7 @@ void OrdonareNume::SorteazaComparand(std::vector<uint32_t> &v) const
 }
 
 // The names the weights order, sorted, with the rest put in among them.
-std::vector<uint32_t> OrdonareNume::Ordine()
+std::vector<uint32_t> OrdonareNume::Ordine(std::vector<bool> *identice)
 {
     SorteazaCheile();
     SorteazaComparand(m_restul);
@@ -333,6 +333,11 @@ std::vector<uint32_t> OrdonareNume::Ordine()
     }
     for (; i < n; ++i)
         lista.push_back(m_chei[i].i);
+    if (identice) {
+        identice->assign(lista.size(), false);
+        for (size_t k = 1; k < lista.size(); ++k)
+            (*identice)[k] = m_nume[lista[k]] == m_nume[lista[k - 1]] && m_apoi[lista[k]] == m_apoi[lista[k - 1]];
+    }
     return lista;
 }
 

@@ -18,8 +18,9 @@ public:
     ~OrdonareNume();
 
     void Adauga(QStringView nume, QStringView apoi = {});
-    // The indices of the names, in order.
-    std::vector<uint32_t> Ordine();
+    // The indices of the names, in order. `identice`, when given, says of each place whether its name and
+    // its second text are those of the place before it.
+    std::vector<uint32_t> Ordine(std::vector<bool> *identice = nullptr);
 
     // ComparaText's sign, decided by the weights when both texts are written only in characters that have
     // one (a CNP, most names), without asking the collator.

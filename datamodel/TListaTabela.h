@@ -79,6 +79,20 @@ public:
     void Pune(int k, PtrBaza v);
     size_t erase(int k);
     const_iterator erase(const_iterator it);
+    // Every row, in the index's order rather than the keys': the slots lie side by side, and each row's
+    // read starts some slots before it is met.
+    template <class F>
+    void PentruFiecareRand(F &&f) const
+    {
+        constexpr size_t inainte = 8;
+        const size_t n = m_loc.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + inainte < n && m_loc[i + inainte].Plin)
+                CitesteInainte(m_loc[i + inainte].Rand);
+            if (m_loc[i].Plin)
+                f(*m_loc[i].Rand);
+        }
+    }
     void clear();
     const Harta &harta() const { return m_h; }
 
@@ -208,6 +222,12 @@ protected:
 
     // Every master row, in the dictionary's order.
     const std::map<int, PtrBaza> &Dict() const { return m_dict.harta(); }
+    // The same rows in no particular order, faster.
+    template <class F>
+    void PentruFiecareMasterOricum(F &&f) const
+    {
+        m_dict.PentruFiecareRand(std::forward<F>(f));
+    }
 
     int fLiniiModificateMasiv = 0;
 
@@ -331,6 +351,13 @@ public:
     {
         for (const auto &[cheie, master] : Dict())
             f(static_cast<const Row &>(*master));
+    }
+
+    // The same, in no particular order: for a reader whose result does not depend on it (flags, maxima).
+    template <class F>
+    void ParcurgeMasteriiOricum(F &&f) const
+    {
+        PentruFiecareMasterOricum([&f](const RandBaza &r) { f(static_cast<const Row &>(r)); });
     }
 
     void ModificaLinieDict(const Row &rand, bool CuSortare) { ModificaRand(rand, CuSortare); }

@@ -66,6 +66,14 @@ void verifica(const DictMasteri &d, const std::map<int, Ptr> &ref, const std::ve
     for (int k : chei)
         cauta(k);
     EXPECT_EQ(gresite, 0);
+    // the walk in the index's order meets every row once
+    std::vector<const RandBaza *> mersi, asteptati;
+    d.PentruFiecareRand([&](const RandBaza &r) { mersi.push_back(&r); });
+    for (const auto &[k, v] : ref)
+        asteptati.push_back(v.get());
+    std::sort(mersi.begin(), mersi.end());
+    std::sort(asteptati.begin(), asteptati.end());
+    EXPECT_EQ(mersi, asteptati);
 }
 
 } // namespace

@@ -61,10 +61,14 @@ TEST(OrdineNume, IdenticalNamesGoBySecondTextThenByTheCaller)
     OrdonareNume o(intrari.size(), [&](uint32_t i, uint32_t j) { return intrari[i].rang < intrari[j].rang; });
     for (const Intrare &i : intrari)
         o.Adauga(i.nume, i.apoi);
-    const std::vector<uint32_t> ordine = o.Ordine();
+    std::vector<bool> identice;
+    const std::vector<uint32_t> ordine = o.Ordine(&identice);
     ASSERT_EQ(ordine.size(), intrari.size());
+    ASSERT_EQ(identice.size(), intrari.size());
+    EXPECT_FALSE(identice[0]);
     for (size_t k = 1; k < ordine.size(); ++k) {
         const Intrare &x = intrari[ordine[k - 1]], &y = intrari[ordine[k]];
+        EXPECT_EQ(identice[k], x.nume == y.nume && x.apoi == y.apoi) << k;
         const int c = ComparaText(x.nume, y.nume);
         EXPECT_TRUE(c < 0 || (c == 0 && (ComparaText(x.apoi, y.apoi) < 0 || (x.apoi == y.apoi && x.rang < y.rang))))
             << qPrintable(x.nume) << " " << qPrintable(x.apoi) << " before " << qPrintable(y.nume) << " "
