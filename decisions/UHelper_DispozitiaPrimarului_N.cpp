@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 #include <unordered_set>
 
 using namespace UStructuriDate;
@@ -66,24 +67,89 @@ private:
     int m_n = 0;
 };
 
-// Every list the run reads, paused with one refresh each and restarted on every exit.
+// Something of each key, in a table indexed by the key while the keys stay dense enough for one (they are
+// numbered by a generator), else in a dictionary.
+template <class T>
+class IndiceDupaCheie
+{
+public:
+    IndiceDupaCheie(size_t randuri, T gol) : m_limita(8 * randuri + 65536), m_gol(gol) {}
+    // The key's entry, made empty when new.
+    T &operator[](int k)
+    {
+        if (k >= 0 && size_t(k) < m_limita) {
+            if (size_t(k) >= m_v.size())
+                m_v.resize(std::min(m_limita, std::max(size_t(k) + 1, 2 * m_v.size())), m_gol);
+            return m_v[size_t(k)];
+        }
+        return m_m.try_emplace(k, m_gol).first->second;
+    }
+    T Cauta(int k) const
+    {
+        if (k >= 0 && size_t(k) < m_v.size())
+            return m_v[size_t(k)];
+        if (size_t(k) < m_limita)
+            return m_gol;
+        auto it = m_m.find(k);
+        return it == m_m.end() ? m_gol : it->second;
+    }
+
+private:
+    size_t m_limita;
+    T m_gol;
+    std::vector<T> m_v;
+    std::unordered_map<int, T> m_m;
+};
+
+// The stages of a case file as shared constants: a record and its clone then carry one without touching
+// the row's own text again.
+const QString &StadiuComun(const QString &s)
+{
+    static const QString A = QStringLiteral("A"), P = QStringLiteral("P"), S = QStringLiteral("S"),
+                         I = QStringLiteral("I"), N = QStringLiteral("N");
+    if (s.size() == 1) {
+        switch (s.front().unicode()) {
+        case u'A': return A;
+        case u'P': return P;
+        case u'S': return S;
+        case u'I': return I;
+        case u'N': return N;
+        default: break;
+        }
+    }
+    return s;
+}
+
+// Every list the run reads but the configuration, brought up to date with one read of their counters.
+bool ReimprospateazaListeleCitite(TListaCuDosare &d, TInfoPersoane &p)
+{
+    ListaTabelaBaza::ReimprospateazaImpreuna(
+        {&d.ListaDOSARE, Cache->ListaPERSOANE.get(), p.ListaPERSOANE_D.get(), p.ListaCOPIII_SOLICITANTULUI.get(),
+         p.ListaPERSOANE_IN_INTRETINERE.get(), &d.ListaCERERI_DOSAR, &d.ListaANCHETE_SOCIALE_DOSAR,
+         &d.ListaLISTA_FISE_CALCUL_DOSAR, p.ListaADEVERINTE_FORTELE_DE_MUNCA.get(), p.ListaADEVERINTE_FINANTE.get(),
+         &Cache->SituatiiLunare->ListaSITUATIE_LUNARA, &d.ListaDISPOZITIA_PRIMARULUI});
+    return true;
+}
+
+// Every list the run reads, refreshed, then paused, and restarted on every exit.
 struct PauzeCitire
 {
     TListaCuDosare &d = *Cache->ListaCuDosare;
     TInfoPersoane &p = *Cache->InfoPersoane;
-    PauzaValidare<TListaDOSARE> p1{d.ListaDOSARE};
-    PauzaValidare<TListaPERSOANE> p2{*Cache->ListaPERSOANE};
-    PauzaValidare<TListaPERSOANE_D> p3{*p.ListaPERSOANE_D};
-    PauzaValidare<TListaCOPIII_SOLICITANTULUI> p4{*p.ListaCOPIII_SOLICITANTULUI};
-    PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p5{*p.ListaPERSOANE_IN_INTRETINERE};
-    PauzaValidare<TListaCERERI_DOSAR> p6{d.ListaCERERI_DOSAR};
-    PauzaValidare<TListaANCHETE_SOCIALE_DOSAR> p7{d.ListaANCHETE_SOCIALE_DOSAR};
-    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p8{d.ListaLISTA_FISE_CALCUL_DOSAR};
-    PauzaValidare<TListaADEVERINTE_FORTELE_DE_MUNCA> p9{*p.ListaADEVERINTE_FORTELE_DE_MUNCA};
-    PauzaValidare<TListaADEVERINTE_FINANTE> p10{*p.ListaADEVERINTE_FINANTE};
+    const bool reimprospatate = ReimprospateazaListeleCitite(d, p);
+    PauzaValidare<TListaDOSARE> p1{d.ListaDOSARE, false};
+    PauzaValidare<TListaPERSOANE> p2{*Cache->ListaPERSOANE, false};
+    PauzaValidare<TListaPERSOANE_D> p3{*p.ListaPERSOANE_D, false};
+    PauzaValidare<TListaCOPIII_SOLICITANTULUI> p4{*p.ListaCOPIII_SOLICITANTULUI, false};
+    PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p5{*p.ListaPERSOANE_IN_INTRETINERE, false};
+    PauzaValidare<TListaCERERI_DOSAR> p6{d.ListaCERERI_DOSAR, false};
+    PauzaValidare<TListaANCHETE_SOCIALE_DOSAR> p7{d.ListaANCHETE_SOCIALE_DOSAR, false};
+    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p8{d.ListaLISTA_FISE_CALCUL_DOSAR, false};
+    PauzaValidare<TListaADEVERINTE_FORTELE_DE_MUNCA> p9{*p.ListaADEVERINTE_FORTELE_DE_MUNCA, false};
+    PauzaValidare<TListaADEVERINTE_FINANTE> p10{*p.ListaADEVERINTE_FINANTE, false};
     PauzaValidare<TCONFIGURARE> p11{Cache->Configurari->CONFIGURARE};
-    PauzaValidare<TListaSITUATIE_LUNARA> p12{Cache->SituatiiLunare->ListaSITUATIE_LUNARA};
-    PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p13{d.ListaDISPOZITIA_PRIMARULUI};
+    PauzaValidare<TListaSITUATIE_LUNARA> p12{Cache->SituatiiLunare->ListaSITUATIE_LUNARA, false};
+    PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p13{d.ListaDISPOZITIA_PRIMARULUI, false};
 };
 
 } // namespace
@@ -151,18 +217,18 @@ void TAdeverinteComasate::Populeaza()
 {
     Dict.clear();
     TInfoPersoane &p = *Cache->InfoPersoane;
-    for (const auto &a : p.ListaADEVERINTE_FORTELE_DE_MUNCA->Lista()) {
-        auto [it, nou] = Dict.try_emplace(a->ID_PERSOANA);
-        it->second.id_persoana = a->ID_PERSOANA;
-        if (a->DATA_EMITERII > it->second.data_adeverinte_fortele_de_munca)
-            it->second.data_adeverinte_fortele_de_munca = a->DATA_EMITERII;
-    }
-    for (const auto &a : p.ListaADEVERINTE_FINANTE->Lista()) {
-        auto [it, nou] = Dict.try_emplace(a->ID_PERSOANA);
-        it->second.id_persoana = a->ID_PERSOANA;
-        if (a->DATA_EMITERII > it->second.data_adeverinte_finante)
-            it->second.data_adeverinte_finante = a->DATA_EMITERII;
-    }
+    p.ListaADEVERINTE_FORTELE_DE_MUNCA->Lista().PentruFiecare([this](const TADEVERINTE_FORTELE_DE_MUNCA &a) {
+        auto [it, nou] = Dict.try_emplace(a.ID_PERSOANA);
+        it->second.id_persoana = a.ID_PERSOANA;
+        if (a.DATA_EMITERII > it->second.data_adeverinte_fortele_de_munca)
+            it->second.data_adeverinte_fortele_de_munca = a.DATA_EMITERII;
+    });
+    p.ListaADEVERINTE_FINANTE->Lista().PentruFiecare([this](const TADEVERINTE_FINANTE &a) {
+        auto [it, nou] = Dict.try_emplace(a.ID_PERSOANA);
+        it->second.id_persoana = a.ID_PERSOANA;
+        if (a.DATA_EMITERII > it->second.data_adeverinte_finante)
+            it->second.data_adeverinte_finante = a.DATA_EMITERII;
+    });
 }
 
 TDateTime TAdeverinteComasate::GetDataAdeverinteFinante(int id_persoana) const
@@ -184,9 +250,16 @@ TListaDosare::~TListaDosare() = default;
 
 bool TListaDosare::GetDosar(TLista l, int id_dosar, TDosar *&Dosar) const
 {
-    const auto &dict = m_liste[idx(l)].Dict;
-    auto it = dict.find(id_dosar);
-    Dosar = it == dict.end() ? nullptr : it->second;
+    const Lista_ &lista = m_liste[idx(l)];
+    if (!lista.DictFacut) {
+        lista.Dict.clear();
+        lista.Dict.reserve(lista.Membri.size());
+        for (TDosar *d : lista.Membri)
+            lista.Dict[d->id_dosar] = d;
+        lista.DictFacut = true;
+    }
+    auto it = lista.Dict.find(id_dosar);
+    Dosar = it == lista.Dict.end() ? nullptr : it->second;
     return Dosar != nullptr;
 }
 
@@ -206,42 +279,33 @@ void TListaDosare::VizibilitateDosareInAsteptare(int ce)
     if (ce < 0 || ce > 8)
         throw EroareAplicatie(
             QStringLiteral("Se pare ca a aparut un tip nou de dosare, dar aici ai ratat sa-i implementezi cod"));
-    for (const auto &[id, d] : m_liste[idx(TLista::InAsteptare)].Dict)
+    for (TDosar *d : m_liste[idx(TLista::InAsteptare)].Membri)
         d->VIZIBIL = ce == 0 || d->TipDosar == QLatin1String(tipuri[ce - 1]);
 }
 
 void TListaDosare::Goleste()
 {
     for (Lista_ &l : m_liste) {
+        l.Membri.clear();
         l.Dict.clear();
+        l.DictFacut = false;
         l.Sortata.clear();
         l.Total = Currency();
     }
-    m_blocuri.clear();
-    m_folositeInBloc = 0;
-}
-
-TDosar *TListaDosare::NouDosar()
-{
-    constexpr size_t DosarePeBloc = 256;
-    if (m_blocuri.empty() || m_folositeInBloc == DosarePeBloc) {
-        // default-initialised: the members' own initialisers, without zeroing the block first
-        m_blocuri.push_back(std::unique_ptr<TDosar[]>(new TDosar[DosarePeBloc]));
-        m_folositeInBloc = 0;
-    }
-    return &m_blocuri.back()[m_folositeInBloc++];
+    m_dosare.Goleste();
 }
 
 void TListaDosare::Adauga(TLista l, TDosar &master, bool vizibil)
 {
-    TDosar *c = NouDosar();
+    TDosar *c = m_dosare.Nou();
     c->CloneazaDinObiectul(master);
     master.fClona = c;
     master.fListaClonei = idx(l);
     c->VIZIBIL = vizibil;
     Lista_ &lista = m_liste[idx(l)];
     lista.Total += c->CuantumAjutor_CalculatCurent;
-    lista.Dict[master.id_dosar] = c;
+    lista.Membri.push_back(c);
+    lista.DictFacut = false;
 }
 
 void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
@@ -277,151 +341,167 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
         // the family counts per holder, gathered once instead of per case file
         std::unordered_map<int, int> copii, intretinuti;
         std::unordered_set<int> parteneri;
-        for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())
-            ++copii[c->ID_PERSOANA];
-        for (const auto &i : ip.ListaPERSOANE_IN_INTRETINERE->Lista())
-            ++intretinuti[i->ID_PERSOANA];
-        for (const auto &d : ip.ListaPERSOANE_D->Lista())
-            if (!d->D1_NUME.isEmpty())
-                parteneri.insert(d->ID_PERSOANA);
+        ip.ListaCOPIII_SOLICITANTULUI->Lista().PentruFiecare(
+            [&](const TCOPIII_SOLICITANTULUI &c) { ++copii[c.ID_PERSOANA]; });
+        ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
+            [&](const TPERSOANE_IN_INTRETINERE &i) { ++intretinuti[i.ID_PERSOANA]; });
+        ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &d) {
+            if (!d.D1_NUME.isEmpty())
+                parteneri.insert(d.ID_PERSOANA);
+        });
         const auto numar = [](const std::unordered_map<int, int> &m, int id) {
             auto it = m.find(id);
             return it == m.end() ? 0 : it->second;
         };
 
-        auto &dict = m_liste[idx(TLista::Completa)].Dict;
-        const auto dosare = ld.ListaDOSARE.Lista();
-        dict.reserve(static_cast<size_t>(dosare.Count()));
         // the records in the order they were made, which the later walks follow: in the dictionary's
         // order each record would be a jump across the run's memory
-        std::vector<TDosar *> masteri;
+        const CopiiLista<TDOSARE> dosare = ld.ListaDOSARE.Lista();
+        m_dosare.Rezerva(2 * static_cast<size_t>(dosare.Count()));
+        std::vector<TDosar *> &masteri = m_liste[idx(TLista::Completa)].Membri;
         masteri.reserve(static_cast<size_t>(dosare.Count()));
+        IndiceDupaCheie<TDosar *> dupaId(static_cast<size_t>(dosare.Count()), nullptr);
+        // each holder's first record: the holder's row, names and counts are read once and shared
+        IndiceDupaCheie<int> titularDupaPersoana(static_cast<size_t>(dosare.Count()), -1);
+        std::vector<TDosar *> titulari;
+        TAdeverinteComasate adeverinte;
+        adeverinte.Populeaza();
+        // the recalculated entries are in case-file order, as the case files mostly are: then they are
+        // met in one walk beside them, else searched. Applied after the decisions, whose first amount they
+        // replace
+        struct Recalculat
+        {
+            TDosar *d;
+            const UProceduriCalcul::TDosarLoco *loco;
+            Currency sumaInPlata, oreMuncite;
+        };
+        std::vector<Recalculat> recalculati;
+        const std::vector<UProceduriCalcul::TDosarLoco *> &recalculate = ListaDosareLoco.Dosare();
+        size_t urmatorul = 0;
+        int anterior = std::numeric_limits<int>::min();
         TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
         m_nrTip200 = 0;
-        for (const auto &r : dosare) {
-            if (r->TIP_DOSAR == TipDosarFaraDecizii) {
+        dosare.PentruFiecare([&](const TDOSARE &r) {
+            if (r.TIP_DOSAR == TipDosarFaraDecizii) {
                 ++m_nrTip200;
-                continue;
+                return;
             }
-            TDosar *d = NouDosar();
+            TDosar *d = m_dosare.Nou();
             d->fid_fisa_calcul_max = -1;
-            d->id_dosar = r->ID_DOSAR;
-            d->NrDosar = r->NR_DOSAR;
-            d->DataDosar = r->DATA_DOSAR;
-            d->TipDosar = DenumireBeneficiu(r->TIP_DOSAR);
-            d->TipDosar_INT = r->TIP_DOSAR;
-            d->StadiuVechi = r->STADIU;
-            d->id_persoana = r->ID_PERSOANA;
-            // borrowed: the list is paused for the whole run
-            const TPERSOANE *p = persoane.CautaMaster(r->ID_PERSOANA);
-            if (!p)
-                throw EroareAplicatie(
-                    QStringLiteral("In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
-            d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
-            d->CNP = p->CNP;
-            d->AdresaTituar = p->Adresa;
-            d->NrPersoaneDintreCareCopii = numar(copii, r->ID_PERSOANA);
-            d->NrPersoane = 1 + (parteneri.count(r->ID_PERSOANA) ? 1 : 0) + numar(intretinuti, r->ID_PERSOANA) +
-                            d->NrPersoaneDintreCareCopii;
-            d->id_dispozitia_primarului_activa = -1;
-            dict.emplace(d->id_dosar, d);
-            masteri.push_back(d);
-        }
-
-        // the documents find their case file by key in a table indexed by it, when the keys are
-        // dense enough for one (they are numbered by a generator); else in the dictionary
-        int idMaxim = 0;
-        for (const auto &[id, d] : dict)
-            idMaxim = std::max(idMaxim, id);
-        std::vector<TDosar *> dupaId;
-        if (idMaxim <= 4 * static_cast<int>(dict.size()) + 1024) {
-            dupaId.assign(static_cast<size_t>(idMaxim) + 1, nullptr);
-            for (const auto &[id, d] : dict)
-                if (id >= 0)
-                    dupaId[static_cast<size_t>(id)] = d;
-        }
-        const auto gaseste = [&dict, &dupaId](int id) -> TDosar * {
-            if (!dupaId.empty())
-                return id >= 0 && static_cast<size_t>(id) < dupaId.size() ? dupaId[static_cast<size_t>(id)] : nullptr;
-            auto it = dict.find(id);
-            return it == dict.end() ? nullptr : it->second;
-        };
-        // the first decision met gives the amount of a case file without a sheet; the last met is the active one
-        for (const auto &r : ld.ListaDISPOZITIA_PRIMARULUI.Lista()) {
-            TDosar *d = gaseste(r->ID_DOSAR);
-            if (!d)
-                continue;
-            if (d->id_dispozitia_primarului_activa == -1)
-                d->CuantumAjutor_Anterior = r->CUANTUM_AJUTOR;
-            d->id_dispozitia_primarului_activa = r->ID_DISPOZITIE;
-        }
-        for (const auto &c : ld.ListaCERERI_DOSAR.Lista()) {
-            TDosar *d = gaseste(c->ID_DOSAR);
-            if (!d)
-                continue;
-            d->AreCereri = true;
-            if (c->DATA_CERERE > d->cerere_data) {
-                d->cerere_nr = c->NR_CERERE;
-                d->cerere_data = c->DATA_CERERE;
+            d->id_dosar = r.ID_DOSAR;
+            d->NrDosar = r.NR_DOSAR;
+            d->DataDosar = r.DATA_DOSAR;
+            d->TipDosar = DenumireBeneficiu(r.TIP_DOSAR);
+            d->TipDosar_INT = r.TIP_DOSAR;
+            d->StadiuVechi = StadiuComun(r.STADIU);
+            d->id_persoana = r.ID_PERSOANA;
+            int &titular = titularDupaPersoana[r.ID_PERSOANA];
+            if (titular < 0) {
+                // borrowed: the list is paused for the whole run
+                const TPERSOANE *p = persoane.CautaMaster(r.ID_PERSOANA);
+                if (!p)
+                    throw EroareAplicatie(QStringLiteral(
+                        "In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
+                titular = static_cast<int>(titulari.size());
+                titulari.push_back(d);
+                d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
+                d->CNP = p->CNP;
+                d->AdresaTituar = p->Adresa;
+                d->NrPersoaneDintreCareCopii = numar(copii, r.ID_PERSOANA);
+                d->NrPersoane = 1 + (parteneri.count(r.ID_PERSOANA) ? 1 : 0) + numar(intretinuti, r.ID_PERSOANA) +
+                                d->NrPersoaneDintreCareCopii;
+                d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(r.ID_PERSOANA);
+                d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(r.ID_PERSOANA);
+            } else {
+                const TDosar &primul = *titulari[static_cast<size_t>(titular)];
+                d->NumeSiPrenume = primul.NumeSiPrenume;
+                d->CNP = primul.CNP;
+                d->AdresaTituar = primul.AdresaTituar;
+                d->NrPersoaneDintreCareCopii = primul.NrPersoaneDintreCareCopii;
+                d->NrPersoane = primul.NrPersoane;
+                d->DataAdeverintaForteleDeMunca = primul.DataAdeverintaForteleDeMunca;
+                d->DataAdeverintaFinante = primul.DataAdeverintaFinante;
             }
-        }
+            d->fTitular = static_cast<uint32_t>(titular);
+            d->id_dispozitia_primarului_activa = -1;
+            TDosar *&locul = dupaId[r.ID_DOSAR];
+            if (!locul)
+                locul = d;
+            masteri.push_back(d);
+
+            const UProceduriCalcul::TDosarLoco *loco = nullptr;
+            if (r.ID_DOSAR > anterior) {
+                while (urmatorul < recalculate.size() && recalculate[urmatorul]->id_dosar < r.ID_DOSAR)
+                    ++urmatorul;
+                if (urmatorul < recalculate.size() && recalculate[urmatorul]->id_dosar == r.ID_DOSAR)
+                    loco = recalculate[urmatorul];
+                anterior = r.ID_DOSAR;
+            } else {
+                UProceduriCalcul::TDosarLoco *gasit = nullptr;
+                ListaDosareLoco.GetPozitie(r.ID_DOSAR, gasit);
+                loco = gasit;
+            }
+            if (loco)
+                recalculati.push_back({d, loco, r.SUMA_IN_PLATA, r.ORE_MUNCITE});
+        });
+        const auto gaseste = [&dupaId](int id) { return dupaId.Cauta(id); };
+
+        // the first decision met gives the amount of a case file without a sheet; the last met is the active one
+        ld.ListaDISPOZITIA_PRIMARULUI.Lista().PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &r) {
+            TDosar *d = gaseste(r.ID_DOSAR);
+            if (!d)
+                return;
+            if (d->id_dispozitia_primarului_activa == -1)
+                d->CuantumAjutor_Anterior = r.CUANTUM_AJUTOR;
+            d->id_dispozitia_primarului_activa = r.ID_DISPOZITIE;
+        });
+        // the latest application's number is copied once its row is known, rather than at every newer one
+        const CopiiLista<TCERERI_DOSAR> cereri = ld.ListaCERERI_DOSAR.Lista();
+        cereri.PentruFiecare([&](const TCERERI_DOSAR &c) {
+            TDosar *d = gaseste(c.ID_DOSAR);
+            if (!d)
+                return;
+            d->AreCereri = true;
+            if (c.DATA_CERERE > d->cerere_data) {
+                d->fCerere = &c;
+                d->cerere_data = c.DATA_CERERE;
+            }
+        });
+        for (TDosar *d : masteri)
+            if (d->fCerere) {
+                d->cerere_nr = d->fCerere->NR_CERERE;
+                d->fCerere = nullptr;
+            }
         // flags and maxima, whatever the order: the masters themselves, without a copy of each row
-        ld.ListaANCHETE_SOCIALE_DOSAR.ParcurgeMasterii([&](const TANCHETE_SOCIALE_DOSAR &a) {
+        ld.ListaANCHETE_SOCIALE_DOSAR.ParcurgeMasteriiOricum([&](const TANCHETE_SOCIALE_DOSAR &a) {
             if (TDosar *d = gaseste(a.ID_DOSAR)) {
                 d->AreAnchete = true;
                 if (a.DATA_ANCHETA >= inceputAnchete)
                     d->AreAncheteInTermen = true;
             }
         });
-        ld.ListaLISTA_FISE_CALCUL_DOSAR.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
+        ld.ListaLISTA_FISE_CALCUL_DOSAR.ParcurgeMasteriiOricum([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
             if (TDosar *d = gaseste(f.ID_DOSAR)) {
                 d->AreFisaDeCalcul = true;
                 d->Gestioneaza_id_fisa_calcul(f.ID_FISA_CALCUL, f.CUANTUM_AJUTOR);
             }
         });
 
-        TAdeverinteComasate adeverinte;
-        adeverinte.Populeaza();
-        for (TDosar *d : masteri) {
-            d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(d->id_persoana);
-            d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(d->id_persoana);
-        }
-
-        // the recalculated entries are in case-file order, as the case files mostly are: then they are
-        // met in one walk beside them, else searched
-        const std::vector<UProceduriCalcul::TDosarLoco *> &recalculate = ListaDosareLoco.Dosare();
-        size_t urmatorul = 0;
-        int anterior = std::numeric_limits<int>::min();
-        for (const auto &r : dosare) {
-            UProceduriCalcul::TDosarLoco *loco = nullptr;
-            if (r->ID_DOSAR > anterior) {
-                while (urmatorul < recalculate.size() && recalculate[urmatorul]->id_dosar < r->ID_DOSAR)
-                    ++urmatorul;
-                if (urmatorul < recalculate.size() && recalculate[urmatorul]->id_dosar == r->ID_DOSAR)
-                    loco = recalculate[urmatorul];
-                anterior = r->ID_DOSAR;
-            } else {
-                ListaDosareLoco.GetPozitie(r->ID_DOSAR, loco);
-            }
-            if (!loco)
-                continue;
-            TDosar *gasit = gaseste(r->ID_DOSAR);
-            if (!gasit)
-                continue;   // a type left out of the run
-            TDosar &d = *gasit;
-            d.CuantumAjutor_Anterior = r->SUMA_IN_PLATA;
-            d.NrOre_Anterior = r->ORE_MUNCITE;
+        for (const Recalculat &x : recalculati) {
+            TDosar &d = *x.d;
+            d.CuantumAjutor_Anterior = x.sumaInPlata;
+            d.NrOre_Anterior = x.oreMuncite;
             // compared and saved as DOSARE keeps them, else a holder whose amount has a fraction of a
             // cent would be modified every month
             d.CuantumAjutor_CalculatCurent =
-                UProceduriCalcul::SumaCumSePastreaza(loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR);
+                UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR);
             d.NrOre_CalculatCurent =
-                UProceduriCalcul::SumaCumSePastreaza(loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
+                UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
         }
 
         for (TDosar *d : masteri)
             Clasifica(*d, limitaMunca, limitaFinante);
-        Sorteaza(masteri);
+        Sorteaza(masteri, titulari.size());
     }
 }
 
@@ -520,62 +600,62 @@ QString TListaDosare::TextDosareTip200() const
 
 void TListaDosare::SortareTotala()
 {
-    std::vector<TDosar *> masteri;
-    masteri.reserve(m_liste[idx(TLista::Completa)].Dict.size());
-    for (const auto &[id, d] : m_liste[idx(TLista::Completa)].Dict)
-        masteri.push_back(d);
-    Sorteaza(masteri);
+    const std::vector<TDosar *> &masteri = m_liste[idx(TLista::Completa)].Membri;
+    IndiceDupaCheie<int> titularDupaPersoana(masteri.size(), -1);
+    int nrTitulari = 0;
+    for (TDosar *d : masteri) {
+        int &t = titularDupaPersoana[d->id_persoana];
+        if (t < 0)
+            t = nrTitulari++;
+        d->fTitular = static_cast<uint32_t>(t);
+    }
+    Sorteaza(masteri, static_cast<size_t>(nrTitulari));
 }
 
-void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri)
+void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri, size_t nrTitulari)
 {
     // the complete list is sorted once and every other list follows its positions
     Lista_ &completa = m_liste[idx(TLista::Completa)];
     // by holder first: a town has a few case files per holder and many holders of one name, so the names
-    // are sorted once per holder
-    std::vector<std::pair<int, TDosar *>> dupaTitular;
-    dupaTitular.reserve(masteri.size());
-    for (TDosar *d : masteri)
-        dupaTitular.emplace_back(d->id_persoana, d);
-    std::sort(dupaTitular.begin(), dupaTitular.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<std::pair<size_t, size_t>> titulari;   // each holder's case files in dupaTitular
-    for (size_t i = 0; i < dupaTitular.size();) {
-        size_t j = i + 1;
-        while (j < dupaTitular.size() && dupaTitular[j].first == dupaTitular[i].first)
-            ++j;
-        titulari.emplace_back(i, j);
-        i = j;
+    // are sorted once per holder. Each holder's case files together, in the masters' order
+    std::vector<size_t> inceput(nrTitulari + 1, 0);
+    for (const TDosar *d : masteri)
+        ++inceput[d->fTitular + 1];
+    std::partial_sum(inceput.begin(), inceput.end(), inceput.begin());
+    std::vector<TDosar *> dupaTitular(masteri.size());
+    {
+        std::vector<size_t> urmator(inceput.begin(), inceput.end() - 1);
+        for (TDosar *d : masteri)
+            dupaTitular[urmator[d->fTitular]++] = d;
     }
-    const auto dosarul = [&](uint32_t titular) -> const TDosar & {
-        return *dupaTitular[titulari[titular].first].second;
-    };
+    const auto dosarul = [&](uint32_t titular) -> const TDosar & { return *dupaTitular[inceput[titular]]; };
     // by name, then CNP; the case files of holders alike in both are ordered together below
-    OrdonareNume ordonare(titulari.size(),
+    OrdonareNume ordonare(nrTitulari,
                           [&](uint32_t i, uint32_t j) { return dosarul(i).id_persoana < dosarul(j).id_persoana; });
-    for (uint32_t t = 0; t < titulari.size(); ++t)
+    for (uint32_t t = 0; t < nrTitulari; ++t)
         ordonare.Adauga(dosarul(t).NumeSiPrenume, dosarul(t).CNP);
-    const std::vector<uint32_t> ordine = ordonare.Ordine();
+    std::vector<bool> identice;
+    const std::vector<uint32_t> ordine = ordonare.Ordine(&identice);
 
     completa.Sortata.clear();
     completa.Sortata.reserve(dupaTitular.size());
+    completa.DictFacut = false;
     std::vector<TDosar *> grup;
     for (size_t k = 0; k < ordine.size();) {
-        const TDosar &primul = dosarul(ordine[k]);
         grup.clear();
         do {
-            const auto [inceput, sfarsit] = titulari[ordine[k]];
-            for (size_t i = inceput; i < sfarsit; ++i)
-                grup.push_back(dupaTitular[i].second);
+            grup.insert(grup.end(), dupaTitular.begin() + ptrdiff_t(inceput[ordine[k]]),
+                        dupaTitular.begin() + ptrdiff_t(inceput[ordine[k] + 1]));
             ++k;
-        } while (k < ordine.size() && dosarul(ordine[k]).NumeSiPrenume == primul.NumeSiPrenume &&
-                 dosarul(ordine[k]).CNP == primul.CNP);
-        std::sort(grup.begin(), grup.end(), [](const TDosar *x, const TDosar *y) {
-            if (x->NrDosar != y->NrDosar)
-                return x->NrDosar < y->NrDosar;
-            if (x->DataDosar != y->DataDosar)
-                return x->DataDosar < y->DataDosar;
-            return x->id_dosar < y->id_dosar;
-        });
+        } while (k < ordine.size() && identice[k]);
+        if (grup.size() > 1)
+            std::sort(grup.begin(), grup.end(), [](const TDosar *x, const TDosar *y) {
+                if (x->NrDosar != y->NrDosar)
+                    return x->NrDosar < y->NrDosar;
+                if (x->DataDosar != y->DataDosar)
+                    return x->DataDosar < y->DataDosar;
+                return x->id_dosar < y->id_dosar;
+            });
         for (TDosar *d : grup) {
             d->fOrdine = completa.Sortata.size();
             completa.Sortata.push_back(d);
@@ -587,7 +667,8 @@ void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri)
     for (size_t i = 0; i < m_liste.size(); ++i) {
         if (i != idx(TLista::Completa)) {
             m_liste[i].Sortata.clear();
-            m_liste[i].Sortata.reserve(m_liste[i].Dict.size());
+            m_liste[i].Sortata.reserve(m_liste[i].Membri.size());
+            m_liste[i].DictFacut = false;
         }
     }
     for (TDosar *m : completa.Sortata) {
@@ -598,12 +679,12 @@ void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri)
     }
     for (size_t i = 0; i < m_liste.size(); ++i) {
         Lista_ &l = m_liste[i];
-        if (i == idx(TLista::Completa) || l.Sortata.size() == l.Dict.size())
+        if (i == idx(TLista::Completa) || l.Sortata.size() == l.Membri.size())
             continue;
         l.Sortata.clear();
-        for (const auto &[id, d] : l.Dict) {
-            auto m = completa.Dict.find(id);
-            d->fOrdine = m == completa.Dict.end() ? completa.Sortata.size() + d->id_dosar : m->second->fOrdine;
+        for (TDosar *d : l.Membri) {
+            TDosar *m = nullptr;
+            d->fOrdine = GetDosar(TLista::Completa, d->id_dosar, m) ? m->fOrdine : completa.Sortata.size() + d->id_dosar;
             l.Sortata.push_back(d);
         }
         std::sort(l.Sortata.begin(), l.Sortata.end(),

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "core/util/ArenaObiecte.h"
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
 #include "platform/db/Query.h"
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace UProceduriCalcul {
 class TListaDosareLoco;
+}
+namespace UStructuriDate {
+struct TCERERI_DOSAR;
 }
 
 namespace UHelper_DispozitiaPrimarului_N {
@@ -64,6 +69,8 @@ private:
     friend class TListaDosare;
     int fid_fisa_calcul_max = 0;
     size_t fOrdine = 0;   // position in the complete list, which every other list follows
+    uint32_t fTitular = 0;   // the holder's number in this run, shared by the holder's case files
+    const UStructuriDate::TCERERI_DOSAR *fCerere = nullptr;   // the latest application, while the run walks them
     TDosar *fClona = nullptr;   // of a master, its clone in a decision list
     size_t fListaClonei = 0;
 };
@@ -219,9 +226,12 @@ public:
 private:
     struct Lista_
     {
-        std::unordered_map<int, TDosar *> Dict;   // into m_blocuri
+        std::vector<TDosar *> Membri;   // into m_blocuri, as they were added
         TListaSortata Sortata;
         Currency Total;
+        // by id, made at the first lookup: most runs are only read in order
+        mutable std::unordered_map<int, TDosar *> Dict;
+        mutable bool DictFacut = false;
     };
 
     static size_t idx(TLista l) { return static_cast<size_t>(l); }
@@ -229,12 +239,11 @@ private:
     void Construieste(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco);
     void Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime LimitaFinante);
     void Adauga(TLista l, TDosar &master, bool vizibil = false);
-    void Sorteaza(const std::vector<TDosar *> &masteri);
-    TDosar *NouDosar();
+    // `masteri` carry their holders' numbers, 0 to nrTitulari - 1.
+    void Sorteaza(const std::vector<TDosar *> &masteri, size_t nrTitulari);
 
-    // The case files and their clones, made in blocks: a run makes two for each case file of the town.
-    std::vector<std::unique_ptr<TDosar[]>> m_blocuri;
-    size_t m_folositeInBloc = 0;
+    // The case files and their clones: a run makes at most two for each case file of the town.
+    ArenaObiecte<TDosar> m_dosare;
 
     std::array<Lista_, NrListe> m_liste;
     int m_nrTip200 = 0;
