@@ -203,6 +203,28 @@ void TDosar::CloneazaDinObiectul(const TDosar &D)
     ElementeLipsaLaDosar = D.ElementeLipsaLaDosar;
 }
 
+// Each field CloneazaDinObiectul leaves as a fresh record has it.
+void TDosar::FaraCampurileRularii()
+{
+    const TDosar proaspat;
+    NrDispozitieInregistrataACUM = proaspat.NrDispozitieInregistrataACUM;
+    DataStartAplicareAcum = proaspat.DataStartAplicareAcum;
+    DataIntocmiriiAcum = proaspat.DataIntocmiriiAcum;
+    AreCereri = proaspat.AreCereri;
+    AreAnchete = proaspat.AreAnchete;
+    AreAncheteInTermen = proaspat.AreAncheteInTermen;
+    AreFisaDeCalcul = proaspat.AreFisaDeCalcul;
+    DataAdeverintaForteleDeMunca = proaspat.DataAdeverintaForteleDeMunca;
+    DataAdeverintaFinante = proaspat.DataAdeverintaFinante;
+    VIZIBIL = proaspat.VIZIBIL;
+    id_dispozitia_primarului_activa = proaspat.id_dispozitia_primarului_activa;
+    fOrdine = proaspat.fOrdine;
+    fClona = proaspat.fClona;
+    fListaClonei = proaspat.fListaClonei;
+    fTitular = proaspat.fTitular;
+    fCerere = proaspat.fCerere;
+}
+
 void TDosar::Gestioneaza_id_fisa_calcul(int id_fisa_calcul, Currency CuantumAnterior)
 {
     if (id_fisa_calcul > fid_fisa_calcul_max) {
@@ -297,8 +319,9 @@ void TListaDosare::Goleste()
 
 void TListaDosare::Adauga(TLista l, TDosar &master, bool vizibil)
 {
-    TDosar *c = m_dosare.Nou();
-    c->CloneazaDinObiectul(master);
+    // copied whole, then fresh again where a clone is: one pass over the record instead of two
+    TDosar *c = m_dosare.Nou(master);
+    c->FaraCampurileRularii();
     master.fClona = c;
     master.fListaClonei = idx(l);
     c->VIZIBIL = vizibil;

@@ -67,6 +67,9 @@ public:
 
 private:
     friend class TListaDosare;
+    // A clone copied whole gets back the per-run fields CloneazaDinObiectul does not copy.
+    void FaraCampurileRularii();
+
     int fid_fisa_calcul_max = 0;
     size_t fOrdine = 0;   // position in the complete list, which every other list follows
     uint32_t fTitular = 0;   // the holder's number in this run, shared by the holder's case files

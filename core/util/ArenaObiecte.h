@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace arena_detaliu {
@@ -32,11 +33,13 @@ public:
         m_capacitate = m_rezervat ? n : 0;
     }
 
-    // A new object, default-initialised; it lives until Goleste.
-    T *Nou()
+    // A new object, default-initialised, or made from the arguments; it lives until Goleste.
+    template <class... A>
+    T *Nou(A &&...a)
     {
         if (m_folosite < m_capacitate) {
-            T *o = new (m_rezervat + m_folosite) T;   // counted once made, so that a throw leaves nothing to destroy
+            // counted once made, so that a throw leaves nothing to destroy
+            T *o = Fa(m_rezervat + m_folosite, std::forward<A>(a)...);
             ++m_folosite;
             return o;
         }
@@ -45,7 +48,7 @@ public:
             m_blocuri.push_back(static_cast<T *>(::operator new(PeBloc * sizeof(T), std::align_val_t(alignof(T)))));
             m_folositeInBloc = 0;
         }
-        T *o = new (m_blocuri.back() + m_folositeInBloc) T;
+        T *o = Fa(m_blocuri.back() + m_folositeInBloc, std::forward<A>(a)...);
         ++m_folositeInBloc;
         return o;
     }
@@ -69,6 +72,16 @@ public:
 
 private:
     static constexpr size_t PeBloc = 256;
+
+    // without arguments default-initialised, as `new T` is: the members' own initialisers, no zeroing first
+    template <class... A>
+    static T *Fa(T *loc, A &&...a)
+    {
+        if constexpr (sizeof...(A) == 0)
+            return new (loc) T;
+        else
+            return new (loc) T(std::forward<A>(a)...);
+    }
 
     T *m_rezervat = nullptr;
     size_t m_capacitate = 0, m_folosite = 0;
