@@ -387,6 +387,7 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
         // each holder's first record: the holder's row, names and counts are read once and shared
         IndiceDupaCheie<int> titularDupaPersoana(static_cast<size_t>(dosare.Count()), -1);
         std::vector<TDosar *> titulari;
+        std::vector<int> cheiTitulari;
         TAdeverinteComasate adeverinte;
         adeverinte.Populeaza();
         // the recalculated entries are in case-file order, as the case files mostly are: then they are
@@ -420,30 +421,9 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
             d->id_persoana = r.ID_PERSOANA;
             int &titular = titularDupaPersoana[r.ID_PERSOANA];
             if (titular < 0) {
-                // borrowed: the list is paused for the whole run
-                const TPERSOANE *p = persoane.CautaMaster(r.ID_PERSOANA);
-                if (!p)
-                    throw EroareAplicatie(QStringLiteral(
-                        "In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
                 titular = static_cast<int>(titulari.size());
                 titulari.push_back(d);
-                d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
-                d->CNP = p->CNP;
-                d->AdresaTituar = p->Adresa;
-                d->NrPersoaneDintreCareCopii = numar(copii, r.ID_PERSOANA);
-                d->NrPersoane = 1 + (parteneri.count(r.ID_PERSOANA) ? 1 : 0) + numar(intretinuti, r.ID_PERSOANA) +
-                                d->NrPersoaneDintreCareCopii;
-                d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(r.ID_PERSOANA);
-                d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(r.ID_PERSOANA);
-            } else {
-                const TDosar &primul = *titulari[static_cast<size_t>(titular)];
-                d->NumeSiPrenume = primul.NumeSiPrenume;
-                d->CNP = primul.CNP;
-                d->AdresaTituar = primul.AdresaTituar;
-                d->NrPersoaneDintreCareCopii = primul.NrPersoaneDintreCareCopii;
-                d->NrPersoane = primul.NrPersoane;
-                d->DataAdeverintaForteleDeMunca = primul.DataAdeverintaForteleDeMunca;
-                d->DataAdeverintaFinante = primul.DataAdeverintaFinante;
+                cheiTitulari.push_back(r.ID_PERSOANA);
             }
             d->fTitular = static_cast<uint32_t>(titular);
             d->id_dispozitia_primarului_activa = -1;
@@ -467,6 +447,42 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
             if (loco)
                 recalculati.push_back({d, loco, r.SUMA_IN_PLATA, r.ORE_MUNCITE});
         });
+        // each holder's row, names and counts once, the holders' rows looked up some keys ahead of their use
+        // (a town's persons miss the caches), then shared by the holder's other case files
+        size_t urmatorulTitular = 0;   // the holders' keys are in the order of their records
+        persoane.PentruMasteri(
+            cheiTitulari,
+            [&](int id, const TPERSOANE *p) {
+                if (!p)
+                    throw EroareAplicatie(QStringLiteral(
+                        "In lista de dosare exista o persoana care nu exista in lista de persoane?!?!?!?!"));
+                TDosar *d = titulari[urmatorulTitular++];
+                d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
+                d->CNP = p->CNP;
+                d->AdresaTituar = p->Adresa;
+                d->NrPersoaneDintreCareCopii = numar(copii, id);
+                d->NrPersoane = 1 + (parteneri.count(id) ? 1 : 0) + numar(intretinuti, id) + d->NrPersoaneDintreCareCopii;
+                d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(id);
+                d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(id);
+            },
+            [](const TPERSOANE &p) {
+                CitesteInainte(p.NUME.constData());
+                CitesteInainte(p.PRENUME.constData());
+                CitesteInainte(p.CNP.constData());
+                CitesteInainte(p.Adresa.constData());
+            });
+        for (TDosar *d : masteri) {
+            const TDosar &primul = *titulari[d->fTitular];
+            if (d == &primul)
+                continue;
+            d->NumeSiPrenume = primul.NumeSiPrenume;
+            d->CNP = primul.CNP;
+            d->AdresaTituar = primul.AdresaTituar;
+            d->NrPersoaneDintreCareCopii = primul.NrPersoaneDintreCareCopii;
+            d->NrPersoane = primul.NrPersoane;
+            d->DataAdeverintaForteleDeMunca = primul.DataAdeverintaForteleDeMunca;
+            d->DataAdeverintaFinante = primul.DataAdeverintaFinante;
+        }
         const auto gaseste = [&dupaId](int id) { return dupaId.Cauta(id); };
 
         // the first decision met gives the amount of a case file without a sheet; the last met is the active one
