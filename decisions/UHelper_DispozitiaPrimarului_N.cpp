@@ -461,7 +461,8 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 d->CNP = p->CNP;
                 d->AdresaTituar = p->Adresa;
                 d->NrPersoaneDintreCareCopii = numar(copii, id);
-                d->NrPersoane = 1 + (parteneri.count(id) ? 1 : 0) + numar(intretinuti, id) + d->NrPersoaneDintreCareCopii;
+                d->NrPersoane =
+                    1 + (parteneri.count(id) ? 1 : 0) + numar(intretinuti, id) + d->NrPersoaneDintreCareCopii;
                 d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(id);
                 d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(id);
             },
@@ -723,7 +724,8 @@ void TListaDosare::Sorteaza(const std::vector<TDosar *> &masteri, size_t nrTitul
         l.Sortata.clear();
         for (TDosar *d : l.Membri) {
             TDosar *m = nullptr;
-            d->fOrdine = GetDosar(TLista::Completa, d->id_dosar, m) ? m->fOrdine : completa.Sortata.size() + d->id_dosar;
+            d->fOrdine =
+                GetDosar(TLista::Completa, d->id_dosar, m) ? m->fOrdine : completa.Sortata.size() + d->id_dosar;
             l.Sortata.push_back(d);
         }
         std::sort(l.Sortata.begin(), l.Sortata.end(),
