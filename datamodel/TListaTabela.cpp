@@ -568,7 +568,7 @@ void ListaTabelaBaza::ReimprospateazaDinHash(bool fortat)
     aplicaStarea(st);
 }
 
-void ListaTabelaBaza::ReimprospateazaImpreuna(std::initializer_list<ListaTabelaBaza *> liste)
+void ListaTabelaBaza::ReimprospateazaImpreuna(std::span<ListaTabelaBaza *const> liste)
 {
     std::vector<ListaTabelaBaza *> active;
     QStringList tabele;

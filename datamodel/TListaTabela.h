@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -173,7 +174,11 @@ public:
     // Brings several lists up to date as each one's own refresh would, with one read of their
     // counters for all: a reader of one table that needs the others fresh pays one round trip.
     // Lists whose checks are paused are left alone.
-    static void ReimprospateazaImpreuna(std::initializer_list<ListaTabelaBaza *> liste);
+    static void ReimprospateazaImpreuna(std::span<ListaTabelaBaza *const> liste);
+    static void ReimprospateazaImpreuna(std::initializer_list<ListaTabelaBaza *> liste)
+    {
+        ReimprospateazaImpreuna(std::span<ListaTabelaBaza *const>(liste.begin(), liste.size()));
+    }
 
     void ClearDict();
     void PopuleazaDict(db::Query &Q);

@@ -120,36 +120,42 @@ const QString &StadiuComun(const QString &s)
     return s;
 }
 
-// Every list the run reads but the configuration, brought up to date with one read of their counters.
-bool ReimprospateazaListeleCitite(TListaCuDosare &d, TInfoPersoane &p)
+// Every list the run reads, brought up to date with one read of their counters, then paused; the
+// configuration, a single row, with its own refresh. All restarted on every exit.
+class PauzeCitire
 {
-    ListaTabelaBaza::ReimprospateazaImpreuna(
-        {&d.ListaDOSARE, Cache->ListaPERSOANE.get(), p.ListaPERSOANE_D.get(), p.ListaCOPIII_SOLICITANTULUI.get(),
-         p.ListaPERSOANE_IN_INTRETINERE.get(), &d.ListaCERERI_DOSAR, &d.ListaANCHETE_SOCIALE_DOSAR,
-         &d.ListaLISTA_FISE_CALCUL_DOSAR, p.ListaADEVERINTE_FORTELE_DE_MUNCA.get(), p.ListaADEVERINTE_FINANTE.get(),
-         &Cache->SituatiiLunare->ListaSITUATIE_LUNARA, &d.ListaDISPOZITIA_PRIMARULUI});
-    return true;
-}
+public:
+    PauzeCitire()
+    {
+        TListaCuDosare &d = *Cache->ListaCuDosare;
+        TInfoPersoane &p = *Cache->InfoPersoane;
+        m_liste = {&d.ListaDOSARE,
+                   Cache->ListaPERSOANE.get(),
+                   p.ListaPERSOANE_D.get(),
+                   p.ListaCOPIII_SOLICITANTULUI.get(),
+                   p.ListaPERSOANE_IN_INTRETINERE.get(),
+                   &d.ListaCERERI_DOSAR,
+                   &d.ListaANCHETE_SOCIALE_DOSAR,
+                   &d.ListaLISTA_FISE_CALCUL_DOSAR,
+                   p.ListaADEVERINTE_FORTELE_DE_MUNCA.get(),
+                   p.ListaADEVERINTE_FINANTE.get(),
+                   &Cache->SituatiiLunare->ListaSITUATIE_LUNARA,
+                   &d.ListaDISPOZITIA_PRIMARULUI};
+        ListaTabelaBaza::ReimprospateazaImpreuna(m_liste);
+        for (ListaTabelaBaza *l : m_liste)
+            l->StopValidareHash(false);
+    }
+    ~PauzeCitire()
+    {
+        for (auto l = m_liste.rbegin(); l != m_liste.rend(); ++l)
+            (*l)->StartValidareHash();
+    }
+    PauzeCitire(const PauzeCitire &) = delete;
+    PauzeCitire &operator=(const PauzeCitire &) = delete;
 
-// Every list the run reads, refreshed, then paused, and restarted on every exit.
-struct PauzeCitire
-{
-    TListaCuDosare &d = *Cache->ListaCuDosare;
-    TInfoPersoane &p = *Cache->InfoPersoane;
-    const bool reimprospatate = ReimprospateazaListeleCitite(d, p);
-    PauzaValidare<TListaDOSARE> p1{d.ListaDOSARE, false};
-    PauzaValidare<TListaPERSOANE> p2{*Cache->ListaPERSOANE, false};
-    PauzaValidare<TListaPERSOANE_D> p3{*p.ListaPERSOANE_D, false};
-    PauzaValidare<TListaCOPIII_SOLICITANTULUI> p4{*p.ListaCOPIII_SOLICITANTULUI, false};
-    PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p5{*p.ListaPERSOANE_IN_INTRETINERE, false};
-    PauzaValidare<TListaCERERI_DOSAR> p6{d.ListaCERERI_DOSAR, false};
-    PauzaValidare<TListaANCHETE_SOCIALE_DOSAR> p7{d.ListaANCHETE_SOCIALE_DOSAR, false};
-    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p8{d.ListaLISTA_FISE_CALCUL_DOSAR, false};
-    PauzaValidare<TListaADEVERINTE_FORTELE_DE_MUNCA> p9{*p.ListaADEVERINTE_FORTELE_DE_MUNCA, false};
-    PauzaValidare<TListaADEVERINTE_FINANTE> p10{*p.ListaADEVERINTE_FINANTE, false};
-    PauzaValidare<TCONFIGURARE> p11{Cache->Configurari->CONFIGURARE};
-    PauzaValidare<TListaSITUATIE_LUNARA> p12{Cache->SituatiiLunare->ListaSITUATIE_LUNARA, false};
-    PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p13{d.ListaDISPOZITIA_PRIMARULUI, false};
+private:
+    PauzaValidare<TCONFIGURARE> m_configurare{Cache->Configurari->CONFIGURARE};
+    std::array<ListaTabelaBaza *, 12> m_liste{};
 };
 
 } // namespace
