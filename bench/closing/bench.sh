@@ -13,10 +13,12 @@ for pair in "${BENCH_SMALL_FACTOR:-0.1}:${BENCH_SMALL:?}" "${BENCH_FACTOR:-1.0}:
   f=${pair%%:*} db=${pair#*:}
   out="$work/f$f"
   mkdir -p "$out"
+  # the workbench's own save per decision on the same town, on a copy of its own: its rolled-back
+  # saves leave keys in DOSARE's change-counter index that the closing would otherwise step over
   cp "$db" "$out/copy.fdb"
-  # the workbench's own save per decision on the same town (that bench rolls back)
   wb=$("$root/build/bench/decisions/velor_bench_decisions" --runs "$runs" "$out/copy.fdb" |
     awk -F'\t' '$2 == "Salveaza" && $3 > 0 { printf "%.6f", $4 / $3 }')
+  cp "$db" "$out/copy.fdb"
   "$prog" --runs "$runs" "$out/copy.fdb" "$out" | awk -F'\t' -v f="$f" -v wb="${wb:-0}" '
     { ms[$2] = $4; n[$2] = $3
       printf "%-8s %-36s %8s %12.2f  (factor %s)\n", $1, $2, $3, $4, f }
