@@ -28,6 +28,16 @@ inline void CitesteInainte(const void *p)
 #endif
 }
 
+// The same, for memory the caller is about to write.
+inline void CitesteInainteDeScris(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
 // The master rows in key order, with a flat index beside the tree. The tree owns the rows and gives
 // the walk in key order; a lookup by key reads one slot of the index, which holds the row's address,
 // and then the row. A tree, or a hash of linked nodes, of a hundred thousand rows misses the

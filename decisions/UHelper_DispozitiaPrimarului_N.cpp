@@ -209,6 +209,14 @@ void TDosar::CloneazaDinObiectul(const TDosar &D)
     ElementeLipsaLaDosar = D.ElementeLipsaLaDosar;
 }
 
+void TDosar::PregatesteCopierea() const
+{
+    // the non-const access reaches the header without detaching the text
+    for (const QString *t : {&NumeSiPrenume, &AdresaTituar, &CNP, &cerere_nr})
+        if (const void *d = const_cast<QString *>(t)->data_ptr().d_ptr())
+            CitesteInainteDeScris(d);
+}
+
 // Each field CloneazaDinObiectul leaves as a fresh record has it.
 void TDosar::FaraCampurileRularii()
 {
@@ -545,8 +553,14 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
         }
 
-        for (TDosar *d : masteri)
-            Clasifica(*d, limitaMunca, limitaFinante);
+        // a clone shares each of its master's texts, whose counters lie scattered over the heap: they are
+        // fetched a few records ahead
+        constexpr size_t inainte = 8;
+        for (size_t i = 0; i < masteri.size(); ++i) {
+            if (i + inainte < masteri.size())
+                masteri[i + inainte]->PregatesteCopierea();
+            Clasifica(*masteri[i], limitaMunca, limitaFinante);
+        }
         Sorteaza(masteri, titulari.size());
     }
 }

@@ -64,6 +64,8 @@ public:
     void CloneazaDinObiectul(const TDosar &D);
     // Keeps the highest sheet id and, with it, that sheet's amount.
     void Gestioneaza_id_fisa_calcul(int id_fisa_calcul, Currency CuantumAnterior);
+    // Starts reading the counters of the texts a copy of this record will share.
+    void PregatesteCopierea() const;
 
 private:
     friend class TListaDosare;
