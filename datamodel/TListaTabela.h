@@ -18,23 +18,18 @@ namespace UStructuriDate {
 
 struct StareContor;
 
-// Asks the processor to start reading `p` into its caches; the caller goes on meanwhile.
-inline void CitesteInainte(const void *p)
+// Asks the processor to start reading `p` into its caches, ready to be written when `deScris`; the
+// caller goes on meanwhile.
+inline void CitesteInainte(const void *p, bool deScris = false)
 {
 #if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
+    if (deScris)
+        __builtin_prefetch(p, 1);
+    else
+        __builtin_prefetch(p);
 #else
     (void)p;
-#endif
-}
-
-// The same, for memory the caller is about to write.
-inline void CitesteInainteDeScris(const void *p)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p, 1);
-#else
-    (void)p;
+    (void)deScris;
 #endif
 }
 

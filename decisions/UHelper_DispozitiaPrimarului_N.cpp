@@ -214,7 +214,7 @@ void TDosar::PregatesteCopierea() const
     // the non-const access reaches the header without detaching the text
     for (const QString *t : {&NumeSiPrenume, &AdresaTituar, &CNP, &cerere_nr})
         if (const void *d = const_cast<QString *>(t)->data_ptr().d_ptr())
-            CitesteInainteDeScris(d);
+            CitesteInainte(d, true);
 }
 
 // Each field CloneazaDinObiectul leaves as a fresh record has it.
