@@ -6,6 +6,8 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "core/util/WinUtil.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
@@ -51,8 +53,6 @@ TExportPlati ExportaFaraFereastra(const QString &folder, const QDate &dataPrelua
     for (const QString &l : linii.NumeInlocuite)
         jurnal(l);
     r.Linii = linii.NrTotalPozitii();
-    if (r.Linii == 0)
-        return r;
     const QString temporara = CaleTemporara(finala);
     QFile::remove(temporara);
     try {
@@ -100,38 +100,67 @@ void TRulareInchidere::Scrie(const QString &linie)
         Jurnal(linie);
 }
 
-QStringList TRulareInchidere::TitulariFaraModPlata()
+QStringList TRulareInchidere::TitulariFaraModPlata(TDateTime primaZi)
 {
+    const std::vector<TDosarPlatit> platite = DosarePlatitePeLuna(primaZi, TipPlatit);
     auto &dosare = Cache->ListaCuDosare->ListaDOSARE;
     auto &persoane = *Cache->ListaPERSOANE;
     PauzaValidare<TListaDOSARE> p1(dosare);
     PauzaValidare<TListaPERSOANE> p2(persoane);
     QStringList linii;
     QSet<int> numiti;
-    for (const auto &d : dosare.Lista()) {
-        if (d->STADIU.trimmed() != stadiu::InPlata || !TipPlatit(d->TIP_DOSAR) || numiti.contains(d->ID_PERSOANA))
+    for (const TDosarPlatit &d : platite) {
+        if (numiti.contains(d.ID_PERSOANA))
             continue;
         TListaPERSOANE::PtrRand p;
-        if (!persoane.GetPERSOANE(d->ID_PERSOANA, p) || (p->MOD_PLATA >= 1 && p->MOD_PLATA <= 3))
+        TListaDOSARE::PtrRand dosar;
+        if (!persoane.GetPERSOANE(d.ID_PERSOANA, p) || (p->MOD_PLATA >= 1 && p->MOD_PLATA <= 3) ||
+            !dosare.Get(d.ID_DOSAR, dosar))
             continue;
-        numiti.insert(d->ID_PERSOANA);
+        numiti.insert(d.ID_PERSOANA);
         linii << QStringLiteral("   -> Titularul %1 %2 (CNP %3), dosarul nr. %4 in plata, nu are configurat modul de "
                                 "plata: completati-l in fisa personala, sectiunea \"I. Mod de plata\".")
                      .arg(p->NUME.trimmed(), p->PRENUME.trimmed(), p->CNP.trimmed())
-                     .arg(d->NR_DOSAR);
+                     .arg(dosar->NR_DOSAR);
     }
     return linii;
 }
 
-int TRulareInchidere::DosareInPlataDeExportat()
+int TRulareInchidere::DosarePlatiteDeExportat(TDateTime primaZi)
 {
-    auto &dosare = Cache->ListaCuDosare->ListaDOSARE;
-    PauzaValidare<TListaDOSARE> p(dosare);
-    int n = 0;
-    for (const auto &d : dosare.Lista())
-        if (d->STADIU.trimmed() == stadiu::InPlata && TipPlatit(d->TIP_DOSAR))
-            ++n;
-    return n;
+    return int(DosarePlatitePeLuna(primaZi, TipPlatit).size());
+}
+
+QString NumeLunaSiAn(int cod)
+{
+    QString luna = QLatin1String(NumeLuniRo[codluna::Luna(cod) - 1]);
+    luna[0] = luna[0].toUpper();
+    return luna + QLatin1Char(' ') + QString::number(codluna::An(cod));
+}
+
+QString IntrebareLuniSarite(int cod, const std::vector<int> &deInregistrat)
+{
+    QStringList sarite;
+    for (int c : deInregistrat)
+        if (c != cod)
+            sarite << NumeLunaSiAn(c);
+    if (sarite.isEmpty())
+        return QString();
+    const QString aleasa = NumeLunaSiAn(cod);
+    // the months skipped always run up to the one chosen
+    const bool una = sarite.size() == 1;
+    const QString lunile = sarite.size() == 2 ? sarite.join(QStringLiteral(" si "))
+                                              : QStringLiteral("de la %1 pana la %2").arg(sarite.front(), sarite.back());
+    return (una ? QStringLiteral("Luna %1 nu a fost inchisa.").arg(sarite.front())
+                : QStringLiteral("Lunile %1 nu au fost inchise.").arg(lunile)) +
+           QStringLiteral("\r\nInchizand luna %1, ").arg(aleasa) +
+           (una ? QStringLiteral("si aceasta va fi inregistrata ca inchisa, fara anexele ei si fara fisierul platilor.")
+                : QStringLiteral("si acestea vor fi inregistrate ca inchise, fara anexele lor si fara fisierul "
+                                 "platilor.")) +
+           QStringLiteral("\r\n\r\nApasati NU si inchideti intai ") +
+           (una ? QStringLiteral("luna %1").arg(sarite.front()) : QStringLiteral("lunile de mai sus, in ordine")) +
+           QStringLiteral(", daca platile ") + (una ? QStringLiteral("ei") : QStringLiteral("lor")) +
+           QStringLiteral(" trebuie transmise.\r\nDoriti sa inchideti luna %1 acum?").arg(aleasa);
 }
 
 bool TRulareInchidere::Probleme(const QStringList &linii)
@@ -166,6 +195,13 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         return TRezultatInchidere::Oprita;
     }
     const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    // months skipped since the last closing are recorded without their documents: never silently
+    const QString sarite = IntrebareLuniSarite(
+        codluna::Cod(AnInchis, Luna),
+        TListaLUNI_INCHISE::LuniDeInregistrat(Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), AnInchis, Luna, anCurent));
+    if (!sarite.isEmpty() &&
+        MessageDlg(sarite, TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+        return TRezultatInchidere::Oprita;
     const QDate dataPreluarii = UltimaZiDinLuna(TDateTime::EncodeDate(anCurent, Luna, 1)).ToDate();
     // a table of that day already in the folder is the agency's: refused before anything is written
     const QString tabela = CaleTabela(Folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
@@ -318,7 +354,8 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
 
     // the annexes and the table pay by the payment mode: a holder without one is a problem, not a
     // silent gap in Annex 6 and the table
-    if (const QStringList fara = TitulariFaraModPlata(); !fara.isEmpty()) {
+    const TDateTime primaZi = TDateTime::EncodeDate(anCurent, Luna, 1);
+    if (const QStringList fara = TitulariFaraModPlata(primaZi); !fara.isEmpty()) {
         Durate.Salvare = ceas.restart();
         QStringList linii{QStringLiteral("   -> Exista titulari de dosare in plata fara modul de plata configurat:")};
         linii << fara;
@@ -349,15 +386,23 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
 
     Scrie(QStringLiteral(" "));
     Scrie(QStringLiteral("Generez fisierul DBF"));
-    exportat = Exporta ? Exporta(dataPreluarii)
-                       : ExportaFaraFereastra(Folder, dataPreluarii, [this](const QString &l) { Scrie(l); });
-    Durate.Tabela = ceas.restart();
-    if (exportat.Linii == 0) {
-        if (const int inPlata = DosareInPlataDeExportat(); inPlata > 0)
-            return Probleme({QStringLiteral("   -> Nu exista date pentru export, desi %1 dosare sunt in plata: "
-                                            "fisierul DBF nu a fost generat")
-                                 .arg(inPlata)});
+    const int platite = DosarePlatiteDeExportat(primaZi);
+    const auto jurnal = [this](const QString &l) { Scrie(l); };
+    if (platite == 0) {
+        // a town whose first rights start next month: the agency still gets the month's table, empty
+        Scrie(QStringLiteral("   -> Niciun dosar nu este in plata pentru luna %1: fisierul DBF se genereaza fara "
+                             "linii")
+                  .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna))));
+        exportat = ExportaFaraFereastra(Folder, dataPreluarii, jurnal);
+    } else {
+        exportat = Exporta ? Exporta(dataPreluarii) : ExportaFaraFereastra(Folder, dataPreluarii, jurnal);
     }
+    Durate.Tabela = ceas.restart();
+    if (exportat.Linii < platite)
+        return Probleme({QStringLiteral("   -> Fisierul DBF are %1 linii, desi %2 dosare sunt in plata pentru luna %3")
+                             .arg(exportat.Linii)
+                             .arg(platite)
+                             .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)))});
     GlobalTR->Commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/TDateTime.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/PublicareDispozitii.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace UProceduriCalcul {
 class TListaDosareLoco;
@@ -79,10 +81,11 @@ public:
     // The case files of type 200 the run left out (0 before a run).
     int NrDosareTip200 = 0;
 
-    // Case files in payment of a paid type whose holder has no payment mode, one line each.
-    static QStringList TitulariFaraModPlata();
-    // Case files in payment of a type the payments table carries.
-    static int DosareInPlataDeExportat();
+    // Case files paid for the month of `primaZi`, of a paid type, whose holder has no payment mode; one
+    // line each.
+    static QStringList TitulariFaraModPlata(TDateTime primaZi);
+    // Case files paid for the month of `primaZi`, of a type the payments table carries.
+    static int DosarePlatiteDeExportat(TDateTime primaZi);
 
 private:
     bool RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublicare &coada, TExportPlati &exportat,
@@ -96,5 +99,11 @@ private:
 
 // The rollback message of a closing that found problems.
 QString MesajAnulareInchidere();
+
+// "Iunie 2025" for a month code.
+QString NumeLunaSiAn(int cod);
+// The question asked before a closing that also records months other than the one chosen (`cod`);
+// empty when it records that month alone, or none.
+QString IntrebareLuniSarite(int cod, const std::vector<int> &deInregistrat);
 
 } // namespace UInchidereLuna

@@ -3,6 +3,7 @@
 #include "core/util/Cp1250.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupFunctiiAplicatie.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Query.h"
@@ -194,58 +195,36 @@ TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDa
             codJudet = judet->COD_JUDET.trimmed();
         codFiscal = c.COD_FISCAL.trimmed();
     }
-    const QDate prag(DataPreluarii.year(), DataPreluarii.month(), 1);
+    const std::vector<TDosarPlatit> platite =
+        DosarePlatitePeLuna(TDateTime::FromDate(QDate(DataPreluarii.year(), DataPreluarii.month(), 1)));
+    if (platite.empty())
+        return;
 
     auto &persoane = *Cache->ListaPERSOANE;
-    auto &dosare = Cache->ListaCuDosare->ListaDOSARE;
     auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
     auto &persoaneD = *Cache->InfoPersoane->ListaPERSOANE_D;
     auto &copii = *Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI;
     auto &intretinuti = *Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE;
     PauzaValidare<TListaPERSOANE> p1(persoane);
-    PauzaValidare<TListaDOSARE> p2(dosare);
     PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p3(fise);
     PauzaValidare<TListaPERSOANE_D> p4(persoaneD);
     PauzaValidare<TListaCOPIII_SOLICITANTULUI> p5(copii);
     PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p6(intretinuti);
 
-    // the latest sheet before the month of each case file in payment
-    QHash<int, const TLISTA_FISE_CALCUL_DOSAR *> ultima;
-    QHash<int, const TDOSARE *> inPlata;
-    fise.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
-        if (!(f.DATA_INTOCMIRII.ToDate() < prag))
-            return;
-        TListaDOSARE::PtrRand d;
-        if (!dosare.Get(f.ID_DOSAR, d))
-            throw EroareAplicatie(QStringLiteral("Exista o fisa de calcul care nu exista in dosare!!!"));
-        if (d->STADIU.trimmed() != QLatin1String("P"))
-            return;
-        inPlata.insert(d->ID_DOSAR, d.get());
-        const TLISTA_FISE_CALCUL_DOSAR *&u = ultima[f.ID_DOSAR];
-        if (!u || u->DATA_INTOCMIRII < f.DATA_INTOCMIRII ||
-            (u->DATA_INTOCMIRII == f.DATA_INTOCMIRII && u->ID_FISA_CALCUL < f.ID_FISA_CALCUL))
-            u = &f;
-    });
-    if (ultima.isEmpty())
-        return;
-
-    const QHash<int, int> nrCopii = NumarPePersoana(copii);
-    const QHash<int, int> nrIntretinuti = NumarPePersoana(intretinuti);
-    fise.ParcurgeMasterii([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
-        if (ultima.value(f.ID_DOSAR) != &f)
-            return;
-        const TDOSARE &d = *inPlata.value(f.ID_DOSAR);
+    QHash<int, int> nrCopii, nrIntretinuti;
+    bool numarate = false;
+    for (const TDosarPlatit &d : platite) {
+        if (d.TIP_DOSAR == 200) {
+            ++NrTip200;
+            continue;
+        }
         TListaPERSOANE_D::PtrRand sectiuneD;
         const bool areD = persoaneD.Get(d.ID_PERSOANA, sectiuneD);
         const bool partener = areD && CuPartener(sectiuneD->D_TITULARUL_ESTE_SINGUR);
         const QString cod = CodAjutor(d.TIP_DOSAR, areD && !partener);
-        if (d.TIP_DOSAR == 200) {
-            ++NrTip200;
-            return;
-        }
         if (cod.isEmpty()) {
             ++FaraCodAjutor[d.TIP_DOSAR];
-            return;
+            continue;
         }
         TLinie l;
         l.CODJUD = codJudet;
@@ -261,15 +240,25 @@ TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDa
                 NumeInlocuite << QStringLiteral("   -> Numele titularului \"%1\" (CNP %2) contine caractere care nu pot "
                                                 "fi scrise in fisierul DBF; a fost scris \"%3\"")
                                      .arg(nume, titular->CNP.trimmed(), l.NUMEPREN);
-            l.NRPERS = 1 + (partener ? 1 : 0) + nrCopii.value(d.ID_PERSOANA) + nrIntretinuti.value(d.ID_PERSOANA);
+            // the household the paid amount was computed for, as its sheet and its decision say
+            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
+            l.NRPERS = fise.Get(d.ID_FISA_CALCUL, fisa) ? NrPersoaneFisa(*fisa) : 0;
+            if (l.NRPERS <= 0) {
+                // a decision without its sheet (rows older than the sheets): the family as recorded
+                if (!numarate) {
+                    nrCopii = NumarPePersoana(copii);
+                    nrIntretinuti = NumarPePersoana(intretinuti);
+                    numarate = true;
+                }
+                l.NRPERS = 1 + (partener ? 1 : 0) + nrCopii.value(d.ID_PERSOANA) + nrIntretinuti.value(d.ID_PERSOANA);
+            }
         }
-        // what the decisions put in payment, which a later sheet without a decision does not change;
-        // the sheet's amount where the case file carries none (rows older than that column)
-        l.SUMA = d.SUMA_IN_PLATA > Currency() ? d.SUMA_IN_PLATA : f.CUANTUM_AJUTOR;
+        // what the decision in force as the month starts pays
+        l.SUMA = d.CUANTUM_AJUTOR;
         l.DTPLATCRT = azi;
         l.DATA_PREL = azi;
         Grup(*this, d.TIP_DOSAR)->push_back(std::move(l));
-    });
+    }
 }
 
 QString TListaCompletaExport::TextFaraCodAjutor() const

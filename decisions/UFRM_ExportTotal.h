@@ -64,8 +64,8 @@ QString InCodPagina(const QString &text);
 
 } // namespace UFRM_ExportTotal
 
-// The lines of one export, one per case file in payment, from its latest calculation sheet
-// drawn up before the month of DataPreluarii.
+// The lines of one export, one per case file paid for the month of DataPreluarii, at the amount
+// of the decision that pays it and with the household of that decision's sheet.
 class TListaCompletaExport
 {
 public:

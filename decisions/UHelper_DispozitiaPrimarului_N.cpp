@@ -3,6 +3,7 @@
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/OrdineNume.h"
 #include "datamodel/TCache.h"
 
@@ -383,7 +384,7 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
         ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
             [&](const TPERSOANE_IN_INTRETINERE &i) { ++intretinuti[i.ID_PERSOANA]; });
         ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &d) {
-            if (!d.D1_NUME.isEmpty())
+            if (!d.D1_NUME.trimmed().isEmpty())
                 parteneri.insert(d.ID_PERSOANA);
         });
         const auto numar = [](const std::unordered_map<int, int> &m, int id) {
@@ -540,6 +541,14 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 d->Gestioneaza_id_fisa_calcul(f.ID_FISA_CALCUL, f.CUANTUM_AJUTOR);
             }
         });
+        // one household size per case file: the member count of the sheet its decision carries, which the
+        // payments table prints too; the family as recorded only where no sheet holds one
+        for (TDosar *d : masteri) {
+            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
+            if (d->id_fisa_calcul_max() > 0 && ld.ListaLISTA_FISE_CALCUL_DOSAR.Get(d->id_fisa_calcul_max(), f))
+                if (const int n = NrPersoaneFisa(*f); n > 0)
+                    d->NrPersoane = n;
+        }
 
         for (const Recalculat &x : recalculati) {
             TDosar &d = *x.d;

@@ -6,6 +6,7 @@
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
@@ -13,24 +14,6 @@
 using namespace UStructuriDate;
 
 namespace UAnexa6 {
-
-void TDispozitiiLoco::AdaugaDispozitie(int id_dispozitie, TDateTime data_start_aplicare, Currency Cuantum,
-                                       const QString &Stare)
-{
-    Dict[id_dispozitie] = {id_dispozitie, data_start_aplicare, Cuantum, Stare};
-}
-
-TDispozitieLoco TDispozitiiLoco::LiniaCorecta(TDateTime PentruData) const
-{
-    const TDispozitieLoco *ales = nullptr;
-    for (const auto &[id, d] : Dict) {   // ascending ids: on the same start the newer decision wins
-        if (d.data_start_aplicare.Days() >= PentruData.Days())
-            continue;
-        if (!ales || d.data_start_aplicare.Days() >= ales->data_start_aplicare.Days())
-            ales = &d;
-    }
-    return ales ? *ales : TDispozitieLoco{};
-}
 
 namespace {
 
@@ -58,7 +41,6 @@ bool TListaLiniiRaport::Populeaza(TDateTime PentruData, int ModSortare)
     PauzaValidare<TListaSTRAZI> p3(na.ListaSTRAZI);
     PauzaValidare<TListaLOCALITATI> p4(na.ListaLOCALITATI);
     PauzaValidare<TListaCODURI_POSTALE> p5(na.ListaCODURI_POSTALE);
-    PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p6(cd.ListaDISPOZITIA_PRIMARULUI);
 
     for (const auto &d : cd.ListaDOSARE.Lista()) {
         if (d->TIP_DOSAR != tdVMG)
@@ -122,12 +104,6 @@ bool TListaLiniiRaport::Populeaza(TDateTime PentruData, int ModSortare)
         }
         Dict[d->ID_DOSAR] = std::move(l);
     }
-    for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
-        auto it = Dict.find(z->ID_DOSAR);
-        if (it != Dict.end())
-            it->second->DispozitiiLoco.AdaugaDispozitie(z->ID_DISPOZITIE, z->DATA_START_APLICARE, z->CUANTUM_AJUTOR,
-                                                        z->STARE);
-    }
     Sortare(ModSortare, PentruData);
     return true;
 }
@@ -136,16 +112,16 @@ void TListaLiniiRaport::Sortare(int ModSortare, TDateTime PentruData)
 {
     Lista.clear();
     fTotalSumeCurente = Currency();
-    for (auto &[id, l] : Dict) {
-        const TDispozitieLoco d = l->DispozitiiLoco.LiniaCorecta(PentruData);
-        if (d.Stare != stare::Acordare && d.Stare != stare::Modificare && d.Stare != stare::Repunere &&
-            d.Stare != stare::RepunereSiModificare)
+    for (const TDosarPlatit &d : DosarePlatitePeLuna(PentruData, [](int tip) { return tip == tdVMG; })) {
+        auto it = Dict.find(d.ID_DOSAR);
+        if (it == Dict.end())
             continue;
-        fTotalSumeCurente += d.Cuantum;
-        l->suma_curenta = GrupConversiiNumerice::CurrToStr(d.Cuantum, 2);
+        TLinieRaport *l = it->second.get();
+        fTotalSumeCurente += d.CUANTUM_AJUTOR;
+        l->suma_curenta = GrupConversiiNumerice::CurrToStr(d.CUANTUM_AJUTOR, 2);
         l->suma_restanta = QStringLiteral("0,00");
         l->suma_total = l->suma_curenta;
-        Lista.push_back(l.get());
+        Lista.push_back(l);
     }
     if (ModSortare < 1 || ModSortare > 3)
         throw EroareAplicatie(QStringLiteral("Se pare ca aici ai uitat sa implementezi un criteriu de ordonare!"));

@@ -10,26 +10,6 @@
 
 namespace UAnexa6 {
 
-struct TDispozitieLoco
-{
-    int id_dispozitie = -1;
-    TDateTime data_start_aplicare;
-    Currency Cuantum;
-    QString Stare;
-};
-
-class TDispozitiiLoco
-{
-public:
-    void AdaugaDispozitie(int id_dispozitie, TDateTime data_start_aplicare, Currency Cuantum, const QString &Stare);
-    // The decision in force on the date: the latest start before it (the newest decision on a tie);
-    // none gives a decision with an empty state.
-    TDispozitieLoco LiniaCorecta(TDateTime PentruData) const;
-
-private:
-    std::map<int, TDispozitieLoco> Dict;
-};
-
 struct TLinieRaport
 {
     int id_dosar = -1;
@@ -39,10 +19,9 @@ struct TLinieRaport
     QString suma_curenta, suma_restanta, suma_total;
     int luna_drept = -1, an_drept = -1;
     QString mod_plata, iban, banca;
-    TDispozitiiLoco DispozitiiLoco;
 };
 
-// The VMG case files whose decision in force at the month's start grants or keeps the right.
+// The VMG case files paid for the month (DosarePlatitePeLuna), at the amount of their paying decision.
 class TListaLiniiRaport
 {
 public:

@@ -3,9 +3,13 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ContorModificari.h"
+#include "datamodel/DosarePlatite.h"
+#include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
+#include "reports/AdresaTitular.h"
 #include "reports/UFRM_FiltruSelectieStandard.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -159,51 +163,50 @@ TabelText LiniiRegistruAnexa14(const SelectieStandard &s, TDateTime z1, TDateTim
 
 TabelText LiniiBorderouLunar(const QList<int> &tipuriDosar, TDateTime primaZi)
 {
+    using namespace UStructuriDate;
     TabelText t;
     t.Coloane = QStringList{"NR_CRT",    "NUME",      "PRENUME",       "CNP",           "LOCALITATE",
                             "STRADA",    "NR",        "OFICIU_POSTAL", "COD_POSTAL",    "NR_CERERE",
                             "NR_DISPOZITIE", "CUANTUM_AJUTOR", "TIP_FAMILIE"};
-    QStringList tipuri;
-    for (int i = 0; i < tipuriDosar.size(); ++i)
-        tipuri << QStringLiteral(":TIP%1").arg(i);
-    UStructuriDate::TranzactieCitire tr;
-    db::Query &q = *GlobalQ;
-    // one line per case file in payment: the paying decision in force for the month (the newest that
-    // applies by its last day); suspensions, cessations and refusals pay nothing
-    q.SetSQL(QStringLiteral(
-                 "select p.nume, p.prenume, p.cnp, p.nr, "
-                 "(select denumire from localitati l where l.id_localitate = p.id_localitate) as LOCALITATE, "
-                 "(select denumire from strazi s where s.id_strada = p.id_strada) as STRADA, "
-                 "(select cod_postal from coduri_postale c where c.id_cod_postal = p.id_cod_postal) as COD_POSTAL, "
-                 "(select first 1 pd.d_titularul_este_singur from persoane_d pd where pd.id_persoana = p.id_persoana) "
-                 "as SINGUR, c.nr_cerere, x1.nr_inregistrare, f.cuantum_ajutor "
-                 "from dosare d "
-                 "join dispozitia_primarului x1 on x1.id_dispozitie = (select first 1 z.id_dispozitie from "
-                 "dispozitia_primarului z where z.id_dosar = d.id_dosar and z.stare in ('ACORDARE', 'MODIFICARE', "
-                 "'REPUNERE', 'REPUNERE IN PLATA SI MODIFICARE') and z.data_start_aplicare <= :data_stop "
-                 "order by z.data_start_aplicare desc, z.id_dispozitie desc) "
-                 "join persoane p on p.id_persoana = d.id_persoana "
-                 "left join lista_fise_calcul_dosar f on f.id_fisa_calcul = x1.id_fisa_calcul "
-                 "left join cereri_dosar c on c.id_cerere = f.id_cerere "
-                 "where d.stadiu = 'P' and d.tip_dosar in (%1) "
-                 "order by x1.id_dispozitie")
-                 .arg(tipuri.join(QStringLiteral(", "))));
-    q.ParamByName(QStringLiteral("data_stop")).SetAsDate(UltimaZiDinLuna(primaZi));
-    for (int i = 0; i < tipuriDosar.size(); ++i)
-        q.ParamByName(QStringLiteral("TIP%1").arg(i)).SetAsInteger(tipuriDosar[i]);
+    // the case files paid for the month, at the amount of the decision in force as it starts
+    std::vector<TDosarPlatit> platite =
+        DosarePlatitePeLuna(primaZi, [&tipuriDosar](int tip) { return tipuriDosar.contains(tip); });
+    std::sort(platite.begin(), platite.end(),
+              [](const TDosarPlatit &a, const TDosarPlatit &b) { return a.ID_DISPOZITIE < b.ID_DISPOZITIE; });
+
+    TListaCuDosare &cd = *Cache->ListaCuDosare;
+    TNomenclaturaAdrese &na = *Cache->NomenclaturaAdrese;
+    TListaPERSOANE &persoane = *Cache->ListaPERSOANE;
+    TListaPERSOANE_D &persoaneD = *Cache->InfoPersoane->ListaPERSOANE_D;
+    PauzaValidare<TListaPERSOANE> p1(persoane);
+    PauzaValidare<TListaPERSOANE_D> p2(persoaneD);
+    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p3(cd.ListaLISTA_FISE_CALCUL_DOSAR);
+    PauzaValidare<TListaCERERI_DOSAR> p4(cd.ListaCERERI_DOSAR);
+    PauzaValidare<TListaSTRAZI> p5(na.ListaSTRAZI);
+    PauzaValidare<TListaLOCALITATI> p6(na.ListaLOCALITATI);
+    PauzaValidare<TListaCODURI_POSTALE> p7(na.ListaCODURI_POSTALE);
     int nr = 0;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const db::Field &f = q.FieldByName(QStringLiteral("CUANTUM_AJUTOR"));
+    for (const TDosarPlatit &d : platite) {
+        TListaPERSOANE::PtrRand p;
+        if (!persoane.Get(d.ID_PERSOANA, p))
+            continue;
+        const AdresaTitular a = CautaAdresaTitular(*p, na);
+        QString nrCerere;
+        TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
+        TListaCERERI_DOSAR::PtrRand cerere;
+        if (cd.ListaLISTA_FISE_CALCUL_DOSAR.Get(d.ID_FISA_CALCUL, fisa) && cd.ListaCERERI_DOSAR.Get(fisa->ID_CERERE, cerere))
+            nrCerere = cerere->NR_CERERE.trimmed();
         QString suma = QStringLiteral("0,00");
-        if (!f.IsNull() && f.AsCurrency() > Currency())
-            CurrToStrRo(2, suma, f.AsCurrency());
-        const QString singur = TextCamp(q, "SINGUR");
-        t.Randuri.push_back({QString::number(++nr), TextCamp(q, "NUME"), TextCamp(q, "PRENUME"), TextCamp(q, "CNP"),
-                             TextCamp(q, "LOCALITATE"), TextCamp(q, "STRADA"), TextCamp(q, "NR"), QString(), TextCamp(q, "COD_POSTAL"),
-                             TextCamp(q, "NR_CERERE"), TextCamp(q, "NR_INREGISTRARE"), suma,
+        if (d.CUANTUM_AJUTOR > Currency())
+            CurrToStrRo(2, suma, d.CUANTUM_AJUTOR);
+        TListaPERSOANE_D::PtrRand sectiuneD;
+        const QString singur = persoaneD.Get(d.ID_PERSOANA, sectiuneD) ? sectiuneD->D_TITULARUL_ESTE_SINGUR.trimmed()
+                                                                         : QString();
+        t.Randuri.push_back({QString::number(++nr), p->NUME.trimmed(), p->PRENUME.trimmed(), p->CNP.trimmed(),
+                             a.Localitate.trimmed(), a.Strada.trimmed(), p->NR.trimmed(), QString(), a.CodPostal.trimmed(),
+                             nrCerere, d.NR_INREGISTRARE.trimmed(), suma,
                              singur == QLatin1String("1") || singur == QLatin1String("3") ? QStringLiteral("1")
                                                                                            : QStringLiteral("2")});
     }
-    q.Close();
     return t;
 }

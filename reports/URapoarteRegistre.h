@@ -22,7 +22,8 @@ TabelText LiniiRegistruAnexa14(const SelectieStandard &s, TDateTime ultimaZiLuna
 void UltimeleTreiLuni(TDateTime azi, TDateTime &luna1, TDateTime &luna2, TDateTime &luna3);
 
 // The monthly payment register of one benefit (case-file types, the first day of the month): one line
-// per case file in payment, from the paying decision in force for the month.
+// per case file paid for the month (DosarePlatitePeLuna), at its paying decision's amount, read from the
+// cache.
 // Columns: NR_CRT, NUME, PRENUME, CNP, LOCALITATE, STRADA, NR, OFICIU_POSTAL, COD_POSTAL, NR_CERERE,
 // NR_DISPOZITIE, CUANTUM_AJUTOR, TIP_FAMILIE.
 TabelText LiniiBorderouLunar(const QList<int> &tipuriDosar, TDateTime primaZi);

@@ -2,9 +2,12 @@
 // of type 200: recalculation, decisions, the closing of a month with every annex and the payments
 // table, then the next month with no household change.
 #include "bench/BazaBench.h"
+#include "benefits/calculation/TListaDosareLoco.h"
 #include "decisions/RulareInchidereLuna.h"
 #include "decisions/UFRM_ExportTotal.h"
 #include "decisions/ui/TInchidereLuna.h"
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+#include "reports/UAnexa6.h"
 #include "reports/URapoarteRegistre.h"
 #include "tests/datamodel/BazaTest.h"
 #include "tools/velor-gen/GeneratorOras.h"
@@ -12,6 +15,8 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,8 +36,18 @@ using namespace UInchidereLuna;
 struct LiniiDbf
 {
     QStringList Cnp;
-    qint64 SumaBani = 0;   // in bani
+    QStringList CnpSiBani;   // "CNP|amount in bani", sorted
+    qint64 SumaBani = 0;     // in bani
 };
+
+// "1.234,56" as printed, in bani.
+qint64 Bani(const QString &text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char('.'));
+    const QStringList parti = t.split(QLatin1Char(','));
+    return parti[0].toLongLong() * 100 + (parti.size() > 1 ? parti[1].leftJustified(2, QLatin1Char('0')).left(2).toLongLong() : 0);
+}
 
 // The payments table as a third-party dBASE reader sees it.
 LiniiDbf CitesteDbf(const QString &cale)
@@ -54,7 +70,9 @@ print(json.dumps([[r['CNP'], str(r['SUMA'])] for r in t]))
         const qint64 lei = parti[0].toLongLong();
         const qint64 bani = parti.size() > 1 ? parti[1].leftJustified(2, QLatin1Char('0')).left(2).toLongLong() : 0;
         l.SumaBani += lei * 100 + bani;
+        l.CnpSiBani << QStringLiteral("%1|%2").arg(a[0].toString().trimmed()).arg(lei * 100 + bani);
     }
+    l.CnpSiBani.sort();
     return l;
 }
 
@@ -138,6 +156,53 @@ protected:
         return (jurnal + QStringList{QStringLiteral("--- mesaje:")} + mesaje.Texte()).join(QLatin1Char('\n'));
     }
 
+    // Who is paid for the month that starts on `prima`, read from the decisions by SQL: each case file's
+    // decision in force that day (the latest to take effect, a decision taking effect the first day of
+    // the month after its drawing-up or at its later start of the right), when it pays. "CNP|bani", sorted.
+    QStringList platite(const QDate &prima, const QString &tipuri)
+    {
+        const QString vigoare = QStringLiteral(
+            "MAXVALUE(DATEADD(1 MONTH TO DATEADD((1 - EXTRACT(DAY FROM x.DATA_START_APLICARE)) DAY TO "
+            "x.DATA_START_APLICARE)), x.DATA_START_ACORDARE)");
+        QStringList r = randuri(
+            QStringLiteral("SELECT TRIM(p.CNP) || '|' || CAST(z.CUANTUM_AJUTOR * 100 AS BIGINT) FROM DOSARE d "
+                           "JOIN PERSOANE p ON p.ID_PERSOANA = d.ID_PERSOANA "
+                           "JOIN DISPOZITIA_PRIMARULUI z ON z.ID_DISPOZITIE = (SELECT FIRST 1 x.ID_DISPOZITIE FROM "
+                           "DISPOZITIA_PRIMARULUI x WHERE x.ID_DOSAR = d.ID_DOSAR AND %1 <= DATE '%2' "
+                           "ORDER BY %1 DESC, x.DATA_START_APLICARE DESC, x.ID_DISPOZITIE DESC) "
+                           "WHERE z.STARE IN ('ACORDARE', 'MODIFICARE', 'REPUNERE', 'REPUNERE IN PLATA SI MODIFICARE') "
+                           "AND d.TIP_DOSAR IN (%3)")
+                .arg(vigoare, prima.toString(QStringLiteral("yyyy-MM-dd")), tipuri));
+        r.sort();
+        return r;
+    }
+    QString tabela(int luna)
+    {
+        const QDate data = UltimaZiDinLuna(TDateTime::EncodeDate(an, luna, 1)).ToDate();
+        return UFRM_ExportTotal::CaleTabela(folder.filePath(QStringLiteral("luna%1").arg(luna)),
+                                            UFRM_ExportTotal::NumeTabela(QStringLiteral("4305857"), data));
+    }
+    // The VMG lines of Annex 6 and of the monthly register, "CNP|bani", sorted.
+    QStringList anexa6(int luna)
+    {
+        UAnexa6::TListaLiniiRaport l;
+        EXPECT_TRUE(l.Populeaza(TDateTime::EncodeDate(an, luna, 1), 3));
+        QStringList r;
+        for (const UAnexa6::TLinieRaport *x : l.Lista)
+            r << QStringLiteral("%1|%2").arg(x->cnp.trimmed()).arg(Bani(x->suma_curenta));
+        r.sort();
+        return r;
+    }
+    QStringList registru(int luna)
+    {
+        const TabelText t = LiniiBorderouLunar({1}, TDateTime::EncodeDate(an, luna, 1));
+        QStringList r;
+        for (size_t i = 0; i < t.Randuri.size(); ++i)
+            r << QStringLiteral("%1|%2").arg(t.Valoare(i, "CNP")).arg(Bani(t.Valoare(i, "CUANTUM_AJUTOR")));
+        r.sort();
+        return r;
+    }
+
     int64_t numar(const QString &sql) { return testsupport::Scalar(tmp.Db(), sql); }
     QStringList randuri(const QString &sql) { return testsupport::Randuri(tmp.Db(), sql); }
 
@@ -157,7 +222,9 @@ TEST_F(CicluLunar, TwoMonthsCloseRightOnAGeneratedTown)
                                      "z.ID_DOSAR WHERE d.TIP_DOSAR = 200");
 
     // month M: closes, with every annex and the table
+    const QStringList inainteVmg = platite(QDate(an, M, 1), QStringLiteral("1"));
     ASSERT_EQ(inchide(M), TRezultatInchidere::Reusita) << explica().toStdString();
+    EXPECT_EQ(platite(QDate(an, M, 1), QStringLiteral("1")), inainteVmg) << "the month's decisions pay from the next";
     EXPECT_EQ(jurnal.filter(QStringLiteral("de tip 200")).size(), 1) << explica().toStdString();
     EXPECT_EQ(nrTip200, numar("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 200"));
     EXPECT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI z JOIN DOSARE d ON d.ID_DOSAR = z.ID_DOSAR "
@@ -170,38 +237,14 @@ TEST_F(CicluLunar, TwoMonthsCloseRightOnAGeneratedTown)
               QStringList{QStringLiteral("ana|") + NumeCalculatorLocal()})
         << "the month is recorded once, with who closed it";
 
-    // every VMG case file in payment once in the month's payment register
+    // the register, Annex 6 and the table list who is paid as M starts, at the amounts of their decisions
     {
-        QStringList registru;
-        const TabelText t = LiniiBorderouLunar({1}, TDateTime::EncodeDate(an, M, 1));
-        for (int i = 0; i < int(t.Randuri.size()); ++i)
-            registru << t.Valoare(i, "CNP");
-        QStringList inPlata = randuri("SELECT p.CNP FROM DOSARE d JOIN PERSOANE p ON p.ID_PERSOANA = d.ID_PERSOANA "
-                                      "WHERE d.TIP_DOSAR = 1 AND d.STADIU = 'P'");
-        for (QString &c : inPlata)
-            c = c.trimmed();
-        registru.sort();
-        inPlata.sort();
-        EXPECT_FALSE(inPlata.isEmpty());
-        EXPECT_EQ(registru, inPlata);
-    }
-
-    // every case file in payment of a type the table carries once in the table, at its amount in payment
-    {
-        const QDate data = UltimaZiDinLuna(TDateTime::EncodeDate(an, M, 1)).ToDate();
-        const QString cale = UFRM_ExportTotal::CaleTabela(
-            folder.filePath(QStringLiteral("luna%1").arg(M)), UFRM_ExportTotal::NumeTabela(QStringLiteral("4305857"), data));
-        ASSERT_TRUE(QFile::exists(cale)) << cale.toStdString();
-        LiniiDbf dbf = CitesteDbf(cale);
-        QStringList inPlata = randuri("SELECT p.CNP FROM DOSARE d JOIN PERSOANE p ON p.ID_PERSOANA = d.ID_PERSOANA "
-                                      "WHERE d.TIP_DOSAR BETWEEN 1 AND 6 AND d.STADIU = 'P'");
-        for (QString &c : inPlata)
-            c = c.trimmed();
-        dbf.Cnp.sort();
-        inPlata.sort();
-        EXPECT_EQ(dbf.Cnp, inPlata);
-        EXPECT_EQ(dbf.SumaBani, numar("SELECT CAST(SUM(SUMA_IN_PLATA) * 100 AS BIGINT) FROM DOSARE "
-                                      "WHERE TIP_DOSAR BETWEEN 1 AND 6 AND STADIU = 'P'"));
+        const QStringList vmg = platite(QDate(an, M, 1), QStringLiteral("1"));
+        EXPECT_FALSE(vmg.isEmpty());
+        EXPECT_EQ(registru(M), vmg);
+        EXPECT_EQ(anexa6(M), vmg);
+        ASSERT_TRUE(QFile::exists(tabela(M))) << tabela(M).toStdString();
+        EXPECT_EQ(CitesteDbf(tabela(M)).CnpSiBani, platite(QDate(an, M, 1), QStringLiteral("1, 2, 3, 4, 5, 6")));
     }
 
     // month M+1, nothing changed in any household: no modification and no new sheet
@@ -226,6 +269,157 @@ TEST_F(CicluLunar, TwoMonthsCloseRightOnAGeneratedTown)
     EXPECT_EQ(jurnal.last(), "Inchiderea de luna s-a finalizat cu PROBLEME.");
     EXPECT_FALSE(mesaje.Texte().join(QLatin1Char('\n')).contains(QStringLiteral("succes")));
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = %1").arg(an * 100 + M + 2)), 0);
+}
+
+// Month M decides a grant, a modification, a suspension and a cessation. M's payments table, Annex 6 and
+// monthly register list the same case files at the same amounts, the state as M starts; M+1's follow the
+// four decisions.
+TEST_F(CicluLunar, TheMonthsDecisionsChangeTheNextMonthsPayments)
+{
+    const QDate primaM(an, M, 1), primaM1(an, M + 1, 1);
+    // three VMG case files paid as M starts, of three holders
+    const QStringList platiteM = platite(primaM, QStringLiteral("1"));
+    QStringList alesi;
+    QSet<QString> titulari;
+    for (const QString &x : randuri(QStringLiteral(
+             "SELECT d.ID_DOSAR || '|' || d.ID_PERSOANA || '|' || TRIM(p.CNP) FROM DOSARE d JOIN PERSOANE p ON "
+             "p.ID_PERSOANA = d.ID_PERSOANA WHERE d.TIP_DOSAR = 1 AND d.STADIU = 'P' AND (SELECT COUNT(*) FROM DOSARE d2 "
+             "WHERE d2.ID_PERSOANA = d.ID_PERSOANA AND d2.TIP_DOSAR = 1) = 1 ORDER BY d.ID_DOSAR"))) {
+        const QStringList c = x.split(QLatin1Char('|'));
+        if (alesi.size() < 3 && !titulari.contains(c[1]) && platiteM.filter(c[2] + QLatin1Char('|')).size() == 1) {
+            titulari.insert(c[1]);
+            alesi << x;
+        }
+    }
+    ASSERT_EQ(alesi.size(), 3);
+    const auto camp = [&](int i, int c) { return alesi[i].split(QLatin1Char('|'))[c]; };
+    const int modificat = camp(0, 0).toInt(), incetat = camp(1, 0).toInt(), suspendat = camp(2, 0).toInt();
+    const QString cnpModificat = camp(0, 2), cnpIncetat = camp(1, 2), cnpSuspendat = camp(2, 2);
+    for (const QString &cnp : {cnpModificat, cnpIncetat, cnpSuspendat})
+        ASSERT_EQ(platite(primaM, QStringLiteral("1")).filter(cnp + QLatin1Char('|')).size(), 1) << cnp.toStdString();
+
+    // the suspended one has no social inquiry left
+    A->Sterge(QStringLiteral("ANCHETE_SOCIALE_DOSAR"),
+              QStringLiteral("DELETE FROM ANCHETE_SOCIALE_DOSAR WHERE ID_DOSAR = %1").arg(suspendat));
+    // the grant: a new VMG case file of the modified one's holder, complete for M
+    const int titular = camp(0, 1).toInt();
+    int acordat = 0;
+    {
+        A->Activeaza();
+        db::RollbackGuard g(A->DM->TR);
+        A->DM->TR.StartTransaction();
+        db::Query &q = A->DM->Q;
+        auto d = std::make_shared<UStructuriDate::TDOSARE>();
+        d->InitializarePozitieNoua();
+        d->ID_PERSOANA = titular;
+        d->NR_DOSAR = 900001;
+        d->TIP_DOSAR = 1;
+        d->DATA_DOSAR = TDateTime::EncodeDate(an, M, 2);
+        d->STADIU = QStringLiteral("A");
+        acordat = Cache->ListaCuDosare->ListaDOSARE.FaInsert(d, q);
+        auto c = std::make_shared<UStructuriDate::TCERERI_DOSAR>();
+        c->InitializarePozitieNoua();
+        c->ID_DOSAR = acordat;
+        c->NR_CERERE = QStringLiteral("900001");
+        c->DATA_CERERE = TDateTime::EncodeDate(an, M, 2);
+        const int cerere = Cache->ListaCuDosare->ListaCERERI_DOSAR.FaInsert(c, q);
+        auto x = std::make_shared<UStructuriDate::TANCHETE_SOCIALE_DOSAR>();
+        x->InitializarePozitieNoua();
+        x->ID_PERSOANA = titular;
+        x->ID_DOSAR = acordat;
+        x->ID_CERERE = cerere;
+        x->DATA_ANCHETA = TDateTime::EncodeDate(an, M, 3);
+        x->NR_DOCUMENT = QStringLiteral("1");
+        x->SE_APROBA = QStringLiteral("D");
+        Cache->ListaCuDosare->ListaANCHETE_SOCIALE_DOSAR.FaInsert(x, q);
+        auto f = std::make_shared<UStructuriDate::TLISTA_FISE_CALCUL_DOSAR>();
+        f->InitializarePozitieNoua();
+        f->ID_DOSAR = acordat;
+        f->ID_CERERE = cerere;
+        f->DATA_INTOCMIRII = TDateTime::EncodeDate(an, M, 4);
+        f->NR_1 = 1;
+        f->NR_MEMBRII = Currency::FromLei(1);
+        f->NR_ORDINE = 1;
+        f->CUANTUM_AJUTOR = Currency::FromLei(200);
+        f->NR_ORE_MUNCA_CALCULAT = Currency::FromLei(10);
+        f->ESTE_ALOCATIE = QStringLiteral("N");
+        f->SE_ACORDA = QStringLiteral("D");
+        Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.FaInsert(f, q);
+        A->DM->TR.Commit();
+    }
+
+    const QStringList tabelaM = platite(primaM, QStringLiteral("1, 2, 3, 4, 5, 6"));
+    const QStringList vmgM = platite(primaM, QStringLiteral("1"));
+
+    // month M: the general recalculation, then the household changes that lead to the four decisions
+    jurnal.clear();
+    mesaje.Goleste();
+    TRulareInchidere r;
+    r.Luna = M;
+    r.AnInchis = an;
+    r.Folder = folder.filePath(QStringLiteral("luna%1").arg(M));
+    r.Jurnal = [this](const QString &l) { jurnal << l; };
+    r.GenereazaAnexa = [](int anexa, const QString &cale) { return TInchidereLuna::GenereazaAnexaStandard(anexa, nullptr, cale); };
+    r.AcceptaEfecte = [](const QString &) { return true; };
+    UProceduriCalcul::TListaDosareLoco set;
+    UHelper_DispozitiaPrimarului_N::TListaDosare lista;
+    Currency sumaNoua;
+    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> UHelper_DispozitiaPrimarului_N::TListaDosare & {
+        set.Populeaza();
+        set.CalculeazaDosare(TDateTime::FromDateTime(QDateTime::currentDateTime()));
+        UProceduriCalcul::TDosarLoco *x = nullptr;
+        EXPECT_TRUE(set.GetPozitie(modificat, x));
+        x->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR = x->InPlata + Currency::FromLei(15);
+        sumaNoua = x->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR;
+        if (x->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT <= Currency())
+            x->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT = Currency::FromLei(10);
+        EXPECT_TRUE(set.GetPozitie(incetat, x));
+        x->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR = Currency();
+        EXPECT_TRUE(set.GetPozitie(acordat, x));
+        x->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR = Currency::FromLei(200);
+        x->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT = Currency::FromLei(10);
+        set.SalveazaModificarile(GlobalQ1, GlobalQ2);
+        dupaRecalcul();
+        lista.Populeaza(luna, an, set);
+        return lista;
+    };
+    A->Activeaza();
+    ASSERT_EQ(r.Ruleaza(), TRezultatInchidere::Reusita) << explica().toStdString();
+
+    const auto decizie = [&](int dosar) {
+        return randuri(QStringLiteral("SELECT TRIM(STARE) FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR = %1 AND "
+                                      "DATA_INTOCMIRII BETWEEN DATE '%2' AND DATE '%3'")
+                           .arg(dosar)
+                           .arg(primaM.toString(QStringLiteral("yyyy-MM-dd")),
+                                primaM.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))));
+    };
+    EXPECT_EQ(decizie(acordat), QStringList{"ACORDARE"});
+    EXPECT_EQ(decizie(modificat), QStringList{"MODIFICARE"});
+    EXPECT_EQ(decizie(suspendat), QStringList{"SUSPENDARE"});
+    EXPECT_EQ(decizie(incetat), QStringList{"INCETARE"});
+
+    // M: the state as it started, in the three lists alike
+    EXPECT_EQ(CitesteDbf(tabela(M)).CnpSiBani, tabelaM);
+    EXPECT_EQ(anexa6(M), vmgM);
+    EXPECT_EQ(registru(M), vmgM);
+    for (const QString &cnp : {cnpIncetat, cnpSuspendat})
+        EXPECT_EQ(vmgM.filter(cnp + QLatin1Char('|')).size(), 1) << "paid in M, decided in M";
+
+    // M+1: the four decisions in force
+    const QStringList tabelaM1 = platite(primaM1, QStringLiteral("1, 2, 3, 4, 5, 6"));
+    const QStringList vmgM1 = platite(primaM1, QStringLiteral("1"));
+    for (const QString &cnp : {cnpIncetat, cnpSuspendat})
+        EXPECT_TRUE(vmgM1.filter(cnp + QLatin1Char('|')).isEmpty()) << cnp.toStdString();
+    QStringList titularModificat{QStringLiteral("%1|%2").arg(cnpModificat).arg(sumaNoua.Raw() / 100),
+                                 QStringLiteral("%1|20000").arg(cnpModificat)};
+    titularModificat.sort();
+    EXPECT_EQ(vmgM1.filter(cnpModificat + QLatin1Char('|')), titularModificat)
+        << "the modified case file at its new amount, and the grant of the same holder";
+    EXPECT_EQ(vmgM.filter(cnpModificat + QLatin1Char('|')).size(), 1) << "in M at its old amount, without the grant";
+    ASSERT_EQ(inchide(M + 1), TRezultatInchidere::Reusita) << explica().toStdString();
+    EXPECT_EQ(CitesteDbf(tabela(M + 1)).CnpSiBani, tabelaM1);
+    EXPECT_EQ(anexa6(M + 1), vmgM1);
+    EXPECT_EQ(registru(M + 1), vmgM1);
 }
 
 } // namespace

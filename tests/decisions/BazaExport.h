@@ -2,6 +2,8 @@
 
 #include "BazaDocumente.h"
 
+#include "core/util/GrupConversiiData.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,12 +64,39 @@ protected:
             adauga(*Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE, d);
         }
     }
-    // A case file in payment with one sheet of that date and amount.
+    // A case file in payment with one sheet of that date and amount, granted by a decision drawn up
+    // that day (paid from the next month on); "S" suspended by a later decision of the same day.
     int inPlata(int titular, int tip, TDateTime intocmita, Currency suma, const char *stadiu = "P")
     {
         const int d = dosar(titular, tip, stadiu, 100 + titular, suma);
-        fisaLa(d, cerere(d), intocmita, suma);
+        const int f = fisaLa(d, cerere(d), intocmita, suma);
+        dispozitie(d, f, tip, stare::Acordare, intocmita, suma);
+        if (QLatin1String(stadiu) == QLatin1String("S"))
+            dispozitie(d, f, tip, stare::Suspendare, intocmita, suma);
         return d;
+    }
+    // A decision as the save writes it: drawn up on `intocmita`, in force from the next month.
+    int dispozitie(int idDosar, int idFisa, int tip, const QString &st, TDateTime intocmita, Currency suma)
+    {
+        auto z = std::make_shared<TDISPOZITIA_PRIMARULUI>();
+        z->InitializarePozitieNoua();
+        z->ID_DOSAR = idDosar;
+        z->ID_FISA_CALCUL = idFisa;
+        z->TIP_DOSAR = tip;
+        z->STARE = st;
+        z->NR_INREGISTRARE = QString::number(++nrDispozitie);
+        z->NR_INREGISTRARE_INT = nrDispozitie;
+        z->DATA_INTOCMIRII = intocmita;
+        z->DATA_START_APLICARE = intocmita;
+        z->DATA_START_ACORDARE = PrimaZiDinLunaUrmatoare(intocmita);
+        z->CUANTUM_AJUTOR = suma;
+        return adauga(Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI, z);
+    }
+    int nrDispozitie = 0;
+    int ultimaFisa(int idDosar)
+    {
+        return int(numar(QStringLiteral("SELECT MAX(ID_FISA_CALCUL) FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_DOSAR = %1")
+                             .arg(idDosar)));
     }
     // A VMG application of that year with its file complete: the closing grants it and the
     // case file is in payment when the table is written.

@@ -123,6 +123,38 @@ TEST_F(ExportTotal, TheMonthIsTheExportDatesInItsOwnYear)
     EXPECT_EQ(TListaCompletaExport(QDate(2023, 12, 31)).NrTotalPozitii(), 0) << "drawn up in the month exported";
 }
 
+// The line of a month is the decision in force as the month starts, at its amount, with the household of
+// that decision's sheet: a modification decided in March changes April's line, not March's.
+TEST_F(ExportTotal, TheDecisionInForceAsTheMonthStartsGivesTheAmountAndItsSheetTheHousehold)
+{
+    const int t = titular("Vmg", "1800101000013");
+    sectiuneaD(t, "2");
+    copii(t, 2);
+    const int d = inPlata(t, 1, Zi(2024, 2, 10), Lei(100));
+    auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+    const auto membri = [&](int idFisa, int n) {
+        TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
+        ASSERT_TRUE(fise.Get(idFisa, f));
+        TLISTA_FISE_CALCUL_DOSAR cu = *f;
+        cu.NR_MEMBRII = Lei(n);
+        scrie([&](db::Query &q) { fise.FaUpdate(cu, q); });
+    };
+    membri(ultimaFisa(d), 3);
+    const int f2 = fisaLa(d, cerere(d, Zi(2024, 3, 5), "3/2024"), Zi(2024, 3, 5), Lei(130));
+    membri(f2, 5);
+    dispozitie(d, f2, 1, stare::Modificare, Zi(2024, 3, 20), Lei(130));
+
+    const TListaCompletaExport martie(QDate(2024, 3, 31));
+    ASSERT_EQ(martie.VMG.size(), 1u);
+    EXPECT_EQ(martie.VMG[0].SUMA, Lei(100));
+    EXPECT_EQ(martie.VMG[0].NRPERS, 3) << "the sheet's household, not the four persons recorded";
+    const TListaCompletaExport aprilie(QDate(2024, 4, 30));
+    ASSERT_EQ(aprilie.VMG.size(), 1u);
+    EXPECT_EQ(aprilie.VMG[0].SUMA, Lei(130));
+    EXPECT_EQ(aprilie.VMG[0].NRPERS, 5);
+    EXPECT_EQ(TListaCompletaExport(QDate(2024, 2, 29)).NrTotalPozitii(), 0) << "granted in February";
+}
+
 TEST_F(ExportTotal, NoLineWritesNoTable)
 {
     auto f = cadru(folder.path());

@@ -223,6 +223,10 @@ TEST_F(InchidereLuna, RecordsEveryMonthSinceTheLastClosing)
 
 TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
 {
+    // paid since February; the grants decided in March are paid from April
+    const int platit = persoana(QStringLiteral("Platit"), QStringLiteral("Z"), QStringLiteral("2800101000009"));
+    ancheta(inPlata(platit, 4, Zi(2024, 2, 10), Lei(250)), platit, Zi(2024, 1, 15));
+    const int64_t inainte = decizii();
     cuLocuinte();
     lunaInchisa(202402);
     auto f = fereastra();
@@ -245,7 +249,7 @@ TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
 
     EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
     EXPECT_EQ(Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), 202403);
-    EXPECT_EQ(decizii(), 5);
+    EXPECT_EQ(decizii(), inainte + 5);
     const QStringList j = jurnal(*f);
     for (const char *linie : {"   -> Am salvat noile dispozitii inregistrate",
                               "   -> Generez Anexa 5: Borderou stabilire drepturi noi VMG",
@@ -269,14 +273,16 @@ TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
     EXPECT_FALSE(QFile::exists(tabela + ".partial"));
     const Tabela t = CitesteDbf(tabela);
     EXPECT_EQ(t.Campuri.size(), 9);
-    ASSERT_EQ(t.Randuri.size(), 3) << "the three grants now in payment; the suspended files are not";
-    EXPECT_EQ(t.Randuri[0]["SUMA"], "300.00");
-    EXPECT_EQ(t.Randuri[0]["CODAJUT"], "101");
+    ASSERT_EQ(t.Randuri.size(), 1) << "paid as March starts: neither the grants nor the files without a decision";
+    EXPECT_EQ(t.Randuri[0]["CNP"], "2800101000009");
+    EXPECT_EQ(t.Randuri[0]["SUMA"], "250.00");
+    EXPECT_EQ(t.Randuri[0]["CODAJUT"], "004");
 }
 
 TEST_F(InchidereLuna, RefusedConsentWritesNothing)
 {
     treiAcordariDouaSuspendari();
+    lunaInchisa(202402);
     mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
     auto f = fereastra();
     f->RzBitBtn13Click();
@@ -286,7 +292,7 @@ TEST_F(InchidereLuna, RefusedConsentWritesNothing)
     EXPECT_EQ(m[1], "Trebue sa apelez DEDICAT UDispozitiaPrimarului");
     EXPECT_EQ(m[2], Anulare);
     EXPECT_TRUE(ferestre.isEmpty());
-    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
     EXPECT_EQ(decizii(), 0);
     EXPECT_FALSE(GlobalTR->Active());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -347,6 +353,9 @@ TEST_F(InchidereLuna, AFailedAnnexTakesBackOnlyThisRunsFiles)
 
 TEST_F(InchidereLuna, AnExportErrorRollsBackAndLeavesNoTable)
 {
+    const int platit = persoana(QStringLiteral("Platit"), QStringLiteral("Z"), QStringLiteral("2800101000009"));
+    ancheta(inPlata(platit, 4, Zi(2024, 2, 10), Lei(250)), platit, Zi(2024, 1, 15));
+    const int64_t inainte = decizii();
     cuLocuinte();
     TCONFIGURARE &c = Cache->Configurari->CONFIGURARE;
     c.COD_FISCAL = QStringLiteral("RO1234567890");   // longer than the agency's field
@@ -355,7 +364,7 @@ TEST_F(InchidereLuna, AnExportErrorRollsBackAndLeavesNoTable)
     EXPECT_THROW(f->RzBitBtn13Click(), std::exception);
     EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
     EXPECT_TRUE(luniInchise().isEmpty());
-    EXPECT_EQ(decizii(), 0);
+    EXPECT_EQ(decizii(), inainte);
     EXPECT_FALSE(GlobalTR->Active());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
@@ -378,7 +387,8 @@ TEST_F(InchidereLuna, ATableOfTheDayAlreadyThereIsRefusedBeforeTheRun)
 TEST_F(InchidereLuna, AHolderWithoutPaymentModeIsNamedAndTheRunTakenBack)
 {
     const int p = persoana(QStringLiteral("Farplata"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
-    complet(p, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int d = complet(p, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    dispozitie(d, ultimaFisa(d), 1, stare::Acordare, Zi(2024, 2, 10), Lei(300));
     TListaPERSOANE::PtrRand r;
     ASSERT_TRUE(Cache->ListaPERSOANE->GetPERSOANE(p, r));
     TPERSOANE fara = *r;
@@ -400,23 +410,168 @@ TEST_F(InchidereLuna, AHolderWithoutPaymentModeIsNamedAndTheRunTakenBack)
     EXPECT_NE(f->result(), QDialog::Accepted);
 }
 
-TEST_F(InchidereLuna, NoPaymentLinesWhileCaseFilesArePaidIsAProblem)
+// Who is paid for the month is counted by the decisions in force as it starts, not by the stage of
+// the case files: a month in which nobody is paid yet closes, with an empty table.
+TEST_F(InchidereLuna, AMonthInWhichNobodyIsPaidYetClosesWithAnEmptyTable)
 {
-    const int p = persoana(QStringLiteral("Martie"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
-    const int d = dosar(p, 1, "P", 7, Lei(300), Lei(10));
-    const int c = cerere(d);
-    ancheta(d, p, Zi(2024, 1, 15));
-    fisaLa(d, c, Zi(2024, 3, 5), Lei(300), Lei(10));   // no sheet before the month: no line
+    acordatInLuna(persoana(QStringLiteral("Nou"), QStringLiteral("Ion"), QStringLiteral("1800101000013")), 2024);
+    // in payment by its stage, but no decision pays it
+    const int p = persoana(QStringLiteral("Fara"), QStringLiteral("Decizie"), QStringLiteral("1800101000014"));
+    complet(p, 4, "P", 8, Lei(80), Lei(0), Lei(80));
+    lunaInchisa(202402);
     auto f = fereastra();
     f->GenereazaAnexa = [](int, QWidget *, const QString &) { return true; };
     f->RzBitBtn13Click();
+
+    ASSERT_EQ(f->result(), QDialog::Accepted) << jurnal(*f).join('\n').toStdString();
     const QStringList j = jurnal(*f);
-    EXPECT_TRUE(j.contains("   -> Nu exista date pentru export, desi 1 dosare sunt in plata: fisierul DBF nu a fost "
-                           "generat"))
+    EXPECT_TRUE(j.contains("   -> Niciun dosar nu este in plata pentru luna Martie 2024: fisierul DBF se genereaza fara "
+                           "linii"))
+        << j.join('\n').toStdString();
+    EXPECT_FALSE(mesaje.Inregistrator.Texte().contains("Nu exista date pentru export!"));
+    EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE = 'ACORDARE'"), 1) << "the grant is decided";
+    const Tabela t = CitesteDbf(fisier("/014305857_31_03_2024.DBF"));
+    EXPECT_EQ(t.Campuri.size(), 9);
+    EXPECT_TRUE(t.Randuri.isEmpty());
+}
+
+// Someone paid for the month and no line in the table for them is still a problem.
+TEST_F(InchidereLuna, NoPaymentLinesWhileCaseFilesArePaidIsAProblem)
+{
+    const int p = persoana(QStringLiteral("Martie"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    ancheta(inPlata(p, 4, Zi(2024, 2, 10), Lei(300)), p, Zi(2024, 1, 15));
+    lunaInchisa(202402);
+    UInchidereLuna::TRulareInchidere r;
+    r.Luna = 3;
+    r.AnInchis = 2024;
+    r.Folder = folder.path();
+    QStringList j;
+    r.Jurnal = [&](const QString &l) { j << l; };
+    TListaDosare lista;
+    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
+        set.Populeaza();
+        dupaRecalcul();
+        lista.Populeaza(luna, 2024, set);
+        return lista;
+    };
+    r.GenereazaAnexa = [](int, const QString &) { return true; };
+    r.Exporta = [](const QDate &) { return UInchidereLuna::TExportPlati{}; };
+    A->Activeaza();
+    EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Anulata);
+    EXPECT_TRUE(j.contains("   -> Fisierul DBF are 0 linii, desi 1 dosare sunt in plata pentru luna Martie 2024"))
         << j.join('\n').toStdString();
     EXPECT_EQ(j.last(), "Inchiderea de luna s-a finalizat cu PROBLEME.");
     EXPECT_EQ(mesaje.Inregistrator.Texte().last(), Anulare);
-    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
+}
+
+// One household size per case file: the decision and the payments table give the member count of the
+// sheet the amount was computed with, whatever the partner's blank name or the family code say.
+TEST_F(InchidereLuna, OneHouseholdSizeOnTheSheetTheDecisionAndTheTable)
+{
+    const int p = persoana(QStringLiteral("Singura"), QStringLiteral("Ana"), QStringLiteral("2800101000020"));
+    auto sectiune = std::make_shared<TPERSOANE_D>();
+    sectiune->InitializarePozitieNoua();
+    sectiune->ID_PERSOANA = p;
+    sectiune->D_TITULARUL_ESTE_SINGUR = QStringLiteral("1");   // alone
+    sectiune->D1_NUME = QStringLiteral("   ");                  // the partner's name left as blanks
+    adauga(*Cache->InfoPersoane->ListaPERSOANE_D, sectiune);
+    copii(p, 2);
+    const int d = complet(p, 1, "P", 9, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int idFisa = ultimaFisa(d);
+    {
+        auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+        TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
+        ASSERT_TRUE(fise.Get(idFisa, f));
+        TLISTA_FISE_CALCUL_DOSAR cu = *f;
+        cu.NR_1 = 3;
+        cu.NR_MEMBRII = Lei(3);   // the holder and the two children
+        cu.DATA_INTOCMIRII = Zi(2024, 2, 10);
+        scrie([&](db::Query &q) { fise.FaUpdate(cu, q); });
+    }
+    dispozitie(d, idFisa, 1, stare::Acordare, Zi(2024, 2, 10), Lei(300));
+    lunaInchisa(202402);
+
+    UInchidereLuna::TRulareInchidere r;
+    r.Luna = 3;
+    r.AnInchis = 2024;
+    r.Folder = folder.path();
+    QStringList j;
+    r.Jurnal = [&](const QString &l) { j << l; };
+    TListaDosare lista;
+    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
+        set.Populeaza();
+        dupaRecalcul();
+        lista.Populeaza(luna, 2024, set);
+        return lista;
+    };
+    r.GenereazaAnexa = [](int, const QString &) { return true; };
+    A->Activeaza();
+    ASSERT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Reusita) << j.join('\n').toStdString();
+
+    int nrPersoane = -1;
+    for (const TDosar *x : lista.ListaDosareCompleta())
+        if (x->id_dosar == d)
+            nrPersoane = x->NrPersoane;
+    EXPECT_EQ(nrPersoane, 3) << "the decision's household";
+    const Tabela t = CitesteDbf(fisier("/014305857_31_03_2024.DBF"));
+    ASSERT_EQ(t.Randuri.size(), 1);
+    EXPECT_EQ(t.Randuri[0]["NRPERS"], "3");
+    EXPECT_EQ(t.Randuri[0]["CODAJUT"], "101");
+}
+
+// Closing July while June is open records June too, without its documents: the clerk is asked first,
+// by name, and "Nu" writes nothing.
+TEST_F(InchidereLuna, ClosingALaterMonthAsksAboutTheOpenOnesBefore)
+{
+    const int p = persoana(QStringLiteral("Vmg"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    ancheta(inPlata(p, 4, Zi(2024, 2, 10), Lei(300)), p, Zi(2024, 5, 15));
+    lunaInchisa(202405);
+    const int64_t inainte = decizii();
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    auto f = fereastra(7);
+    f->GenereazaAnexa = [](int, QWidget *, const QString &) { return true; };
+    f->RzBitBtn13Click();
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+    const MesajAfisat &m = mesaje.Inregistrator.Afisate().first();
+    EXPECT_EQ(m.Text, "Luna Iunie 2024 nu a fost inchisa.\r\nInchizand luna Iulie 2024, si aceasta va fi "
+                      "inregistrata ca inchisa, fara anexele ei si fara fisierul platilor.\r\n\r\nApasati NU si "
+                      "inchideti intai luna Iunie 2024, daca platile ei trebuie transmise.\r\nDoriti sa inchideti "
+                      "luna Iulie 2024 acum?");
+    EXPECT_EQ(m.Butoane, (QList<ButonMesaj>{ButonMesaj::Da, ButonMesaj::Nu}));
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(luniInchise(), QList<int>{202405});
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_TRUE(ferestre.isEmpty());
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    // "Da" closes both
+    mesaje.Inregistrator.Goleste();
+    f->RzBitBtn13Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_EQ(luniInchise(), (QList<int>{202405, 202406, 202407}));
+
+    // the month after the last closed one, alone: nothing to ask
+    mesaje.Inregistrator.Goleste();
+    auto g = fereastra(8);
+    g->GenereazaAnexa = [](int, QWidget *, const QString &) { return true; };
+    g->RzBitBtn13Click();
+    EXPECT_FALSE(mesaje.Inregistrator.Texte().join('\n').contains("nu a fost inchisa"));
+    EXPECT_EQ(luniInchise(), (QList<int>{202405, 202406, 202407, 202408}));
+}
+
+TEST(IntrebareLuniSarite, NamesTheMonthsLeftOpen)
+{
+    using UInchidereLuna::IntrebareLuniSarite;
+    EXPECT_TRUE(IntrebareLuniSarite(202407, {202407}).isEmpty());
+    EXPECT_TRUE(IntrebareLuniSarite(202407, {}).isEmpty());
+    EXPECT_TRUE(IntrebareLuniSarite(202401, {202312, 202401}).startsWith("Luna Decembrie 2023 nu a fost inchisa."));
+    EXPECT_TRUE(IntrebareLuniSarite(202407, {202405, 202406, 202407}).startsWith("Lunile Mai 2024 si Iunie 2024 nu au fost inchise."));
+    const QString multe = IntrebareLuniSarite(202412, {202401, 202402, 202403, 202404, 202412});
+    EXPECT_TRUE(multe.startsWith("Lunile de la Ianuarie 2024 pana la Aprilie 2024 nu au fost inchise.")) << multe.toStdString();
+    EXPECT_TRUE(multe.contains("inchideti intai lunile de mai sus, in ordine")) << multe.toStdString();
 }
 
 // The commit stands, but a table that could not take its name is named, and the run says so. Driven
@@ -424,7 +579,8 @@ TEST_F(InchidereLuna, NoPaymentLinesWhileCaseFilesArePaidIsAProblem)
 TEST_F(InchidereLuna, ATableLeftUnderItsTemporaryNameIsNamed)
 {
     const int p = persoana(QStringLiteral("Vmg"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
-    complet(p, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    const int d = complet(p, 1, "P", 7, Lei(300), Lei(10), Lei(300), Lei(10));
+    dispozitie(d, ultimaFisa(d), 1, stare::Acordare, Zi(2024, 2, 10), Lei(300));
     dosar(p, 200, "P", 8, Lei(50));
     dosar(p, 200, "A", 9);
     const QString tabela = fisier("/014305857_31_03_2024.DBF");

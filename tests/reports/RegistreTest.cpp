@@ -257,7 +257,8 @@ TEST_F(RegistreLunare, Annex14RegisterIncomeChangesAndSuspensions)
     EXPECT_EQ(t.Valoare(1, "SUSPENDARE_DREPT"), "X");
 }
 
-// Everyone paid in the month, once: the paying decision in force by its last day, whenever it was issued.
+// Everyone paid for the month, once, at the amount of the decision in force on its first day: what is
+// decided during the month is paid from the next one.
 TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
 {
     const int singur = acordat("Singurescu", Zi(2024, 3, 1), Currency::FromLei(100));
@@ -266,8 +267,13 @@ TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
     sectiuneaD(doi, "2", "Partener", "Ana");
     acordat("Februarescu", Zi(2024, 2, 28), Currency::FromLei(100));
     acordat("Aprilescu", Zi(2024, 4, 1), Currency::FromLei(100));
-    const int susp = acordat("Suspendatu", Zi(2024, 3, 5), Currency::FromLei(100));
+    const int susp = acordat("Suspendatu", Zi(2024, 2, 5), Currency::FromLei(100));
     A->Exec(QStringLiteral("UPDATE DOSARE SET STADIU = 'S', UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1").arg(susp));
+    dispozitie({int(testsupport::Scalar(tmp.Db(), QStringLiteral("SELECT ID_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(susp))),
+                int(testsupport::Scalar(tmp.Db(), QStringLiteral("SELECT MAX(f.ID_FISA_CALCUL) FROM LISTA_FISE_CALCUL_DOSAR f "
+                                                                  "JOIN DOSARE d ON d.ID_DOSAR = f.ID_DOSAR WHERE d.ID_PERSOANA = %1")
+                                                       .arg(susp))),
+                tdVMG, stare::Suspendare, Zi(2024, 3, 25), Currency::FromLei(100), "77"});
     acordat("Urgentescu", Zi(2024, 3, 5), Currency::FromLei(100), tdAjutorUrgenta);
     // granted, suspended, then ended: it pays nothing
     {
@@ -278,7 +284,7 @@ TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
         dispozitie({d, f, tdVMG, stare::Suspendare, Zi(2024, 2, 29), Currency::FromLei(100), "2"});
         dispozitie({d, f, tdVMG, stare::Incetare, Zi(2024, 3, 10), Currency::FromLei(0), "3"});
     }
-    // granted, then modified twice: one line, the latest modification
+    // granted, then modified twice: one line, the modification in force
     {
         const int p = persoana({"Modificatu", "Ion", "1800101000000"});
         const int d = dosar(p, tdVMG);
@@ -289,6 +295,7 @@ TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
         dispozitie({d, f2, tdVMG, stare::Modificare, Zi(2024, 2, 29), Currency::FromLei(120), "12"});
         dispozitie({d, f3, tdVMG, stare::Modificare, Zi(2024, 3, 31), Currency::FromLei(130), "13"});
     }
+    incarca();
 
     TFRM_RAP_Borderou_ASF f(nullptr);
     f.OnClickDown(nullptr);
@@ -296,31 +303,36 @@ TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
     f.RzComboBox1->setCurrentIndex(0);
     f.RzBitBtn1Click();
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu ati selectat luna aferenta borderoului!"});
-    f.RzComboBox1->setCurrentIndex(3);
     f.RzEdit1->setText("9");
-    f.RzBitBtn1Click();
+    const auto linii = [&f](int luna) {
+        f.RzComboBox1->setCurrentIndex(luna);
+        f.RzBitBtn1Click();
+        QStringList r;
+        for (int i = 0; i < f.LiniiRaport.RowCount(); ++i)
+            r << QStringLiteral("%1 %2 %3")
+                     .arg(f.LiniiRaport.Get(i, "NUME").AsText(), f.LiniiRaport.Get(i, "CUANTUM_AJUTOR").AsText(),
+                          f.LiniiRaport.Get(i, "TIP_FAMILIE").AsText());
+        r.sort();
+        return r;
+    };
+    const auto nrDispozitie = [&f](const QString &nume) {
+        for (int i = 0; i < f.LiniiRaport.RowCount(); ++i)
+            if (f.LiniiRaport.Get(i, "NUME").AsText() == nume)
+                return f.LiniiRaport.Get(i, "NR_DISPOZITIE").AsText();
+        return QString();
+    };
+    EXPECT_EQ(linii(3), (QStringList{"Februarescu 100,00 2", "Modificatu 120,00 2", "Suspendatu 100,00 2"}));
+    EXPECT_EQ(nrDispozitie("Modificatu"), "12");
     ASSERT_EQ(previzualizari, 1);
-    QStringList nume;
-    for (int i = 0; i < f.LiniiRaport.RowCount(); ++i)
-        nume << f.LiniiRaport.Get(i, "NUME").AsText();
-    nume.sort();
-    EXPECT_EQ(nume, (QStringList{"Dublescu", "Februarescu", "Modificatu", "Singurescu"}));
-    for (int i = 0; i < f.LiniiRaport.RowCount(); ++i) {
-        const QString n = f.LiniiRaport.Get(i, "NUME").AsText();
-        if (n == "Singurescu")
-            EXPECT_EQ(f.LiniiRaport.Get(i, "TIP_FAMILIE").AsText(), "1");
-        if (n == "Dublescu")
-            EXPECT_EQ(f.LiniiRaport.Get(i, "TIP_FAMILIE").AsText(), "2");
-        if (n == "Modificatu") {
-            EXPECT_EQ(f.LiniiRaport.Get(i, "NR_DISPOZITIE").AsText(), "13");
-            EXPECT_EQ(f.LiniiRaport.Get(i, "CUANTUM_AJUTOR").AsText(), "130,00");
-        }
-    }
     EXPECT_TRUE(tiparit().contains("AJUTOARE VMG"));
     EXPECT_TRUE(tiparit().contains("LUNA Martie 2024"));
+    const QStringList aprilie = linii(4);
+    EXPECT_EQ(aprilie, (QStringList{"Dublescu 100,00 2", "Februarescu 100,00 2", "Modificatu 130,00 2",
+                                    "Singurescu 100,00 1"}));
+    EXPECT_EQ(nrDispozitie("Modificatu"), "13");
 
     f.RzRadioButton[1]->setChecked(true);
-    f.RzBitBtn1Click();
-    ASSERT_EQ(f.LiniiRaport.RowCount(), 1);
+    EXPECT_TRUE(linii(3).isEmpty()) << "the emergency aid decided in March is paid from April";
+    ASSERT_EQ(linii(4).size(), 1);
     EXPECT_EQ(f.LiniiRaport.Get(0, "NUME").AsText(), "Urgentescu");
 }

@@ -1,0 +1,84 @@
+#include "DosarePlatite.h"
+
+#include "core/util/GrupConversiiData.h"
+#include "datamodel/TCache.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace UStructuriDate {
+
+int NrPersoaneFisa(const TLISTA_FISE_CALCUL_DOSAR &f)
+{
+    return int((f.NR_MEMBRII + Currency::FromRaw(Currency::Scale / 2)).WholeLei());
+}
+
+TDateTime IntrareInVigoare(const TDISPOZITIA_PRIMARULUI &z)
+{
+    // never before the month after the drawing-up: a start of the right written earlier (an old row,
+    // a generated one) does not pay the month in which it was decided
+    return std::max(PrimaZiDinLunaUrmatoare(z.DATA_START_APLICARE), z.DATA_START_ACORDARE.DatePart());
+}
+
+bool StarePlatita(const QString &stare)
+{
+    const QString s = stare.trimmed();
+    return s == stare::Acordare || s == stare::Modificare || s == stare::Repunere || s == stare::RepunereSiModificare;
+}
+
+void TDispozitiaInVigoare::Ofera(const TDISPOZITIA_PRIMARULUI &z)
+{
+    const TDateTime vigoare = IntrareInVigoare(z);
+    if (vigoare > m_ziua)
+        return;
+    if (m_aleasa) {
+        if (vigoare != m_vigoare) {
+            if (vigoare < m_vigoare)
+                return;
+        } else if (z.DATA_START_APLICARE.Days() != m_aleasa->DATA_START_APLICARE.Days()) {
+            if (z.DATA_START_APLICARE.Days() < m_aleasa->DATA_START_APLICARE.Days())
+                return;
+        } else if (z.ID_DISPOZITIE < m_aleasa->ID_DISPOZITIE) {
+            return;
+        }
+    }
+    m_aleasa = &z;
+    m_vigoare = vigoare;
+}
+
+std::vector<TDosarPlatit> DosarePlatitePeLuna(TDateTime primaZi, const std::function<bool(int tip)> &tipuri)
+{
+    TListaCuDosare &cd = *Cache->ListaCuDosare;
+    PauzaValidare<TListaDOSARE> p1(cd.ListaDOSARE);
+    PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p2(cd.ListaDISPOZITIA_PRIMARULUI);
+    const TDateTime ziua = primaZi.DatePart();
+
+    std::unordered_map<int, TDispozitiaInVigoare> inVigoare;
+    cd.ListaDISPOZITIA_PRIMARULUI.ParcurgeMasteriiOricum([&](const TDISPOZITIA_PRIMARULUI &z) {
+        inVigoare.try_emplace(z.ID_DOSAR, ziua).first->second.Ofera(z);
+    });
+
+    std::vector<TDosarPlatit> r;
+    cd.ListaDOSARE.ParcurgeMasterii([&](const TDOSARE &d) {
+        if (tipuri && !tipuri(d.TIP_DOSAR))
+            return;
+        const auto it = inVigoare.find(d.ID_DOSAR);
+        if (it == inVigoare.end())
+            return;
+        const TDISPOZITIA_PRIMARULUI *z = it->second.Aleasa();
+        if (!z || !StarePlatita(z->STARE))
+            return;
+        TDosarPlatit p;
+        p.ID_DOSAR = d.ID_DOSAR;
+        p.TIP_DOSAR = d.TIP_DOSAR;
+        p.ID_PERSOANA = d.ID_PERSOANA;
+        p.ID_DISPOZITIE = z->ID_DISPOZITIE;
+        p.ID_FISA_CALCUL = z->ID_FISA_CALCUL;
+        p.NR_INREGISTRARE = z->NR_INREGISTRARE;
+        p.CUANTUM_AJUTOR = z->CUANTUM_AJUTOR;
+        r.push_back(std::move(p));
+    });
+    return r;
+}
+
+} // namespace UStructuriDate
