@@ -27,11 +27,11 @@ macheta::Anexa MachetaAnexa6()
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa");
     a.coloane = {
         {{}, "Nr. crt", 8, Camp(R_Anexa6, "nr_crt"), centru},
-        {{}, "Prestatie", 11, QStringLiteral("VMG"), centru},
+        {{}, "Prestatie", 8, QStringLiteral("VMG"), centru},
         {T, "Nume", 19, Camp(R_Anexa6, "Titular_Nume")},
         {T, "Prenume", 19, Camp(R_Anexa6, "Titular_prenume")},
         {T, "CNP", 22, Camp(R_Anexa6, "Titular_CNP"), centru},
-        {A, "Strada", 20, Camp(R_Anexa6, "Adresa_Strada")},
+        {A, "Strada", 18, Camp(R_Anexa6, "Adresa_Strada")},
         {A, "Nr.", 7, Camp(R_Anexa6, "Adresa_Nr"), centru},
         {A, "Bloc", 7, Camp(R_Anexa6, "Adresa_Bloc"), centru},
         {A, "Scara", 7, Camp(R_Anexa6, "Adresa_Scara"), centru},
@@ -39,10 +39,10 @@ macheta::Anexa MachetaAnexa6()
         {A, "Ap.", 7, Camp(R_Anexa6, "Adresa_Ap"), centru},
         {A, "Sector", 9, QString(), centru},
         {A, "Cod p.", 10, Camp(R_Anexa6, "Adresa_CodPostal"), centru},
-        {A, "Localitate", 18, Camp(R_Anexa6, "Adresa_Localitate")},
-        {{}, "Suma curenta", 14, Camp(R_Anexa6, "SumaCurenta"), dreapta},
-        {{}, "Suma rest.", 12, Camp(R_Anexa6, "SumaRestanta"), dreapta},
-        {{}, "Total suma 15 + 16", 14, Camp(R_Anexa6, "SumaTotala"), dreapta},
+        {A, "Localitate", 17, Camp(R_Anexa6, "Adresa_Localitate")},
+        {{}, "Suma curenta", 16, Camp(R_Anexa6, "SumaCurenta"), dreapta},
+        {{}, "Suma rest.", 13, Camp(R_Anexa6, "SumaRestanta"), dreapta},
+        {{}, "Total suma 15 + 16", 17, Camp(R_Anexa6, "SumaTotala"), dreapta},
         {{}, "Luna drept", 9, Camp(R_Anexa6, "LunaDrept"), centru},
         {{}, "An drept", 9, Camp(R_Anexa6, "AnDrept"), centru},
         {{}, "Mod plata M/C", 9, Camp(R_Anexa6, "ModPlata"), centru},
@@ -50,12 +50,21 @@ macheta::Anexa MachetaAnexa6()
         {{}, "Banca", 17, Camp(R_Anexa6, "Banca")},
     };
     a.numereColoane = true;
-    const double x = macheta::StangaColoanei(a, 14);
+    // each total under its own column, the columns wide enough that a town's totals do not run into
+    // each other (a reader of the PDF saw "0,0041.751,00")
     Band b;
-    b.Text(x - 40, 0, 40, 6, QStringLiteral("SUME TOTALE:")).Bold().Size(7).Align(Qt::AlignRight | Qt::AlignVCenter);
-    b.Text(x, 0, 14, 6, Camp(G_Anexa6, "TotalSumeCurente")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
-    b.Text(x + 14, 0, 12, 6, Camp(G_Anexa6, "TotalSumeRestante")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
-    b.Text(x + 26, 0, 14, 6, Camp(G_Anexa6, "TotalSume")).Bold().Size(7).Align(dreapta).Borders(AllBorders);
+    b.Text(macheta::StangaColoanei(a, 14) - 42, 0, 40, 6, QStringLiteral("SUME TOTALE:"))
+        .Bold()
+        .Size(7)
+        .Align(Qt::AlignRight | Qt::AlignVCenter);
+    const char *totaluri[] = {"TotalSumeCurente", "TotalSumeRestante", "TotalSume"};
+    for (int i = 0; i < 3; ++i)
+        b.Text(macheta::StangaColoanei(a, 14 + i), 0, a.coloane[size_t(14 + i)].latime, 6,
+               Camp(G_Anexa6, QLatin1String(totaluri[i])))
+            .Bold()
+            .Size(7)
+            .Align(dreapta)
+            .Borders(AllBorders);
     a.totaluri = b.cells;
     a.semnaturi = {macheta::SemnaturaA3a(170)};
     return a;
@@ -109,7 +118,7 @@ bool TAnexa6::Genereaza(const QString &LocatieSalvare)
         return false;
     macheta::ScrieDateGenerale(dsDateGenerale,
                                CitesteDateGenerale(QStringLiteral("Anexa 6"), RzComboBox1->currentText(),
-                                                   FormaAdresa::FaraLocalitate));
+                                                   FormaAdresa::CuLocalitate));
     dsDateGenerale.Set("TotalSumeCurente", GrupConversiiNumerice::CurrToStr(linii.GetTotalCurent(), 2));
     dsDateGenerale.Set("TotalSumeRestante", GrupConversiiNumerice::CurrToStr(linii.GetTOtalRestante(), 2));
     dsDateGenerale.Set("TotalSume",

@@ -8,6 +8,7 @@
 #include "tests/platform/report/PdfText.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QRadioButton>
 
 using namespace testanexe;
@@ -114,8 +115,7 @@ TEST_F(Anexa6, TheWindowComputesForTheSelectedMonthInItsOwnYear)
     EXPECT_TRUE(text.contains("Plati VMG aferente lunii ianuarie 2023"));
     EXPECT_TRUE(text.contains("SUME TOTALE:"));
     EXPECT_TRUE(text.contains("350,00"));
-    EXPECT_TRUE(text.contains("Str. Piata Unirii, Nr. 4"));
-    EXPECT_FALSE(text.contains("Deva, Str.")) << "the address without the locality";
+    EXPECT_TRUE(text.contains("Deva, Str. Piata Unirii, Nr. 4")) << "the address as Annex 14 prints it";
     EXPECT_EQ(w.dsDateGenerale.Get(0, "TotalSume").AsText(), "350,00");
     EXPECT_EQ(w.dsDateGenerale.Get(0, "TotalSumeRestante").AsText(), "0,00");
     EXPECT_EQ(w.dsDateGenerale.Get(0, "DelegatNume").AsText(), "Primarescu Ion");
@@ -125,4 +125,20 @@ TEST_F(Anexa6, TheWindowComputesForTheSelectedMonthInItsOwnYear)
     w.RzRadioButton1->setAutoExclusive(false);
     w.RzRadioButton1->setChecked(false);
     EXPECT_THROW(w.Genereaza(pdf("x.pdf")), EroareAplicatie);
+}
+
+// Each total prints in its own cell, under its column: a reader of the PDF sees three amounts.
+TEST_F(Anexa6, TheTotalsLineKeepsEachTotalApart)
+{
+    lunaInchisa(202401);
+    dosarCu({"Mare", "Ion", "1"}, {{stare::Acordare, Zi(2023, 12, 5), Currency::FromLei(41401)}});
+    dosarCu({"Mic", "Ana", "2"}, {{stare::Acordare, Zi(2023, 12, 5), Currency::FromLei(350)}});
+    incarca();
+    TAnexa6 w;
+    w.RzComboBox1->setCurrentIndex(1);
+    ASSERT_TRUE(w.Genereaza(pdf("Anexa6.PDF")));
+    const QString text = PdfPages(pdf("Anexa6.PDF")).join("\n");
+    const QString totaluri = text.mid(text.indexOf("SUME TOTALE:"), 80);
+    EXPECT_TRUE(totaluri.contains(QRegularExpression("SUME TOTALE:\\s+41\\.751,00\\s+0,00\\s+41\\.751,00")))
+        << totaluri.toStdString();
 }
