@@ -165,6 +165,10 @@ TEST_F(GeneratorOrasTest, DecisionHistoriesAreThoseTheSaveWrites)
         {"no decision after the last closed month",
          QStringLiteral("select count(*) from dispozitia_primarului where %1 and data_intocmirii > date '%2-12-31'")
              .arg(emisa).arg(AnSfarsit)},
+        {"a case file's decisions follow each other by key as by date",
+         QStringLiteral("select count(*) from dispozitia_primarului z join dispozitia_primarului y on y.id_dosar = z.id_dosar "
+                        "and y.id_dispozitie > z.id_dispozitie where %1 and %2 and y.data_intocmirii <= z.data_intocmirii")
+             .arg(z, y)},
         {"nothing is decided on a case file after its cessation or refusal",
          QStringLiteral("select count(*) from dispozitia_primarului z join dispozitia_primarului y on y.id_dosar = z.id_dosar "
                         "and y.data_intocmirii > z.data_intocmirii where z.stare in ('INCETARE', 'NEACORDARE', 'RESPINGERE') "

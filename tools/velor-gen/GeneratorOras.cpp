@@ -594,6 +594,8 @@ private:
             "data_intocmirii = :DATA, data_start_aplicare = :DATA, data_start_acordare = :START, "
             "nr_cerere = :NR_CERERE, data_cerere = :DATA_CERERE, id_fisa_calcul = :FISA, cuantum_ajutor = :SUMA "
             "where id_dosar = :DOSAR"));
+        db::Query rezervare(m_db, m_tr);
+        rezervare.SetSQL(QStringLiteral("select gen_id(g_id_dispozitie, cast(:N as integer)) from rdb$database"));
         const QDate inceput(AnInceput, 1, 1), sfarsit(AnSfarsit, 12, 31);
         std::unordered_set<int> incalzireInPlata;
 
@@ -758,7 +760,15 @@ private:
             }
 
             // the trigger left one waiting decision on the newest sheet; it becomes the first decision
-            // issued, and the later ones get rows of their own as the save writes them
+            // issued, and the later ones get rows of their own as the save writes them, with keys
+            // taken now, so that a case file's decisions follow each other by key as by date
+            int primaCheie = 0;
+            if (decizii.size() > 1) {
+                rezervare.ParamByName(QStringLiteral("N")).SetAsInteger(int(decizii.size()) - 1);
+                rezervare.Open();
+                primaCheie = rezervare.Fields(0).AsInteger() - int(decizii.size()) + 2;
+                rezervare.Close();
+            }
             for (size_t n = 0; n < decizii.size(); ++n) {
                 const Decizie &z = decizii[n];
                 const QDate start = QDate(z.data.year(), z.data.month(), 1).addMonths(1);
@@ -783,7 +793,7 @@ private:
                     continue;
                 }
                 Insertie &x = ins(QStringLiteral("DISPOZITIA_PRIMARULUI"));
-                x[QStringLiteral("ID_DISPOZITIE")].SetAsInteger(chei(QStringLiteral("G_ID_DISPOZITIE")).Urmatoarea());
+                x[QStringLiteral("ID_DISPOZITIE")].SetAsInteger(primaCheie + int(n) - 1);
                 x[QStringLiteral("ID_FISA_CALCUL")].SetAsInteger(idFise[z.fisa]);
                 x[QStringLiteral("STARE")].SetAsString(z.stare);
                 x[QStringLiteral("NR_INREGISTRARE")].SetAsString(QString::number(nr));
