@@ -143,6 +143,109 @@ TEST_F(GeneratorOrasTest, SheetsComputeForTheFamilyTheyCount)
               0);
 }
 
+// The history a town's decisions runs leave, which the next run, the closing and the annexes read:
+// each query counts the rows that break one rule.
+TEST_F(GeneratorOrasTest, DecisionHistoriesAreThoseTheSaveWrites)
+{
+    const QString emisa = QStringLiteral("stare <> 'ASTEPTARE' and char_length(trim(stare)) > 1");
+    const QString y = QStringLiteral("y.stare <> 'ASTEPTARE' and char_length(trim(y.stare)) > 1");
+    const QString z = QStringLiteral("z.stare <> 'ASTEPTARE' and char_length(trim(z.stare)) > 1");
+    const struct
+    {
+        const char *regula;
+        QString sql;
+    } reguli[] = {
+        {"applied from the drawing-up day, in force from the first day of the next month",
+         QStringLiteral("select count(*) from dispozitia_primarului where %1 and (data_start_aplicare <> data_intocmirii "
+                        "or data_start_acordare <> dateadd(1 month to dateadd(1 - extract(day from data_intocmirii) day "
+                        "to data_intocmirii)))").arg(emisa)},
+        {"at most one decision a case file takes effect in a month",
+         QStringLiteral("select count(*) from (select id_dosar, data_start_acordare from dispozitia_primarului where %1 "
+                        "group by 1, 2 having count(*) > 1)").arg(emisa)},
+        {"no decision after the last closed month",
+         QStringLiteral("select count(*) from dispozitia_primarului where %1 and data_intocmirii > date '%2-12-31'")
+             .arg(emisa).arg(AnSfarsit)},
+        {"a case file's decisions follow each other by key as by date",
+         QStringLiteral("select count(*) from dispozitia_primarului z join dispozitia_primarului y on y.id_dosar = z.id_dosar "
+                        "and y.id_dispozitie > z.id_dispozitie where %1 and %2 and y.data_intocmirii <= z.data_intocmirii")
+             .arg(z, y)},
+        {"nothing is decided on a case file after its cessation or refusal",
+         QStringLiteral("select count(*) from dispozitia_primarului z join dispozitia_primarului y on y.id_dosar = z.id_dosar "
+                        "and y.data_intocmirii > z.data_intocmirii where z.stare in ('INCETARE', 'NEACORDARE', 'RESPINGERE') "
+                        "and %1").arg(y)},
+        {"a decision is taken on a sheet of its case file made by its day, at the sheet's amount",
+         QStringLiteral("select count(*) from dispozitia_primarului z join lista_fise_calcul_dosar f on f.id_fisa_calcul = "
+                        "z.id_fisa_calcul where %1 and (f.id_dosar <> z.id_dosar or f.data_intocmirii > z.data_intocmirii "
+                        "or f.cuantum_ajutor <> z.cuantum_ajutor)").arg(z)},
+        {"the case file's stage and amount in payment are those of its last decision",
+         QStringLiteral("select count(*) from dosare d join dispozitia_primarului z on z.id_dosar = d.id_dosar where %1 "
+                        "and not exists (select 1 from dispozitia_primarului y where y.id_dosar = z.id_dosar and %2 and "
+                        "y.data_intocmirii > z.data_intocmirii) and (d.suma_in_plata <> z.cuantum_ajutor or d.stadiu <> "
+                        "decode(z.stare, 'SUSPENDARE', 'S', 'INCETARE', 'I', 'NEACORDARE', 'N', 'RESPINGERE', 'N', 'P'))")
+             .arg(z, y)},
+        {"a case file never decided is new",
+         QStringLiteral("select count(*) from dosare d where d.stadiu <> 'A' and not exists (select 1 from "
+                        "dispozitia_primarului z where z.id_dosar = d.id_dosar and %1)").arg(z)},
+    };
+    for (const auto &r : reguli)
+        EXPECT_EQ(numar(Db(), r.sql), 0) << r.regula;
+    for (const char *stare : {"ACORDARE", "MODIFICARE", "SUSPENDARE", "REPUNERE", "INCETARE"})
+        EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dispozitia_primarului where stare = '%1'")
+                                  .arg(QLatin1String(stare))),
+                  0)
+            << stare;
+}
+
+// What the recalculation reads to keep a right: the allowance's ISR, the energy supplement's ticks,
+// the kindergarten attendance of the month worked in, an inquiry of the last six months.
+TEST_F(GeneratorOrasTest, RightsInPaymentHoldWhatTheRecalculationReads)
+{
+    const QDate azi = QDate::currentDate();
+    const QString suma = QStringLiteral("iif(c.supl_energie_electica_30 = 'D', 30, 0) + iif(c.supl_combustibili_solizi_20 "
+                                        "= 'D', 20, 0) + iif(c.supl_energie_termica_centr_20 = 'D', 20, 0) + "
+                                        "iif(c.supl_energie_termica_10 = 'D', 10, 0)");
+    const struct
+    {
+        const char *regula;
+        QString sql;
+    } reguli[] = {
+        {"an allowance or kindergarten sheet carries the ISR in force on its day",
+         QStringLiteral("select count(*) from lista_fise_calcul_dosar f join dosare d on d.id_dosar = f.id_dosar where "
+                        "d.tip_dosar in (4, 5, 7) and (f.isr <= 0 or f.isr is distinct from (select first 1 i.valoare from "
+                        "formule_isr i where f.data_intocmirii between i.data_start and i.data_stop order by "
+                        "i.id_formula_isr desc))")},
+        {"an energy application ticks at least one supplement",
+         QStringLiteral("select count(*) from cereri_dosar c join dosare d on d.id_dosar = c.id_dosar where d.tip_dosar = "
+                        "100 and %1 = 0").arg(suma)},
+        {"an energy sheet asks what its application ticks",
+         QStringLiteral("select count(*) from lista_fise_calcul_dosar f join dosare d on d.id_dosar = f.id_dosar join "
+                        "cereri_dosar c on c.id_cerere = f.id_cerere where d.tip_dosar = 100 and f.cuantum_ajutor > 0 and "
+                        "f.cuantum_ajutor <> %1").arg(suma)},
+        {"the filed copy of an energy application ticks what the application ticks",
+         QStringLiteral("select count(*) from bk_cerere b join cereri_dosar c on c.id_cerere = b.id_cerere join dosare d "
+                        "on d.id_dosar = c.id_dosar where d.tip_dosar = 100 and (b.supl_energie_electica_30 <> "
+                        "c.supl_energie_electica_30 or b.supl_combustibili_solizi_20 <> c.supl_combustibili_solizi_20 or "
+                        "b.supl_energie_termica_centr_20 <> c.supl_energie_termica_centr_20 or b.supl_energie_termica_10 "
+                        "<> c.supl_energie_termica_10)")},
+        {"a kindergarten supplement's holder has a child at kindergarten",
+         QStringLiteral("select count(*) from dosare d where d.tip_dosar = 7 and not exists (select 1 from "
+                        "copiii_solicitantului c where c.id_persoana = d.id_persoana and c.merge_la_gradinita = 'D')")},
+        {"a child at kindergarten has the attendance of the month the town is worked in",
+         QStringLiteral("select count(*) from copiii_solicitantului c where c.merge_la_gradinita = 'D' and not exists "
+                        "(select 1 from prezente_gradinita p where p.id_copil = c.id_copil and p.an = %1 and p.luna = %2)")
+             .arg(azi.year()).arg(azi.month())},
+        {"a right in payment but the kindergarten supplement has an inquiry of the last six months",
+         QStringLiteral("select count(*) from dosare d where d.stadiu = 'P' and d.tip_dosar <> 7 and not exists (select 1 "
+                        "from anchete_sociale_dosar a where a.id_dosar = d.id_dosar and a.data_ancheta >= date '%1-07-01')")
+             .arg(AnSfarsit)},
+    };
+    for (const auto &r : reguli)
+        EXPECT_EQ(numar(Db(), r.sql), 0) << r.regula;
+    for (const int tip : {4, 7, 100})
+        EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dosare where stadiu = 'P' and tip_dosar = %1").arg(tip)), 0)
+            << tip;
+}
+
 TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
 {
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);

@@ -10,7 +10,7 @@ namespace velorgen {
 namespace {
 
 // What the step writes itself, over x (the case file, `sup` for a supplement), c (its latest
-// application) and p (the holder); the amounts and choices follow the application's id.
+// application) and p (the holder); the supplement ticks are the application's, the amounts follow its id.
 const QMap<QString, QString> &Valori()
 {
     static const QMap<QString, QString> v{
@@ -23,16 +23,16 @@ const QMap<QString, QString> &Valori()
         {QStringLiteral("TITULAR_NUME"), QStringLiteral("p.nume")},
         {QStringLiteral("TITULAR_PRENUME"), QStringLiteral("p.prenume")},
         {QStringLiteral("NR_TOTAL_PERSOANE_ADULTE"), QStringLiteral("1")},
-        {QStringLiteral("SUPL_ENERGIE_ELECTICA_30"), QStringLiteral("iif(x.sup and mod(c.id_cerere, 3) = 0, 'D', 'N')")},
+        {QStringLiteral("SUPL_ENERGIE_ELECTICA_30"), QStringLiteral("iif(x.sup, c.supl_energie_electica_30, 'N')")},
         {QStringLiteral("ENERGIE_ELECTRICA_FURNIZOR"), QStringLiteral("'Electrica Furnizare'")},
         {QStringLiteral("ENERGIE_ELECTRICA_COD_CLIENT"), QStringLiteral("'EL' || c.id_cerere")},
         {QStringLiteral("ENERGIE_ELECTRICA_CNP_TITULAR"), QStringLiteral("p.cnp")},
-        {QStringLiteral("SUPL_COMBUSTIBILI_SOLIZI_20"), QStringLiteral("iif(x.sup and mod(c.id_cerere, 4) <> 3, 'D', 'N')")},
-        {QStringLiteral("SUPL_ENERGIE_TERMICA_CENTR_20"), QStringLiteral("iif(x.sup and mod(c.id_cerere, 10) = 7, 'D', 'N')")},
+        {QStringLiteral("SUPL_COMBUSTIBILI_SOLIZI_20"), QStringLiteral("iif(x.sup, c.supl_combustibili_solizi_20, 'N')")},
+        {QStringLiteral("SUPL_ENERGIE_TERMICA_CENTR_20"), QStringLiteral("iif(x.sup, c.supl_energie_termica_centr_20, 'N')")},
         {QStringLiteral("ENERGIE_TERMICA_FURNIZOR"), QStringLiteral("'Termoficare'")},
         {QStringLiteral("ENERGIE_TERMICA_COD_TIP_CONTR"), QStringLiteral("'TC' || c.id_cerere")},
         {QStringLiteral("ENERGIE_TERMICA_CNP_TITULAR"), QStringLiteral("p.cnp")},
-        {QStringLiteral("SUPL_ENERGIE_TERMICA_10"), QStringLiteral("iif(x.sup and mod(c.id_cerere, 7) = 1, 'D', 'N')")},
+        {QStringLiteral("SUPL_ENERGIE_TERMICA_10"), QStringLiteral("iif(x.sup, c.supl_energie_termica_10, 'N')")},
         {QStringLiteral("GAZE_NATURALE_FURNIZOR"), QStringLiteral("'Gaz Distributie'")},
         {QStringLiteral("GAZE_NATURALE_COD_CLIENT"), QStringLiteral("'GN' || c.id_cerere")},
         {QStringLiteral("GAZE_NATURALE_CNP_TITULAR"), QStringLiteral("p.cnp")},

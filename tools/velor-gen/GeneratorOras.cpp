@@ -56,6 +56,32 @@ struct Persoana
     Sex sex;
     QDate nastere;
     int strada;   // index into the streets
+    int regim = 0;   // the home's heating code (F_REG_TERMIC)
+};
+
+// A legal value and the days it is in force.
+struct ValoareLegala
+{
+    QDate start, stop;
+    Currency valoare;
+};
+
+// The value in force on a day: the last line that holds it, as the program looks it up.
+Currency InVigoare(const std::vector<ValoareLegala> &linii, const QDate &zi)
+{
+    Currency v;
+    for (const ValoareLegala &l : linii)
+        if (l.start <= zi && zi <= l.stop)
+            v = l.valoare;
+    return v;
+}
+
+// One decision of a case file's history: the sheet it was taken on, its kind and its drawing-up day.
+struct Decizie
+{
+    int fisa;
+    QString stare;
+    QDate data;
 };
 
 struct Strada
@@ -102,6 +128,23 @@ QDate ziIntre(Aleator &r, const QDate &a, const QDate &b)
 
 TDateTime td(const QDate &d) { return TDateTime::FromDate(d); }
 
+constexpr const char *ColoaneSuplimenteEnergie[] = {"SUPL_ENERGIE_ELECTICA_30", "SUPL_COMBUSTIBILI_SOLIZI_20",
+                                                    "SUPL_ENERGIE_TERMICA_CENTR_20", "SUPL_ENERGIE_TERMICA_10"};
+
+// The ticks the application window makes for a home's heating: the electricity bill always, and the
+// box of the heating (district heat, gas, solid fuel; electric heating has none of its own).
+QStringList SuplimenteEnergie(int regim)
+{
+    QStringList s{QStringLiteral("SUPL_ENERGIE_ELECTICA_30")};
+    if (regim == 1)
+        s << QStringLiteral("SUPL_ENERGIE_TERMICA_10");
+    else if (regim == 2)
+        s << QStringLiteral("SUPL_ENERGIE_TERMICA_CENTR_20");
+    else if (regim == 3)
+        s << QStringLiteral("SUPL_COMBUSTIBILI_SOLIZI_20");
+    return s;
+}
+
 Currency lei(Aleator &r, int min, int max) { return Currency::FromLei(r.Intre(min, max)); }
 
 class Generator
@@ -122,7 +165,7 @@ public:
             etapa(QStringLiteral("persoane"), [this] { persoane(); });
             etapa(QStringLiteral("copii si intretinuti"), [this] { familii(); });
             etapa(QStringLiteral("dosare"), [this] { dosare(); });
-            etapa(QStringLiteral("anchete sociale"), [this] { m_numar[QStringLiteral("ANCHETE_SOCIALE_DOSAR")] += GenereazaAnchete(m_db, m_tr); });
+            etapa(QStringLiteral("anchete sociale"), [this] { m_numar[QStringLiteral("ANCHETE_SOCIALE_DOSAR")] += GenereazaAnchete(m_db, m_tr, QDate(AnSfarsit + 1, 1, 1)); });
             etapa(QStringLiteral("cereri depuse"), [this] { m_numar[QStringLiteral("BK_CERERE")] += GenereazaCereriDepuse(m_db, m_tr); });
             etapa(QStringLiteral("luni, ore, prezente"), [this] { luniOrePrezente(); });
             etapa(QStringLiteral("urmarire"), [this] { urmarire(); });
@@ -167,6 +210,17 @@ private:
         return v;
     }
 
+    std::vector<ValoareLegala> valoriLegale(const QString &sql)
+    {
+        std::vector<ValoareLegala> v;
+        db::Query q(m_db, m_tr);
+        q.SetSQL(sql);
+        for (q.Open(); !q.Eof(); q.Next())
+            v.push_back({q.Fields(0).AsDate().ToDate(), q.Fields(1).AsDate().ToDate(), q.Fields(2).AsCurrency()});
+        q.Close();
+        return v;
+    }
+
     template <class F> void etapa(const QString &nume, F f)
     {
         QElapsedTimer t;
@@ -206,6 +260,9 @@ private:
             c.Close();
             exec(QStringLiteral("insert into hash (%1) values (%2)").arg(col.join(u','), zero.join(u',')));
         }
+        m_isr = valoriLegale(QStringLiteral("select data_start, data_stop, valoare from formule_isr order by id_formula_isr"));
+        m_multiplicatorSE = valoriLegale(
+            QStringLiteral("select data_start, data_stop, valoare from formule_isr_se order by id_formule_isr_se"));
         m_idJudet = scalar(QStringLiteral("select min(id_judet) from judete"));
         if (m_idJudet == 0)
             throw std::runtime_error("JUDETE is empty");
@@ -358,6 +415,7 @@ private:
             x[QStringLiteral("ID_COD_POSTAL")].SetAsInteger(st.idCodPostal);
             x[QStringLiteral("NR")].SetAsString(QString::number(m_r.Intre(1, 48)));
             const bool bloc = m_r.Sansa(45);
+            p.regim = RegimTermic(bloc, p.id);
             if (bloc) {
                 x[QStringLiteral("BL")].SetAsString(QStringLiteral("%1%2").arg(QChar(u'A' + m_r.Intre(0, 7))).arg(m_r.Intre(1, 12)));
                 x[QStringLiteral("SC")].SetAsString(QString::number(m_r.Intre(1, 4)));
@@ -386,7 +444,7 @@ private:
                 if (s == QLatin1String("F")) {
                     // by the key, not the random stream, so that every other figure stays as it was
                     sx[QStringLiteral("F_TIP_LOCUINTA")].SetAsInteger(p.id % 7 == 0 ? 2 : 1);
-                    sx[QStringLiteral("F_REG_TERMIC")].SetAsInteger(RegimTermic(bloc, p.id));
+                    sx[QStringLiteral("F_REG_TERMIC")].SetAsInteger(p.regim);
                 }
                 sx.Executa();
             }
@@ -440,8 +498,10 @@ private:
             x[QStringLiteral("GRAD_RUDENIE")].SetAsInteger(1);
             x[QStringLiteral("FRECVENTEAZA_SCOALA")].SetAsInteger(v >= 3 ? 1 : 0);
             x.Executa();
-            if (gradinita)
+            if (gradinita) {
                 m_gradinita.push_back(c.id);
+                ++m_copiiLaGradinita[par.id];
+            }
 
             Insertie &k = ins(QStringLiteral("COMPONENTA_PERSOANE"));
             k[QStringLiteral("ID_COMPONENTA_PERSOANE")].SetAsInteger(chei(QStringLiteral("G_ID_COMPONENTA_PERSOANE")).Urmatoarea());
@@ -531,9 +591,11 @@ private:
         db::Query decizie(m_db, m_tr);
         decizie.SetSQL(QStringLiteral(
             "update dispozitia_primarului set stare = :STARE, nr_inregistrare = :NR, nr_inregistrare_int = :NR_INT, "
-            "data_intocmirii = :DATA, data_start_aplicare = :START, data_start_acordare = :START, "
+            "data_intocmirii = :DATA, data_start_aplicare = :DATA, data_start_acordare = :START, "
             "nr_cerere = :NR_CERERE, data_cerere = :DATA_CERERE, id_fisa_calcul = :FISA, cuantum_ajutor = :SUMA "
             "where id_dosar = :DOSAR"));
+        db::Query rezervare(m_db, m_tr);
+        rezervare.SetSQL(QStringLiteral("select gen_id(g_id_dispozitie, cast(:N as integer)) from rdb$database"));
         const QDate inceput(AnInceput, 1, 1), sfarsit(AnSfarsit, 12, 31);
         std::unordered_set<int> incalzireInPlata;
 
@@ -557,32 +619,67 @@ private:
                 dateFise.push_back(std::min(sfarsit, dateCereri[c].addDays(m_r.Intre(1, 20) + f)));
             }
             std::sort(dateFise.begin(), dateFise.end());
-            std::vector<QString> texte;
+            // the holder: one heating aid in payment per family, as the heating annexes require, and a
+            // kindergarten supplement only for a parent with a child at kindergarten; the next person
+            // who qualifies takes it
+            size_t k = size_t(alesul);
+            if (t.cod == 7 && !m_copiiLaGradinita.empty())
+                for (size_t n = 0; !m_copiiLaGradinita.count(m_persoane[k].id) && n < m_persoane.size(); ++n)
+                    k = (k + 1) % m_persoane.size();
+
+            // the amounts and hours of the sheets
             std::vector<Currency> sume;
-            QChar stadiu = u'A';
-            const bool inAsteptare = nf == 1 && m_r.Sansa(5);
+            std::vector<int> ore;
             for (int f = 0; f < nf; ++f) {
                 sume.push_back(lei(m_r, t.min, t.max));
-                if (inAsteptare)
+                ore.push_back(t.cod == 1 ? m_r.Intre(20, 72) : 0);
+            }
+            const Persoana *titular = &m_persoane[k];
+            for (int f = 0; f < nf; ++f)
+                sume[f] = sumaFisa(t.cod, *titular, dateFise[f], sume[f]);
+
+            // the decisions as the monthly runs took them: one a month at most, each on the newest sheet
+            // of its day, none after a cessation or a refusal, none after the last closed month
+            std::vector<Decizie> decizii;
+            QChar stadiu = u'A';
+            Currency inPlata;
+            int oreInPlata = 0;
+            const bool inAsteptare = nf == 1 && m_r.Sansa(5);
+            for (int f = 0; !inAsteptare && f < nf && stadiu != u'I' && stadiu != u'N';) {
+                QDate data = dateFise[f].addDays(m_r.Intre(1, 10));
+                if (!decizii.empty())
+                    data = std::max(data, QDate(decizii.back().data.year(), decizii.back().data.month(), 1).addMonths(1));
+                if (data > sfarsit)
                     break;
+                int g = f;
+                while (g + 1 < nf && dateFise[g + 1] <= data)
+                    ++g;
+                f = g + 1;
                 QString s;
                 const int z = m_r.Intre(1, 100);
-                if (stadiu == u'A' || stadiu == u'N' || stadiu == u'I')
+                if (stadiu == u'A')
                     s = z <= 85 ? QStringLiteral("ACORDARE") : z <= 95 ? QStringLiteral("NEACORDARE") : QStringLiteral("RESPINGERE");
                 else if (stadiu == u'P')
                     s = z <= 65 ? QStringLiteral("MODIFICARE") : z <= 80 ? QStringLiteral("SUSPENDARE") : QStringLiteral("INCETARE");
                 else   // no "REPUNERE IN PLATA SI MODIFICARE": the decision history keeps STARE in 10 characters
                     s = z <= 80 ? QStringLiteral("REPUNERE") : QStringLiteral("INCETARE");
-                texte.push_back(s);
+                // what the run compares: a right that ends or is rejected was calculated at nothing, a
+                // reinstatement keeps the amount in payment, and an unchanged right gets no decision
+                if (s == QLatin1String("INCETARE") || s == QLatin1String("RESPINGERE"))
+                    sume[g] = Currency();
+                else if (s == QLatin1String("REPUNERE")) {
+                    sume[g] = inPlata;
+                    ore[g] = oreInPlata;
+                } else if (s == QLatin1String("MODIFICARE") && sume[g] == inPlata && ore[g] == oreInPlata)
+                    continue;
+                decizii.push_back({g, s, data});
+                inPlata = sume[g];
+                oreInPlata = ore[g];
                 stadiu = s == QLatin1String("SUSPENDARE") ? u'S'
                          : s == QLatin1String("INCETARE") ? u'I'
                          : (s == QLatin1String("NEACORDARE") || s == QLatin1String("RESPINGERE")) ? u'N'
                                                                                                    : u'P';
             }
-            const int oreLunare = t.cod == 1 && stadiu == u'P' ? m_r.Intre(20, 72) : 0;
-            // one heating aid in payment per family, as the heating annexes require: the next holder
-            // without one takes it, so that the random stream and every other figure stay as they were
-            size_t k = size_t(alesul);
             if (t.cod == 6 && stadiu == u'P') {
                 for (size_t n = 0; incalzireInPlata.count(m_persoane[k].id) && n < m_persoane.size(); ++n)
                     k = (k + 1) % m_persoane.size();
@@ -596,13 +693,15 @@ private:
             d[QStringLiteral("NR_DOSAR")].SetAsInteger(++nrDosar[t.cod]);
             d[QStringLiteral("DATA_DOSAR")].SetAsDate(td(dataDosar));
             d[QStringLiteral("TIP_DOSAR")].SetAsInteger(t.cod);
+            // the stage, amount and hours the last decision's save left
             d[QStringLiteral("STADIU")].SetAsString(QString(stadiu));
-            d[QStringLiteral("SUMA_IN_PLATA")].SetAsCurrency(stadiu == u'P' ? sume.back() : Currency());
-            d[QStringLiteral("ORE_MUNCITE")].SetAsCurrency(Currency::FromLei(oreLunare));
+            d[QStringLiteral("SUMA_IN_PLATA")].SetAsCurrency(inPlata);
+            d[QStringLiteral("ORE_MUNCITE")].SetAsCurrency(Currency::FromLei(oreInPlata));
             d.Executa();
 
             std::vector<int> idCereri;
             std::vector<QString> nrCereri;
+            const QStringList suplimente = t.cod == 100 ? SuplimenteEnergie(tit.regim) : QStringList();
             for (int c = 0; c < nCereri[i]; ++c) {
                 const int id = chei(QStringLiteral("G_ID_CERERE")).Urmatoarea();
                 idCereri.push_back(id);
@@ -614,6 +713,9 @@ private:
                 x[QStringLiteral("DATA_CERERE")].SetAsDate(td(dateCereri[c]));
                 x[QStringLiteral("PERSOANA_DECLARA")].SetAsString(tit.nume + u' ' + tit.prenume);
                 x[QStringLiteral("VERSIUNE")].SetAsInteger(2);
+                for (const char *coloana : ColoaneSuplimenteEnergie)
+                    x[QLatin1String(coloana)].SetAsString(suplimente.contains(QLatin1String(coloana)) ? QStringLiteral("D")
+                                                                                                      : QStringLiteral("N"));
                 x.Executa();
                 Insertie &l = ins(QStringLiteral("CERERI_DOSAR_LINK"));
                 l[QStringLiteral("ID_CERERI_DOSAR_LINL")].SetAsInteger(chei(QStringLiteral("G_ID_CERERI_DOSAR_LINL")).Urmatoarea());
@@ -623,6 +725,10 @@ private:
             }
 
             std::vector<int> idFise;
+            std::vector<bool> fisaPlatita(nf, false);
+            for (const Decizie &z : decizii)
+                fisaPlatita[z.fisa] = z.stare != QLatin1String("NEACORDARE") && z.stare != QLatin1String("RESPINGERE")
+                                      && z.stare != QLatin1String("INCETARE");
             for (int f = 0; f < nf; ++f) {
                 const int id = chei(QStringLiteral("G_ID_FISA_CALCUL")).Urmatoarea();
                 idFise.push_back(id);
@@ -637,65 +743,97 @@ private:
                 x[QStringLiteral("NR_ORDINE")].SetAsInteger(f + 1);
                 x[QStringLiteral("CUANTUM_AJUTOR")].SetAsCurrency(sume[f]);
                 x[QStringLiteral("SALARIUL_MINIM_PE_TARA")].SetAsCurrency(Currency::FromLei(1050 + 150 * (dateFise[f].year() - AnInceput)));
-                x[QStringLiteral("NR_ORE_MUNCA_CALCULAT")].SetAsCurrency(Currency::FromLei(t.cod == 1 ? m_r.Intre(20, 72) : 0));
+                x[QStringLiteral("NR_ORE_MUNCA_CALCULAT")].SetAsCurrency(Currency::FromLei(ore[f]));
                 x[QStringLiteral("LEGEA_APLICATA")].SetAsString(t.cod == 1 ? QStringLiteral("Legea 416/2001") : QStringLiteral("Legea 277/2010"));
                 x[QStringLiteral("SE_ACORDA")].SetAsString(QStringLiteral("D"));
                 x[QStringLiteral("ESTE_ALOCATIE")].SetAsString(t.cod == 4 || t.cod == 5 ? QStringLiteral("D") : QStringLiteral("N"));
+                // the allowance is the reference social indicator in force on the sheet's day times a coefficient
+                if (t.cod == 4 || t.cod == 5 || t.cod == 7)
+                    x[QStringLiteral("ISR")].SetAsCurrency(InVigoare(m_isr, dateFise[f]));
                 x[QStringLiteral("VENIT_TOTAL_FAMILIE")].SetAsCurrency(venit);
                 x[QStringLiteral("NR_MEMBRII")].SetAsCurrency(Currency::FromLei(membri));
                 x[QStringLiteral("VENIT_NET_PER_MEMBRU")].SetAsCurrency(Currency::FromRaw(venit.Raw() / membri));
                 x[QStringLiteral("NR_COPII")].SetAsCurrency(Currency::FromLei(std::max(0, membri - 2)));
                 x.Executa();
-                if (t.cod == 1 && f < int(texte.size()) && texte[f] != QLatin1String("NEACORDARE")
-                    && texte[f] != QLatin1String("RESPINGERE"))
-                    m_fiseVmg.push_back({tit.id, id, m_r.Intre(20, 72), dateFise[f]});
+                if (t.cod == 1 && fisaPlatita[f])
+                    m_fiseVmg.push_back({tit.id, id, ore[f], dateFise[f]});
             }
 
             // the trigger left one waiting decision on the newest sheet; it becomes the first decision
-            // issued, and the later sheets get decisions of their own as the workbench writes them
-            for (int f = 0; f < int(texte.size()); ++f) {
-                const QDate data = std::min(sfarsit, dateFise[f].addDays(m_r.Intre(1, 10)));
-                const QDate start = QDate(data.year(), data.month(), 1).addMonths(1);
-                const int nr = ++nrDispozitie[data.year()];
-                const QString nrText = QString::number(nr);
-                const int c = cerereFisa[f];
-                if (f == 0) {
-                    decizie.ParamByName(QStringLiteral("STARE")).SetAsString(texte[0]);
-                    decizie.ParamByName(QStringLiteral("NR")).SetAsString(nrText);
+            // issued, and the later ones get rows of their own as the save writes them, with keys
+            // taken now, so that a case file's decisions follow each other by key as by date
+            int primaCheie = 0;
+            if (decizii.size() > 1) {
+                rezervare.ParamByName(QStringLiteral("N")).SetAsInteger(int(decizii.size()) - 1);
+                rezervare.Open();
+                primaCheie = rezervare.Fields(0).AsInteger() - int(decizii.size()) + 2;
+                rezervare.Close();
+            }
+            for (size_t n = 0; n < decizii.size(); ++n) {
+                const Decizie &z = decizii[n];
+                const QDate start = QDate(z.data.year(), z.data.month(), 1).addMonths(1);
+                const int nr = ++nrDispozitie[z.data.year()];
+                // the case file's newest application on the decision's day
+                int c = 0;
+                while (c + 1 < nCereri[i] && dateCereri[c + 1] <= z.data)
+                    ++c;
+                if (n == 0) {
+                    decizie.ParamByName(QStringLiteral("STARE")).SetAsString(z.stare);
+                    decizie.ParamByName(QStringLiteral("NR")).SetAsString(QString::number(nr));
                     decizie.ParamByName(QStringLiteral("NR_INT")).SetAsInteger(nr);
-                    decizie.ParamByName(QStringLiteral("DATA")).SetAsDate(td(data));
+                    decizie.ParamByName(QStringLiteral("DATA")).SetAsDate(td(z.data));
                     decizie.ParamByName(QStringLiteral("START")).SetAsDate(td(start));
                     decizie.ParamByName(QStringLiteral("NR_CERERE")).SetAsString(nrCereri[c]);
                     decizie.ParamByName(QStringLiteral("DATA_CERERE")).SetAsDate(td(dateCereri[c]));
-                    decizie.ParamByName(QStringLiteral("FISA")).SetAsInteger(idFise[0]);
-                    decizie.ParamByName(QStringLiteral("SUMA")).SetAsCurrency(sume[0]);
+                    decizie.ParamByName(QStringLiteral("FISA")).SetAsInteger(idFise[z.fisa]);
+                    decizie.ParamByName(QStringLiteral("SUMA")).SetAsCurrency(sume[z.fisa]);
                     decizie.ParamByName(QStringLiteral("DOSAR")).SetAsInteger(idDosar);
                     decizie.ExecSQL();
                     ++m_numar[QStringLiteral("DISPOZITIA_PRIMARULUI")];
                     continue;
                 }
                 Insertie &x = ins(QStringLiteral("DISPOZITIA_PRIMARULUI"));
-                x[QStringLiteral("ID_DISPOZITIE")].SetAsInteger(chei(QStringLiteral("G_ID_DISPOZITIE")).Urmatoarea());
-                x[QStringLiteral("ID_FISA_CALCUL")].SetAsInteger(idFise[f]);
-                x[QStringLiteral("STARE")].SetAsString(texte[f]);
-                x[QStringLiteral("NR_INREGISTRARE")].SetAsString(nrText);
+                x[QStringLiteral("ID_DISPOZITIE")].SetAsInteger(primaCheie + int(n) - 1);
+                x[QStringLiteral("ID_FISA_CALCUL")].SetAsInteger(idFise[z.fisa]);
+                x[QStringLiteral("STARE")].SetAsString(z.stare);
+                x[QStringLiteral("NR_INREGISTRARE")].SetAsString(QString::number(nr));
                 x[QStringLiteral("NR_INREGISTRARE_INT")].SetAsInteger(nr);
-                x[QStringLiteral("DATA_INTOCMIRII")].SetAsDate(td(data));
-                x[QStringLiteral("DATA_START_APLICARE")].SetAsDate(td(start));
+                x[QStringLiteral("DATA_INTOCMIRII")].SetAsDate(td(z.data));
+                x[QStringLiteral("DATA_START_APLICARE")].SetAsDate(td(z.data));
                 x[QStringLiteral("DATA_START_ACORDARE")].SetAsDate(td(start));
                 x[QStringLiteral("TIP_DOSAR")].SetAsInteger(t.cod);
                 x[QStringLiteral("ID_DOSAR")].SetAsInteger(idDosar);
                 x[QStringLiteral("NUME_PRIMAR")].SetAsString(m_numePrimar);
                 x[QStringLiteral("NR_CERERE")].SetAsString(nrCereri[c]);
                 x[QStringLiteral("DATA_CERERE")].SetAsDate(td(dateCereri[c]));
-                x[QStringLiteral("CUANTUM_AJUTOR")].SetAsCurrency(sume[f]);
+                x[QStringLiteral("CUANTUM_AJUTOR")].SetAsCurrency(sume[z.fisa]);
                 x[QStringLiteral("SEMNATURA2_NUME")].SetAsString(m_numeSecretar);
                 x[QStringLiteral("SEMNATURA2_FUNCTIE")].SetAsString(m_functieSecretar);
                 x.Executa();
             }
-            if (inAsteptare)
+            if (decizii.empty() && nf > 0)
                 ++m_numar[QStringLiteral("DISPOZITIA_PRIMARULUI")];
         }
+    }
+
+    // A sheet's amount where the law fixes it: the energy supplement by the application's ticks, the
+    // kindergarten supplement a voucher per child at kindergarten; otherwise the amount drawn.
+    Currency sumaFisa(int cod, const Persoana &titular, const QDate &data, Currency trasa) const
+    {
+        if (cod == 100) {
+            Currency s;
+            for (const QString &c : SuplimenteEnergie(titular.regim))
+                s += Currency::FromLei(c == QLatin1String("SUPL_ENERGIE_ELECTICA_30") ? 30
+                                       : c == QLatin1String("SUPL_ENERGIE_TERMICA_10") ? 10
+                                                                                      : 20);
+            return s;
+        }
+        if (cod == 7) {
+            const auto it = m_copiiLaGradinita.find(titular.id);
+            const int copii = it == m_copiiLaGradinita.end() ? 0 : it->second;
+            return InVigoare(m_isr, data) * InVigoare(m_multiplicatorSE, data) * copii;
+        }
+        return trasa;
     }
 
     void luniOrePrezente()
@@ -754,6 +892,27 @@ private:
                 x.Executa();
             }
         }
+
+        // and every month since, up to the one the town is worked in, as its kindergartens report them:
+        // drawn apart from the rest, so that the town does not change with the day it is made on
+        const QDate azi = m_o.azi.isValid() ? m_o.azi : QDate::currentDate();
+        for (QDate luna(AnSfarsit + 1, 1, 1); luna <= azi; luna = luna.addMonths(1))
+            for (const int copil : m_gradinita) {
+                Aleator r(m_o.seed * 1000003u + uint64_t(copil) * 1009u + uint64_t(luna.year() * 12 + luna.month()));
+                Insertie &x = ins(QStringLiteral("PREZENTE_GRADINITA"));
+                x[QStringLiteral("ID_PREZENTE_GRADINITA")].SetAsInteger(chei(QStringLiteral("G_ID_PREZENTE_GRADINITA")).Urmatoarea());
+                x[QStringLiteral("ID_COPIL")].SetAsInteger(copil);
+                x[QStringLiteral("LUNA")].SetAsInteger(luna.month());
+                x[QStringLiteral("AN")].SetAsInteger(luna.year());
+                const bool vacanta = luna.month() == 7 || luna.month() == 8;
+                for (int z = 1; z <= 31; ++z) {
+                    const int zi = z <= luna.daysInMonth() ? QDate(luna.year(), luna.month(), z).dayOfWeek() : 7;
+                    x[QStringLiteral("Z%1").arg(z)].SetAsString(vacanta || zi >= 6 ? QStringLiteral("L")
+                                                                : r.Sansa(88)      ? QStringLiteral("P")
+                                                                                   : QStringLiteral("N"));
+                }
+                x.Executa();
+            }
     }
 
     // The audit trail as ten years of work leave it: a few clerks at their workstations, most lines on
@@ -809,6 +968,8 @@ private:
     int m_strazi_oras = 0;
     std::vector<Persoana> m_persoane;
     std::vector<int> m_gradinita, m_activitati;
+    std::map<int, int> m_copiiLaGradinita;   // by parent
+    std::vector<ValoareLegala> m_isr, m_multiplicatorSE;
     std::vector<FisaVmg> m_fiseVmg;
     int m_idJudet = 0;
     QString m_numePrimar, m_numeSecretar, m_functieSecretar;

@@ -1,0 +1,58 @@
+// The first month of a generated town as the decisions workbench runs it for the month after the
+// town's last closed one: the general recalculation, the decision lists, their save.
+#include "benefits/calculation/RecalculGeneral.h"
+#include "benefits/calculation/TListaDosareLoco.h"
+#include "decisions/SalvareDispozitii.h"
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
+#include "tests/datamodel/BazaTest.h"
+#include "tools/velor-gen/GeneratorOras.h"
+
+#include "core/util/GrupConversiiData.h"
+#include "core/util/LoginGlobals.h"
+#include "datamodel/TCache.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace UHelper_DispozitiaPrimarului_N;
+
+TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
+{
+    testsupport::TempDatabase tmp;
+    testdate::PregatesteBazaReala(tmp);
+    velorgen::GenereazaOras(tmp.Db(), {11, 0.01, {}});
+    const int an = velorgen::AnSfarsit + 1, luna = 1;
+    const int64_t inPlata = testsupport::Scalar(tmp.Db(), QStringLiteral("select count(*) from dosare where stadiu = 'P'"));
+
+    testdate::Statie A(tmp, QStringLiteral("ana"));
+    A.Exec(QStringLiteral("update configurare set an_curent = %1, utilizator = 'ana', calculator = 'PC'").arg(an));
+    GlobalTR->StartTransaction();
+    CreeazaCache();
+    GlobalTR->Commit();
+    UProceduriCalcul::TListaDosareLoco set;
+    UProceduriCalcul::RuleazaRecalculGeneral(TDateTime::FromDateTime(QDateTime::currentDateTime()), &set, nullptr,
+                                             nullptr, [](const QString &) {});
+    TListaDosare lista;
+    lista.Populeaza(luna, an, set);
+    const TSalvareDispozitii salvare(lista, 1, UltimaZiDinLuna(TDateTime::EncodeDate(an, luna, 1)));
+    salvare.Numeroteaza();
+    salvare.Salveaza(nullptr, nullptr, nullptr);
+    ElibereazaCache();
+
+    // a town whose data hold what the calculation reads ends a few rights, not every allowance,
+    // energy and kindergarten supplement at once
+    EXPECT_GT(inPlata, 200);
+    EXPECT_LE(lista.NrDosarePtIncetare(), 100);
+    EXPECT_LE(lista.NrDosarePtSuspendare(), 20) << "the rights in payment have their inquiries in term";
+    // the electricity supplement (200) has no calculation and receives no decision: never decided, it stays new
+    for (const int tip : {1, 4, 6, 7, 100}) {
+        SCOPED_TRACE(tip);
+        EXPECT_GT(testsupport::Scalar(tmp.Db(), QStringLiteral("select count(*) from dosare where tip_dosar = %1 "
+                                                               "and stadiu = 'P'").arg(tip)),
+                  0);
+    }
+}
+
+} // namespace
