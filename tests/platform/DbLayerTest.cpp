@@ -1,6 +1,9 @@
 #include "platform/db/Error.h"
 #include "tests/support/TempDatabase.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace db;
@@ -338,6 +341,78 @@ TEST_F(DbLayer, KeptStatementsGoBeforeDdlOfTheirAttachmentAndWithTheAttachment)
     EXPECT_EQ(q.Fields(0).AsInteger(), 0);
     q.Close();
     tr.Commit();
+}
+
+// A caller holds a kept statement while asking for others; the release that a full cache or DDL
+// makes must not take the object from under it: it is prepared again at its next use.
+TEST_F(DbLayer, AHeldKeptStatementSurvivesTheReleaseOfKeptStatements)
+{
+    ExecCommitted(tmp.Db(), "insert into t (id) values (7)");
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query &tinut = d.KeptStatement(tr, QStringLiteral("select id from t where id = :id"));
+    tinut.ParamByName("id").SetAsInteger(7);
+    tinut.Prepare();
+
+    struct Caz
+    {
+        const char *Nume;
+        std::function<void()> Elibereaza;
+    };
+    const Caz cazuri[] = {
+        {"explicit release", [&] { d.ReleaseKeptStatements(); }},
+        {"more texts than are kept", [&] {
+             for (int i = 0; i < 1100; ++i)
+                 d.KeptStatement(tr, QStringLiteral("select %1 from rdb$database").arg(i)).Prepare();
+         }},
+    };
+    for (const Caz &c : cazuri) {
+        c.Elibereaza();
+        EXPECT_LT(d.KeptStatementCount(), 1000u) << c.Nume << ": the server's statements went";
+        tinut.Open();
+        ASSERT_FALSE(tinut.Eof()) << c.Nume;
+        EXPECT_EQ(tinut.Fields(0).AsInteger(), 7) << c.Nume;
+        tinut.Close();
+        EXPECT_EQ(&d.KeptStatement(tr, QStringLiteral("select id from t where id = :id")), &tinut) << c.Nume;
+    }
+    tr.Commit();
+}
+
+// Whoever wrote in a transaction hears once how its work ended, a failed end as not committed.
+TEST_F(DbLayer, TransactionEndListenersHearHowTheWorkEnded)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    Query q(d, tr);
+    std::vector<int> auzit;
+    auto asculta = [&] { tr.OnEnd([&](bool c) { auzit.push_back(c ? 1 : 0); }); };
+
+    tr.StartTransaction();
+    asculta();
+    tr.CommitRetaining();
+    asculta();
+    tr.RollbackRetaining();
+    asculta();
+    tr.Commit();
+    tr.StartTransaction();
+    asculta();
+    tr.Rollback();
+    EXPECT_EQ(auzit, (std::vector<int>{1, 0, 1, 0}));
+
+    // a commit refused by a deferred check is heard as not committed, and only once
+    ExecCommitted(d, "create exception e_refuz 'refuzat'");
+    ExecCommitted(d, "create trigger refuz_commit on transaction commit as begin "
+                     "if (rdb$get_context('USER_TRANSACTION', 'REFUZ') = '1') then exception e_refuz; end");
+    auzit.clear();
+    tr.StartTransaction();
+    asculta();
+    q.SetSQL("select rdb$set_context('USER_TRANSACTION', 'REFUZ', '1') from rdb$database");
+    q.Open();
+    q.Close();
+    EXPECT_THROW(tr.Commit(), Error);
+    tr.Rollback();
+    EXPECT_EQ(auzit, (std::vector<int>{0}));
 }
 
 TEST_F(DbLayer, TransactionNumberIsTheServersAndFollowsARetainingEnd)
