@@ -42,10 +42,15 @@ bool connectionLost(const intptr_t *vec)
                          isc_att_shutdown, isc_shutdown, isc_bad_db_handle});
 }
 
-// the file was opened but holds no database, or one cut short or damaged
+// the file was opened but holds no database, or one cut short or damaged: a read error (a file
+// shorter than its header says is one) is that, a file that cannot be opened or written is not
 bool notADatabase(const intptr_t *vec)
 {
-    return contine(vec, {isc_bad_db_format, isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_io_read_err});
+    if (contine(vec, {isc_bad_db_format, isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_io_read_err}))
+        return true;
+    return contine(vec, {isc_io_error})
+        && !contine(vec, {isc_io_create_err, isc_io_open_err, isc_io_close_err, isc_io_write_err, isc_io_delete_err,
+                          isc_io_access_err});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace db;
@@ -466,4 +468,70 @@ TEST_F(DbLayer, DatabaseDefaultsAreWin1250Dialect3Page8192)
     EXPECT_EQ(q.Fields(1).AsInteger(), 3);
     EXPECT_EQ(q.FieldByName("CS").AsString(), "WIN1250");
     tr.Commit();
+}
+
+// A file that holds no database, or one damaged, is named in Romanian and left as it was; a
+// server that does not answer is named with what to check.
+TEST(DbDeschidere, ABadFileOrAServerThatDoesNotAnswerIsNamedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray baza;
+    {
+        TempDatabase t;
+        t.CreateEmpty();
+        ExecCommitted(t.Db(), "create table t (id integer)");
+        t.Db().Close();
+        QFile f(t.Path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        baza = f.readAll();
+    }
+    ASSERT_GT(baza.size(), 4 * 8192);
+    QByteArray aleator(60000, '\0');
+    for (int i = 0; i < aleator.size(); ++i)
+        aleator[i] = static_cast<char>((i * 7919 + i / 13) & 0xff);
+    QByteArray antetZero = baza;
+    antetZero.replace(0, 8192, QByteArray(8192, '\0'));
+    const std::pair<const char *, QByteArray> cazuri[] = {
+        {"text", "Lista persoanelor din strada Unirii\n"},
+        {"aleator", aleator},
+        {"gol", QByteArray()},
+        {"trunchiat", baza.left(baza.size() / 2 + 100)},
+        {"trunchiat_la_pagina", baza.left(baza.size() / 2 / 8192 * 8192)},
+        {"antet_golit", antetZero},
+    };
+    for (const auto &[nume, continut] : cazuri) {
+        const QString fisier = dir.filePath(QString::fromLatin1(nume) + ".fdb");
+        {
+            QFile f(fisier);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(continut);
+        }
+        Database d;
+        d.SetDatabaseName(fisier);
+        d.Params() << "user_name=SYSDBA";
+        try {
+            d.Open();
+            ADD_FAILURE() << nume << ": opened";
+        } catch (const NotADatabaseError &e) {
+            EXPECT_EQ(e.Message(), "Fisierul " + fisier + " nu este o baza de date a programului sau este deteriorat.")
+                << nume;
+        } catch (const Error &e) {
+            ADD_FAILURE() << nume << ": " << e.Message().toStdString();
+        }
+        QFile f(fisier);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == continut) << nume << ": the file was changed";
+    }
+
+    Database d;
+    d.SetDatabaseName("127.0.0.1/1:" + dir.filePath("server.fdb"));
+    d.Params() << "user_name=SYSDBA" << "password=x";
+    try {
+        d.Open();
+        ADD_FAILURE() << "a server on port 1 answered";
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), "Serverul bazei de date 127.0.0.1/1 nu raspunde. Verificati ca serverul este pornit, "
+                               "ca adresa IP a serverului este corecta si ca reteaua functioneaza.");
+    }
 }
