@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/db/Error.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -34,7 +35,9 @@ void AnuntaEroareReimprospatare(const QString &tabela, const std::exception &e)
     if (eroareReimprospatareAnuntata())
         return;
     eroareReimprospatareAnuntata() = true;
-    const auto arata = [] { MessageDlg(MesajEroareReimprospatare(), TipMesaj::Eroare, {ButonMesaj::Ok}); };
+    // a dead attachment is named as such: no retry in a few moments would help it
+    const QString mesaj = dynamic_cast<const db::ConnectionLostError *>(&e) ? MesajEroare(e) : MesajEroareReimprospatare();
+    const auto arata = [mesaj] { MessageDlg(mesaj, TipMesaj::Eroare, {ButonMesaj::Ok}); };
     if (QCoreApplication *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, arata, Qt::QueuedConnection);
     else

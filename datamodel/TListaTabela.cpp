@@ -372,6 +372,7 @@ int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
         r.*m_d.Cheie = cheieVeche;   // a row never saved keeps saying so, to be inserted again
         throw;
     }
+    retineInainte(Q, tranzactie, cheie);
     if (hash >= 0)
         m_hashRand[cheie] = hash;
     m_dict.Pune(cheie, std::move(rand));
@@ -384,6 +385,7 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
 {
     const int cheie = rand.*m_d.Cheie;
     const int64_t tranzactie = IdTranzactie(Q);
+    retineInainte(Q, tranzactie, cheie);
     const auto citit = m_hashRand.find(cheie);
     const bool verificat = citit != m_hashRand.end();
     int64_t schimbate = 0;
@@ -455,7 +457,9 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
     const QString &numeCheie = m_d.ColoanaCheie().Nume;
     // noted before the first statement: one that fails after the row was already marked or
     // deleted leaves the transaction holding that write, which a refresh before its rollback can see
-    noteazaScriere(IdTranzactie(Q), {cheie});
+    const int64_t tranzactie = IdTranzactie(Q);
+    retineInainte(Q, tranzactie, cheie, true);
+    noteazaScriere(tranzactie, {cheie});
     try {
         if (m_d.AreScriitor() && IdentitateaStergeriiInRand(m_d.Tabela)) {
             // these tables' delete audit reads the deleter from the row itself, which the insert
@@ -473,14 +477,15 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
         S.ExecSQL();
         db::Query &D = InstructiunePastrata(Q, m_sqlDelete);
         D.ParamByName(numeCheie).SetAsInteger(cheie);
-        ExecutaPesteRanduriSterse(D, true);   // a delete trigger may clear the markers itself
+        D.ExecSQL();
     } catch (const db::ConflictError &) {
         conflict(cheie, Q);
     }
+    // the markers are the transaction's own: no other workstation's delete meets them
     db::Query &S =
         InstructiunePastrata(Q, QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
     S.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(m_d.Tabela);
-    ExecutaPesteRanduriSterse(S);
+    S.ExecSQL();
     m_dict.erase(cheie);
     m_hashRand.erase(cheie);
     marcheazaCopie(cheie);
@@ -611,8 +616,11 @@ void ListaTabelaBaza::aplicaStarea(const StareContor &st)
     }
     // where the rows not yet seen can lie: above the last counter, and above the start
     // of every transaction that was open then and has ended since
+    // attached again since the last refresh: whatever changed meanwhile, unseen, is read whole
+    const uint64_t generatie = GlobalQ_REZERVAT_HASH->Db().Generation();
+    const bool totul = FC_HASH == -1 || generatie != m_generatie;
     int64_t dela = m_maxVazut;
-    if (FC_HASH != -1) {
+    if (!totul) {
         if (st.Maxim < m_maxVazut)
             dela = FC_HASH;   // deletions purged at a start: read again from the last safe point
         for (const auto &[t, start] : m_inLucru)
@@ -625,11 +633,11 @@ void ListaTabelaBaza::aplicaStarea(const StareContor &st)
         }
     }
     // the first load runs once; the changes and deletions of a table run at every refresh, kept prepared
-    db::Query &q = FC_HASH == -1 ? *GlobalQ_REZERVAT_HASH : InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlSchimbate);
+    db::Query &q = totul ? *GlobalQ_REZERVAT_HASH : InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlSchimbate);
     db::Query *deschisa = &q;
     std::vector<int> recitite;
     try {
-        if (FC_HASH == -1) {
+        if (totul) {
             // the first load takes every row, also those whose counter is still NULL
             q.SetSQL(m_sqlCitire);
         } else {
@@ -640,7 +648,16 @@ void ListaTabelaBaza::aplicaStarea(const StareContor &st)
         q.Close();
         // the deletions' counter read before the register can miss one committed in between:
         // only the one read after it may spare the question
-        if (FC_HASH != -1 && st.MaximSterseDupaRegistru > dela) {
+        if (totul && FC_HASH != -1) {
+            for (auto it = m_dict.begin(); it != m_dict.end();) {
+                if (std::binary_search(recitite.begin(), recitite.end(), it->first)) {
+                    ++it;
+                } else {
+                    m_hashRand.erase(it->first);
+                    it = m_dict.erase(it);
+                }
+            }
+        } else if (FC_HASH != -1 && st.MaximSterseDupaRegistru > dela) {
             db::Query &d = InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlSterse);
             deschisa = &d;
             d.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(tabela);
@@ -666,15 +683,67 @@ void ListaTabelaBaza::aplicaStarea(const StareContor &st)
         invalideazaCopiile();
         throw;
     }
-    if (FC_HASH == -1 || recitite.size() > m_dict.size() / 8)
+    if (totul || recitite.size() > m_dict.size() / 8)
         invalideazaCopiile();   // a first load or a large change: every copy is made again
     else if (!m_copiiInvalide)
         m_cheiDeCopiat.insert(recitite.begin(), recitite.end());
     FC_HASH = sigur;
     m_maxVazut = st.Maxim;
     m_inLucru = std::move(inLucru);
+    m_generatie = generatie;
     if (!recitite.empty())
         DupaRecitire(recitite);
+}
+
+void ListaTabelaBaza::retineInainte(db::Query &Q, int64_t tranzactie, int cheie, bool pastreaza)
+{
+    if (m_anulare.Tranzactie != tranzactie) {
+        m_anulare = Anulare{tranzactie, {}};
+        Q.Tr().OnEnd([viu = std::weak_ptr<ListaTabelaBaza *>(m_viu), tranzactie](bool confirmata) {
+            if (const auto l = viu.lock())
+                (*l)->laSfarsitulTranzactiei(tranzactie, confirmata);
+        });
+    }
+    if (m_anulare.Chei.count(cheie))
+        return;   // the first write of the key knows how it was
+    Anulare::Inainte inainte;
+    if (RandBaza *m = m_dict.Rand(cheie)) {
+        PtrBaza p;
+        if (pastreaza)
+            GetRand(cheie, p);
+        inainte.Rand = pastreaza ? std::move(p) : copie(*m);
+    }
+    const auto h = m_hashRand.find(cheie);
+    inainte.Hash = h == m_hashRand.end() ? -1 : h->second;
+    m_anulare.Chei.emplace(cheie, std::move(inainte));
+}
+
+void ListaTabelaBaza::laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata)
+{
+    if (tranzactie != m_anulare.Tranzactie)
+        return;
+    Anulare a = std::move(m_anulare);
+    m_anulare = Anulare();
+    if (confirmata)
+        return;
+    for (auto &[cheie, inainte] : a.Chei) {
+        if (!inainte.Rand) {
+            m_dict.erase(cheie);
+        } else if (RandBaza *m = m_dict.Rand(cheie)) {
+            if (m != inainte.Rand.get())
+                m_d.Cloneaza(*m, *inainte.Rand);
+        } else {
+            m_dict.Pune(cheie, std::move(inainte.Rand));
+        }
+        if (inainte.Hash < 0)
+            m_hashRand.erase(cheie);
+        else
+            m_hashRand[cheie] = inainte.Hash;
+        marcheazaCopie(cheie);
+    }
+    // asked again at the next refresh: a commit cut off by a lost connection may have been kept
+    if (m_neconfirmate.Exista && m_neconfirmate.Tranzactie == tranzactie)
+        m_neconfirmate.Tranzactie = -1;
 }
 
 void ListaTabelaBaza::noteazaScriere(int64_t tranzactie, const std::set<int> &chei)

@@ -4,6 +4,7 @@
 #include "datamodel/DescriereTabela.h"
 #include "datamodel/TabelaCache.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -253,8 +254,26 @@ private:
         int64_t HashInainte = -1;
     };
 
+    // The masters as they were before the single-row writes of a transaction still open, put
+    // back at once when it ends without a commit (a rollback, a commit cut off by a lost
+    // connection): the list never shows a row or a value its rolled-back save left behind.
+    struct Anulare
+    {
+        struct Inainte
+        {
+            PtrBaza Rand;       // nullptr: the key was absent
+            int64_t Hash = -1;  // its counter as last read; -1: none known
+        };
+        int64_t Tranzactie = -1;
+        std::map<int, Inainte> Chei;
+    };
+
     class CampuriSelect;
 
+    // Before the first write of `cheie` in the transaction of `Q`; `pastreaza` keeps the master
+    // itself instead of a copy, for a write that takes it out of the list unchanged.
+    void retineInainte(db::Query &Q, int64_t tranzactie, int cheie, bool pastreaza = false);
+    void laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata);
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
     [[noreturn]] void conflict(int cheie, db::Query &Q);
     void recitesteCheie(int cheie);
@@ -293,6 +312,9 @@ private:
     int m_reconstruiriComplete = 0;
     std::set<int> m_cheiMasiv;
     ScrieriNeconfirmate m_neconfirmate;
+    Anulare m_anulare;
+    std::shared_ptr<ListaTabelaBaza *> m_viu = std::make_shared<ListaTabelaBaza *>(this);   // for the listeners
+    uint64_t m_generatie = 0;   // the attachment the rows were read under
     PtrBaza m_citit;   // where a refresh reads a row before it reaches its master
 };
 
@@ -314,7 +336,11 @@ public:
 
     // The master row itself, without copying a shared pointer; nullptr when absent. Valid only while
     // the list stays unchanged: its checks paused and nothing written meanwhile.
-    const Row *CautaMaster(int cheie) const { return Master(cheie); }
+    const Row *CautaMaster(int cheie) const
+    {
+        Q_ASSERT_X(!ValidezHASH(), "CautaMaster", "the caller must pause the list's checks while it borrows rows");
+        return Master(cheie);
+    }
 
     // PentruMasteri's `pregateste` when nothing beyond the row is needed.
     struct FaraPregatire
@@ -329,6 +355,7 @@ public:
     template <class F, class P = FaraPregatire>
     void PentruMasteri(const std::vector<int> &chei, F &&f, P &&pregateste = {}) const
     {
+        Q_ASSERT_X(!ValidezHASH(), "PentruMasteri", "the caller must pause the list's checks while it borrows rows");
         constexpr size_t InainteLoc = 16, InainteRand = 8, InainteParti = 4;
         const size_t n = chei.size();
         for (size_t i = 0; i < n; ++i) {

@@ -143,6 +143,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasul_150(r);
         AdaugaPasul_151(r);
         AdaugaPasul_152(r);
+        AdaugaPasul_153(r);
         return r;
     }();
     return pasi;

@@ -130,7 +130,13 @@ void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi 
     const int v = citesteVersiunea(tr, q);
     if (v == versiuneFinala)
         return;
-    if (v < 2 || v > versiuneFinala || v == 71)
+    if (v > versiuneFinala && v != 71)
+        throw db::Error(QStringLiteral("Versiunea bazei de date %1 (%2) este inaintea versiunii curente a programului "
+                                       "(%3): instalati versiunea noua a programului.")
+                            .arg(q.Db().DatabaseName())
+                            .arg(v)
+                            .arg(versiuneFinala));
+    if (v < 2 || v == 71)
         throw db::Error(kInainte);
     ElibereazaResturiDeCreare(tr, q);
     // a chain built only part of the way ends where its steps end

@@ -44,48 +44,92 @@ void Database::attach(bool create)
         throw Error(QStringLiteral("Numele bazei de date nu este completat"));
     detail::Status st;
     IXpbBuilder *dpb = nullptr;
-    Call([&] {
-        dpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        QString charset = QStringLiteral("UTF8");
-        for (const QString &p : m_params) {
-            int eq = p.indexOf(u'=');
-            QString key = (eq < 0 ? p : p.left(eq)).trimmed().toLower();
-            QByteArray value = (eq < 0 ? QString() : p.mid(eq + 1)).toUtf8();
-            if (key == QLatin1String("user_name"))
-                dpb->insertString(&st, isc_dpb_user_name, value.constData());
-            else if (key == QLatin1String("password"))
-                dpb->insertString(&st, isc_dpb_password, value.constData());
-            else if (key == QLatin1String("lc_ctype"))
-                charset = QString::fromUtf8(value);
-            else if (key == QLatin1String("sql_role_name"))
-                dpb->insertString(&st, isc_dpb_sql_role_name, value.constData());
-        }
-        dpb->insertString(&st, isc_dpb_lc_ctype, charset.toUtf8().constData());
-        if (create) {
-            dpb->insertInt(&st, isc_dpb_page_size, 8192);
-            dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
-            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
-        }
-        IProvider *prov = detail::Master()->getDispatcher();
-        QByteArray name = m_name.toUtf8();
-        try {
-            if (create)
-                m_att = prov->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-            else
-                m_att = prov->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        } catch (...) {
+    try {
+        Call([&] {
+            dpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+            QString charset = QStringLiteral("UTF8");
+            for (const QString &p : m_params) {
+                int eq = p.indexOf(u'=');
+                QString key = (eq < 0 ? p : p.left(eq)).trimmed().toLower();
+                QByteArray value = (eq < 0 ? QString() : p.mid(eq + 1)).toUtf8();
+                if (key == QLatin1String("user_name"))
+                    dpb->insertString(&st, isc_dpb_user_name, value.constData());
+                else if (key == QLatin1String("password"))
+                    dpb->insertString(&st, isc_dpb_password, value.constData());
+                else if (key == QLatin1String("lc_ctype"))
+                    charset = QString::fromUtf8(value);
+                else if (key == QLatin1String("sql_role_name"))
+                    dpb->insertString(&st, isc_dpb_sql_role_name, value.constData());
+            }
+            dpb->insertString(&st, isc_dpb_lc_ctype, charset.toUtf8().constData());
+            if (create) {
+                dpb->insertInt(&st, isc_dpb_page_size, 8192);
+                dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+                dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
+            }
+            IProvider *prov = detail::Master()->getDispatcher();
+            QByteArray name = m_name.toUtf8();
+            try {
+                if (create)
+                    m_att = prov->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+                else
+                    m_att = prov->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+            } catch (...) {
+                prov->release();
+                dpb->dispose();
+                throw;
+            }
             prov->release();
             dpb->dispose();
-            throw;
-        }
-        prov->release();
-        dpb->dispose();
-    });
+        }, QStringLiteral("Deschiderea bazei de date %1").arg(m_name));
+    } catch (const NotADatabaseError &e) {
+        // the engine opens such a file only to read it: it stays as it was
+        throw NotADatabaseError(QStringLiteral("Fisierul %1 nu este o baza de date a programului sau este deteriorat.")
+                                    .arg(m_name),
+                                e.SqlCode(), e.GdsCode(), e.Message());
+    } catch (const ConnectionLostError &e) {
+        QString server = m_name;
+        if (server.startsWith(QLatin1String("inet://")))
+            server = server.mid(7).section(u'/', 0, 0);
+        else
+            server = server.section(u':', 0, 0);
+        throw ConnectionLostError(QStringLiteral("Serverul bazei de date %1 nu raspunde. Verificati ca serverul este "
+                                                 "pornit, ca adresa IP a serverului este corecta si ca reteaua "
+                                                 "functioneaza.")
+                                      .arg(server),
+                                  e.SqlCode(), e.GdsCode(), e.Detail());
+    }
+    ++m_generation;
 }
 
 void Database::Open()
 {
     attach(false);
+}
+
+void Database::Reattach()
+{
+    // the dead attachment's handles are let go without asking the server
+    for (Query *q : std::vector<Query *>(m_queries))
+        q->forget();
+    for (Transaction *t : std::vector<Transaction *>(m_transactions))
+        t->forget();
+    if (IAttachment *att = m_att) {
+        m_att = nullptr;
+        detail::Status st;
+        try {
+            att->detach(&st);
+        } catch (const FbException &) {
+            att->release();
+        }
+    }
+    m_lost = true;
+    try {
+        attach(false);
+    } catch (const Error &e) {
+        throw ConnectionLostError(MesajRepornire(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
+    }
+    m_lost = false;
 }
 
 void Database::CreateDatabase()
@@ -104,30 +148,47 @@ Query &Database::KeptStatement(Transaction &tr, const QString &sql)
     for (auto it = first; it != last; ++it) {
         Query &q = *it->second;
         if (!q.Active()) {
+            if (!q.Prepared())
+                noteKeptUnprepared();
             if (q.m_tr != &tr)
                 q.SetTransaction(tr);
             return q;
         }
     }
-    if (m_kept.size() >= MaxKept)
-        ReleaseKeptStatements();
+    noteKeptUnprepared();
     auto q = std::make_unique<Query>(*this, tr);
     q->SetSQL(sql);
     q->m_kept = true;
     return *m_kept.emplace(sql, std::move(q))->second;
 }
 
+void Database::noteKeptUnprepared()
+{
+    if (++m_keptHandedUnprepared >= MaxKept)
+        ReleaseKeptStatements();
+}
+
 void Database::ReleaseKeptStatements()
 {
-    for (auto it = m_kept.begin(); it != m_kept.end();)
-        it = it->second->Active() ? std::next(it) : m_kept.erase(it);
+    // a caller may still hold any of them, so the objects stay: only the server's side goes
+    for (auto &[sql, q] : m_kept)
+        if (!q->Active())
+            q->Unprepare();
+    m_keptHandedUnprepared = 0;
+}
+
+size_t Database::KeptStatementCount() const
+{
+    size_t n = 0;
+    for (const auto &[sql, q] : m_kept)
+        n += q->Prepared() ? 1 : 0;
+    return n;
 }
 
 void Database::Close()
 {
     if (!m_att)
         return;
-    m_kept.clear();
     for (Query *q : std::vector<Query *>(m_queries))
         q->Unprepare();
     for (Transaction *t : std::vector<Transaction *>(m_transactions))

@@ -45,19 +45,30 @@ public:
     // A statement of this attachment kept prepared under its text, set to run in `tr`: for texts
     // run over and over (a table's refresh, its single-row writes), where each prepare would be
     // a round trip and work for the server. One whose cursor is still open is never handed out
-    // again. They go when the attachment ends, and before this attachment runs DDL, so that
-    // neither a later attachment nor a change of the schema meets one of them in use.
+    // again. The object lives as long as this Database, so a caller may hold it while asking for
+    // others; what goes (past MaxKept prepared, before this attachment runs DDL, with the
+    // attachment) is only the server's statement of an idle one, prepared again at its next use.
     Query &KeptStatement(Transaction &tr, const QString &sql);
-    // Frees the kept statements not in use.
+    // Frees the server's statements of the kept statements not in use.
     void ReleaseKeptStatements();
-    size_t KeptStatementCount() const { return m_kept.size(); }
+    // The kept statements prepared on the server now.
+    size_t KeptStatementCount() const;
 
     Firebird::IAttachment *Handle() const { return m_att; }
+
+    // Attaches again after the attachment was lost: every transaction of it ends as rolled back and
+    // every statement is prepared again at its next use. Raises ConnectionLostError with the restart
+    // message when the server does not answer.
+    void Reattach();
+    // How many times this object attached; a reader that keeps what it read under one attachment
+    // reads it all again under the next.
+    uint64_t Generation() const { return m_generation; }
 
 private:
     friend class Transaction;
     friend class Query;
     void countStatement() { ++m_statements; }
+    void noteKeptUnprepared();
     void attach(bool create);
     void registerTransaction(Transaction *t) { m_transactions.push_back(t); }
     void unregisterTransaction(Transaction *t);
@@ -68,9 +79,12 @@ private:
     QStringList m_params;
     Firebird::IAttachment *m_att = nullptr;
     uint64_t m_statements = 0;
+    uint64_t m_generation = 0;
+    bool m_lost = false;   // a reattach failed: the next transaction tries again
     std::vector<Transaction *> m_transactions;
     std::vector<Query *> m_queries;
     std::unordered_multimap<QString, std::unique_ptr<Query>> m_kept;
+    size_t m_keptHandedUnprepared = 0;   // handed out unprepared since the last release: prepared by now
 };
 
 } // namespace db

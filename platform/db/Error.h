@@ -32,6 +32,38 @@ public:
     using Error::Error;
 };
 
+// The attachment is gone: the server stopped or restarted, the network failed, or the connection
+// was shut down. Recognised by the engine's codes, in one place (FbApi.cpp).
+class ConnectionLostError : public Error
+{
+public:
+    using Error::Error;
+};
+
+// The file opened is no database of the engine, or is damaged (a text file, a copy cut short, a
+// zeroed header); recognised with ConnectionLostError.
+class NotADatabaseError : public Error
+{
+public:
+    using Error::Error;
+};
+
+inline const QString &MesajConexiunePierduta()
+{
+    static const QString m = QStringLiteral(
+        "Legatura cu serverul bazei de date s-a pierdut. Ultima operatie nu a fost salvata.");
+    return m;
+}
+
+// The attachment could not be made again: nothing the clerk retries can help.
+inline const QString &MesajRepornire()
+{
+    static const QString m = QStringLiteral(
+        "Legatura cu serverul bazei de date s-a pierdut si nu a putut fi refacuta. "
+        "Inchideti programul si porniti-l din nou.");
+    return m;
+}
+
 inline const QString &MesajConflict()
 {
     static const QString m = QStringLiteral(

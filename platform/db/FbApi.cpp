@@ -1,6 +1,8 @@
 #include "FbApi.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
+#include <initializer_list>
 #include <ibase.h>
 
 Q_LOGGING_CATEGORY(jurnalDb, "velor.db")
@@ -20,6 +22,39 @@ IUtil *Util()
     return Master()->getUtilInterface();
 }
 
+namespace {
+
+bool contine(const intptr_t *vec, std::initializer_list<intptr_t> coduri)
+{
+    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
+        if (*v == isc_arg_gds && std::find(coduri.begin(), coduri.end(), v[1]) != coduri.end())
+            return true;
+        if (*v == isc_arg_cstring)
+            ++v;   // three slots: kind, length, text
+    }
+    return false;
+}
+
+// the attachment is gone, whatever the engine's words for it
+bool connectionLost(const intptr_t *vec)
+{
+    return contine(vec, {isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection, isc_conn_lost,
+                         isc_att_shutdown, isc_shutdown, isc_bad_db_handle});
+}
+
+// the file was opened but holds no database, or one cut short or damaged: a read error (a file
+// shorter than its header says is one) is that, a file that cannot be opened or written is not
+bool notADatabase(const intptr_t *vec)
+{
+    if (contine(vec, {isc_bad_db_format, isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_io_read_err}))
+        return true;
+    return contine(vec, {isc_io_error})
+        && !contine(vec, {isc_io_create_err, isc_io_open_err, isc_io_close_err, isc_io_write_err, isc_io_delete_err,
+                          isc_io_access_err});
+}
+
+} // namespace
+
 void Raise(const IStatus *status, const QString &context)
 {
     char buf[2048];
@@ -38,6 +73,10 @@ void Raise(const IStatus *status, const QString &context)
         if (*v == isc_arg_cstring)
             ++v;   // three slots: kind, length, text
     }
+    if (connectionLost(vec))
+        throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
+    if (notADatabase(vec))
+        throw NotADatabaseError(text, sqlCode, gds, context);
     if (conflict)
         throw ConflictError(MesajConflict(), sqlCode, gds, context);
     throw Error(text, sqlCode, gds, context);

@@ -383,6 +383,17 @@ void Query::Unprepare()
     m_fields.clear();
 }
 
+void Query::forget()
+{
+    m_hasRow = false;
+    m_eof = true;
+    if (m_rs) { m_rs->release(); m_rs = nullptr; }
+    if (m_inMeta) { m_inMeta->release(); m_inMeta = nullptr; }
+    if (m_outMeta) { m_outMeta->release(); m_outMeta = nullptr; }
+    if (m_stmt) { m_stmt->release(); m_stmt = nullptr; }
+    m_fields.clear();
+}
+
 bool Query::isSelect() const
 {
     return m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;

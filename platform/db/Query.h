@@ -132,6 +132,8 @@ private:
     friend class Transaction;
 
     void checkReady();
+    // The attachment is gone: the handles are let go without asking the server.
+    void forget();
     void buildInput(std::vector<unsigned char> &buffer, Firebird::IMessageMetadata *&meta);
     bool isSelect() const;
 

@@ -27,10 +27,23 @@ Transaction::~Transaction()
 
 void Transaction::StartTransaction()
 {
+    if (m_db && m_db->m_lost)
+        m_db->Reattach();
     if (!m_db || !m_db->Connected())
         throw Error(QStringLiteral("Baza de date nu este deschisa"));
     if (Active())
         throw Error(QStringLiteral("Tranzactia este deja activa"));
+    try {
+        start();
+    } catch (const ConnectionLostError &) {
+        // the attachment died since its last use: once attached again, the work can start
+        m_db->Reattach();
+        start();
+    }
+}
+
+void Transaction::start()
+{
     detail::Status st;
     Call([&] {
         IXpbBuilder *tpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
@@ -50,6 +63,32 @@ void Transaction::StartTransaction()
     });
 }
 
+void Transaction::ended(bool committed)
+{
+    std::vector<std::function<void(bool)>> f;
+    f.swap(m_onEnd);
+    for (auto &x : f) {
+        try {
+            x(committed);
+        } catch (...) {
+            // a listener's failure must not hide how the transaction ended
+        }
+    }
+}
+
+void Transaction::forget()
+{
+    if (!m_tra)
+        return;
+    for (Query *q : m_db->m_queries)
+        if (q->m_tr == this)
+            q->forget();
+    m_tra->release();
+    m_tra = nullptr;
+    m_number = -1;
+    ended(false);
+}
+
 void Transaction::closeCursors()
 {
     if (!m_db)
@@ -65,14 +104,20 @@ void Transaction::end(bool commit)
         throw Error(QStringLiteral("Tranzactia nu este activa"));
     closeCursors();
     detail::Status st;
-    Call([&] {
-        if (commit)
-            m_tra->commit(&st);
-        else
-            m_tra->rollback(&st);
-    });
+    try {
+        Call([&] {
+            if (commit)
+                m_tra->commit(&st);
+            else
+                m_tra->rollback(&st);
+        });
+    } catch (...) {
+        ended(false);
+        throw;
+    }
     m_tra = nullptr;
     m_number = -1;
+    ended(commit);
 }
 
 void Transaction::Commit() { end(true); }
@@ -95,7 +140,13 @@ void Transaction::CommitRetaining()
         throw Error(QStringLiteral("Tranzactia nu este activa"));
     detail::Status st;
     m_number = -1;
-    Call([&] { m_tra->commitRetaining(&st); });
+    try {
+        Call([&] { m_tra->commitRetaining(&st); });
+    } catch (...) {
+        ended(false);
+        throw;
+    }
+    ended(true);
 }
 
 void Transaction::RollbackRetaining()
@@ -104,7 +155,13 @@ void Transaction::RollbackRetaining()
         throw Error(QStringLiteral("Tranzactia nu este activa"));
     detail::Status st;
     m_number = -1;
-    Call([&] { m_tra->rollbackRetaining(&st); });
+    try {
+        Call([&] { m_tra->rollbackRetaining(&st); });
+    } catch (...) {
+        ended(false);
+        throw;
+    }
+    ended(false);
 }
 
 int64_t Transaction::Number()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace Firebird { class ITransaction; }
 
@@ -30,6 +32,11 @@ public:
     // transaction: a commit or rollback retaining goes on under a new number.
     int64_t Number();
 
+    // `f` hears once how the work done so far ends: true when it was committed, false when it was
+    // rolled back or its end failed (a commit cut off by a lost connection may have been kept or
+    // not). A commit or rollback retaining ends it as well.
+    void OnEnd(std::function<void(bool committed)> f) { m_onEnd.push_back(std::move(f)); }
+
     void SetLockTimeout(int seconds) { m_lockTimeout = seconds; }
     int LockTimeout() const { return m_lockTimeout; }
 
@@ -41,11 +48,16 @@ private:
     friend class Query;
     void closeCursors();
     void end(bool commit);
+    void start();
+    void ended(bool committed);
+    // The attachment is gone: the handle is let go without asking the server.
+    void forget();
 
     Database *m_db;
     Firebird::ITransaction *m_tra = nullptr;
     int m_lockTimeout = 30;
     int64_t m_number = -1;
+    std::vector<std::function<void(bool)>> m_onEnd;
 };
 
 // Rolls back on scope exit unless the transaction was ended.

@@ -116,7 +116,7 @@ QString TextRapAnexa17()
 // frame reads it.
 void AdaugaPasul_152(RegistruPasi &r)
 {
-    r.Adauga({151, Grupare::PeComanda, 152, 0, [](ContextPas &c) { c.Sql(pas152::TextRapAnexa17()); }});
+    r.Adauga({151, Grupare::PeComanda, 152, 152, [](ContextPas &c) { c.Sql(pas152::TextRapAnexa17()); }});
 }
 
 } // namespace schema

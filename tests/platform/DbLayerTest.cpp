@@ -1,6 +1,11 @@
 #include "platform/db/Error.h"
 #include "tests/support/TempDatabase.h"
 
+#include <functional>
+#include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace db;
@@ -340,6 +345,78 @@ TEST_F(DbLayer, KeptStatementsGoBeforeDdlOfTheirAttachmentAndWithTheAttachment)
     tr.Commit();
 }
 
+// A caller holds a kept statement while asking for others; the release that a full cache or DDL
+// makes must not take the object from under it: it is prepared again at its next use.
+TEST_F(DbLayer, AHeldKeptStatementSurvivesTheReleaseOfKeptStatements)
+{
+    ExecCommitted(tmp.Db(), "insert into t (id) values (7)");
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query &tinut = d.KeptStatement(tr, QStringLiteral("select id from t where id = :id"));
+    tinut.ParamByName("id").SetAsInteger(7);
+    tinut.Prepare();
+
+    struct Caz
+    {
+        const char *Nume;
+        std::function<void()> Elibereaza;
+    };
+    const Caz cazuri[] = {
+        {"explicit release", [&] { d.ReleaseKeptStatements(); }},
+        {"more texts than are kept", [&] {
+             for (int i = 0; i < 1100; ++i)
+                 d.KeptStatement(tr, QStringLiteral("select %1 from rdb$database").arg(i)).Prepare();
+         }},
+    };
+    for (const Caz &c : cazuri) {
+        c.Elibereaza();
+        EXPECT_LT(d.KeptStatementCount(), 1000u) << c.Nume << ": the server's statements went";
+        tinut.Open();
+        ASSERT_FALSE(tinut.Eof()) << c.Nume;
+        EXPECT_EQ(tinut.Fields(0).AsInteger(), 7) << c.Nume;
+        tinut.Close();
+        EXPECT_EQ(&d.KeptStatement(tr, QStringLiteral("select id from t where id = :id")), &tinut) << c.Nume;
+    }
+    tr.Commit();
+}
+
+// Whoever wrote in a transaction hears once how its work ended, a failed end as not committed.
+TEST_F(DbLayer, TransactionEndListenersHearHowTheWorkEnded)
+{
+    Database &d = tmp.Db();
+    Transaction tr(d);
+    Query q(d, tr);
+    std::vector<int> auzit;
+    auto asculta = [&] { tr.OnEnd([&](bool c) { auzit.push_back(c ? 1 : 0); }); };
+
+    tr.StartTransaction();
+    asculta();
+    tr.CommitRetaining();
+    asculta();
+    tr.RollbackRetaining();
+    asculta();
+    tr.Commit();
+    tr.StartTransaction();
+    asculta();
+    tr.Rollback();
+    EXPECT_EQ(auzit, (std::vector<int>{1, 0, 1, 0}));
+
+    // a commit refused by a deferred check is heard as not committed, and only once
+    ExecCommitted(d, "create exception e_refuz 'refuzat'");
+    ExecCommitted(d, "create trigger refuz_commit on transaction commit as begin "
+                     "if (rdb$get_context('USER_TRANSACTION', 'REFUZ') = '1') then exception e_refuz; end");
+    auzit.clear();
+    tr.StartTransaction();
+    asculta();
+    q.SetSQL("select rdb$set_context('USER_TRANSACTION', 'REFUZ', '1') from rdb$database");
+    q.Open();
+    q.Close();
+    EXPECT_THROW(tr.Commit(), Error);
+    tr.Rollback();
+    EXPECT_EQ(auzit, (std::vector<int>{0}));
+}
+
 TEST_F(DbLayer, TransactionNumberIsTheServersAndFollowsARetainingEnd)
 {
     Database &d = tmp.Db();
@@ -391,4 +468,70 @@ TEST_F(DbLayer, DatabaseDefaultsAreWin1250Dialect3Page8192)
     EXPECT_EQ(q.Fields(1).AsInteger(), 3);
     EXPECT_EQ(q.FieldByName("CS").AsString(), "WIN1250");
     tr.Commit();
+}
+
+// A file that holds no database, or one damaged, is named in Romanian and left as it was; a
+// server that does not answer is named with what to check.
+TEST(DbDeschidere, ABadFileOrAServerThatDoesNotAnswerIsNamedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray baza;
+    {
+        TempDatabase t;
+        t.CreateEmpty();
+        ExecCommitted(t.Db(), "create table t (id integer)");
+        t.Db().Close();
+        QFile f(t.Path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        baza = f.readAll();
+    }
+    ASSERT_GT(baza.size(), 4 * 8192);
+    QByteArray aleator(60000, '\0');
+    for (int i = 0; i < aleator.size(); ++i)
+        aleator[i] = static_cast<char>((i * 7919 + i / 13) & 0xff);
+    QByteArray antetZero = baza;
+    antetZero.replace(0, 8192, QByteArray(8192, '\0'));
+    const std::pair<const char *, QByteArray> cazuri[] = {
+        {"text", "Lista persoanelor din strada Unirii\n"},
+        {"aleator", aleator},
+        {"gol", QByteArray()},
+        {"trunchiat", baza.left(baza.size() / 2 + 100)},
+        {"trunchiat_la_pagina", baza.left(baza.size() / 2 / 8192 * 8192)},
+        {"antet_golit", antetZero},
+    };
+    for (const auto &[nume, continut] : cazuri) {
+        const QString fisier = dir.filePath(QString::fromLatin1(nume) + ".fdb");
+        {
+            QFile f(fisier);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(continut);
+        }
+        Database d;
+        d.SetDatabaseName(fisier);
+        d.Params() << "user_name=SYSDBA";
+        try {
+            d.Open();
+            ADD_FAILURE() << nume << ": opened";
+        } catch (const NotADatabaseError &e) {
+            EXPECT_EQ(e.Message(), "Fisierul " + fisier + " nu este o baza de date a programului sau este deteriorat.")
+                << nume;
+        } catch (const Error &e) {
+            ADD_FAILURE() << nume << ": " << e.Message().toStdString();
+        }
+        QFile f(fisier);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == continut) << nume << ": the file was changed";
+    }
+
+    Database d;
+    d.SetDatabaseName("127.0.0.1/1:" + dir.filePath("server.fdb"));
+    d.Params() << "user_name=SYSDBA" << "password=x";
+    try {
+        d.Open();
+        ADD_FAILURE() << "a server on port 1 answered";
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), "Serverul bazei de date 127.0.0.1/1 nu raspunde. Verificati ca serverul este pornit, "
+                               "ca adresa IP a serverului este corecta si ca reteaua functioneaza.");
+    }
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace db;
 
@@ -39,4 +40,59 @@ TEST(ServerMode, ConnectsThroughHostAndPath)
     wrong.SetDatabaseName(host + ":" + file);
     wrong.Params() << "user_name=SYSDBA" << "password=gresit";
     EXPECT_THROW(wrong.Open(), Error);
+}
+
+// The server ends a workstation's attachment in the middle of its work (as when it restarts): the
+// work fails with the Romanian message, and the next transaction attaches again and runs.
+TEST(ServerMode, AKilledAttachmentIsNamedAndTheNextTransactionAttachesAgain)
+{
+    const QString host = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString nume = host + ":" + dir.filePath("pierdut.fdb");
+    Database d;
+    d.SetDatabaseName(nume);
+    d.Params() << "user_name=SYSDBA" << "password=quillfern";
+    d.CreateDatabase();
+    testsupport::ExecCommitted(d, "create table s (a integer)");
+    Database ucigas;
+    ucigas.SetDatabaseName(nume);
+    ucigas.Params() << "user_name=SYSDBA" << "password=quillfern";
+    ucigas.Open();
+
+    const uint64_t generatie = d.Generation();
+    Transaction tr(d);
+    Query &pastrata = d.KeptStatement(tr, QStringLiteral("select count(*) from s"));
+    std::vector<bool> sfarsit;
+    tr.StartTransaction();
+    tr.OnEnd([&](bool c) { sfarsit.push_back(c); });
+    Query q(d, tr);
+    q.SetSQL("insert into s values (1)");
+    q.ExecSQL();
+    const int64_t id = testsupport::Scalar(d, "select current_connection from rdb$database");
+    testsupport::ExecCommitted(ucigas, QStringLiteral("delete from mon$attachments where mon$attachment_id = %1").arg(id));
+
+    try {
+        q.ExecSQL();
+        tr.Commit();
+        FAIL() << "the work of a dead attachment went through";
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), MesajConexiunePierduta());
+    }
+    try { tr.Rollback(); } catch (const Error &) {}
+    EXPECT_FALSE(tr.Active());
+    EXPECT_EQ(sfarsit, (std::vector<bool>{false}));
+
+    tr.StartTransaction();
+    EXPECT_EQ(d.Generation(), generatie + 1);
+    pastrata.Open();
+    EXPECT_EQ(pastrata.Fields(0).AsInteger(), 0) << "the killed work was not kept";
+    pastrata.Close();
+    q.ExecSQL();
+    tr.Commit();
+    EXPECT_EQ(testsupport::Scalar(ucigas, "select count(*) from s"), 1);
+    ucigas.Close();
+    d.DropDatabase();
 }

@@ -113,7 +113,13 @@ TEST_F(Engine, RefusesVersionsItDoesNotKnow)
             run(jumps());
             FAIL() << v;
         } catch (const db::Error &e) {
-            EXPECT_EQ(e.Message(), "Versiunea bazei de date este inaintea versiunii curente");
+            if (v > 149)   // a newer database: both versions and what to do
+                EXPECT_EQ(e.Message(), QStringLiteral("Versiunea bazei de date %1 (%2) este inaintea versiunii curente "
+                                                      "a programului (149): instalati versiunea noua a programului.")
+                                           .arg(tmp.Path())
+                                           .arg(v));
+            else
+                EXPECT_EQ(e.Message(), "Versiunea bazei de date este inaintea versiunii curente");
         }
         EXPECT_EQ(scalar("select db_ver from configurare"), v);
         EXPECT_EQ(journal().size(), 0);

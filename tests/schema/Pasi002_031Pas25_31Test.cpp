@@ -168,7 +168,12 @@ TEST(Pasi25_31, TheWholeChainEndsAtTheHighestVersionAndRunsNoStepAgain)
         schema::ActualizeazaMetaData(tr, q);
         FAIL();
     } catch (const db::Error &e) {
-        EXPECT_EQ(e.Message(), "Versiunea bazei de date este inaintea versiunii curente");
+        EXPECT_TRUE(e.Message().startsWith("Versiunea bazei de date ")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("(%1) este inaintea versiunii curente a programului (%2): "
+                                                        "instalati versiunea noua a programului.")
+                                             .arg(schema::VersiuneCurenta + 1)
+                                             .arg(schema::VersiuneCurenta)))
+            << e.Message().toStdString();
     }
     EXPECT_FALSE(tr.Active());
 }

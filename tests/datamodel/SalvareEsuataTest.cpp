@@ -1,0 +1,222 @@
+#include "BazaTest.h"
+
+#include "core/util/LoginGlobals.h"
+#include "datamodel/UStructuriDate.h"
+#include "platform/db/Error.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace UStructuriDate;
+using testdate::Statie;
+
+namespace {
+
+std::shared_ptr<TSTRAZI> strada(const QString &denumire)
+{
+    auto s = std::make_shared<TSTRAZI>();
+    s->InitializarePozitieNoua();
+    s->ID_LOCALITATE = 1;
+    s->DENUMIRE = denumire;
+    return s;
+}
+
+QString denumirea(const TListaSTRAZI &l, int id)
+{
+    TListaSTRAZI::PtrRand m;
+    return l.GetSTRAZI(id, m) ? m->DENUMIRE : QStringLiteral("-");
+}
+
+} // namespace
+
+class SalvareEsuata : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testdate::PregatesteBazaReala(tmp);
+        A = std::make_unique<Statie>(tmp, QStringLiteral("ana"));
+        A->Exec("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) VALUES (1, 'Deva', 'ana', 'PC')");
+    }
+
+    testsupport::TempDatabase tmp;
+    std::unique_ptr<Statie> A;
+};
+
+// The commit of a save fails: at once, before any refresh, the rows it inserted are gone from the
+// list and the rows it changed or deleted are back as the database holds them; the next save of
+// a row put back is not taken for a conflict.
+TEST_F(SalvareEsuata, ASaveWhoseCommitFailsLeavesTheListAsItWas)
+{
+    A->Exec("CREATE EXCEPTION E_REFUZ 'refuzat'");
+    A->Exec("CREATE TRIGGER REFUZ_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+            "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUZ') = '1') THEN EXCEPTION E_REFUZ; END");
+    A->Activeaza();
+    db::DataModule &dm = *A->DM;
+    TListaSTRAZI l(true);
+    int schimbata = 0, stearsa = 0;
+    {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        schimbata = l.FaInsert(strada("Unirii"), dm.Q);
+        stearsa = l.FaInsert(strada("Garii"), dm.Q);
+        dm.TR.Commit();
+    }
+    TListaSTRAZI::PtrRand master;
+    ASSERT_TRUE(l.GetSTRAZI(schimbata, master));
+
+    int noua = 0;
+    {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        noua = l.FaInsert(strada("Noua"), dm.Q);
+        TSTRAZI s = *master;
+        s.DENUMIRE = "Schimbata";
+        l.FaUpdate(s, dm.Q);
+        TListaSTRAZI::PtrRand m;
+        ASSERT_TRUE(l.GetSTRAZI(stearsa, m));
+        l.FaDelete(*m, dm.Q);
+        dm.Q.SetSQL("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUZ', '1') FROM RDB$DATABASE");
+        dm.Q.Open();
+        dm.Q.Close();
+        EXPECT_THROW(dm.TR.Commit(), db::Error);
+        EXPECT_EQ(denumirea(l, noua), "-");
+        EXPECT_EQ(denumirea(l, schimbata), "Unirii");
+        EXPECT_EQ(denumirea(l, stearsa), "Garii");
+    }
+    EXPECT_EQ(l.NumarRanduri(), 2);
+    TListaSTRAZI::PtrRand dupa;
+    ASSERT_TRUE(l.GetSTRAZI(schimbata, dupa));
+    EXPECT_EQ(dupa.get(), master.get()) << "a master put back in place keeps its address";
+
+    {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        TSTRAZI s = *master;
+        s.DENUMIRE = "Unirii Noua";
+        EXPECT_NO_THROW(l.FaUpdate(s, dm.Q));
+        dm.TR.Commit();
+    }
+    QStringList lista;
+    for (const auto &s : l.Lista())
+        lista << s->DENUMIRE;
+    EXPECT_EQ(lista, QStringList({"Garii", "Unirii Noua"}));
+    EXPECT_EQ(A->Int64("SELECT COUNT(*) FROM STRAZI"), 2);
+}
+
+// A delete marker left by another clerk, committed or still open, never names the deleter: each
+// transaction's markers are its own.
+TEST_F(SalvareEsuata, ADeleteIsAuditedUnderItsOwnClerkWhateverMarkersOthersLeft)
+{
+    Statie X(tmp, QStringLiteral("xenia"));
+    Statie Y(tmp, QStringLiteral("yvonne"));
+    const QString marcaj = QStringLiteral("INSERT INTO TMP_FOR_DELETE (UTILIZATOR, CALCULATOR, PENTRU_TABELA) "
+                                          "VALUES ('xenia', 'PC-X', 'PERSOANE')");
+    X.Exec(marcaj);   // left committed, as a save cut short after its marker would
+    EXPECT_EQ(Y.Int64("SELECT COUNT(*) FROM TMP_FOR_DELETE"), 0);
+
+    // and one still open in X's transaction while Y deletes
+    db::RollbackGuard gx(X.DM->TR);
+    X.DM->TR.StartTransaction();
+    X.DM->Q.SetSQL(marcaj);
+    X.DM->Q.ExecSQL();
+
+    Y.Activeaza();
+    TListaPERSOANE persoane(true);
+    int id = 0;
+    {
+        db::RollbackGuard g(Y.DM->TR);
+        Y.DM->TR.StartTransaction();
+        auto p = std::make_shared<TPERSOANE>();
+        p->InitializarePozitieNoua();
+        p->NUME = "Pop";
+        p->PRENUME = "Ion";
+        id = persoane.FaInsert(p, Y.DM->Q);
+        Y.DM->TR.Commit();
+    }
+    {
+        db::RollbackGuard g(Y.DM->TR);
+        Y.DM->TR.StartTransaction();
+        TListaPERSOANE::PtrRand p;
+        ASSERT_TRUE(persoane.GetPERSOANE(id, p));
+        persoane.FaDelete(*p, Y.DM->Q);
+        Y.DM->TR.Commit();
+    }
+    X.DM->TR.Commit();
+    EXPECT_EQ(Y.Int64("SELECT COUNT(*) FROM URMARIRE WHERE OPERATIUNE = 3 AND DETALIU CONTAINING 'Pop Ion' "
+                      "AND UTILIZATOR = 'yvonne'"),
+              1);
+    EXPECT_EQ(Y.Int64("SELECT COUNT(*) FROM URMARIRE WHERE UTILIZATOR = 'xenia'"), 0);
+    EXPECT_EQ(Y.Int64("SELECT COUNT(*) FROM TMP_FOR_DELETE"), 0);
+}
+
+// On a server, a workstation's attachment is killed in the middle of a save (as a server restart
+// would): the save fails with the Romanian message, the list holds none of its rows, and the next
+// save attaches again and is kept.
+TEST(SalvareEsuataServer, AnAttachmentKilledMidSaveFailsInRomanianAndTheNextSaveWorks)
+{
+    const QString host = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    testsupport::TempDatabase tmp;
+    testdate::PregatesteBazaReala(tmp);
+    testsupport::ExecCommitted(tmp.Db(), "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                                         "VALUES (1, 'Deva', 'ana', 'PC')");
+    tmp.Db().Close();   // the server opens the file from now on
+    const QString nume = host + u':' + tmp.Path();
+    const QStringList parametri{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+    db::Database ucigas;
+    ucigas.SetDatabaseName(nume);
+    ucigas.Params() = parametri;
+    ucigas.Open();
+
+    db::DataModule dm(nume, parametri);
+    NumeUtilizatorLogat = QStringLiteral("ana");
+    TListaSTRAZI l(true);
+    int pastrata = 0;
+    {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        pastrata = l.FaInsert(strada("Unirii"), dm.Q);
+        dm.TR.Commit();
+    }
+    const int64_t conexiune = testsupport::Scalar(dm.DB, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+
+    std::vector<int> pierdute;
+    QString mesaj;
+    try {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        pierdute.push_back(l.FaInsert(strada("Pierduta 1"), dm.Q));
+        pierdute.push_back(l.FaInsert(strada("Pierduta 2"), dm.Q));
+        testsupport::ExecCommitted(ucigas, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
+                                               .arg(conexiune));
+        l.FaInsert(strada("Pierduta 3"), dm.Q);
+        dm.TR.Commit();
+    } catch (const db::Error &e) {
+        mesaj = e.Message();
+    }
+    EXPECT_EQ(mesaj, db::MesajConexiunePierduta());
+    ASSERT_EQ(pierdute.size(), 2u);
+    for (int id : pierdute)
+        EXPECT_EQ(denumirea(l, id), "-") << id;
+    EXPECT_EQ(l.NumarRanduri(), 1);
+
+    int noua = 0;
+    {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        noua = l.FaInsert(strada("Dupa"), dm.Q);
+        dm.TR.Commit();
+    }
+    QStringList lista;
+    for (const auto &s : l.Lista())
+        lista << s->DENUMIRE;
+    EXPECT_EQ(lista, QStringList({"Dupa", "Unirii"}));
+    EXPECT_EQ(testsupport::Scalar(ucigas, "SELECT COUNT(*) FROM STRAZI"), 2);
+    EXPECT_EQ(testsupport::Scalar(ucigas, QStringLiteral("SELECT COUNT(*) FROM STRAZI WHERE ID_STRADA IN (%1, %2)")
+                                              .arg(pastrata)
+                                              .arg(noua)),
+              2);
+    ucigas.Close();
+}
