@@ -68,7 +68,8 @@ void PaginaBeneficiu::Executa(const QString &o, const Nod &N)
 {
     const Fel p = Descriere.Pagina;
     const bool urgenta = p == Fel::Urgenta;
-    const bool faraActiune = urgenta || p == Fel::Inmormantare;
+    // the VMG family prints an application's scan as its duplicate
+    const bool duplicatScanat = p == Fel::VMG || urgenta || p == Fel::Inmormantare;
     auto este = [&o](const char *t) { return o == QLatin1String(t); };
 
     if (este("-"))
@@ -102,11 +103,8 @@ void PaginaBeneficiu::Executa(const QString &o, const Nod &N)
     if (N.Cerere && este("Tipareste duplicat cerere (original)"))
         return TiparesteCererea(*N.Cerere);
     if (N.Cerere && este("Tipareste duplicat cerere")) {
-        if (p == Fel::VMG)
+        if (duplicatScanat)
             return TiparesteImagineaScanata(*N.Cerere);
-        // these pages have no picture print of their own
-        if (faraActiune)
-            return ShowMessage(QStringLiteral("Optiune neimplementata"));
         return TiparesteCererea(*N.Cerere);
     }
     // inquiries
