@@ -10,6 +10,7 @@
 #include "benefits/documents/ui/TAnchetaSociala_L416_VMG.h"
 #include "benefits/documents/ui/TCerere_L416_VMG.h"
 #include "benefits/documents/ui/TVizualizarePozitiiIncomplete.h"
+#include "benefits/pages/DuplicatDispozitie.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
@@ -143,6 +144,8 @@ void PaginaBeneficiu::Executa(const QString &o, const Nod &N)
         return StergeFisa(*N.Fisa);
     if (urgenta && este("Tipareste fisa de calcul standard (fara informatii)"))
         return TiparesteFisaGoala();
+    if (N.Fisa && este("Tipareste duplicat dispozitie"))
+        return TiparesteDispozitiaFisei(N.Fisa->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL, this, CalePdf);
     OptiuneNecunoscuta(o);
 }
 
