@@ -95,10 +95,10 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
     DataDocumente->setSpecialValueText(QStringLiteral(" "));
     DataDocumente->setGeometry(230, 224, 150, 24);
 
-    Label4 = Eticheta(this, "Label4", QStringLiteral("Dosarul pentru PDF:"), QRect(40, 260, 180, 22));
+    Label4 = Eticheta(this, "Label4", QStringLiteral("Dosarul pentru PDF:"), QRect(40, 260, 126, 22));
     LocatiePDF = new QLineEdit(this);
     LocatiePDF->setObjectName(QStringLiteral("LocatiePDF"));
-    LocatiePDF->setGeometry(160, 258, 220, 24);
+    LocatiePDF->setGeometry(170, 258, 210, 24);
     AlegeLocatia = new QPushButton(QStringLiteral("..."), this);
     AlegeLocatia->setObjectName(QStringLiteral("AlegeLocatia"));
     AlegeLocatia->setGeometry(384, 258, 30, 24);
