@@ -3,10 +3,12 @@
 #include "app/UListaPersoane.h"
 #include "app/URegFunctiiKebInRapoarte.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
+#include "benefits/pages/DuplicatDispozitie.h"
 #include "benefits/pages/ui/PaginaBeneficiu.h"
 #include "casemodel/ui/TAdaugaDocumentScanat.h"
 #include "configuration/ui/PaginaImportPersoane.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
+#include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
 #include "exchange/ui/FereastraImportPersoane.h"
 #include "exchange/ui/TFRM_Export_PresAsJ.h"
@@ -33,6 +35,9 @@ void LeagaModulele()
     CadreRapoarte.ExportTotal = [](QWidget *owner) -> QWidget * { return new TFRM_ExportTotal(owner); };
     InregistreazaCadrePresAsJ(CadreRapoarte);
     FabricaImportPersoane = [] { return new TConfigFrame_ConfigurariSpeciale_ImportPersoane; };
+    paginibeneficii::TiparesteDuplicatDispozitie = [](QWidget *parinte, int id_dispozitie, const QString &cale) {
+        TiparesteDuplicatulDispozitiei(id_dispozitie, parinte, cale);
+    };
     DeschideFisaPersonalaDinDispozitii = [](QWidget *parinte, int id_persoana) {
         int id = id_persoana;
         return FerestrePersoane.FisaPersonala && FerestrePersoane.FisaPersonala(parinte, id_persoana, id);

@@ -1,12 +1,18 @@
 #include "decisions/DocumenteDispozitii.h"
 
+#include "benefits/calculation/TListaDosareLoco.h"
 #include "casemodel/UAsistentaInput_Semnaturi.h"
+#include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/URelatiaCuRegistrii.h"
 #include "core/util/WinUtil.h"
 #include "datamodel/TCache.h"
 #include "decisions/TexteDispozitie.h"
 
+#include <QDir>
+#include <QStringList>
 #include <algorithm>
+#include <tuple>
 
 using namespace UStructuriDate;
 
@@ -105,6 +111,182 @@ QString TitluDispozitiiLuna(TDateTime DataDocumente)
     const QDate q = DataDocumente.ToDate();
     return QStringLiteral("Dispozitiile primarului pentru luna ") + QLatin1String(NumeLuniRo[q.month() - 1]) +
            QLatin1Char(' ') + QString::number(q.year());
+}
+
+
+TLocatieCompleta &LocatieDispozitiiPDF()
+{
+    static TLocatieCompleta l = [] {
+        TLocatieCompleta t;
+        t.Compune(RadacinaRegistri::UtilizatorCurent, QStringLiteral("\\Software\\Vexo\\Velor\\LocatieDispozitii"));
+        return t;
+    }();
+    return l;
+}
+
+namespace {
+
+const char *DenumireFel(TFelDispozitie fel)
+{
+    switch (fel) {
+    case fdAcordare: return "acordare";
+    case fdSuspendare: return "suspendare";
+    case fdModificare: return "modificare";
+    case fdRepunere: return "repunere in plata";
+    case fdRepunereSiModificare: return "repunere in plata cu modificare";
+    case fdIncetare: return "incetare";
+    case fdNeacordare: return "neacordare";
+    case fdRespingere: break;
+    }
+    return "respingere";
+}
+
+// "nr. 120", "nr. 120 - 122", or each number when they do not follow each other
+QString Numere(const TListaSortata &l)
+{
+    QStringList n;
+    bool consecutive = true;
+    for (size_t i = 0; i < l.size(); ++i) {
+        n << l[i]->NrDispozitieInregistrataACUM;
+        if (i > 0 && l[i]->NrDispozitieInregistrataACUM.toInt() != l[i - 1]->NrDispozitieInregistrataACUM.toInt() + 1)
+            consecutive = false;
+    }
+    if (n.size() > 1 && consecutive)
+        return QStringLiteral("nr. ") + n.first() + QStringLiteral(" - ") + n.last();
+    return QStringLiteral("nr. ") + n.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString RezumatDispozitii(const TListaDosare &Lista, const QString &CalePdf)
+{
+    QStringList randuri;
+    int total = 0;
+    TDateTime data;
+    for (const TDescriereFel &f : FeluriDispozitie()) {
+        const TListaSortata &l = Lista.Lista(f.Lista);
+        if (l.empty())
+            continue;
+        total += int(l.size());
+        data = l.front()->DataIntocmiriiAcum;
+        randuri << QStringLiteral(" - %1: %2 (%3)").arg(QLatin1String(DenumireFel(f.Fel))).arg(l.size()).arg(Numere(l));
+    }
+    if (total == 0)
+        return QStringLiteral("Nu a fost emisa nicio dispozitie.");
+    const QString zi = GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(data);
+    QString t = total == 1 ? QStringLiteral("A fost emisa si salvata o dispozitie, datata %1:").arg(zi)
+                           : QStringLiteral("Au fost emise si salvate %1 dispozitii, datate %2:").arg(total).arg(zi);
+    t += QLatin1Char('\n') + randuri.join(QLatin1Char('\n'));
+    if (!CalePdf.isEmpty())
+        t += QStringLiteral("\n\nFisierul PDF cu dispozitiile: ") + QDir::toNativeSeparators(CalePdf);
+    return t;
+}
+
+namespace {
+
+bool Emisa(const TDISPOZITIA_PRIMARULUI &r) { return r.STARE != stare::Asteptare; }
+
+auto Ordine(const TDISPOZITIA_PRIMARULUI &r)
+{
+    return std::make_tuple(r.DATA_INTOCMIRII, r.NR_INREGISTRARE_INT, r.ID_DISPOZITIE);
+}
+
+} // namespace
+
+int UltimaDispozitieADosarului(int id_dosar)
+{
+    const TDISPOZITIA_PRIMARULUI *ultima = nullptr;
+    const auto dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista();
+    dispozitii.PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &r) {
+        if (r.ID_DOSAR == id_dosar && Emisa(r) && (!ultima || Ordine(*ultima) < Ordine(r)))
+            ultima = &r;
+    });
+    return ultima ? ultima->ID_DISPOZITIE : -1;
+}
+
+std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
+{
+    TListaCuDosare &ld = *Cache->ListaCuDosare;
+    TListaDISPOZITIA_PRIMARULUI::PtrRand r;
+    if (!ld.ListaDISPOZITIA_PRIMARULUI.GetDISPOZITIA_PRIMARULUI(ID_DISPOZITIE, r))
+        throw EroareAplicatie(QStringLiteral("Dispozitia nu mai exista (a fost stearsa intre timp?)."));
+    const TDescriereFel *fel = nullptr;
+    for (const TDescriereFel &f : FeluriDispozitie())
+        if (r->STARE == QLatin1String(f.Stare))
+            fel = &f;
+    if (!fel)
+        throw EroareAplicatie(QStringLiteral("Dispozitia nr. %1 nu a fost emisa inca.").arg(r->NR_INREGISTRARE));
+    TListaDOSARE::PtrRand dosar;
+    if (!ld.ListaDOSARE.GetDOSARE(r->ID_DOSAR, dosar))
+        throw EroareAplicatie(QStringLiteral("Dosarul dispozitiei nr. %1 nu mai exista.").arg(r->NR_INREGISTRARE));
+    TListaPERSOANE::PtrRand titular;
+    if (!Cache->ListaPERSOANE->GetPERSOANE(dosar->ID_PERSOANA, titular))
+        throw EroareAplicatie(QStringLiteral("Titularul dispozitiei nr. %1 nu mai exista.").arg(r->NR_INREGISTRARE));
+
+    auto d = std::make_unique<TDuplicatDispozitie>();
+    TDosar &D = d->Dosar;
+    D.id_dosar = dosar->ID_DOSAR;
+    D.NrDosar = dosar->NR_DOSAR;
+    D.DataDosar = dosar->DATA_DOSAR;
+    D.TipDosar_INT = r->TIP_DOSAR;
+    D.id_persoana = dosar->ID_PERSOANA;
+    D.NumeSiPrenume = titular->NUME + QLatin1Char(' ') + titular->PRENUME;
+    D.CNP = titular->CNP;
+    D.AdresaTituar = titular->Adresa;
+    D.cerere_nr = r->NR_CERERE;
+    D.cerere_data = r->DATA_CERERE;
+    D.CuantumAjutor_CalculatCurent = r->CUANTUM_AJUTOR;
+    D.NrDispozitieInregistrataACUM = r->NR_INREGISTRARE;
+    D.DataIntocmiriiAcum = r->DATA_INTOCMIRII;
+    D.DataStartAplicareAcum = r->DATA_START_ACORDARE;
+    // the amount before it: the case file's decision issued just before this one
+    const TDISPOZITIA_PRIMARULUI *anterioara = nullptr;
+    const auto dispozitii = ld.ListaDISPOZITIA_PRIMARULUI.Lista();
+    dispozitii.PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &a) {
+        if (a.ID_DOSAR == r->ID_DOSAR && Emisa(a) && Ordine(a) < Ordine(*r) &&
+            (!anterioara || Ordine(*anterioara) < Ordine(a)))
+            anterioara = &a;
+    });
+    if (anterioara)
+        D.CuantumAjutor_Anterior = anterioara->CUANTUM_AJUTOR;
+    TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
+    if (ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(r->ID_FISA_CALCUL, fisa))
+        D.NrOre_CalculatCurent = UProceduriCalcul::SumaCumSePastreaza(fisa->NR_ORE_MUNCA_CALCULAT);
+    // the family as the decisions run counts it
+    TInfoPersoane &ip = *Cache->InfoPersoane;
+    int copii = 0, intretinuti = 0;
+    bool partener = false;
+    ip.ListaCOPIII_SOLICITANTULUI->Lista().PentruFiecare(
+        [&](const TCOPIII_SOLICITANTULUI &c) { copii += c.ID_PERSOANA == D.id_persoana; });
+    ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
+        [&](const TPERSOANE_IN_INTRETINERE &i) { intretinuti += i.ID_PERSOANA == D.id_persoana; });
+    ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &p) {
+        partener = partener || (p.ID_PERSOANA == D.id_persoana && !p.D1_NUME.isEmpty());
+    });
+    D.NrPersoaneDintreCareCopii = copii;
+    D.NrPersoane = 1 + (partener ? 1 : 0) + intretinuti + copii;
+
+    // dated and signed as it was issued
+    TDateGeneraleDispozitii G = DateGeneraleDispozitii(r->DATA_INTOCMIRII);
+    if (!r->NUME_PRIMAR.isEmpty())
+        G.Primar = r->NUME_PRIMAR;
+    if (!r->DATA_START_ACORDARE.IsZero())
+        G.DataStart = r->DATA_START_ACORDARE;
+    d->Antet = AntetDispozitii(r->DATA_INTOCMIRII);
+    if (!r->NUME_PRIMAR.isEmpty())
+        d->Antet.functionar1 = r->NUME_PRIMAR;
+    if (!r->SEMNATURA2_NUME.isEmpty()) {
+        d->Antet.functie2 = r->SEMNATURA2_FUNCTIE;
+        d->Antet.functionar2 = r->SEMNATURA2_NUME;
+    }
+    d->Dispozitie = {fel->Fel,
+                     &D,
+                     Subtitlu(fel->Fel, D, false),
+                     Text1(fel->Fel, D, G),
+                     text2(fel->Fel, D, G, false),
+                     r->NR_INREGISTRARE,
+                     GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(r->DATA_INTOCMIRII)};
+    return d;
 }
 
 } // namespace UHelper_DispozitiaPrimarului_N

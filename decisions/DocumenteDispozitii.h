@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class TLocatieCompleta;
 
 namespace UHelper_DispozitiaPrimarului_N {
 
@@ -44,5 +47,26 @@ QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocument
 QString TitluDispozitie(const TDispozitieCompusa &d);
 // "Dispozitiile primarului pentru luna martie 2024"
 QString TitluDispozitiiLuna(TDateTime DataDocumente);
+
+// The folder where the clerk's workbench writes the decisions' PDF, remembered per user.
+TLocatieCompleta &LocatieDispozitiiPDF();
+
+// The closing words of a save: how many decisions of each kind, their numbers and date, and the
+// PDF that holds them (none named when `CalePdf` is empty).
+QString RezumatDispozitii(const TListaDosare &Lista, const QString &CalePdf);
+
+// A saved decision composed again as it was issued: its kind, number, date, amount and signatories;
+// the holder and the family as they stand today.
+struct TDuplicatDispozitie
+{
+    TAntetDispozitii Antet;
+    TDosar Dosar;
+    TDispozitieCompusa Dispozitie;
+};
+// Raises when the decision is gone or was never issued.
+std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE);
+
+// The latest decision issued for a case file; -1 when there is none.
+int UltimaDispozitieADosarului(int id_dosar);
 
 } // namespace UHelper_DispozitiaPrimarului_N

@@ -68,6 +68,14 @@ private:
     int m_n = 0;
 };
 
+// Why a calculated right has nothing to pay: its amount, or for VMG its hours of community work.
+QString MotivNepozitiv(const TDosar &D)
+{
+    if (D.CuantumAjutor_CalculatCurent <= Currency())
+        return QStringLiteral("Cuantumul calculat al ajutorului este 0");
+    return QStringLiteral("Numarul de ore de munca calculat este 0");
+}
+
 // Something of each key, in a table indexed by the key while the keys stay dense enough for one (they are
 // numbered by a generator), else in a dictionary.
 template <class T>
@@ -599,6 +607,11 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
             lipsa.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta valabila de la finante"));
         D.ElementeLipsaLaDosar = lipsa.Text();
         D.MotivSuspendare_Incetare.clear();
+        if (D.fid_fisa_calcul_max != -1 && !pozitiv) {
+            // a refusal prints its reason
+            lipsa.Adauga(MotivNepozitiv(D));
+            D.MotivSuspendare_Incetare = lipsa.Text();
+        }
         if (D.fid_fisa_calcul_max == -1)
             Adauga(TLista::Nefinalizate, D);
         else if (!D.ElementeLipsaLaDosar.isEmpty())
@@ -613,8 +626,13 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
     const bool inPlata = D.StadiuVechi == QLatin1String("P");
     const bool suspendat = D.StadiuVechi == QLatin1String("S");
     if (inPlata || suspendat) {
-        if (cuAnchete && !D.AreAncheteInTermen)
+        if (cuAnchete && !D.AreAncheteInTermen) {
             lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+            // the inquiry suspends the right too: the clerk and the decision name it
+            motiv.Adauga(D.AreAnchete
+                             ? QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!")
+                             : QStringLiteral("Dosarul nu are anchete sociale inregistrate"));
+        }
         if (D.DataAdeverintaForteleDeMunca < LimitaFortaMunca)
             motiv.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la fortele de munca"));
         if (D.DataAdeverintaFinante < LimitaFinante)
@@ -623,25 +641,29 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
         D.MotivSuspendare_Incetare = motiv.Text();
         const bool lipsuri = !lipsa.Gol() || !motiv.Gol();
         if (inPlata) {
-            if (lipsuri)
+            if (lipsuri) {
                 Adauga(TLista::Suspendare, D);
-            else if (!pozitiv)
+            } else if (!pozitiv) {
+                D.MotivSuspendare_Incetare = MotivNepozitiv(D);
                 Adauga(TLista::Incetare, D);
-            else if (D.NrOre_CalculatCurent != D.NrOre_Anterior ||
-                     D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior)
+            } else if (D.NrOre_CalculatCurent != D.NrOre_Anterior ||
+                       D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior) {
                 Adauga(TLista::Modificare, D);
-            else
+            } else {
                 Adauga(TLista::Istoric, D);
+            }
             return;
         }
         if (lipsuri)
             return;   // stays suspended: nothing is decided this month
-        if (D.CuantumAjutor_CalculatCurent > Currency())
+        if (D.CuantumAjutor_CalculatCurent > Currency()) {
             Adauga(D.CuantumAjutor_CalculatCurent == D.CuantumAjutor_Anterior ? TLista::RepunereInPlata
                                                                                : TLista::RepunereInPlataSiModificare,
                    D);
-        else
+        } else {
+            D.MotivSuspendare_Incetare = MotivNepozitiv(D);
             Adauga(TLista::Incetare, D);
+        }
         return;
     }
 

@@ -153,10 +153,14 @@ std::vector<OptiuneMeniu> OptiuniMeniu(const DescrierePagina &d, TipNod nod, con
         Adauga(m, {O("Tipareste duplicat ancheta (documentul initial)"), O("-"), AnchetaGoala[0], AnchetaGoala[1]});
         break;
     case TipNod::Fisa:
-        if (prescolari)
+        if (prescolari) {
             m.push_back(O("Tipareste fisa calcul (document explicativ, neoficial)"));
-        else
+        } else {
             MeniuFisa(m, d, Complet, Scanat);
+            // the mayor's decision issued on the sheet; the electricity supplement gets none
+            if (d.Pagina != Fel::SuplimentEnergie)
+                Adauga(m, {O("-"), O("Tipareste duplicat dispozitie")});
+        }
         break;
     }
     return m;

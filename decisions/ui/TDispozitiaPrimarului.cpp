@@ -6,6 +6,7 @@
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "decisions/DocumenteDispozitii.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -206,14 +207,18 @@ void TDispozitiaPrimarului::ConstruiesteTab(int tab)
                 [this](int rand) { AfiseazaErorile([this, rand] { VT_NoiNefinalizateDblClick(rand); }); });
     if (tab == TabIstoric) {
         vedere->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(vedere, &QWidget::customContextMenuRequested, this, [this, vedere](const QPoint &p) {
+        connect(vedere, &QWidget::customContextMenuRequested, this, [this, vedere, lista](const QPoint &p) {
+            const QModelIndex i = vedere->indexAt(p);
+            const int rand = i.isValid() ? lista->Model().RandLaPozitia(i.row()) : -1;
             QMenu meniu(vedere);
             const char *comenzi[] = {"Tipareste duplicat dispozitie", "Suspendare drept ajutor",
                                      "Reinstituire dosar in plata", "Incetare acordare"};
             for (int i = 0; i < 4; ++i)
                 meniu.addAction(QString::fromLatin1(comenzi[i]))->setData(i);
-            if (QAction *a = meniu.exec(vedere->viewport()->mapToGlobal(p)))
-                MeniuIstoric(a->data().toInt());
+            if (QAction *a = meniu.exec(vedere->viewport()->mapToGlobal(p))) {
+                const int comanda = a->data().toInt();
+                AfiseazaErorile([this, comanda, rand] { MeniuIstoric(comanda, rand); });
+            }
         });
     }
     RzPageControl1->addTab(pagina, QString::fromLatin1(d.Titlu));
@@ -310,9 +315,22 @@ void TDispozitiaPrimarului::VT_NoiNefinalizateDblClick(int rand)
         InitializareForm(PentruLuna, LocatieSalvare, nullptr, nullptr, nullptr);
 }
 
-void TDispozitiaPrimarului::MeniuIstoric(int comanda)
+void TDispozitiaPrimarului::MeniuIstoric(int comanda, int rand)
 {
     switch (comanda) {
+    case 0: {
+        const auto &randuri = m_randuri[TabIstoric];
+        if (rand < 0 || size_t(rand) >= randuri.size()) {
+            ShowMessage(QStringLiteral("Selectati din lista dosarul a carui dispozitie doriti sa o tipariti."));
+            break;
+        }
+        const int id = UltimaDispozitieADosarului(randuri[size_t(rand)]->id_dosar);
+        if (id < 0)
+            ShowMessage(QStringLiteral("Pentru dosarul selectat nu a fost emisa inca nicio dispozitie."));
+        else
+            TiparesteDuplicatulDispozitiei(id, this);
+        break;
+    }
     case 1:
         MessageDlg(QStringLiteral("Suspendare drept - doar pentru dosarele care sunt propuse pentru suspendare si "
                                   "pentru cele din istoric"),

@@ -43,8 +43,9 @@ public:
     // 0 all, 1 VMG, 2 emergency, 3 funeral, 4 ASF, 5 heating, 6 kindergarten, 7 energy.
     void FiltreazaAsteptare(int ce);
     void VT_NoiNefinalizateDblClick(int rand);
-    // The history list's context menu: 0 duplicate, 1 suspension, 2 reinstatement, 3 cessation.
-    void MeniuIstoric(int comanda);
+    // The history list's context menu on row `rand` (-1: none): 0 the latest decision of its case file
+    // again, 1 suspension, 2 reinstatement, 3 cessation (these three only explain).
+    void MeniuIstoric(int comanda, int rand = -1);
 
     int PentruLuna = 0;
     QString LocatieSalvare;

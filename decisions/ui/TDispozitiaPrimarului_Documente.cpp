@@ -1,6 +1,8 @@
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 
+#include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
@@ -9,12 +11,16 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/report/Output.h"
 #include "platform/ui/UKebEditors.h"
 #include "reports/ui/IesireRaport.h"
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,6 +29,21 @@ using namespace UHelper_DispozitiaPrimarului_N;
 namespace {
 
 const QDate DataGoala(1900, 1, 1);
+
+constexpr int Latime = 461;
+constexpr int Inaltime = 310;
+constexpr int InaltimeCuDosar = 344;   // the clerk's folder row
+
+// A name beside an earlier save's file of the same day: it keeps the decisions it holds.
+QString FisierNou(const QString &dosar, const QString &nume)
+{
+    QString cale = dosar + QLatin1Char('/') + nume;
+    const QString baza = nume.left(nume.lastIndexOf(QLatin1Char('.')));
+    const QString extensie = nume.mid(nume.lastIndexOf(QLatin1Char('.')));
+    for (int i = 2; QFile::exists(cale); ++i)
+        cale = dosar + QLatin1Char('/') + baza + QStringLiteral("_%1").arg(i) + extensie;
+    return cale;
+}
 
 QLabel *Eticheta(QWidget *parinte, const char *nume, const QString &text, const QRect &loc)
 {
@@ -38,7 +59,7 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
 {
     setObjectName(QStringLiteral("DispozitiaPrimarului_Documente"));
     setWindowTitle(QStringLiteral("Generare dispozitii"));
-    setFixedSize(461, 310);
+    setFixedSize(Latime, Inaltime);
 
     Label1 = Eticheta(this, "Label1",
                       QStringLiteral("ATENTIE!!!\nContinuand aceasta procedura, programul va genera automat "
@@ -74,13 +95,33 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
     DataDocumente->setSpecialValueText(QStringLiteral(" "));
     DataDocumente->setGeometry(230, 224, 150, 24);
 
+    Label4 = Eticheta(this, "Label4", QStringLiteral("Dosarul pentru PDF:"), QRect(40, 260, 126, 22));
+    LocatiePDF = new QLineEdit(this);
+    LocatiePDF->setObjectName(QStringLiteral("LocatiePDF"));
+    LocatiePDF->setGeometry(170, 258, 210, 24);
+    AlegeLocatia = new QPushButton(QStringLiteral("..."), this);
+    AlegeLocatia->setObjectName(QStringLiteral("AlegeLocatia"));
+    AlegeLocatia->setGeometry(384, 258, 30, 24);
+    for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(LocatiePDF),
+                       static_cast<QWidget *>(AlegeLocatia)})
+        w->hide();
+    AlegeDosarul = [](QWidget *parinte, const QString &inceput) {
+        return QFileDialog::getExistingDirectory(parinte, QStringLiteral("Dosarul in care se scriu dispozitiile"),
+                                                 inceput);
+    };
+    connect(AlegeLocatia, &QPushButton::clicked, this, [this] {
+        const QString ales = AlegeDosarul ? AlegeDosarul(this, LocatiePDF->text()) : QString();
+        if (!ales.isEmpty())
+            LocatiePDF->setText(QDir::toNativeSeparators(ales));
+    });
+
     RzBitBtn1 = new QPushButton(QStringLiteral("Genereaza"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setDefault(true);
-    RzBitBtn1->setGeometry(150, 270, 100, 28);
     RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    RzBitBtn2->setGeometry(260, 270, 100, 28);
+    RzBitBtn1->setGeometry(150, Inaltime - 40, 100, 28);
+    RzBitBtn2->setGeometry(260, Inaltime - 40, 100, 28);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
 
@@ -102,6 +143,50 @@ void TDispozitiaPrimarului_Documente::InitializareForm(db::Query *Q1, db::Query 
     Q2_Loco = Q2;
     Q3_Loco = Q3;
     ListaDosareN = Lista;
+    // the monthly closing brings its folder and its transaction; the clerk chooses where the PDF goes
+    m_alFunctionarului = !(Q1 && Q2 && Q3) && LocatieSalvare.isEmpty();
+    for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(LocatiePDF),
+                       static_cast<QWidget *>(AlegeLocatia)})
+        w->setVisible(m_alFunctionarului);
+    const int inaltime = m_alFunctionarului ? InaltimeCuDosar : Inaltime;
+    setFixedSize(Latime, inaltime);
+    RzBitBtn1->move(RzBitBtn1->x(), inaltime - 40);
+    RzBitBtn2->move(RzBitBtn2->x(), inaltime - 40);
+    if (m_alFunctionarului && LocatiePDF->text().isEmpty()) {
+        try {
+            LocatiePDF->setText(LocatieDispozitiiPDF().Citeste());
+        } catch (const EroareAplicatie &) {
+            // nothing remembered that can be read: the clerk chooses
+        }
+    }
+}
+
+bool TDispozitiaPrimarului_Documente::PregatesteDosarulPDF()
+{
+    QString dosar = LocatiePDF->text().trimmed();
+    if (dosar.isEmpty() && AlegeDosarul) {
+        dosar = AlegeDosarul(this, QString()).trimmed();
+        LocatiePDF->setText(QDir::toNativeSeparators(dosar));
+    }
+    const QString nimic = QStringLiteral("Nu a fost emisa si nu a fost salvata nicio dispozitie.");
+    if (dosar.isEmpty()) {
+        MessageDlg(QStringLiteral("Nu ati ales dosarul in care se scrie fisierul PDF al dispozitiilor.\n") + nimic,
+                   TipMesaj::Eroare, {ButonMesaj::Ok});
+        return false;
+    }
+    dosar = QDir::fromNativeSeparators(dosar);
+    if (!QDir().mkpath(dosar + QStringLiteral("/Dispozitii/Comasate"))) {
+        MessageDlg(QStringLiteral("Nu pot crea dosarul \"%1\".\n").arg(QDir::toNativeSeparators(dosar)) + nimic,
+                   TipMesaj::Eroare, {ButonMesaj::Ok});
+        return false;
+    }
+    try {
+        LocatieDispozitiiPDF().Scrie(QDir::toNativeSeparators(dosar));
+    } catch (const EroareAplicatie &) {
+        // not remembered: the clerk chooses again next time
+    }
+    LocatieSalvare = dosar;
+    return true;
 }
 
 int TDispozitiaPrimarului_Documente::NumarPrimDocument() const
@@ -131,6 +216,8 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
         MessageDlg(QStringLiteral("Nu ati specificat data generarii!"), TipMesaj::Eroare, {ButonMesaj::Ok});
         return;
     }
+    if (m_alFunctionarului && !PregatesteDosarulPDF())
+        return;
     TipDocumentEmis = tdeToate;
     const TDateTime data = DataDocumenteAleasa();
     GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, false, true);
@@ -139,6 +226,8 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
         GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, true, true);
     else if (!CoadaPublicare.Goala())
         CoadaPublicare.Publica(TSetariPublicare::DinConfigurare());   // our own transaction is committed
+    if (m_alFunctionarului)
+        MessageDlg(RezumatDispozitii(*ListaDosareN, CaleFisierPDF), TipMesaj::Informatie, {ButonMesaj::Ok});
     accept();
 }
 
@@ -175,18 +264,52 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     });
 
     const QString numeComasat = QStringLiteral("Dispozitii_") + ymd + QStringLiteral(".PDF");
+    const QString comasate = LocatieSalvarePDF + QStringLiteral("/Dispozitii/Comasate");
     if (!AscundDatele_GDPR) {
-        salvare.Salveaza(Q1, Q2, Q3);
-        if (!LocatieSalvarePDF.isEmpty()) {
+        CaleFisierPDF.clear();
+        if (LocatieSalvarePDF.isEmpty()) {
+            salvare.Salveaza(Q1, Q2, Q3);
+        } else if (Q1 && Q2 && Q3) {
+            salvare.Salveaza(Q1, Q2, Q3);
             ArataPrevizualizareRaport(raport.Raport, this);
-            QDir().mkpath(LocatieSalvarePDF + QStringLiteral("/Dispozitii/Comasate"));
+            QDir().mkpath(comasate);
             // the print file holds addresses and CNPs: it stays on this computer
-            raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/Dispozitii/Comasate/") + numeComasat,
-                                     numeComasat, ymd, TitluDispozitiiLuna(data), nullptr);
+            CaleFisierPDF = comasate + QLatin1Char('/') + numeComasat;
+            raport.PublicaDocumentul(CaleFisierPDF, numeComasat, ymd, TitluDispozitiiLuna(data), nullptr);
+        } else {
+            // the save commits at once: the file is written first and taken back when the save fails, so
+            // that no decision is saved without its document and no document stands for unsaved decisions
+            QDir().mkpath(comasate);
+            const QString cale = FisierNou(comasate, numeComasat);
+            raport.Raport.title = TitluDispozitiiLuna(data);
+            report::WritePdf(raport.Raport, cale);
+            try {
+                salvare.Salveaza(Q1, Q2, Q3);
+            } catch (...) {
+                QFile::remove(cale);
+                throw;
+            }
+            CaleFisierPDF = cale;
+            ArataPrevizualizareRaport(raport.Raport, this);
         }
     } else if (formatWeb != QLatin1String("1")) {
         QDir().mkpath(LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine"));
         raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine/") + numeComasat, numeComasat,
                                  ymd, TitluDispozitiiLuna(data), &CoadaPublicare);
     }
+}
+
+void TiparesteDuplicatulDispozitiei(int ID_DISPOZITIE, QWidget *parinte, const QString &CalePdf)
+{
+    const auto d = DuplicatDispozitie(ID_DISPOZITIE);
+    TDispozitiaPrimarului_Documente_Raport raport;
+    raport.IncarcaSiglele();
+    raport.ScrieAntet(d->Antet);
+    raport.AdaugaDispozitie(d->Dispozitie);
+    raport.Raport.title = QStringLiteral("Dispozitia nr. %1 din %2").arg(d->Dispozitie.nr_dispozitie,
+                                                                         d->Dispozitie.data_dispozitie);
+    if (CalePdf.isEmpty())
+        ArataPrevizualizareRaport(raport.Raport, parinte);
+    else
+        report::WritePdf(raport.Raport, CalePdf);
 }

@@ -4,9 +4,11 @@
 #include "decisions/PublicareDispozitii.h"
 
 #include <QDialog>
+#include <functional>
 
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class TKebNumEdit;
@@ -48,6 +50,12 @@ public:
     TTipDocumentEmis TipDocumentEmis = tdeNimic;
     // The web files written in the caller's transaction, waiting for its commit.
     TCoadaPublicare CoadaPublicare;
+    // The print file written by the last generation; empty when none was.
+    QString CaleFisierPDF;
+    // The clerk's folder dialog: the folder chosen, empty when cancelled. Tests replace it.
+    std::function<QString(QWidget *parinte, const QString &inceput)> AlegeDosarul;
+    // Opened from the clerk's workbench: the decisions' PDF goes to a folder the clerk chooses.
+    bool AlFunctionarului() const { return m_alFunctionarului; }
 
     QLabel *Label1;
     QLabel *Label2;
@@ -56,12 +64,22 @@ public:
     QDateEdit *DataDocumente;
     QPushButton *RzBitBtn1;
     QPushButton *RzBitBtn2;
+    QLabel *Label4;
+    QLineEdit *LocatiePDF;
+    QPushButton *AlegeLocatia;
 
 private:
+    // The clerk's folder, chosen now when none is; false (and nothing done) when there is none to write to.
+    bool PregatesteDosarulPDF();
+
     db::Query *Q1_Loco = nullptr;
     db::Query *Q2_Loco = nullptr;
     db::Query *Q3_Loco = nullptr;
     UHelper_DispozitiaPrimarului_N::TListaDosare *ListaDosareN = nullptr;
     QString LocatieSalvarePDF;
     QTimer *m_clipire;
+    bool m_alFunctionarului = false;
 };
+
+// Shows a saved decision again with its number and date; with a path, writes its PDF there instead.
+void TiparesteDuplicatulDispozitiei(int ID_DISPOZITIE, QWidget *parinte, const QString &CalePdf = {});

@@ -217,12 +217,22 @@ TEST_F(PaginaDocumente, ScanRowsSwitchAsSoonAsAScanIsTaken)
     EXPECT_TRUE(dupa.contains(QStringLiteral("Rescaneaza cererea")));
     EXPECT_TRUE(dupa.contains(QStringLiteral("Tipareste duplicat cerere")));
 
-    // the VMG page prints the picture on one page; the funeral page has no such print
+    // the VMG, emergency and funeral pages print the picture alone on one page, not the application form
     alege(*p, TipNod::Cerere, QStringLiteral("Tipareste duplicat cerere"));
-    EXPECT_TRUE(QFile::exists(p->CalePdf));
-    auto i = pagina<TUFramePagina_L416_AjutorulDeInmormantare>();
-    alege(*i, TipNod::Cerere, QStringLiteral("Tipareste duplicat cerere"));
-    EXPECT_EQ(mesaje.Inregistrator.Texte().value(0), QStringLiteral("Optiune neimplementata"));
+    const QStringList vmg = PdfPages(p->CalePdf);
+    ASSERT_EQ(vmg.size(), 1);
+    EXPECT_TRUE(vmg[0].trimmed().isEmpty()) << vmg[0].toStdString();
+    std::vector<std::unique_ptr<PaginaBeneficiu>> altele;
+    altele.push_back(pagina<TUFramePagina_L416_AjutorulDeUrgenta>());
+    altele.push_back(pagina<TUFramePagina_L416_AjutorulDeInmormantare>());
+    for (auto &a : altele) {
+        QFile::remove(a->CalePdf);
+        alege(*a, TipNod::Cerere, QStringLiteral("Tipareste duplicat cerere"));
+        const QStringList pagini = PdfPages(a->CalePdf);
+        ASSERT_EQ(pagini.size(), 1) << a->metaObject()->className();
+        EXPECT_TRUE(pagini[0].trimmed().isEmpty()) << pagini[0].toStdString();
+    }
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
     TDocumentScanat::InstaleazaAlegereFisier({});
 }
 

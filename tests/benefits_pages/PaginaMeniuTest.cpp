@@ -61,16 +61,17 @@ QStringList Texte(const std::vector<OptiuneMeniu> &m)
 TEST(PaginaDescriere, SheetMenusDifferByPage)
 {
     const QString grup;
+    const QStringList dispozitie{"-", "Tipareste duplicat dispozitie"};
     EXPECT_EQ(Texte(OptiuniMeniu(*DescriereaTipului(1), TipNod::Fisa, grup, true, false)),
               (QStringList{"Adauga fisa de calcul la dosar|2", "Sterge fisa de calcul selectata|0", "-",
-                           "Scaneza fisa calcul", "Tipareste duplicat fisa calcul"}));
+                           "Scaneza fisa calcul", "Tipareste duplicat fisa calcul"} + dispozitie));
     EXPECT_EQ(Texte(OptiuniMeniu(*DescriereaTipului(2), TipNod::Fisa, grup, false, true)),
               (QStringList{"Adauga fisa de calcul la dosar|2", "Sterge fisa de calcul selectata|0", "-",
                            "Tipareste duplicat fisa calcul", "Rescaneaza fisa calcul", "-",
-                           "Tipareste fisa de calcul standard (fara informatii)"}));
+                           "Tipareste fisa de calcul standard (fara informatii)"} + dispozitie));
     EXPECT_EQ(Texte(OptiuniMeniu(*DescriereaTipului(3), TipNod::Fisa, grup, false, false)),
               (QStringList{"Adauga fisa de calcul la dosar|2", "Sterge fisa de calcul selectata|0", "-",
-                           "Scaneza fisa calcul"}));
+                           "Scaneza fisa calcul"} + dispozitie));
     // the allowance page's add row has no icon
     EXPECT_EQ(Texte(OptiuniMeniu(*DescriereaTipului(4), TipNod::Fisa, grup, true, false)).value(0),
               QStringLiteral("Adauga fisa de calcul la dosar"));
@@ -78,7 +79,13 @@ TEST(PaginaDescriere, SheetMenusDifferByPage)
               QStringLiteral("Adauga fisa de calcul la dosar|2"));
     EXPECT_EQ(Texte(OptiuniMeniu(*DescriereaTipului(6), TipNod::Fisa, grup, false, true)),
               (QStringList{"Adauga fisa de calcul la dosar|2", "Sterge fisa de calcul selectata|0",
-                           "Tipareste duplicat fisa calcul", "-", "Rescaneaza fisa calcul"}));
+                           "Tipareste duplicat fisa calcul", "-", "Rescaneaza fisa calcul"} + dispozitie));
+    // every case type that receives decisions reprints its sheet's; the electricity supplement receives none
+    for (int tip : {4, 5, 100})
+        EXPECT_EQ(Texte(OptiuniMeniu(*DescriereaTipului(tip), TipNod::Fisa, grup, true, false)).last(),
+                  dispozitie.last())
+            << tip;
+    EXPECT_FALSE(Texte(OptiuniMeniu(*DescriereaTipului(200), TipNod::Fisa, grup, true, false)).contains(dispozitie.last()));
 }
 
 TEST(PaginaDescriere, IncompleteDataGatesOnlyTheVmgEditingRows)

@@ -2,9 +2,14 @@
 
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
+#include "platform/report/Output.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/UKebEditors.h"
+#include "tests/platform/report/PdfText.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -143,16 +148,79 @@ TEST_F(BancDispozitii, CompletingANewFileRerunsTheWholeMonth)
     EXPECT_EQ(b.Lista(4).Model().rowCount(), 1);
 }
 
-TEST_F(BancDispozitii, HistoryMenuOnlyExplains)
+TEST_F(BancDispozitii, HistoryMenuExplainsWhatItDoesNotDo)
 {
     TDispozitiaPrimarului b;
     for (int c = 0; c < 4; ++c)
         b.MeniuIstoric(c);
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
-              (QStringList{"Suspendare drept - doar pentru dosarele care sunt propuse pentru suspendare si pentru cele "
+              (QStringList{"Selectati din lista dosarul a carui dispozitie doriti sa o tipariti.",
+                           "Suspendare drept - doar pentru dosarele care sunt propuse pentru suspendare si pentru cele "
                            "din istoric",
                            "Repunere dosar in plata (pentru dosarele suspendate)",
                            "Incetare ajutor pentru dosarele din istoric si pentru cele propuse pentru incetare!!!"}));
+}
+
+// The clerk's whole road: the save writes and previews the decisions and says what it did; next month the
+// history list prints a decision again.
+TEST_F(BancDispozitii, TheClerksSavePrintsTheDecisionsAndTheHistoryPrintsOneAgain)
+{
+    treiAcordariDouaSuspendari();
+    ArataFereastraModala = [this](QDialog &d) {
+        ferestre << d.metaObject()->className();
+        auto *documente = qobject_cast<TDispozitiaPrimarului_Documente *>(&d);
+        if (!documente)
+            return int(QDialog::Rejected);
+        documente->findChild<QLineEdit *>(QStringLiteral("LocatiePDF"))->setText(folder.path());
+        documente->NrPrimDocument->SetFaraZecimale(120);
+        documente->findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
+        return documente->result();
+    };
+    TDispozitiaPrimarului b;
+    faraRecalculare(b);
+    b.InitializareForm(3, QString(), nullptr, nullptr, nullptr);
+    b.RzBitBtn9->click();
+    EXPECT_EQ(b.result(), QDialog::Accepted);
+    EXPECT_EQ(decizii(), 5);
+    EXPECT_EQ(previzualizari, 1);
+    const QString comasat = folder.path() + "/Dispozitii/Comasate/Dispozitii_2024-3-31.PDF";
+    EXPECT_EQ(PdfPages(comasat).size(), 5);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Au fost emise si salvate 5 dispozitii"));
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].endsWith(QDir::toNativeSeparators(comasat)));
+
+    // the granted rights are in payment, unchanged: on the history tab
+    QString tiparit;
+    ArataPrevizualizareRaport = [&](const report::Report &r, QWidget *) {
+        const QString cale = folder.path() + "/istoric.pdf";
+        report::WritePdf(r, cale);
+        tiparit = PdfPages(cale).join('\n');
+    };
+    TDispozitiaPrimarului c;
+    faraRecalculare(c);
+    c.InitializareForm(4, QString(), nullptr, nullptr, nullptr);
+    const QStringList nume = coloana(c, 9, 0);
+    const int rand = int(nume.indexOf("Nou1 X"));
+    ASSERT_GE(rand, 0) << nume.join('|').toStdString();
+    c.MeniuIstoric(0, rand);
+    EXPECT_TRUE(tiparit.contains("Nr. 121")) << tiparit.toStdString();
+    EXPECT_TRUE(tiparit.contains("Din 31.03.2024"));
+    EXPECT_TRUE(tiparit.contains("6000101000001"));
+}
+
+// Why a case file is suspended or ended: the reason the classification found, the inquiry included.
+TEST_F(BancDispozitii, TheReasonColumnsNameWhatTheClassificationFound)
+{
+    treiAcordariDouaSuspendari();
+    const int p = persoana(QStringLiteral("Zero"), QStringLiteral("Z"), QStringLiteral("1800101000007"));
+    complet(p, 4, "P", 50, Lei(0), Lei(0), Lei(80), Lei(0));
+    TDispozitiaPrimarului b;
+    faraRecalculare(b);
+    b.InitializareForm(3, QString(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(b.Lista(3).Model().headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "Motiv incetare");
+    EXPECT_EQ(coloana(b, 1, 4), (QStringList{"Dosarul nu are anchete sociale inregistrate",
+                                             "Dosarul nu are anchete sociale inregistrate"}));
+    EXPECT_EQ(coloana(b, 3, 5), QStringList{"Cuantumul calculat al ajutorului este 0"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "reports/ui/IesireRaport.h"
 
 #include <QDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace testdecizii {
@@ -20,6 +21,9 @@ protected:
     {
         BazaDecizii::SetUp();
         ASSERT_TRUE(folder.isValid());
+        // the clerk's remembered folder lands here, not in the user's settings
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
         semnaturi();
         TCONFIGURARE &c = Cache->Configurari->CONFIGURARE;
         c.RANG = 4;
@@ -65,6 +69,7 @@ protected:
     int64_t decizii() { return numar(QStringLiteral("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE <> 'ASTEPTARE'")); }
 
     MesajeInregistrate mesaje;
+    QTemporaryDir setari;
     QTemporaryDir folder;
     int previzualizari = 0;
 };

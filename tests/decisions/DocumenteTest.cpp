@@ -5,9 +5,14 @@
 #include "tests/platform/net/LocalHttpServer.h"
 #include "tests/platform/report/PdfText.h"
 
+#include "core/util/EroareAplicatie.h"
+#include "core/util/URelatiaCuRegistrii.h"
+#include "decisions/DocumenteDispozitii.h"
+
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace testdecizii {
@@ -20,6 +25,7 @@ protected:
                                                                  const QString &locatie = {})
     {
         auto f = std::make_unique<TDispozitiaPrimarului_Documente>();
+        f->AlegeDosarul = [](QWidget *, const QString &) { return QString(); };   // no dialog in a test
         f->LocatieSalvare = locatie;
         f->SeteazaDataDocumente(Zi(2024, 3, 31));
         if (cuInterogari)
@@ -61,6 +67,7 @@ TEST_F(Documente, FirstNumberIsOneAfterTheLargestSaved)
     EXPECT_EQ(fereastra(*L, false)->NumarPrimDocument(), 1) << "no decision yet";
 
     auto f = fereastra(*L, false);
+    f->LocatiePDF->setText(folder.path());
     f->NrPrimDocument->SetFaraZecimale(120);
     f->RzBitBtn1Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
@@ -68,21 +75,150 @@ TEST_F(Documente, FirstNumberIsOneAfterTheLargestSaved)
     EXPECT_EQ(fereastra(*L2, false)->NumarPrimDocument(), 125);
 }
 
-TEST_F(Documente, ClerkPathNumbersAndSavesWithoutAnyFile)
+TEST_F(Documente, ClerkPathWritesThePdfIntoTheChosenFolderAndSaysWhatItSaved)
 {
     treiAcordariDouaSuspendari();
     auto L = ruleaza();
     auto f = fereastra(*L, false);
+    ASSERT_TRUE(f->AlFunctionarului());
+    auto *locatie = f->findChild<QLineEdit *>(QStringLiteral("LocatiePDF"));
+    ASSERT_TRUE(locatie && locatie->isVisibleTo(f.get()));
+    EXPECT_TRUE(locatie->text().isEmpty()) << "nothing remembered yet";
+    locatie->setText(QDir::toNativeSeparators(folder.path()));
     f->NrPrimDocument->SetFaraZecimale(120);
     A->Activeaza();
     f->RzBitBtn1->click();
-    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(numere(*L), (QStringList{"120", "121", "122", "123", "124"}));
     EXPECT_EQ(decizii(), 5) << "committed by the window's own transaction";
-    EXPECT_EQ(previzualizari, 0);
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_EQ(previzualizari, 1);
+    EXPECT_EQ(f->CaleFisierPDF, comasat());
+    const QStringList pagini = PdfPages(comasat());
+    ASSERT_EQ(pagini.size(), 5);
+    EXPECT_TRUE(pagini[0].contains("Nr. 120"));
+    EXPECT_TRUE(pagini[4].contains("Nr. 124"));
+    EXPECT_TRUE(pagini[1].contains("6000101000001")) << "the print variant keeps the CNP";
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Au fost emise si salvate 5 dispozitii, datate 31.03.2024:\n"
+                          " - acordare: 3 (nr. 120 - 122)\n"
+                          " - suspendare: 2 (nr. 123 - 124)\n\n"
+                          "Fisierul PDF cu dispozitiile: " + QDir::toNativeSeparators(comasat())});
     EXPECT_TRUE(f->CoadaPublicare.Goala());
+
+    // the folder is remembered for the next save, whose file of the same day keeps the first one
+    auto g = fereastra(*L, false);
+    EXPECT_EQ(g->LocatiePDF->text(), QDir::toNativeSeparators(folder.path()));
+    EXPECT_EQ(LocatieDispozitiiPDF().Citeste(), QDir::toNativeSeparators(folder.path()));
+    const int pp = persoana(QStringLiteral("Alt"), QStringLiteral("Z"), QStringLiteral("1800101000009"));
+    complet(pp, 1, "A", 40, Lei(200), Lei(10));
+    auto L2 = ruleaza();
+    auto h = fereastra(*L2, false);
+    h->RzBitBtn1->click();
+    EXPECT_EQ(h->result(), QDialog::Accepted);
+    EXPECT_EQ(h->CaleFisierPDF, folder.path() + "/Dispozitii/Comasate/Dispozitii_2024-3-31_2.PDF");
+    EXPECT_EQ(PdfPages(comasat()).size(), 5);
+    EXPECT_TRUE(PdfPages(h->CaleFisierPDF).value(0).contains("Nr. 125"));
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last().section('\n', 0, 1),
+              "A fost emisa si salvata o dispozitie, datata 31.03.2024:\n - acordare: 1 (nr. 125)");
+}
+
+TEST_F(Documente, WithoutAFolderToWriteToTheClerkSavesNothing)
+{
+    treiAcordariDouaSuspendari();
+    auto L = ruleaza();
+    auto f = fereastra(*L, false);
+    QStringList intrebari;
+    QString raspuns;
+    f->AlegeDosarul = [&](QWidget *, const QString &) {
+        intrebari << "ales";
+        return raspuns;
+    };
+    f->RzBitBtn1->click();
+    EXPECT_EQ(intrebari.size(), 1) << "an empty folder is asked for";
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Nu ati ales dosarul in care se scrie fisierul PDF al dispozitiilor.\n"
+                          "Nu a fost emisa si nu a fost salvata nicio dispozitie."});
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_EQ(previzualizari, 0);
+
+    // a folder that cannot be made: a file stands where it would go
+    QFile blocaj(folder.path() + "/blocat");
+    ASSERT_TRUE(blocaj.open(QIODevice::WriteOnly));
+    blocaj.close();
+    f->LocatiePDF->setText(folder.path() + "/blocat");
+    f->RzBitBtn1->click();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().last().startsWith("Nu pot crea dosarul"));
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(decizii(), 0);
+
+    // chosen in the dialog: then everything is done
+    f->LocatiePDF->clear();
+    raspuns = folder.path();
+    f->RzBitBtn1->click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(decizii(), 5);
+    EXPECT_EQ(PdfPages(comasat()).size(), 5);
+}
+
+TEST_F(Documente, AFailedSaveTakesItsPdfBack)
+{
+    treiAcordariDouaSuspendari();
+    auto L = ruleaza();
+    // deleted on another workstation after the run
+    const int sters = L->ListaDosareInAsteptare().front()->id_dosar;
+    const QString unde = QStringLiteral("WHERE ID_DOSAR = %1").arg(sters);
+    for (const char *t : {"DISPOZITIA_PRIMARULUI", "LISTA_FISE_CALCUL_DOSAR", "ANCHETE_SOCIALE_DOSAR", "CERERI_DOSAR",
+                          "DOSARE"})
+        A->Sterge(QLatin1String(t), QStringLiteral("DELETE FROM %1 ").arg(QLatin1String(t)) + unde);
+    auto f = fereastra(*L, false);
+    f->LocatiePDF->setText(folder.path());
+    f->RzBitBtn1->click();
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Dispozitiile nu au fost salvate"))
+        << mesaje.Inregistrator.Texte()[0].toStdString();
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_FALSE(QFile::exists(comasat())) << "no document stands for decisions not saved";
+    EXPECT_TRUE(f->CaleFisierPDF.isEmpty());
+    EXPECT_EQ(previzualizari, 0);
+}
+
+TEST_F(Documente, ASavedDecisionPrintsAgainWithItsNumberAndDate)
+{
+    treiAcordariDouaSuspendari();
+    auto L = ruleaza();
+    auto f = fereastra(*L, false);
+    f->LocatiePDF->setText(folder.path());
+    f->NrPrimDocument->SetFaraZecimale(120);
+    f->RzBitBtn1->click();
+    ASSERT_EQ(decizii(), 5);
+    const TDosar *femeie = L->ListaDosareInAsteptare()[1];
+    const TDosar *suspendat = L->ListaDosareSuspendare()[1];
+
+    const QString cale = folder.path() + "/duplicat.pdf";
+    const int acordare = UltimaDispozitieADosarului(femeie->id_dosar);
+    ASSERT_GT(acordare, 0);
+    TiparesteDuplicatulDispozitiei(acordare, nullptr, cale);
+    const QStringList pagini = PdfPages(cale);
+    ASSERT_EQ(pagini.size(), 1);
+    const QString original = PdfPages(comasat())[1];
+    EXPECT_EQ(pagini[0], original) << "the duplicate is the page issued";
+
+    TiparesteDuplicatulDispozitiei(UltimaDispozitieADosarului(suspendat->id_dosar), nullptr, cale);
+    const QString s = PdfPages(cale).join('\n');
+    EXPECT_TRUE(s.contains("Nr. 124")) << s.toStdString();
+    EXPECT_TRUE(s.contains("Din 31.03.2024"));
+    EXPECT_TRUE(s.contains("se suspenda"));
+    EXPECT_TRUE(s.contains("Incepand cu data de 01.04.2024"));
+
+    EXPECT_EQ(UltimaDispozitieADosarului(-5), -1);
+    try {
+        TiparesteDuplicatulDispozitiei(-5, nullptr, cale);
+        ADD_FAILURE() << "a decision that does not exist was printed";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Dispozitia nu mai exista (a fost stearsa intre timp?)."));
+    }
 }
 
 TEST_F(Documente, MissingNumberOrDateKeepsTheWindowOpen)
@@ -107,6 +243,7 @@ TEST_F(Documente, UnknownRankStopsBeforeAnythingIsSaved)
     auto L = ruleaza();
     Cache->Configurari->CONFIGURARE.RANG = 7;   // in memory only
     auto f = fereastra(*L, false);
+    f->LocatiePDF->setText(folder.path());
     f->RzBitBtn1->click();
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu cunosc rangul localitatii principale!!!"});
     EXPECT_NE(f->result(), QDialog::Accepted);

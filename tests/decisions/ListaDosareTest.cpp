@@ -112,6 +112,11 @@ TEST_F(ListaDosareTest, EveryCaseFileLandsInTheListItsStageAndFileCallFor)
     });
     caz("Incetat", TLista::Completa, [&](int p, int nr) { return complet(p, 1, "I", nr, Lei(300), Lei(10)); });
     caz("Neacordat", TLista::Completa, [&](int p, int nr) { return complet(p, 1, "N", nr, Lei(300), Lei(10)); });
+    caz("FaraAncheteInPlata", TLista::Suspendare, [&](int p, int nr) {
+        const int d = dosar(p, 1, "P", nr, Lei(300), Lei(10));
+        fisa(d, cerere(d), Lei(300), Lei(10));
+        return d;
+    });
 
     auto L = ruleaza(3, 2024);
     EXPECT_EQ(L->Nr(TLista::Completa), static_cast<int>(cazuri.size()));
@@ -122,7 +127,21 @@ TEST_F(ListaDosareTest, EveryCaseFileLandsInTheListItsStageAndFileCallFor)
     TDosar *d = nullptr;
     ASSERT_TRUE(L->GetDosarSuspendare(cazuri[6].id, d));
     EXPECT_EQ(d->ElementeLipsaLaDosar, AncheteInTermen);
-    EXPECT_EQ(d->MotivSuspendare_Incetare, QString());
+    // every suspension, cessation and refusal names the reason it was found, the inquiry included
+    const QString sumaZero = QStringLiteral("Cuantumul calculat al ajutorului este 0");
+    const QString oreZero = QStringLiteral("Numarul de ore de munca calculat este 0");
+    const std::pair<const char *, QString> motive[] = {
+        {"SumaZero", sumaZero},         {"VmgFaraOreNou", oreZero}, {"VmgFaraOreInPlata", oreZero},
+        {"AnchetaVeche", AncheteInTermen}, {"SuspendatZero", sumaZero},
+        {"FaraAncheteInPlata", QStringLiteral("Dosarul nu are anchete sociale inregistrate")},
+        {"AnchetaLaLimita", QString()}, {"VmgNou", QString()}};
+    for (const auto &[nume, motiv] : motive) {
+        const auto c = std::find_if(cazuri.begin(), cazuri.end(), [&](const Caz &x) { return x.nume == std::string(nume); });
+        ASSERT_NE(c, cazuri.end()) << nume;
+        TDosar *r = nullptr;
+        ASSERT_TRUE(L->GetDosar(c->lista, c->id, r)) << nume;
+        EXPECT_EQ(r->MotivSuspendare_Incetare, motiv) << nume;
+    }
     ASSERT_TRUE(L->GetDosarInAsteptare(cazuri[3].id, d));
     EXPECT_TRUE(d->VIZIBIL);
     EXPECT_EQ(d->cerere_nr, QStringLiteral("1/2024"));

@@ -10,6 +10,7 @@
 #include "benefits/documents/ui/TAnchetaSociala_L416_VMG.h"
 #include "benefits/documents/ui/TCerere_L416_VMG.h"
 #include "benefits/documents/ui/TVizualizarePozitiiIncomplete.h"
+#include "benefits/pages/DuplicatDispozitie.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
@@ -68,7 +69,8 @@ void PaginaBeneficiu::Executa(const QString &o, const Nod &N)
 {
     const Fel p = Descriere.Pagina;
     const bool urgenta = p == Fel::Urgenta;
-    const bool faraActiune = urgenta || p == Fel::Inmormantare;
+    // the VMG family prints an application's scan as its duplicate
+    const bool duplicatScanat = p == Fel::VMG || urgenta || p == Fel::Inmormantare;
     auto este = [&o](const char *t) { return o == QLatin1String(t); };
 
     if (este("-"))
@@ -102,11 +104,8 @@ void PaginaBeneficiu::Executa(const QString &o, const Nod &N)
     if (N.Cerere && este("Tipareste duplicat cerere (original)"))
         return TiparesteCererea(*N.Cerere);
     if (N.Cerere && este("Tipareste duplicat cerere")) {
-        if (p == Fel::VMG)
+        if (duplicatScanat)
             return TiparesteImagineaScanata(*N.Cerere);
-        // these pages have no picture print of their own
-        if (faraActiune)
-            return ShowMessage(QStringLiteral("Optiune neimplementata"));
         return TiparesteCererea(*N.Cerere);
     }
     // inquiries
@@ -145,6 +144,8 @@ void PaginaBeneficiu::Executa(const QString &o, const Nod &N)
         return StergeFisa(*N.Fisa);
     if (urgenta && este("Tipareste fisa de calcul standard (fara informatii)"))
         return TiparesteFisaGoala();
+    if (N.Fisa && este("Tipareste duplicat dispozitie"))
+        return TiparesteDispozitiaFisei(N.Fisa->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL, this, CalePdf);
     OptiuneNecunoscuta(o);
 }
 

@@ -1,0 +1,103 @@
+// A decision issued on a calculation sheet printed again from its benefit page, as the program wires
+// the pages to the decisions' printing.
+#include "FixturaPagina.h"
+
+#include "benefits/pages/DuplicatDispozitie.h"
+#include "core/app/Legaturi.h"
+#include "core/app/UListaPersoane.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/LoginGlobals.h"
+#include "casemodel/UAsistentaInput_DocumentScanat.h"
+#include "datamodel/TCache.h"
+#include "personfile/TipuriFise.h"
+
+namespace testpagini {
+namespace {
+
+using namespace paginibeneficii;
+
+class DuplicatDispozitie : public FixturaPagina
+{
+protected:
+    void SetUp() override
+    {
+        FixturaPagina::SetUp();
+        IdUtilizatorLogat = -1;
+        semneaza(QStringLiteral("Dispozitia primarului"), QStringLiteral("Primar"), QStringLiteral("Ion Primarul"));
+        TCONFIGURARE &c = Cache->Configurari->CONFIGURARE;
+        c.RANG = 4;
+        c.DENUMIRE_UNITATE = QStringLiteral("Vlad");
+        scrie([&](db::Query &q) { c.FaUpdate(q); });
+    }
+    void TearDown() override
+    {
+        // what the wiring set, as it was
+        for (int k : {1, 2, 3, 4, 5, 6, 7, 100, 200})
+            FabricaPaginiDosar::Inregistreaza(k, nullptr);
+        UAsistentaInput::TDocumentScanat::InstaleazaAlegereFisier({});
+        FerestrePersoane = {};
+        TiparesteDuplicatDispozitie = nullptr;
+        FixturaPagina::TearDown();
+    }
+
+    // The case file saved with one sheet, and a granting decision numbered 57 issued on it.
+    int dispozitieEmisa()
+    {
+        adaugaCerere(*dosar, QStringLiteral("C1"), Zi(2024, 1, 5));
+        adaugaFisa(*dosar, Zi(2024, 1, 20))->LISTA_FISE_CALCUL_DOSAR->CUANTUM_AJUTOR = Bani(31250);
+        salveaza(*m);
+        const int fisa = dosar->ListaFiseCalcul->GetItem(0)->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL;
+        EXPECT_GT(fisa, 0);
+        auto r = std::make_shared<TDISPOZITIA_PRIMARULUI>();
+        r->InitializarePozitieNoua();
+        r->ID_FISA_CALCUL = fisa;
+        r->ID_DOSAR = dosar->DOSARE->ID_DOSAR;
+        r->TIP_DOSAR = 1;
+        r->STARE = QStringLiteral("ACORDARE");
+        r->NR_INREGISTRARE = QStringLiteral("57");
+        r->NR_INREGISTRARE_INT = 57;
+        r->DATA_INTOCMIRII = Zi(2024, 3, 31);
+        r->DATA_START_APLICARE = Zi(2024, 3, 31);
+        r->DATA_START_ACORDARE = Zi(2024, 4, 1);
+        r->NR_CERERE = QStringLiteral("C1");
+        r->DATA_CERERE = Zi(2024, 1, 5);
+        r->CUANTUM_AJUTOR = Bani(31250);
+        r->NUME_PRIMAR = QStringLiteral("Ion Primarul");
+        scrie([&](db::Query &q) { Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.FaInsert(r, q); });
+        return fisa;
+    }
+};
+
+TEST_F(DuplicatDispozitie, TheSheetsDecisionPrintsAgainThroughTheProgramsWiring)
+{
+    const int fisa = dispozitieEmisa();
+    ASSERT_GT(UltimaDispozitieAFisei(fisa), 0);
+    LeagaModulele();
+    ASSERT_TRUE(TiparesteDuplicatDispozitie) << "the wiring leaves the pages without the decisions' printing";
+
+    auto p = pagina<TUFramePagina_F416_VMG>();
+    p->ListaDeInformatiiEsteCorecta = true;
+    EXPECT_TRUE(meniu(*p, TipNod::Fisa).contains(QStringLiteral("Tipareste duplicat dispozitie")));
+    alege(*p, TipNod::Fisa, QStringLiteral("Tipareste duplicat dispozitie"));
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    const QStringList pagini = PdfPages(p->CalePdf);
+    ASSERT_EQ(pagini.size(), 1);
+    EXPECT_TRUE(pagini[0].contains("Nr. 57")) << pagini[0].toStdString();
+    EXPECT_TRUE(pagini[0].contains("Din 31.03.2024"));
+    EXPECT_TRUE(pagini[0].contains("Popescu"));
+    EXPECT_TRUE(pagini[0].contains("312,50"));
+}
+
+TEST_F(DuplicatDispozitie, ASheetWithoutADecisionSaysSo)
+{
+    adaugaFisa(*dosar, Zi(2024, 1, 20));   // not saved: no decision can rest on it
+    LeagaModulele();
+    auto p = pagina<TUFramePagina_L416_AjutorulDeUrgenta>();
+    alege(*p, TipNod::Fisa, QStringLiteral("Tipareste duplicat dispozitie"));
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Pe aceasta fisa de calcul nu a fost emisa inca nicio dispozitie."});
+    EXPECT_FALSE(QFile::exists(p->CalePdf));
+}
+
+} // namespace
+} // namespace testpagini
