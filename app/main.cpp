@@ -11,6 +11,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/MesajeFereastra.h"
+#include "platform/ui/RotitaDoarCuFocus.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION_TEXT));
     InstaleazaLimbaRomana();
+    RotitaDoarCuFocus::Instaleaza();
 
     MesajeFereastra mesaje;
     InstaleazaServiciuMesaje(&mesaje);

@@ -105,11 +105,18 @@ void TInchidereLuna::FormCreate()
     MaximizeazaForma(this);
     const QDate azi = QDate::currentDate();
     RzComboBox1->setCurrentIndex(azi.month());
-    RzComboBox2->setCurrentIndex(azi.year() - (PrimulAn - 1));
+    // the months closed are those of the program's working year, whatever the computer's calendar says
+    const int anLucru = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    int indexAn = RzComboBox2->findText(QString::number(anLucru));
+    if (indexAn <= 0) {
+        RzComboBox2->addItem(QString::number(anLucru));
+        indexAn = RzComboBox2->count() - 1;
+    }
+    RzComboBox2->setCurrentIndex(indexAn);
     const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
     int primaDeschisa = 0;
     for (int m = 1; m <= 12; ++m) {
-        const bool inchisa = TListaLUNI_INCHISE::EsteInchisa(ultima, azi.year(), m);
+        const bool inchisa = TListaLUNI_INCHISE::EsteInchisa(ultima, anLucru, m);
         LuniAnCurent[size_t(m - 1)]->setText(NumeLunaMajuscula(m) + (inchisa ? QStringLiteral(" - Luna inchisa")
                                                                             : QStringLiteral(" - Luna deschisa")));
         if (!inchisa && primaDeschisa == 0)

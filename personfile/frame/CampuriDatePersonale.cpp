@@ -17,8 +17,6 @@ Coloana T(const char *n, QString Row::*m) { return Col(n, m); }
 template <class Row>
 Coloana I(const char *n, int Row::*m) { return Col(n, m); }
 
-const QString Selectati = QStringLiteral("   ---== Selectati ==---");
-
 } // namespace
 
 const std::vector<Grup> &Grupuri()
@@ -223,46 +221,41 @@ const Camp *CautaCamp(const QString &control)
 
 QStringList Elemente(const QString &control)
 {
-    const QString s = Selectati;
-    static const QStringList situatieScolara{s, "Fara studii", "Studii generale (10 clase)", "Studii medii",
-                                             "Studii superioare"};
-    static const QStringList altaAsistenta{s, "Nu", "Da, din Romania", "Da, din alte tari"};
-    static const QStringList inStrainatate{s, "Da", "Nu"};
-    static const QStringList statTara{"UE", "Non UE"};
-    static const QStringList nuDa{"Nu", "Da"};
-    if (control == QLatin1String("A1TipBuletin") || control == QLatin1String("D1TipBuletin"))
+    using namespace ListeCoduriPersoana;
+    auto este = [&control](std::initializer_list<const char *> nume) {
+        for (const char *n : nume)
+            if (control == QLatin1String(n))
+                return true;
+        return false;
+    };
+    if (este({"A1TipBuletin", "D1TipBuletin"}))
         return TipuriActIdentitate();
-    if (control == QLatin1String("A3ResedintaAfara") || control == QLatin1String("D3ResedintaAfara"))
-        return nuDa;
-    if (control == QLatin1String("A3TipStat") || control == QLatin1String("D3TipStat"))
-        return statTara;
-    if (control == QLatin1String("A4StareCivila"))
-        return {s, "Necasatorit(a)", "Casatorit(a)", "Divortat(a)", "Vaduv(a)", "Despartit(a) in fapt",
-                "Uniune consensuala", "Altele"};
-    if (control == QLatin1String("A5SituatiaScolara") || control == QLatin1String("D4SituatiaScolara"))
-        return situatieScolara;
-    if (control == QLatin1String("A6Cetatenie"))
-        return {s, "Romana", "UE", "Non UE"};
-    if (control == QLatin1String("A7GradDizabilitate"))
-        return {s, "NU", "DA"};
-    if (control == QLatin1String("D8GradDizabilitate"))
-        return {s, "Da", "Nu"};
-    if (control == QLatin1String("BBeneficiazaDeAltaAsistenta") ||
-        control == QLatin1String("D5BeneficiazaDeAltaAsistenta"))
-        return altaAsistenta;
-    if (control == QLatin1String("C1SituatiaProfesionala"))
-        return {s, "Somer(a)", "Salariat(a)", "Pensionar(a)", "Independent(a)", "Lucrator agricol",
-                "Lucrator ocazional", "Elev(a)", "Student(a)", "Altele"};
-    if (control == QLatin1String("D6SituatiaProfesionala"))
-        return {s, "Fara loc de munca", "Somer(a)", "Casnic(a)", "Salariat(a)", "Pensionar(a)", "Independent(a)",
-                "Lucrator agricol", "Lucrator ocazional", "Elev(a)", "Student(a)", "Altele"};
-    if (control == QLatin1String("C2LucreazaInAfaraTarii") || control == QLatin1String("D7LucreazaInAfaraTarii"))
-        return inStrainatate;
-    if (control == QLatin1String("InCalitateDeReprezentantAl"))
-        return {s, "In nume personal", "Familiei", "Persoanei care il imputerniceste"};
-    if (control == QLatin1String("IModPlata"))
-        return {"   ---== Selectati modul de plata ==---", "Prin mandat postal", "Prin virament bancar",
-                "Prin caseria proprie"};
+    if (este({"A3ResedintaAfara", "D3ResedintaAfara"}))
+        return NuDa();
+    if (este({"A3TipStat", "D3TipStat"}))
+        return StatutTara();
+    if (este({"A4StareCivila"}))
+        return StareCivila();
+    if (este({"A5SituatiaScolara", "D4SituatiaScolara"}))
+        return SituatieScolara();
+    if (este({"A6Cetatenie"}))
+        return Cetatenie();
+    if (este({"A7GradDizabilitate"}))
+        return GradDizabilitateSolicitant();
+    if (este({"D8GradDizabilitate"}))
+        return GradDizabilitatePartener();
+    if (este({"BBeneficiazaDeAltaAsistenta", "D5BeneficiazaDeAltaAsistenta"}))
+        return AltaAsistenta();
+    if (este({"C1SituatiaProfesionala"}))
+        return SituatieProfesionalaSolicitant();
+    if (este({"D6SituatiaProfesionala"}))
+        return SituatieProfesionalaPartener();
+    if (este({"C2LucreazaInAfaraTarii", "D7LucreazaInAfaraTarii"}))
+        return LucreazaInStrainatate();
+    if (este({"InCalitateDeReprezentantAl"}))
+        return CalitateSolicitant();
+    if (este({"IModPlata"}))
+        return ModPlata();
     return {};
 }
 
@@ -329,18 +322,6 @@ void Normalizeaza(TPersoana_InFisaPersonala &m)
         p.A_CETATENIE_ROMANA = QStringLiteral("D");
         p.A_CETATENIE_UE = QStringLiteral("N");
     }
-}
-
-const QStringList &TipuriActIdentitate()
-{
-    static const QStringList t{"BI", "CI", "CIP", "P", "PST", "DI", "PSTL", "CIN", "CR"};
-    return t;
-}
-
-int IndexTipActIdentitate(const QString &cod)
-{
-    const int i = TipuriActIdentitate().indexOf(cod);
-    return i < 0 ? 1 : i;
 }
 
 QString TextActIdentitate(const TPERSOANE &p)

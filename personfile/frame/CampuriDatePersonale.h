@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datamodel/DescriereTabela.h"
+#include "datamodel/ListeCoduriPersoana.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,9 +95,8 @@ UStructuriDate::RandBaza &RandModel(UAsistentaInput::TPersoana_InFisaPersonala &
 // The stored values the frame shows differently, set right in the model when it loads.
 void Normalizeaza(UAsistentaInput::TPersoana_InFisaPersonala &m);
 
-// The nine identity-document codes; an unknown code (the empty one too) stands for "CI".
-const QStringList &TipuriActIdentitate();
-int IndexTipActIdentitate(const QString &cod);
+using ListeCoduriPersoana::IndexTipActIdentitate;
+using ListeCoduriPersoana::TipuriActIdentitate;
 
 // The identity header's second line.
 QString TextActIdentitate(const UStructuriDate::TPERSOANE &p);

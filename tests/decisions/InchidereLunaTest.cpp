@@ -127,10 +127,13 @@ protected:
     bool renuntaLaDocumente = false;
 };
 
-TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheYear)
+TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheWorkingYear)
 {
+    // the working year, not the computer's, is the one being closed
     const int an = QDate::currentDate().year();
-    lunaInchisa(an * 100 + 2);
+    const int anLucru = an - 2;
+    Cache->Configurari->CONFIGURARE.AN_CURENT = anLucru;
+    lunaInchisa(anLucru * 100 + 2);
     TInchidereLuna f;
     EXPECT_EQ(f.windowTitle(), "Operatiune de inchidere a lunii");
     EXPECT_EQ(f.findChild<QLabel *>("Label4")->text(), "Ianuarie - Luna inchisa");
@@ -140,8 +143,13 @@ TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheYear)
     EXPECT_EQ(f.RzComboBox1->currentIndex(), 3) << "the first open month";
     EXPECT_EQ(f.RzComboBox2->itemText(1), "2018");
     EXPECT_EQ(f.RzComboBox2->itemText(f.RzComboBox2->count() - 1), QString::number(an + 1));
-    EXPECT_EQ(f.RzComboBox2->currentText(), QString::number(an));
+    EXPECT_EQ(f.RzComboBox2->currentText(), QString::number(anLucru));
     EXPECT_FALSE(f.RzEdit1->isEnabled());
+
+    // a working year the list does not hold is added rather than silently replaced
+    Cache->Configurari->CONFIGURARE.AN_CURENT = 2016;
+    TInchidereLuna g;
+    EXPECT_EQ(g.RzComboBox2->currentText(), "2016");
 }
 
 TEST_F(InchidereLuna, ChecksStopTheRunBeforeAnythingStarts)

@@ -1,5 +1,7 @@
 #include "BlocuriFormular.h"
 #include "MachetaCerereParti.h"
+#include "datamodel/ListeCoduriPersoana.h"
+#include "personfile/frame/CampuriLocuinta.h"
 
 using namespace blocuriformular;
 
@@ -13,6 +15,43 @@ const QString Alte = QStringLiteral("fListaAltePersoaneMajore");
 Conditie egal(const QString &camp, int valoare)
 {
     return [camp, valoare](const report::EvalContext &c) { return Camp(c, Antet, camp) == QString::number(valoare); };
+}
+
+// One tick box per code of the list (the prompt left out), `peRand` to a row; returns the row below the last.
+double BifeLista(report::Band &b, double y, const QStringList &lista, const QString &camp, int peRand)
+{
+    const double latime = 190.0 / peRand;
+    for (int cod = 1; cod < lista.size(); ++cod) {
+        const int i = cod - 1;
+        Bifa(b, (i % peRand) * latime, y + (i / peRand) * 7, lista.at(cod), egal(camp, cod), latime);
+    }
+    return y + ((lista.size() - 2) / peRand + 1) * 7;
+}
+
+// A value printed as the text the person file shows for its code.
+void EtichetaCod(report::Band &b, double x, double y, double w, const QString &eticheta, const QStringList &lista,
+                 const QString &camp, double latimeValoare)
+{
+    Text(b, x, y, w, eticheta);
+    report::Cell &v = b.Text(x + w, y, latimeValoare, InaltimeRand, QString());
+    v.compute = [lista, camp](const report::EvalContext &c) {
+        bool ok = false;
+        const int cod = Camp(c, Antet, camp).toInt(&ok);
+        return ok ? ListeCoduriPersoana::Text(lista, cod) : QString();
+    };
+    v.Borders(report::Bottom).Size(8);
+}
+
+void EtichetaDizabilitate(report::Band &b, double x, double y, double w, const QString &eticheta,
+                          const QStringList &lista, const QString &camp)
+{
+    Text(b, x, y, w, eticheta);
+    report::Cell &v = b.Text(x + w, y, 10, InaltimeRand, QString());
+    v.compute = [lista, camp](const report::EvalContext &c) {
+        const QString d = Camp(c, Antet, camp);
+        return d.isEmpty() ? QString() : ListeCoduriPersoana::TextGradDizabilitate(lista, d);
+    };
+    v.Borders(report::Bottom).Size(8);
 }
 } // namespace
 
@@ -80,31 +119,24 @@ report::Page AlteDate()
     Bifa(b, 0, 7, QStringLiteral("Ajutor social"), egal(QStringLiteral("b_ajutor_social"), 1), 50);
     Bifa(b, 50, 7, QStringLiteral("Alocatie pentru sustinerea familiei"), egal(QStringLiteral("b_asf"), 1), 70);
     Bifa(b, 120, 7, QStringLiteral("Ajutor pentru incalzire"), egal(QStringLiteral("b_ajutor_incalzire"), 1), 60);
+    using namespace ListeCoduriPersoana;
     Text(b, 0, 16, 190, QStringLiteral("Starea civila:"), 9).Bold();
-    const char *stari[] = {"Casatorit(a)", "Necasatorit(a)", "Uniune consensuala", "Vaduv(a)", "Divortat(a)",
-                           "Despartit(a) in fapt", "Altele"};
-    for (int i = 0; i < 7; ++i)
-        Bifa(b, (i % 4) * 47, 23 + (i / 4) * 7, QString::fromLatin1(stari[i]), egal(QStringLiteral("StareCivila"), i + 1), 47);
+    BifeLista(b, 23, StareCivila(), QStringLiteral("StareCivila"), 4);
     Eticheta(b, 0, 37, 30, QStringLiteral("Altele:"), Antet, QStringLiteral("StareCivilaAltele"), 100);
     Text(b, 0, 45, 190, QStringLiteral("Situatia scolara:"), 9).Bold();
-    const char *scoala[] = {"fara studii", "generale", "medii", "superioare"};
-    for (int i = 0; i < 4; ++i)
-        Bifa(b, i * 47, 52, QString::fromLatin1(scoala[i]), egal(QStringLiteral("StareScolara"), i + 1), 47);
+    BifeLista(b, 52, SituatieScolara(), QStringLiteral("StareScolara"), 4);
     Text(b, 0, 60, 190, QStringLiteral("C. Situatia profesionala:"), 9).Bold();
-    const char *prof[] = {"fara loc de munca", "somer", "casnic(a)", "salariat", "pensionar", "independent",
-                          "lucrator agricol", "lucrator ocazional", "elev", "student", "altele"};
-    for (int i = 0; i < 11; ++i)
-        Bifa(b, (i % 4) * 47, 67 + (i / 4) * 7, QString::fromLatin1(prof[i]),
-             egal(QStringLiteral("SituatiaProfesionala"), i + 1), 47);
+    BifeLista(b, 67, SituatieProfesionalaSolicitant(), QStringLiteral("SituatiaProfesionala"), 4);
     Eticheta(b, 0, 88, 30, QStringLiteral("Altele:"), Antet, QStringLiteral("SituatiaProfesionalaAltele"), 100);
     Eticheta(b, 0, 96, 60, QStringLiteral("Lucreaza in afara tarii, in:"), Antet, QStringLiteral("C2LucreazaInAfara_Tara"), 100);
     Eticheta(b, 0, 103, 60, QStringLiteral("A lucrat in afara tarii, in:"), Antet,
              QStringLiteral("titlular_a_lucrat_afara_tara1"), 60);
-    Eticheta(b, 0, 110, 60, QStringLiteral("Grad de dizabilitate:"), Antet, QStringLiteral("GradDizabilitate"), 10);
-    Text(b, 0, 118, 190, QStringLiteral("Solicit in calitate de:"), 9).Bold();
-    Bifa(b, 0, 125, QStringLiteral("in nume propriu"), CampBifat(Antet, QStringLiteral("Reprezentant_NumePropriu")), 50);
-    Bifa(b, 50, 125, QStringLiteral("reprezentant al familiei"), CampBifat(Antet, QStringLiteral("Reprezentant_Familiei")), 60);
-    Bifa(b, 110, 125, QStringLiteral("imputernicit"), CampBifat(Antet, QStringLiteral("Reprezentant_Imputernicit")), 50);
+    EtichetaDizabilitate(b, 0, 110, 60, QStringLiteral("Grad de dizabilitate:"), GradDizabilitateSolicitant(),
+                         QStringLiteral("GradDizabilitate"));
+    Text(b, 0, 118, 190, QStringLiteral("In calitate de reprezentant al:"), 9).Bold();
+    const char *reprezentant[] = {"Reprezentant_NumePropriu", "Reprezentant_Familiei", "Reprezentant_Imputernicit"};
+    for (int i = 0; i < 3; ++i)
+        Bifa(b, i * 63, 125, CalitateSolicitant().at(i + 1), CampBifat(Antet, QString::fromLatin1(reprezentant[i])), 63);
     Text(b, 0, 133, 190, QStringLiteral("Beneficii in plata:"), 9).Bold();
     Bifa(b, 0, 140, QStringLiteral("Ajutor social"), CampBifat(Antet, QStringLiteral("AreVMG")), 45);
     Bifa(b, 45, 140, QStringLiteral("Alocatie familie"), CampBifat(Antet, QStringLiteral("AreASF")), 45);
@@ -132,10 +164,15 @@ report::Page FamiliaSiCopiii()
     Eticheta(t, 0, 49, 30, QStringLiteral("Domiciliul:"), Antet, QStringLiteral("D2Strada"), 80);
     Eticheta(t, 115, 49, 20, QStringLiteral("Localitatea:"), Antet, QStringLiteral("D2Localitate"), 55);
     Eticheta(t, 0, 56, 30, QStringLiteral("Tara:"), Antet, QStringLiteral("D1AltaTara"), 60);
-    Eticheta(t, 100, 56, 40, QStringLiteral("Grad de dizabilitate:"), Antet, QStringLiteral("D8GradDizabilitate"), 10);
+    EtichetaDizabilitate(t, 100, 56, 40, QStringLiteral("Grad de dizabilitate:"),
+                         ListeCoduriPersoana::GradDizabilitatePartener(), QStringLiteral("D8GradDizabilitate"));
     Eticheta(t, 0, 63, 60, QStringLiteral("Numarul persoanelor adulte din familie:"), Antet,
              QStringLiteral("NrTotalPersoaneAdulte"), 15);
     Eticheta(t, 100, 63, 40, QStringLiteral("Numarul copiilor:"), Antet, QStringLiteral("NrTotalCopii"), 15);
+    EtichetaCod(t, 0, 69, 30, QStringLiteral("Situatia scolara:"), ListeCoduriPersoana::SituatieScolara(),
+                QStringLiteral("D4StareScolara"), 60);
+    EtichetaCod(t, 100, 69, 40, QStringLiteral("Situatia profesionala:"),
+                ListeCoduriPersoana::SituatieProfesionalaPartener(), QStringLiteral("D6SituatiaProfesionala"), 50);
     Text(t, 0, 75, 190, QStringLiteral("E. Date despre copiii persoanei indreptatite"), 9).Bold();
     Text(t, 0, 82, 60, QStringLiteral("Numele si prenumele"), 7).Borders(report::AllBorders);
     Text(t, 60, 82, 64, QStringLiteral("Cod numeric personal"), 7).Borders(report::AllBorders);
@@ -213,18 +250,41 @@ report::Page Locuinta()
         Bifa(b, 0, y, QString::fromLatin1(tipuri[i][0]), [F, camp](const report::EvalContext &c) {
             return Camp(c, F, camp) == u"1";
         }, 60);
-        Eticheta(b, 60, y, 25, QStringLiteral("camere:"), F,
-                 camp == u"CasaCuCurte" ? QStringLiteral("VasaCuCurteCamere") : camp + QStringLiteral("Camere"), 15);
-        Eticheta(b, 105, y, 30, QStringLiteral("suprafata (mp):"), F, camp + QStringLiteral("Suprafata"), 25);
+        const QString camere = camp == u"CasaCuCurte" ? QStringLiteral("VasaCuCurteCamere") : camp + QStringLiteral("Camere");
+        const QString suprafata = camp + QStringLiteral("Suprafata");
+        // a kind not ticked has no rooms, and a number never typed is stored as -1 or 0: all print blank
+        auto valoare = [F, camp](const QString &nume) {
+            return [F, camp, nume](const report::EvalContext &c) {
+                const QString v = Camp(c, F, nume);
+                QString cifre = v;
+                cifre.remove(u'.').replace(u',', u'.');
+                return Camp(c, F, camp) != u"1" || cifre.toDouble() <= 0 ? QString() : v;
+            };
+        };
+        Text(b, 60, y, 25, QStringLiteral("camere:"));
+        b.Text(85, y, 15, InaltimeRand, QString()).Borders(report::Bottom).Size(8).compute = valoare(camere);
+        Text(b, 105, y, 30, QStringLiteral("suprafata (mp):"));
+        b.Text(135, y, 25, InaltimeRand, QString()).Borders(report::Bottom).Size(8).compute = valoare(suprafata);
     }
-    Text(b, 0, 52, 190, QStringLiteral("Regimul juridic al locuintei"), 9).Bold();
-    Bifa(b, 0, 59, QStringLiteral("proprietate"), [F](const report::EvalContext &c) { return Camp(c, F, QStringLiteral("RegimJuridic")) == u"1"; }, 50);
-    Bifa(b, 50, 59, QStringLiteral("inchiriere"), [F](const report::EvalContext &c) { return Camp(c, F, QStringLiteral("RegimJuridic")) == u"2"; }, 50);
-    Eticheta(b, 100, 59, 20, QStringLiteral("altele:"), F, QStringLiteral("RegimJuridicAltele"), 70);
-    Text(b, 0, 67, 190, QStringLiteral("Modul de dobandire al locuintei:"), 9).Bold();
-    Bifa(b, 0, 74, QStringLiteral("cumparare"), [F](const report::EvalContext &c) { return Camp(c, F, QStringLiteral("ModDobandire")) == u"1"; }, 50);
-    Bifa(b, 50, 74, QStringLiteral("mostenire"), [F](const report::EvalContext &c) { return Camp(c, F, QStringLiteral("ModDobandire")) == u"2"; }, 50);
-    Eticheta(b, 100, 74, 20, QStringLiteral("altele:"), F, QStringLiteral("ModDobandireAltele"), 70);
+    // the person file's own buttons and texts, ticked by the code they store
+    auto grup = [&b, F](double y, const char *titlu, const char *coloana, const QString &camp, const QString &alte,
+                        std::initializer_list<double> latimi) {
+        Text(b, 0, y, 190, QString::fromLatin1(titlu), 9).Bold();
+        const CampuriLocuinta::GrupRadio &g = *CampuriLocuinta::CautaGrup(coloana);
+        double x = 0;
+        auto l = latimi.begin();
+        for (size_t i = 0; i < g.Texte.size() && l != latimi.end(); ++i, ++l) {
+            const QString cod = QString::number(g.Coduri[i]);
+            x = Bifa(b, x, y + 7, g.Texte.at(int(i)), [F, camp, cod](const report::EvalContext &c) {
+                return Camp(c, F, camp) == cod;
+            }, *l);
+        }
+        Eticheta(b, x, y + 7, 0, QString(), F, alte, 190 - x);
+    };
+    grup(52, "Regimul juridic al locuintei", "F_REGIM_JURIDIC", QStringLiteral("RegimJuridic"),
+         QStringLiteral("RegimJuridicAltele"), {45, 55, 30});
+    grup(67, "Modul de dobandire al locuintei:", "F_MOD_DOBANDIRE", QStringLiteral("ModDobandire"),
+         QStringLiteral("ModDobandireAltele"), {45, 45, 30});
     Text(b, 0, 82, 190, QStringLiteral("Modul de incalzire a locuintei:"), 9).Bold();
     Bifa(b, 0, 89, QStringLiteral("ENERGIE TERMICA"), VariabilaBifata(QStringLiteral("AreSiVreaEnergieTermica")), 45);
     Bifa(b, 45, 89, QStringLiteral("GAZE NATURALE"), VariabilaBifata(QStringLiteral("AreSiVreaGazeNaturale")), 45);
