@@ -6,6 +6,8 @@
 #include "datamodel/ContorModificari.h"
 #include "platform/db/DataModule.h"
 
+#include <algorithm>
+
 namespace {
 
 // Once per granting decision drawn up in the period, as the closing's new-rights annex selects them:
@@ -31,6 +33,35 @@ const char *const Sql =
 
 
 } // namespace
+
+std::vector<TLinieCombo> LuniBorderouPlatiNoi(const QDate &azi, int anCurent, int lunaInchisa)
+{
+    int cod = azi.year() * 100 + azi.month();
+    if (lunaInchisa > 0)
+        cod = std::max(cod, lunaInchisa % 100 == 12 ? (lunaInchisa / 100 + 1) * 100 + 1 : lunaInchisa + 1);
+    const int primulAn = std::min(anCurent > 0 ? anCurent : azi.year(), azi.year());
+    std::vector<TLinieCombo> luni;
+    for (int an = primulAn; an * 100 + 1 <= cod; ++an)
+        for (int luna = 1; luna <= 12 && an * 100 + luna <= cod; ++luna)
+            luni.push_back({luna, an});
+    return luni;
+}
+
+std::vector<TLinieCombo> LuniBorderouPlatiNoi()
+{
+    int anCurent = 0, lunaInchisa = 0;
+    {
+        UStructuriDate::TranzactieCitire tr;
+        anCurent = CitesteConfigurarePrimarie().AnCurent.value_or(0);
+        db::Query &q = *GlobalQ;
+        q.SetSQL(QStringLiteral("select max(luna) as LUNA from luni_inchise"));
+        q.Open();
+        if (!q.Eof() && !q.FieldByName(QStringLiteral("LUNA")).IsNull())
+            lunaInchisa = q.FieldByName(QStringLiteral("LUNA")).AsInteger();
+        q.Close();
+    }
+    return LuniBorderouPlatiNoi(AziRapoarte(), anCurent, lunaInchisa);
+}
 
 void PerioadaLunaAnterioara(int luna, int an, TDateTime &start, TDateTime &stop)
 {

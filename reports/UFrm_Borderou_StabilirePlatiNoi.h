@@ -3,7 +3,9 @@
 #include "core/util/TDateTime.h"
 #include "reports/DateRaportSQL.h"
 
+#include <QDate>
 #include <QList>
+#include <vector>
 
 // The register of new payment rights: one line per granting sheet drawn up in the period, with
 // the holder (through its case file), household size and housing type, read in one statement.
@@ -15,3 +17,18 @@ TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop, const Q
 
 // The period: the month before (luna, an), first and last day.
 void PerioadaLunaAnterioara(int luna, int an, TDateTime &start, TDateTime &stop);
+
+// A month of the register's choice; its rows are the grants of the month before.
+struct TLinieCombo
+{
+    int Luna = 0;
+    int An = 0;
+};
+
+// The months the register offers: from January of the working year (of today's, when earlier) to
+// the later of today's month and the month after the newest closed month (`lunaInchisa`, year ×
+// 100 + month, 0 for none), whose register lists the rights that closing granted. A town that
+// works a year behind the computer's clock still reaches its own months.
+std::vector<TLinieCombo> LuniBorderouPlatiNoi(const QDate &azi, int anCurent, int lunaInchisa);
+// The same for the database: its working year and its newest closed month, today as the frames see it.
+std::vector<TLinieCombo> LuniBorderouPlatiNoi();

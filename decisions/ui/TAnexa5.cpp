@@ -1,219 +1,10 @@
 #include "TAnexa5.h"
 
-#include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiNumerice.h"
-#include "core/util/ServiciuMesaje.h"
-#include "datamodel/ComparareRomana.h"
-#include "datamodel/TCache.h"
-#include "reports/AdresaTitular.h"
 #include "reports/ui/IesireRaport.h"
 #include "reports/ui/MachetaAnexa.h"
 
 #include <QComboBox>
-#include <QDate>
-#include <algorithm>
-
-using namespace UStructuriDate;
-
-namespace UAnexa5 {
-
-void TListaSume::Sortare()
-{
-    std::sort(Lista.begin(), Lista.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-}
-
-void TListaDosareCuElemente::Populeaza()
-{
-    Dict.clear();
-    TListaCuDosare &cd = *Cache->ListaCuDosare;
-    {
-        PauzaValidare<TListaDOSARE> p(cd.ListaDOSARE);
-        for (const auto &d : cd.ListaDOSARE.Lista()) {
-            auto e = std::make_unique<TDosarCuElemente>();
-            e->id_dosar = d->ID_DOSAR;
-            Dict[d->ID_DOSAR] = std::move(e);
-        }
-    }
-    {
-        PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p(cd.ListaDISPOZITIA_PRIMARULUI);
-        for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
-            auto it = Dict.find(z->ID_DOSAR);
-            if (it == Dict.end())
-                continue;
-            TDosarCuElemente &e = *it->second;
-            e.ListaSume.QuickAdd(z->ID_DISPOZITIE, z->CUANTUM_AJUTOR);
-            if (z->ID_DISPOZITIE > e.fid) {
-                e.fid = z->ID_DISPOZITIE;
-                e.max_dispozitie = z->NR_INREGISTRARE;
-            }
-        }
-    }
-    {
-        PauzaValidare<TListaCERERI_DOSAR> p(cd.ListaCERERI_DOSAR);
-        for (const auto &c : cd.ListaCERERI_DOSAR.Lista()) {
-            auto it = Dict.find(c->ID_DOSAR);
-            if (it != Dict.end() && c->ID_CERERE > it->second->id_cerere) {
-                it->second->id_cerere = c->ID_CERERE;
-                it->second->max_cerere = c->NR_CERERE;
-            }
-        }
-    }
-    for (auto &[id, e] : Dict) {
-        e->ListaSume.Sortare();
-        e->CuantumNou = e->ListaSume.GetPozitiaCurenta();
-    }
-}
-
-bool TListaDosareCuElemente::GetPozitie(int id_dosar, TDosarCuElemente *&ouDosarCuElemente) const
-{
-    auto it = Dict.find(id_dosar);
-    ouDosarCuElemente = it == Dict.end() ? nullptr : it->second.get();
-    return ouDosarCuElemente != nullptr;
-}
-
-namespace {
-
-bool Opreste(const QString &mesaj)
-{
-    ShowMessage(mesaj);
-    return false;
-}
-
-} // namespace
-
-bool TListaLiniiRaport::Populeaza(int Luna, int an, int CriteriuOrdonare,
-                                  const TListaDosareCuElemente &ListaDosareCuElemente)
-{
-    Dict.clear();
-    Lista.clear();
-    const int64_t primaZi = TDateTime::EncodeDate(an, Luna, 1).Days();
-    const int64_t ultimaZi = TDateTime::EncodeDate(an, Luna, QDate(an, Luna, 1).daysInMonth()).Days();
-    TListaCuDosare &cd = *Cache->ListaCuDosare;
-    TInfoPersoane &ip = *Cache->InfoPersoane;
-    TNomenclaturaAdrese &na = *Cache->NomenclaturaAdrese;
-    {
-        PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p1(cd.ListaDISPOZITIA_PRIMARULUI);
-        PauzaValidare<TListaPERSOANE> p2(*Cache->ListaPERSOANE);
-        PauzaValidare<TListaLOCALITATI> p3(na.ListaLOCALITATI);
-        PauzaValidare<TListaSTRAZI> p4(na.ListaSTRAZI);
-        PauzaValidare<TListaCODURI_POSTALE> p5(na.ListaCODURI_POSTALE);
-        PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p6(cd.ListaLISTA_FISE_CALCUL_DOSAR);
-        PauzaValidare<TListaPERSOANE_D> p7(*ip.ListaPERSOANE_D);
-        PauzaValidare<TListaPERSOANE_F> p8(*ip.ListaPERSOANE_F);
-        PauzaValidare<TListaDOSARE> p9(cd.ListaDOSARE);
-
-        for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
-            const int64_t zi = z->DATA_INTOCMIRII.Days();
-            if (z->STARE != stare::Acordare || zi < primaZi || zi > ultimaZi || z->TIP_DOSAR != tdVMG)
-                continue;
-            TListaDOSARE::PtrRand d;
-            if (!cd.ListaDOSARE.GetDOSARE(z->ID_DOSAR, d))
-                return Opreste(QStringLiteral("Am gasit neconcordante in baza de date intre istoricul dispozitiilor si "
-                                              "lista de dosare!"));
-            TListaPERSOANE::PtrRand p;
-            if (!Cache->ListaPERSOANE->GetPERSOANE(d->ID_PERSOANA, p))
-                return Opreste(QStringLiteral("Am gasit neconcordante in baza de date intre lista dosarelor si lista "
-                                              "titularilor de dosare"));
-            const AdresaTitular a = CautaAdresaTitular(*p, na);
-            if (!a.AreStrada)
-                return Opreste(QStringLiteral("Am intampinat probleme la identificarea unei strazi din adresa unui "
-                                              "titular de dosar!!!"));
-            if (!a.AreLocalitate)
-                return Opreste(QStringLiteral("Am intampinat probleme la identificarea unei localitati din adresa unui "
-                                              "titular de dosar!!!"));
-            if (!a.AreCodPostal)
-                return Opreste(QStringLiteral("Am intampinat probleme la identificarea unui cod postal din adresa unui "
-                                              "titular de dosar!!!"));
-            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
-            if (!cd.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(z->ID_FISA_CALCUL, f))
-                return Opreste(QStringLiteral("Am intampinat probleme la identificarea unei fise de calcul dintr-un "
-                                              "dosar!!!"));
-            TListaPERSOANE_F::PtrRand sf;
-            if (!ip.ListaPERSOANE_F->GetPERSOANE_F(d->ID_PERSOANA, sf))
-                return Opreste(QStringLiteral("Am intampinat probleme in identificarea partenerului pentru un titular "
-                                              "de dosar!!!"));
-            TDosarCuElemente *e = nullptr;
-            if (!ListaDosareCuElemente.GetPozitie(z->ID_DOSAR, e))
-                return Opreste(QStringLiteral("Eroare de identificare interna intre dosare!"));
-
-            auto l = std::make_unique<TLinieRaport>();
-            l->id_dosar = z->ID_DOSAR;
-            l->id_dispozitie = z->ID_DISPOZITIE;
-            l->id_persoana = p->ID_PERSOANA;
-            l->nume = p->NUME;
-            l->prenume = p->PRENUME;
-            l->cnp = p->CNP;
-            l->adresa_completa = p->Adresa;
-            l->id_strada = p->ID_STRADA;
-            l->strada = a.Strada;
-            l->nr = p->NR;
-            l->bloc = p->BL;
-            l->scara = p->SC;
-            l->etaj = p->ET;
-            l->ap = p->AP;
-            l->id_localitate = p->ID_LOCALITATE;
-            l->localitate = a.Localitate;
-            l->id_cod_postal = p->ID_COD_POSTAL;
-            l->cod_postal = a.CodPostal;
-            l->nr_membri = int(f->NR_MEMBRII.WholeLei());
-            if (sf->F_TIP_LOCUINTA == 1)
-                l->tip_locuinta = QStringLiteral("A");
-            else if (sf->F_TIP_LOCUINTA == 2)
-                l->tip_locuinta = QStringLiteral("B");
-            else
-                throw EroareAplicatie(QStringLiteral("La persoana cu CNP: %1, nu este stabilit corect tip locuinta.\n"
-                                                     "Va rugam accesati in fisa personala la sectiunea F si corectati "
-                                                     "situatia, dupa care generati din nou documentul.")
-                                          .arg(p->CNP));
-            l->nr_inregistrare_cerere = e->max_cerere;
-            l->nr_dispozitie = e->max_dispozitie;
-            l->cuantum_ajutor = e->CuantumNou;
-            l->PunDispozitie = l->PunFisaCalcul = l->PunCerere = QStringLiteral("DA");
-
-            auto it = Dict.find(l->id_dosar);
-            if (it == Dict.end()) {
-                Dict[l->id_dosar] = std::move(l);
-            } else if (it->second->id_dispozitie < l->id_dispozitie) {
-                TLinieRaport &v = *it->second;
-                v.id_dispozitie = l->id_dispozitie;
-                v.nr_inregistrare_cerere = l->nr_inregistrare_cerere;
-                v.nr_dispozitie = l->nr_dispozitie;
-                v.cuantum_ajutor = l->cuantum_ajutor;
-            }
-        }
-    }
-    Sortare(CriteriuOrdonare);
-    return true;
-}
-
-void TListaLiniiRaport::Sortare(int CriteriuOrdonare)
-{
-    Lista.clear();
-    for (auto &[id, l] : Dict)
-        Lista.push_back(l.get());
-    if (CriteriuOrdonare < 1 || CriteriuOrdonare > 3)
-        throw EroareAplicatie(QStringLiteral("Nu cunosc criteriul de ordonare \"%1\"").arg(CriteriuOrdonare));
-    std::sort(Lista.begin(), Lista.end(), [CriteriuOrdonare](const TLinieRaport *a, const TLinieRaport *b) {
-        int c = 0;
-        auto cheie = [&](const QString &x, const QString &y) {
-            if (!c)
-                c = ComparaText(x, y);
-        };
-        if (CriteriuOrdonare == 2)
-            cheie(a->adresa_completa, b->adresa_completa);
-        if (CriteriuOrdonare == 3)
-            cheie(a->cnp, b->cnp);
-        cheie(a->nume, b->nume);
-        cheie(a->prenume, b->prenume);
-        if (CriteriuOrdonare != 3)
-            cheie(a->cnp, b->cnp);
-        if (!c)
-            c = ComparaIntregi(a->id_dosar, b->id_dosar);
-        return c < 0;
-    });
-}
-
-} // namespace UAnexa5
 
 namespace {
 
@@ -264,6 +55,26 @@ macheta::Anexa MachetaAnexa5()
     return a;
 }
 
+using UAnexa5::TLinieRaport;
+
+// The rows dataset's text columns and the row fields they print.
+const std::pair<const char *, QString TLinieRaport::*> ColoaneText[] = {
+    {"Titular_Nume", &TLinieRaport::Titular_Nume},
+    {"Titular_prenume", &TLinieRaport::Titular_Prenume},
+    {"Titular_CNP", &TLinieRaport::Titular_CNP},
+    {"Adresa_Strada", &TLinieRaport::Adresa_Strada},
+    {"Adresa_Nr", &TLinieRaport::Adresa_Nr},
+    {"Adresa_Bloc", &TLinieRaport::Adresa_Bloc},
+    {"Adresa_Scara", &TLinieRaport::Adresa_Scara},
+    {"Adresa_Etaj", &TLinieRaport::Adresa_Etaj},
+    {"Adresa_Ap", &TLinieRaport::Adresa_ap},
+    {"Adresa_Localitate", &TLinieRaport::Adresa_Localitate},
+    {"Adresa_CodPostal", &TLinieRaport::Adresa_CodPostal},
+    {"NrCerere", &TLinieRaport::NrCerere},
+    {"NrDispozitie", &TLinieRaport::NrDispozitie},
+    {"TipLocuinta", &TLinieRaport::TipLocuinta},
+};
+
 } // namespace
 
 TAnexa5::TAnexa5(QWidget *parent)
@@ -294,28 +105,15 @@ bool TAnexa5::Genereaza(const QString &LocatieSalvare)
                                                                    FormaAdresa::FaraLocalitate));
     ClientDataSet2.Clear();
     int nr = 0;
-    for (const UAnexa5::TLinieRaport *l : linii.Lista) {
+    for (const TLinieRaport *l : linii.Lista) {
         ClientDataSet2.Append();
         ClientDataSet2.Set("nr_crt", ++nr);
-        ClientDataSet2.Set("Titular_Nume", l->nume);
-        ClientDataSet2.Set("Titular_prenume", l->prenume);
-        ClientDataSet2.Set("Titular_CNP", l->cnp);
-        ClientDataSet2.Set("Adresa_Strada", l->strada);
-        ClientDataSet2.Set("Adresa_Nr", l->nr);
-        ClientDataSet2.Set("Adresa_Bloc", l->bloc);
-        ClientDataSet2.Set("Adresa_Scara", l->scara);
-        ClientDataSet2.Set("Adresa_Etaj", l->etaj);
-        ClientDataSet2.Set("Adresa_Ap", l->ap);
-        ClientDataSet2.Set("Adresa_Localitate", l->localitate);
-        ClientDataSet2.Set("Adresa_CodPostal", l->cod_postal);
-        ClientDataSet2.Set("NrCopii", l->nr_membri);
-        ClientDataSet2.Set("NrCerere", l->nr_inregistrare_cerere);
-        ClientDataSet2.Set("NrDispozitie", l->nr_dispozitie);
-        ClientDataSet2.Set("CuantumLunarAlocatie", GrupConversiiNumerice::CurrToStr(l->cuantum_ajutor, 2));
-        ClientDataSet2.Set("PunDispozitie", l->PunDispozitie);
-        ClientDataSet2.Set("PunCerere", l->PunCerere);
-        ClientDataSet2.Set("PunFisaCalcul", l->PunFisaCalcul);
-        ClientDataSet2.Set("TipLocuinta", l->tip_locuinta);
+        for (const auto &[camp, text] : ColoaneText)
+            ClientDataSet2.Set(camp, l->*text);
+        ClientDataSet2.Set("NrCopii", l->NrCopii);
+        ClientDataSet2.Set("CuantumLunarAlocatie", GrupConversiiNumerice::CurrToStr(l->CuantumLunarAlocatie, 2));
+        for (const char *document : {"PunDispozitie", "PunCerere", "PunFisaCalcul"})
+            ClientDataSet2.Set(document, QStringLiteral("DA"));
     }
     return PrevizualizeazaSauScriePdf(Raport, LocatieSalvare, this);
 }

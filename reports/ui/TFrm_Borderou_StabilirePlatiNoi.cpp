@@ -3,7 +3,6 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "reports/AntetAnexa.h"
-#include "reports/UFrm_Borderou_StabilirePlatiNoi.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -94,13 +93,10 @@ void TFrm_Borderou_StabilirePlatiNoi::PopuleazaComboDelegati()
 
 void TFrm_Borderou_StabilirePlatiNoi::PopuleazaCombo()
 {
-    ListaLiniiCombo.clear();
+    ListaLiniiCombo = LuniBorderouPlatiNoi();
     RzComboBox1->clear();
-    const QDate azi = AziRapoarte();
-    for (int luna = 1; luna <= azi.month(); ++luna) {
-        ListaLiniiCombo.push_back({luna, azi.year()});
-        RzComboBox1->addItem(NumeLunaMajuscula(luna) + QStringLiteral(" - ") + QString::number(azi.year()));
-    }
+    for (const TLinieCombo &l : ListaLiniiCombo)
+        RzComboBox1->addItem(NumeLunaMajuscula(l.Luna) + QStringLiteral(" - ") + QString::number(l.An));
     RzComboBox1->setCurrentIndex(RzComboBox1->count() - 1);
 }
 
@@ -127,7 +123,7 @@ void TFrm_Borderou_StabilirePlatiNoi::RzBitBtn1Click()
     const SemnaturiRaport s = CitesteSemnaturi(QStringLiteral("Anexa 7"));
     const QString azi = GrupConversiiData::DateToTextRo(TDateTime::FromDate(AziRapoarte()));
     ScrieAntet(AlteDate, {{"LunaSelectata", NumeLunaMajuscula(l.Luna)},
-                          {"AnulCurent", QString::number(AziRapoarte().year())},
+                          {"AnulCurent", QString::number(l.An)},
                           {"Primaria", c.DenumireUnitate},
                           {"Judet", c.Judet},
                           {"CIF", c.CodFiscal},

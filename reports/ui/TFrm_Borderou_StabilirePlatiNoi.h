@@ -1,18 +1,12 @@
 #pragma once
 
 #include "CadruRaport.h"
+#include "reports/UFrm_Borderou_StabilirePlatiNoi.h"
 
 class QComboBox;
 class QLineEdit;
 
-// A month entry of the combo.
-struct TLinieCombo
-{
-    int Luna = 0;
-    int An = 0;
-};
-
-// "Documente stabilire plati drepturi noi (Anexa 7)": the register of the granting sheets of the
+// "Documente stabilire plati drepturi noi (Anexa 7)": the register of the rights granted in the
 // month before the chosen one.
 class TFrm_Borderou_StabilirePlatiNoi : public CadruRaport
 {

@@ -49,17 +49,17 @@ TEST_F(Anexa5, GrantsDrawnUpInTheMonthOneRowPerCaseFile)
     ASSERT_TRUE(populeaza(l));
     ASSERT_EQ(l.Lista.size(), 2u);
     const auto &a = *l.Lista[0];
-    EXPECT_EQ(a.nume, "Dublu");
+    EXPECT_EQ(a.Titular_Nume, "Dublu");
     EXPECT_EQ(a.id_dispozitie, zNoua);
-    EXPECT_EQ(a.nr_dispozitie, "11");
-    EXPECT_EQ(a.cuantum_ajutor, Currency::FromLei(150));
-    EXPECT_EQ(a.nr_inregistrare_cerere, "C2");
-    EXPECT_EQ(a.nr_membri, 3);
-    EXPECT_EQ(a.tip_locuinta, "A");
-    EXPECT_EQ(a.strada, "Unirii");
-    EXPECT_EQ(a.cod_postal, "330001");
-    EXPECT_EQ(l.Lista[1]->nume, "Ultima");
-    EXPECT_EQ(l.Lista[1]->tip_locuinta, "B");
+    EXPECT_EQ(a.NrDispozitie, "11");
+    EXPECT_EQ(a.CuantumLunarAlocatie, Currency::FromLei(150));
+    EXPECT_EQ(a.NrCerere, "C2");
+    EXPECT_EQ(a.NrCopii, 3);
+    EXPECT_EQ(a.TipLocuinta, "A");
+    EXPECT_EQ(a.Adresa_Strada, "Unirii");
+    EXPECT_EQ(a.Adresa_CodPostal, "330001");
+    EXPECT_EQ(l.Lista[1]->Titular_Nume, "Ultima");
+    EXPECT_EQ(l.Lista[1]->TipLocuinta, "B");
 }
 
 TEST_F(Anexa5, DataFaultsStopTheAnnex)

@@ -1,6 +1,7 @@
 #include "BazaAnexe.h"
 
 #include "platform/report/Output.h"
+#include "reports/RanduriBorderou.h"
 #include "reports/UFrm_Borderou_StabilirePlatiNoi.h"
 #include "reports/URapAnexa8.h"
 #include "reports/URapoarteRegistre.h"
@@ -87,6 +88,27 @@ TEST(PerioadeRegistre, TheMonthBeforeAndTheLastThreeMonths)
     EXPECT_EQ(a, Zi(2024, 2, 29));
     EXPECT_EQ(b, Zi(2024, 1, 31));
     EXPECT_EQ(c, Zi(2023, 12, 31));
+}
+
+TEST(PerioadeRegistre, TheRegisterOffersTheWorkingMonthsUpToTheOneAfterTheLastClosing)
+{
+    const struct
+    {
+        QDate azi;
+        int anCurent, lunaInchisa;
+        int primaLuna, ultimaLuna, numar;   // year × 100 + month
+    } cazuri[] = {
+        {QDate(2024, 3, 15), 2024, 0, 202401, 202403, 3},
+        {QDate(2024, 3, 15), 0, 202402, 202401, 202403, 3},
+        {QDate(2026, 12, 14), 2026, 202612, 202601, 202701, 13},   // December closed: January's register
+        {QDate(2026, 12, 14), 2023, 202312, 202301, 202612, 48},   // a town working years behind the clock
+    };
+    for (const auto &c : cazuri) {
+        const std::vector<TLinieCombo> l = LuniBorderouPlatiNoi(c.azi, c.anCurent, c.lunaInchisa);
+        ASSERT_EQ(int(l.size()), c.numar) << c.anCurent << " " << c.lunaInchisa;
+        EXPECT_EQ(l.front().An * 100 + l.front().Luna, c.primaLuna);
+        EXPECT_EQ(l.back().An * 100 + l.back().Luna, c.ultimaLuna);
+    }
 }
 
 TEST_F(RegistreLunare, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
@@ -335,4 +357,56 @@ TEST_F(RegistreLunare, MonthlyRegisterListsEachCaseFileInPaymentOnce)
     EXPECT_TRUE(linii(3).isEmpty()) << "the emergency aid decided in March is paid from April";
     ASSERT_EQ(linii(4).size(), 1);
     EXPECT_EQ(f.LiniiRaport.Get(0, "NUME").AsText(), "Urgentescu");
+}
+
+TEST_F(RegistreLunare, ARightGrantedInDecemberOfANewTownIsOnOneAnnex5AndOnJanuarysRegister)
+{
+    // a new database works in its own year, behind the computer's clock
+    AziRapoarte = [] { return QDate(2026, 12, 14); };
+    A->Exec("UPDATE CONFIGURARE SET AN_CURENT = 2023, UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    const int p = persoana({"Decembrescu", "Ion", "1800101000000"});
+    sectiuneaF(p, 1);
+    const int d = dosar(p, tdVMG);
+    const int f = fisa(d, Currency::FromLei(300));
+    A->Exec(QStringLiteral("UPDATE LISTA_FISE_CALCUL_DOSAR SET SE_ACORDA = 'D', DATA_INTOCMIRII = '15.12.2023', "
+                           "UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_FISA_CALCUL = %1").arg(f));
+    // December's closing grants it on the month's last day
+    dispozitie({d, f, tdVMG, stare::Acordare, Zi(2023, 12, 31), Currency::FromLei(300), "1"});
+    lunaInchisa(202312);
+    incarca();
+
+    RanduriBorderou::TListaDosareCuElemente dosare;
+    dosare.Populeaza();
+    QStringList anexe5;
+    for (const QDate luna : {QDate(2023, 11, 1), QDate(2023, 12, 1), QDate(2024, 1, 1)}) {
+        RanduriBorderou::TRaport r(RanduriBorderou::Anexa::Anexa5);
+        ASSERT_TRUE(r.Populeaza(luna.month(), luna.year(), 1, dosare));
+        for (const auto *l : r.Lista)
+            anexe5 << luna.toString("MM.yyyy") + QLatin1Char(' ') + l->Titular_Nume;
+    }
+    EXPECT_EQ(anexe5, QStringList{"12.2023 Decembrescu"});
+
+    const std::vector<TLinieCombo> luni = LuniBorderouPlatiNoi();
+    ASSERT_TRUE(std::any_of(luni.begin(), luni.end(), [](const TLinieCombo &l) { return l.Luna == 1 && l.An == 2024; }));
+    TDateTime start, stop;
+    PerioadaLunaAnterioara(1, 2024, start, stop);
+    const TabelText t = LiniiBorderouPlatiNoi(start, stop);
+    ASSERT_EQ(t.Randuri.size(), 1u);
+    EXPECT_EQ(t.Valoare(0, "Nume"), "Decembrescu");
+
+    TFrm_Borderou_StabilirePlatiNoi fr(nullptr);
+    fr.FRM->RzPageControl1->setCurrentIndex(6);
+    fr.FRM->PaginaCurenta = 6;
+    fr.FRM->AmSchimbatPagina();
+    fr.FRM->RzBitBtn1Click();
+    const int ianuarie = fr.RzComboBox1->findText("Ianuarie - 2024");
+    ASSERT_GE(ianuarie, 0);
+    fr.RzComboBox1->setCurrentIndex(ianuarie);
+    fr.RzEdit1->setText("1");
+    fr.RzComboBox2->setCurrentIndex(1);
+    fr.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 1);
+    const QString text = tiparit();
+    EXPECT_EQ(text.count("Decembrescu"), 1);
+    EXPECT_TRUE(text.contains("pentru luna Ianuarie - 2024")) << text.toStdString();
 }
