@@ -9,6 +9,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "platform/db/Error.h"
+#include "platform/report/Heap.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/MesajeFereastra.h"
 #include "platform/ui/RotitaDoarCuFocus.h"
@@ -43,6 +44,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();
     AplicatieVelor app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION_TEXT));

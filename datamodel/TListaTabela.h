@@ -19,21 +19,6 @@ namespace UStructuriDate {
 
 struct StareContor;
 
-// Asks the processor to start reading `p` into its caches, ready to be written when `deScris`; the
-// caller goes on meanwhile.
-inline void CitesteInainte(const void *p, bool deScris = false)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    if (deScris)
-        __builtin_prefetch(p, 1);
-    else
-        __builtin_prefetch(p);
-#else
-    (void)p;
-    (void)deScris;
-#endif
-}
-
 // The master rows in key order, with a flat index beside the tree. The tree owns the rows and gives
 // the walk in key order; a lookup by key reads one slot of the index, which holds the row's address,
 // and then the row. A tree, or a hash of linked nodes, of a hundred thousand rows misses the
@@ -104,6 +89,16 @@ public:
     const Harta &harta() const { return m_h; }
 
 private:
+    // Asks the processor to start reading `p` into its caches; the caller goes on meanwhile.
+    static void CitesteInainte(const void *p)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(p);
+#else
+        (void)p;
+#endif
+    }
+
     struct Loc
     {
         int Cheie = 0;
@@ -342,32 +337,20 @@ public:
         return Master(cheie);
     }
 
-    // PentruMasteri's `pregateste` when nothing beyond the row is needed.
-    struct FaraPregatire
-    {
-        void operator()(const Row &) const {}
-    };
-
     // Calls f(cheie, master or nullptr) for each key of `chei` in turn, the masters borrowed as from
     // CautaMaster. Each lookup's reads start some keys before it, so that in a list larger than the
-    // processor's caches the misses of several keys overlap instead of following one another;
-    // `pregateste(master)` may start, a few keys ahead, the reads of what f will need beyond the row.
-    template <class F, class P = FaraPregatire>
-    void PentruMasteri(const std::vector<int> &chei, F &&f, P &&pregateste = {}) const
+    // processor's caches the misses of several keys overlap instead of following one another.
+    template <class F>
+    void PentruMasteri(const std::vector<int> &chei, F &&f) const
     {
         Q_ASSERT_X(!ValidezHASH(), "PentruMasteri", "the caller must pause the list's checks while it borrows rows");
-        constexpr size_t InainteLoc = 16, InainteRand = 8, InainteParti = 4;
+        constexpr size_t InainteLoc = 16, InainteRand = 8;
         const size_t n = chei.size();
         for (size_t i = 0; i < n; ++i) {
             if (i + InainteLoc < n)
                 CitesteInainteLocul(chei[i + InainteLoc]);
             if (i + InainteRand < n)
                 CitesteInainteRandul(chei[i + InainteRand]);
-            if constexpr (!std::is_same_v<std::decay_t<P>, FaraPregatire>) {
-                if (i + InainteParti < n)
-                    if (const Row *r = CautaMaster(chei[i + InainteParti]))
-                        pregateste(*r);
-            }
             f(chei[i], CautaMaster(chei[i]));
         }
     }

@@ -218,14 +218,6 @@ void TDosar::CloneazaDinObiectul(const TDosar &D)
     ElementeLipsaLaDosar = D.ElementeLipsaLaDosar;
 }
 
-void TDosar::PregatesteCopierea() const
-{
-    // the non-const access reaches the header without detaching the text
-    for (const QString *t : {&NumeSiPrenume, &AdresaTituar, &CNP, &cerere_nr})
-        if (const void *d = const_cast<QString *>(t)->data_ptr().d_ptr())
-            CitesteInainte(d, true);
-}
-
 // Each field CloneazaDinObiectul leaves as a fresh record has it.
 void TDosar::FaraCampurileRularii()
 {
@@ -488,12 +480,6 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                     1 + (parteneri.count(id) ? 1 : 0) + numar(intretinuti, id) + d->NrPersoaneDintreCareCopii;
                 d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(id);
                 d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(id);
-            },
-            [](const TPERSOANE &p) {
-                CitesteInainte(p.NUME.constData());
-                CitesteInainte(p.PRENUME.constData());
-                CitesteInainte(p.CNP.constData());
-                CitesteInainte(p.Adresa.constData());
             });
         for (TDosar *d : masteri) {
             const TDosar &primul = *titulari[d->fTitular];
@@ -570,14 +556,8 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
         }
 
-        // a clone shares each of its master's texts, whose counters lie scattered over the heap: they are
-        // fetched a few records ahead
-        constexpr size_t inainte = 8;
-        for (size_t i = 0; i < masteri.size(); ++i) {
-            if (i + inainte < masteri.size())
-                masteri[i + inainte]->PregatesteCopierea();
-            Clasifica(*masteri[i], limitaMunca, limitaFinante);
-        }
+        for (TDosar *d : masteri)
+            Clasifica(*d, limitaMunca, limitaFinante);
         Sorteaza(masteri, titulari.size());
     }
 }

@@ -69,8 +69,6 @@ private:
     friend class TListaDosare;
     // A clone copied whole gets back the per-run fields CloneazaDinObiectul does not copy.
     void FaraCampurileRularii();
-    // Starts reading the counters of the texts a copy of this record will share.
-    void PregatesteCopierea() const;
 
     int fid_fisa_calcul_max = 0;
     size_t fOrdine = 0;   // position in the complete list, which every other list follows

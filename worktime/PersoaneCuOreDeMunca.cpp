@@ -120,23 +120,15 @@ void TListaPersoaneCuOreDeMunca::PopuleazaDict(TListaLISTA_FISE_CALCUL_DOSAR &Fi
     m_dupaId.reserve(n);
     Lista.reserve(n);
     OrdonareNume ordonare(n, [this](uint32_t i, uint32_t j) { return Lista[i]->id_persoana < Lista[j]->id_persoana; });
-    // the names' texts live apart from their rows: their reads start a few holders ahead as well
-    const auto numele = [](const TPERSOANE &r) {
-        CitesteInainte(r.NUME.constData());
-        CitesteInainte(r.PRENUME.constData());
-    };
-    Persoane.PentruMasteri(
-        titulari,
-        [&](int id, const TPERSOANE *r) {
-            TPersoanaCuOreDeMunca &p = Dict.emplace_back();
-            p.id_persoana = id;
-            if (r)   // a holder whose person the list lacks still counts, without a name
-                p.NumeSiPrenume = NumeSiPrenume(*r);
-            m_dupaId.emplace_back(id, &p);
-            Lista.push_back(&p);
-            ordonare.Adauga(p.NumeSiPrenume);
-        },
-        numele);
+    Persoane.PentruMasteri(titulari, [&](int id, const TPERSOANE *r) {
+        TPersoanaCuOreDeMunca &p = Dict.emplace_back();
+        p.id_persoana = id;
+        if (r)   // a holder whose person the list lacks still counts, without a name
+            p.NumeSiPrenume = NumeSiPrenume(*r);
+        m_dupaId.emplace_back(id, &p);
+        Lista.push_back(&p);
+        ordonare.Adauga(p.NumeSiPrenume);
+    });
     Aseaza(ordonare, Lista);
 }
 

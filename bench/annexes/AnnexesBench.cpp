@@ -17,6 +17,7 @@
 #include "reports/ui/TRaport_ASF.h"
 #include "reports/ui/TRaport_Incalzire_Anexa1b.h"
 #include "bench/BazaBench.h"
+#include "platform/report/Heap.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,7 @@ void Selecteaza(QComboBox *c, const TLunaSiAn &l)
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();   // as the program starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

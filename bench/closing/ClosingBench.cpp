@@ -22,6 +22,7 @@
 
 #include "bench/BazaBench.h"
 #include "bench/Masurare.h"
+#include "platform/report/Heap.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,6 +66,7 @@ void RaspundeFerestrelor()
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();   // as the program starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "decisions/ui/TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/Heap.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -32,6 +33,7 @@ void PregatesteOrasul() { masurare::Semnaturi({NumeRaport}, 2); }
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();   // as the program starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -13,6 +13,7 @@
 #include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/Heap.h"
 
 #include "bench/Masurare.h"
 
@@ -34,6 +35,7 @@ using masurare::mediana;
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();   // as the program starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,8 +1,9 @@
 // The decision lists and their save on a generated database:
-//   velor_bench_decisions [--runs N] [--luna L] [--an A] DATABASE
+//   velor_bench_decisions [--runs N] [--luna L] [--an A] [--fara-salvare] [--liste FILE] DATABASE
 // Prints tab-separated lines (measure, item, rows, ms): a bare walk of the cached lists the run reads,
 // the run itself (Populeaza), the save of every decision (Salveaza) and the bulk insert of as many
-// decision rows alone. Every write is rolled back: the database is left as it was.
+// decision rows alone. Every write is rolled back: the database is left as it was. --fara-salvare leaves
+// out the saves; --liste writes every list of the last run, in order, so that two builds can be compared.
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/LoginGlobals.h"
@@ -16,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -99,6 +101,8 @@ int main(int argc, char **argv)
     p.addOption({"runs", "repetitions (median; default 3)", "N", "3"});
     p.addOption({"luna", "working month (default 3)", "L", "3"});
     p.addOption({"an", "working year (default: the configured year)", "A", "0"});
+    p.addOption({"fara-salvare", "time the run only, not the saves"});
+    p.addOption({"liste", "write every list of the last run to FILE", "FILE"});
     p.addPositionalArgument("DATABASE", "database file or host/port:path");
     p.process(app);
     if (p.positionalArguments().size() != 1)
@@ -135,6 +139,23 @@ int main(int argc, char **argv)
         }
         const double populare = mediana(populari);
         const int dosare = L->Nr(TLista::Completa);
+        if (p.isSet("liste")) {
+            QFile f(p.value("liste"));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw EroareAplicatie(QStringLiteral("Nu pot scrie ") + f.fileName());
+            QTextStream t(&f);
+            for (int l = int(TLista::Completa); l <= int(TLista::Istoric); ++l)
+                for (const TDosar *d : L->Lista(TLista(l)))
+                    t << l << '\t' << d->id_dosar << '\t' << d->NumeSiPrenume << '\t' << d->CNP << '\t'
+                      << d->AdresaTituar << '\t' << d->cerere_nr << '\t' << d->NrPersoane << '\t'
+                      << qint64(d->CuantumAjutor_CalculatCurent.Raw()) << '\t' << d->MotivSuspendare_Incetare << '\n';
+        }
+        if (p.isSet("fara-salvare")) {
+            linie("bare walk of the read lists", dosare, parcurgere);
+            linie("Populeaza", dosare, populare);
+            GlobalTR->Rollback();
+            return 0;
+        }
 
         int decizii = 0;
         int nr = 1;

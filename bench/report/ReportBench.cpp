@@ -1,4 +1,5 @@
 // Times writing a 1,000-row PDF: velor_bench_report [OUTPUT.pdf]
+#include "platform/report/Heap.h"
 #include "platform/report/Output.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@ using namespace report;
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();   // as the program starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -11,35 +11,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace report {
-
-namespace {
-
-// Every PDF page compresses its content through buffers of a few hundred KB; glibc gives them back to
-// the system at each free and faults them in again for the next page, which on a large heap cost more
-// than the page itself (a decision page: 13 ms at the full town against 3 ms kept). Freed memory is
-// kept for the next page instead, once per process.
-void KeepFreedMemoryForPages()
-{
-#if defined(__GLIBC__)
-    static const bool done = [] {
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        return true;
-    }();
-    (void)done;
-#endif
-}
-
-} // namespace
 
 void WritePdf(const Report &report, const QString &path)
 {
-    KeepFreedMemoryForPages();
     // written aside and renamed at the end, so that a failure leaves any earlier file as it was
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

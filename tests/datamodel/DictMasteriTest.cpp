@@ -173,27 +173,14 @@ TEST(DictMasteri, TheWalkOverKeysGivesEachKeyItsRowInTurn)
     for (const auto &chei : liste) {
         SCOPED_TRACE(::testing::Message() << chei.size() << " keys");
         std::vector<int> vazute;
-        size_t pregatite = 0;
-        l.PentruMasteri(
-            chei,
-            [&](int k, const TSTRAZI *r) {
-                vazute.push_back(k);
-                EXPECT_EQ(r, l.CautaMaster(k)) << k;
-                if (r) {
-                    EXPECT_EQ(r->ID_STRADA, k);
-                }
-            },
-            [&](const TSTRAZI &r) {
-                EXPECT_EQ(l.CautaMaster(r.ID_STRADA), &r);
-                ++pregatite;
-            });
+        l.PentruMasteri(chei, [&](int k, const TSTRAZI *r) {
+            vazute.push_back(k);
+            EXPECT_EQ(r, l.CautaMaster(k)) << k;
+            if (r) {
+                EXPECT_EQ(r->ID_STRADA, k);
+            }
+        });
         EXPECT_EQ(vazute, chei);
-        const size_t tinute =
-            size_t(std::count_if(chei.begin(), chei.end(), [&](int k) { return l.CautaMaster(k) != nullptr; }));
-        EXPECT_LE(pregatite, tinute) << "only held rows are read ahead";
-        size_t faraPregatire = 0;
-        l.PentruMasteri(chei, [&](int, const TSTRAZI *r) { faraPregatire += r != nullptr; });
-        EXPECT_EQ(faraPregatire, tinute);
     }
 }
 

@@ -43,6 +43,34 @@ TEST(OrdineNume, TheWeightsCompareAsTheTextOrder)
             ASSERT_EQ(Semn(OrdonareNume::Compara(a, b)), Semn(ComparaText(a, b))) << qPrintable(a) << " / " << qPrintable(b);
 }
 
+// Each text twice, as names and as second texts of one another: every neighbour in the order must be in
+// ComparaText's order, and identical neighbours flagged.
+TEST(OrdineNume, EveryTextGoesInTheTextOrder)
+{
+    const std::vector<QString> t = Texte();
+    std::vector<const QString *> nume, apoi;
+    for (size_t i = 0; i < t.size(); ++i) {
+        nume.push_back(&t[i]);
+        apoi.push_back(&t[(i * 7) % t.size()]);
+        nume.push_back(&t[i]);
+        apoi.push_back(&t[(i * 11) % t.size()]);
+    }
+    OrdonareNume o(nume.size(), [](uint32_t i, uint32_t j) { return i < j; });
+    for (size_t i = 0; i < nume.size(); ++i)
+        o.Adauga(*nume[i], *apoi[i]);
+    std::vector<bool> identice;
+    const std::vector<uint32_t> ordine = o.Ordine(&identice);
+    ASSERT_EQ(ordine.size(), nume.size());
+    for (size_t k = 1; k < ordine.size(); ++k) {
+        const uint32_t x = ordine[k - 1], y = ordine[k];
+        const int c = ComparaText(*nume[x], *nume[y]);
+        ASSERT_TRUE(c < 0 || (c == 0 && (ComparaText(*apoi[x], *apoi[y]) < 0 || (*apoi[x] == *apoi[y] && x < y))))
+            << qPrintable(*nume[x]) << " / " << qPrintable(*apoi[x]) << " before " << qPrintable(*nume[y]) << " / "
+            << qPrintable(*apoi[y]);
+        ASSERT_EQ(identice[k], *nume[x] == *nume[y] && *apoi[x] == *apoi[y]) << k;
+    }
+}
+
 TEST(OrdineNume, IdenticalNamesGoBySecondTextThenByTheCaller)
 {
     struct Intrare
