@@ -704,10 +704,18 @@ void ListaTabelaBaza::retineInainte(db::Query &Q, int64_t tranzactie, int cheie,
                 (*l)->laSfarsitulTranzactiei(tranzactie, confirmata);
         });
     }
-    if (m_anulare.Chei.count(cheie))
+    if (m_anulare.Depasita || m_anulare.Chei.count(cheie))
         return;   // the first write of the key knows how it was
+    // a transaction that writes most of a large table keeps no copy of every row: undone, the
+    // list is read again whole
+    constexpr size_t MaxCopii = 4096;
     Anulare::Inainte inainte;
     if (RandBaza *m = m_dict.Rand(cheie)) {
+        if (m_anulare.Copii == MaxCopii) {
+            m_anulare.Depasita = true;
+            return;
+        }
+        ++m_anulare.Copii;
         PtrBaza p;
         if (pastreaza)
             GetRand(cheie, p);
@@ -744,6 +752,8 @@ void ListaTabelaBaza::laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata
     // asked again at the next refresh: a commit cut off by a lost connection may have been kept
     if (m_neconfirmate.Exista && m_neconfirmate.Tranzactie == tranzactie)
         m_neconfirmate.Tranzactie = -1;
+    if (a.Depasita)
+        m_generatie = 0;   // the rows it changed past the copies kept: the next refresh reads them all
 }
 
 void ListaTabelaBaza::noteazaScriere(int64_t tranzactie, const std::set<int> &chei)

@@ -261,6 +261,8 @@ private:
         };
         int64_t Tranzactie = -1;
         std::map<int, Inainte> Chei;
+        size_t Copii = 0;       // rows copied; past a bound the list is read again instead
+        bool Depasita = false;
     };
 
     class CampuriSelect;
