@@ -1,7 +1,6 @@
 #include "ScriereInTranzactie.h"
 
 #include "core/util/LoginGlobals.h"
-#include "datamodel/ContorModificari.h"
 
 void CuStergereInregistrata(db::Query &q, const QString &tabela, const std::function<void()> &sterge)
 {
@@ -13,5 +12,5 @@ void CuStergereInregistrata(db::Query &q, const QString &tabela, const std::func
     sterge();
     q.SetSQL(QStringLiteral("delete from tmp_for_delete where pentru_tabela = :pentru_tabela"));
     q.ParamByName(QStringLiteral("pentru_tabela")).SetAsString(tabela);
-    UStructuriDate::ExecutaPesteRanduriSterse(q);
+    q.ExecSQL();
 }

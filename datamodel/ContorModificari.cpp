@@ -125,39 +125,13 @@ int64_t CitesteHashTabela(const QString &tabela)
 
 namespace {
 
-// A row this statement went to remove was removed meanwhile by another transaction, which
-// committed while this one waited on it.
-bool RandSterseDeAltaStatie(const db::Error &e)
-{
-    constexpr int EroareCuText = 335544382;   // isc_random: the engine's text says which
-    return e.GdsCode() == EroareCuText && e.Message().startsWith(QLatin1String("cannot update erased record"));
-}
-
 bool AltaStatieCurataDeja(const db::Error &e)
 {
-    // the row went while this workstation's delete waited on it, or is being removed right now:
-    // what the clean-up wanted is done, or will be by the other one
-    return dynamic_cast<const db::ConflictError *>(&e) || RandSterseDeAltaStatie(e);
+    // another workstation is removing the same stale row right now: what the clean-up wanted will be done
+    return dynamic_cast<const db::ConflictError *>(&e);
 }
 
 } // namespace
-
-void ExecutaPesteRanduriSterse(db::Query &q, bool doarDinTrigger)
-{
-    // the failed statement alone is undone, the transaction goes on; run again, it no longer
-    // meets the row, which is gone for good
-    constexpr int Incercari = 5;
-    for (int i = 1;; ++i) {
-        try {
-            q.ExecSQL();
-            return;
-        } catch (const db::Error &e) {
-            if (i == Incercari || !RandSterseDeAltaStatie(e)
-                || (doarDinTrigger && !e.Message().contains(QLatin1String("At trigger"))))
-                throw;
-        }
-    }
-}
 
 void CurataInLucru()
 {

@@ -64,12 +64,6 @@ std::vector<StareContor> CitesteStareContoare(const QStringList &tabele);
 // removing the same ones at the same moment is no failure.
 void CurataInLucru();
 
-// Runs `q`, set and bound, again when it failed only because it met a row that another
-// workstation's transaction removed while this one waited on it: the delete markers of
-// TMP_FOR_DELETE, which every workstation's deletes share. With `doarDinTrigger`, only when a
-// trigger's statement met it: the statement's own row removed by another is no such case.
-void ExecutaPesteRanduriSterse(db::Query &q, bool doarDinTrigger = false);
-
 // Opens `q`, whose text is set, reads the named column of its first row and
 // closes it again, also on failure; the first raises when the value does not fit 32 bits.
 int CitesteIntreg(db::Query &q, const QString &camp);
