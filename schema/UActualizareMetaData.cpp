@@ -1,5 +1,6 @@
 #include "UActualizareMetaData.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "schema/ResturiCreare.h"
 
