@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/ArenaObiecte.h"
+#include "platform/mem/ArenaObiecte.h"
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
 #include "platform/db/Query.h"

@@ -1,4 +1,4 @@
-#include "core/util/ArenaObiecte.h"
+#include "platform/mem/ArenaObiecte.h"
 
 #include <QString>
 #include <gtest/gtest.h>

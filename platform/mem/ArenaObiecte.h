@@ -6,9 +6,10 @@
 #include <vector>
 
 namespace arena_detaliu {
-// Bytes aligned to the system's large pages, advised to be backed by them; nullptr when refused.
+// Bytes aligned to the system's large pages, advised to be backed by them where the system takes
+// such advice; nullptr when refused. Freed with the same count of bytes.
 void *AlocaPaginiMari(size_t octeti);
-void ElibereazaPaginiMari(void *p);
+void ElibereazaPaginiMari(void *p, size_t octeti);
 } // namespace arena_detaliu
 
 // Many objects of one type made one after another and dropped together, such as one run's records.
@@ -57,7 +58,7 @@ public:
     {
         for (size_t i = m_folosite; i > 0; --i)
             m_rezervat[i - 1].~T();
-        arena_detaliu::ElibereazaPaginiMari(m_rezervat);
+        arena_detaliu::ElibereazaPaginiMari(m_rezervat, m_capacitate * sizeof(T));
         m_rezervat = nullptr;
         m_capacitate = m_folosite = 0;
         for (size_t b = 0; b < m_blocuri.size(); ++b) {

@@ -1,6 +1,6 @@
-#include "core/util/ArenaObiecte.h"
+#include "platform/mem/ArenaObiecte.h"
 
-#include <cstdlib>
+#include <new>
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
@@ -16,10 +16,10 @@ void *AlocaPaginiMari(size_t octeti)
     if (octeti < PaginaMare) {
         // too little for a large page: the heap's own
         constexpr size_t linie = 64;
-        return std::aligned_alloc(linie, (octeti + linie - 1) / linie * linie);
+        return ::operator new((octeti + linie - 1) / linie * linie, std::align_val_t(linie), std::nothrow);
     }
     const size_t rotunjit = (octeti + PaginaMare - 1) / PaginaMare * PaginaMare;
-    void *p = std::aligned_alloc(PaginaMare, rotunjit);
+    void *p = ::operator new(rotunjit, std::align_val_t(PaginaMare), std::nothrow);
 #ifdef __linux__
     if (p)
         madvise(p, rotunjit, MADV_HUGEPAGE);   // only advice: without large pages the memory is the same
@@ -27,9 +27,9 @@ void *AlocaPaginiMari(size_t octeti)
     return p;
 }
 
-void ElibereazaPaginiMari(void *p)
+void ElibereazaPaginiMari(void *p, size_t octeti)
 {
-    std::free(p);
+    ::operator delete(p, std::align_val_t(octeti < PaginaMare ? 64 : PaginaMare));
 }
 
 } // namespace arena_detaliu
