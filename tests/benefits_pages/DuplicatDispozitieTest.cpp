@@ -2,9 +2,9 @@
 // the pages to the decisions' printing.
 #include "FixturaPagina.h"
 
+#include "app/Legaturi.h"
+#include "app/UListaPersoane.h"
 #include "benefits/pages/DuplicatDispozitie.h"
-#include "core/app/Legaturi.h"
-#include "core/app/UListaPersoane.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/LoginGlobals.h"
 #include "casemodel/UAsistentaInput_DocumentScanat.h"
