@@ -3,9 +3,9 @@
 #include "configuration/ui/UConfigSec.h"
 #include "configuration/ui/UFormUrmarireActvitate.h"
 #include "configuration/ui/UOperatiuniService.h"
-#include "core/app/MeniuPrincipal.h"
-#include "core/app/PasiIncarcare.h"
-#include "core/app/UListaPersoane.h"
+#include "app/MeniuPrincipal.h"
+#include "app/PasiIncarcare.h"
+#include "app/UListaPersoane.h"
 
 #include <QAction>
 #include <QPushButton>

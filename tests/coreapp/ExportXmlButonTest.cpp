@@ -1,6 +1,6 @@
 #include "tests/reports/BazaAnexe.h"
 
-#include "core/app/UListaPersoane.h"
+#include "app/UListaPersoane.h"
 #include "platform/ui/FerestreModale.h"
 
 #include <QPushButton>

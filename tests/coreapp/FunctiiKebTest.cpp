@@ -1,5 +1,5 @@
 #include "datamodel/UGeneratorRapoarte.h"
-#include "core/app/URegFunctiiKebInRapoarte.h"
+#include "app/URegFunctiiKebInRapoarte.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Functions.h"
 

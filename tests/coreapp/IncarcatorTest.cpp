@@ -1,5 +1,5 @@
 #include "casemodel/UOperatiuniAutomate.h"
-#include "core/app/USplashSuplimentar.h"
+#include "app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"

@@ -1,6 +1,6 @@
-#include "core/app/UDM.h"
+#include "app/UDM.h"
 #include "core/util/UParole.h"
-#include "core/app/USplashScreen.h"
+#include "app/USplashScreen.h"
 #include "core/util/CEVersionInfo.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"

@@ -1,7 +1,7 @@
 #include "tests/reports/BazaAnexe.h"
 
-#include "core/app/PasiIncarcare.h"
-#include "core/app/UListaPersoane.h"
+#include "app/PasiIncarcare.h"
+#include "app/UListaPersoane.h"
 #include "decisions/ui/TAnexa5.h"
 #include "decisions/ui/TRaport_Anexa4.h"
 #include "decisions/ui/TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate.h"

@@ -1,6 +1,6 @@
-#include "core/app/MeniuPrincipal.h"
+#include "app/MeniuPrincipal.h"
 #include "datamodel/UListaObiecteInitializate.h"
-#include "core/app/USelectieLunaDeLucru.h"
+#include "app/USelectieLunaDeLucru.h"
 #include "platform/ui/UVexoProccesWizard.h"
 #include "core/util/CEVersionInfo.h"
 #include "core/util/LoginGlobals.h"

@@ -1,4 +1,4 @@
-#include "core/app/UDM.h"
+#include "app/UDM.h"
 #include "core/util/UParole.h"
 
 #include <gtest/gtest.h>

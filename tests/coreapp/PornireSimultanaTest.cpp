@@ -1,4 +1,4 @@
-#include "core/app/USplashScreen.h"
+#include "app/USplashScreen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"

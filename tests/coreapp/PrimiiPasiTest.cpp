@@ -2,9 +2,9 @@
 // workstation's language, the main windows carry Romanian captions and stay inside the screen.
 #include "configuration/ui/UConfigSec.h"
 #include "configuration/ui/UValoriSalariale.h"
-#include "core/app/LimbaProgramului.h"
-#include "core/app/MeniuPrincipal.h"
-#include "core/app/UListaPersoane.h"
+#include "app/LimbaProgramului.h"
+#include "app/MeniuPrincipal.h"
+#include "app/UListaPersoane.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"

@@ -39,7 +39,7 @@ void PregatesteBazaReala(testsupport::TempDatabase &tmp)
 
 namespace {
 
-// The small hand-written seed of the rights and suggestions test of core/app, whose rows
+// The small hand-written seed of the rights and suggestions test of app/, whose rows
 // the real schema refuses (no writer for the audit trail, required columns left out).
 
 struct TabelaUrmarita

@@ -12,7 +12,7 @@ namespace testdate {
 void PregatesteBazaReala(testsupport::TempDatabase &tmp);
 
 // A small hand-written database with the configuration tables only, kept for
-// the rights and suggestions test of core/app until its rows suit the real schema.
+// the rights and suggestions test of app/ until its rows suit the real schema.
 void PregatesteBaza(testsupport::TempDatabase &tmp);
 
 // A copy of the template database at the current version, with the one HASH

@@ -2,8 +2,8 @@
 // writing the model, and the save in one transaction.
 #include "tests/casemodel/FixturaModel.h"
 
-#include "core/app/Legaturi.h"
-#include "core/app/UListaPersoane.h"
+#include "app/Legaturi.h"
+#include "app/UListaPersoane.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"

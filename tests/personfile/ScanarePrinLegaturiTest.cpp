@@ -4,8 +4,8 @@
 
 #include "benefits/pages/ui/PaginaBeneficiu.h"
 #include "casemodel/ui/TAdaugaDocumentScanat.h"
-#include "core/app/Legaturi.h"
-#include "core/app/UListaPersoane.h"
+#include "app/Legaturi.h"
+#include "app/UListaPersoane.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"

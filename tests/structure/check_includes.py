@@ -10,7 +10,7 @@ import sys
 
 # lowest first; folders of one rank may not include each other
 ORDER = [
-    ["core/util"],
+    ["core"],
     ["platform"],
     ["datamodel"],
     ["schema"],
@@ -20,7 +20,6 @@ ORDER = [
     ["reports"],
     ["decisions"],
     ["exchange", "worktime", "configuration", "legacy"],
-    ["core/app"],
     ["app"],
 ]
 RANK = {folder: rank for rank, group in enumerate(ORDER) for folder in group}
@@ -56,7 +55,7 @@ def check(root):
                     target = library_of(inc)
                     if target is None or target == own:
                         if (target == own and own != "platform" and not is_window(rel, own)
-                                and is_window(inc, own) and own not in ("core/app", "app")):
+                                and is_window(inc, own) and own != "app"):
                             faults.append(f"{rel}: logic includes the window file \"{inc}\"")
                         continue
                     if RANK[target] >= RANK[own]:

@@ -22,7 +22,7 @@ def tree(files):
 class IncludeOrder(unittest.TestCase):
     def test_refused(self):
         cases = [
-            ("platform/ui/A.cpp", '#include "core/app/UDM.h"\n'),         # window service reaching up
+            ("platform/ui/A.cpp", '#include "app/UDM.h"\n'),         # window service reaching up
             ("core/util/A.h", '#include "platform/db/Query.h"\n'),        # util sits below platform
             ("datamodel/A.cpp", '#include "schema/SchemaStep.h"\n'),
             ("worktime/A.cpp", '#include "exchange/B.h"\n'),              # peers of one rank
@@ -37,9 +37,9 @@ class IncludeOrder(unittest.TestCase):
         files = {
             "datamodel/A.cpp": '#include "platform/db/Query.h"\n#include "core/util/Currency.h"\n',
             "casemodel/ui/D.cpp": '#include "casemodel/A.h"\n#include "platform/ui/UKebEditors.h"\n',
-            "core/app/M.cpp": '#include "casemodel/ui/D.h"\n#include "Local.h"\n',
+            "app/M.cpp": '#include "casemodel/ui/D.h"\n#include "Local.h"\n',
             "platform/report/R.cpp": '#include "platform/db/Query.h"\n#include <QWidget>\n',
-            "tests/x/T.cpp": '#include "core/app/UDM.h"\n',
+            "tests/x/T.cpp": '#include "app/UDM.h"\n',
         }
         self.assertEqual(check(tree(files)), [])
 

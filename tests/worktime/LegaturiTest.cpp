@@ -1,7 +1,7 @@
 #include "BazaOrar.h"
 
-#include "core/app/MeniuPrincipal.h"
-#include "core/app/UListaPersoane.h"
+#include "app/MeniuPrincipal.h"
+#include "app/UListaPersoane.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
 #include "worktime/ui/UIstoricOrareActivitateZilnice.h"
 #include "worktime/ui/UMacrouriOrareZilnice.h"

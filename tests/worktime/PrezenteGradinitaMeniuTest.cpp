@@ -1,6 +1,6 @@
 #include "BazaGradinita.h"
 
-#include "core/app/UListaPersoane.h"
+#include "app/UListaPersoane.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #include "Legaturi.h"
 
-#include "core/app/UListaPersoane.h"
-#include "core/app/URegFunctiiKebInRapoarte.h"
+#include "app/UListaPersoane.h"
+#include "app/URegFunctiiKebInRapoarte.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 #include "benefits/pages/ui/PaginaBeneficiu.h"
 #include "casemodel/ui/TAdaugaDocumentScanat.h"

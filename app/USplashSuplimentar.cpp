@@ -1,7 +1,7 @@
 #include "USplashSuplimentar.h"
 
-#include "core/app/PasiIncarcare.h"
-#include "core/app/UActualizareVersiuniViewer.h"
+#include "app/PasiIncarcare.h"
+#include "app/UActualizareVersiuniViewer.h"
 #include "core/util/CEVersionInfo.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"

@@ -1,7 +1,7 @@
 #include "PasiIncarcare.h"
 
 #include "casemodel/UOperatiuniAutomate.h"
-#include "core/app/UStructuriDate_AIV.h"
+#include "app/UStructuriDate_AIV.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TInregistreazaDocumentInRegistratura.h"

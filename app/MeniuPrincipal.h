@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/MeniuPrincipalImagini.h"
+#include "app/MeniuPrincipalImagini.h"
 #include "platform/ui/FerestreModale.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/PasiIncarcare.h"
+#include "app/PasiIncarcare.h"
 
 #include <QDialog>
 #include <QStringList>
