@@ -181,7 +181,8 @@ void TAdaugaLocalitate::Scrie()
 // ---- streets
 
 TConfigFrame_Nomenclatura_Strazi::TConfigFrame_Nomenclatura_Strazi()
-    : TPaginaLista(QStringLiteral("TConfigFrame_Nomenclatura_Strazi"), kTitlu, {QStringLiteral("Denumire strada")})
+    : TPaginaLista(QStringLiteral("TConfigFrame_Nomenclatura_Strazi"), QStringLiteral("Configurare strazi"),
+                   {QStringLiteral("Denumire strada")})
 {
     ComboLocalitati = Combo("ComboLocalitati", this);
     Sus->addWidget(new QLabel(QStringLiteral("Selectati localitatea careia doriti sa-i configurati strazile:"), this));
@@ -316,7 +317,7 @@ void TAdaugaStrada::Scrie()
 // ---- postal codes
 
 TConfigFrame_Nomenclatura_CoduriPostale::TConfigFrame_Nomenclatura_CoduriPostale()
-    : TPaginaLista(QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale"), kTitlu,
+    : TPaginaLista(QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale"), QStringLiteral("Configurare coduri postale"),
                    {QStringLiteral("Cod postal"), QStringLiteral("De la numarul"), QStringLiteral("La numarul")})
 {
     ColoanaLata = 0;
@@ -482,7 +483,7 @@ void TAdaugaCodPostal::InitializareForm(const std::shared_ptr<TCODURI_POSTALE> &
         CodPostal->InitializarePozitieNoua();
         CodPostal->ID_STRADA = strada;
     }
-    Mod(!c, QStringLiteral("Adaugati codu postal"), QStringLiteral("Modificati info cod postal"));
+    Mod(!c, QStringLiteral("Adaugati codul postal"), QStringLiteral("Modificati info cod postal"));
     auto arata = [](TKebNumEdit *e, int v) { e->SetText(v > 0 ? QString::number(v) : QString()); };
     arata(RzNumericEdit1, CodPostal->DE_LA_NR);
     arata(RzNumericEdit2, CodPostal->LA_NR);

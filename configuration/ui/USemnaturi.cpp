@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTreeView>
+#include <algorithm>
 
 using namespace UStructuriDate;
 using namespace UConfigFrame_CasetaSemnaturiPeRapoarte;
@@ -80,6 +82,10 @@ TConfigFrame_CasetaSemnaturiPeRapoarte::TConfigFrame_CasetaSemnaturiPeRapoarte()
 
 void TConfigFrame_CasetaSemnaturiPeRapoarte::resizeEvent(QResizeEvent *e)
 {
+    // the signers' columns take what their names need, up to 160 pixels, so that the report names show whole
+    for (int c = 1; c <= 3; ++c)
+        VT->setColumnWidth(c, std::min(160, std::max(VT->header()->sectionSizeHint(c),
+                                                     static_cast<QAbstractItemView *>(VT)->sizeHintForColumn(c))));
     TPaginaLista::resizeEvent(e);   // the first column takes what the others leave
 }
 

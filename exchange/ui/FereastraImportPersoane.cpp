@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,13 @@ using namespace UConfigFrame_ConfigurariSpeciale_ImportPersoane;
 namespace {
 
 const QString kFoaie = QStringLiteral("Sheet1");
+const QString kFormate = QStringLiteral("Preluarea citeste registre de calcul in format .xls si .xlsx (foaia \"Sheet1\").");
+
+bool FormatCitit(const QString &cale)
+{
+    const QString s = QFileInfo(cale).suffix().toLower();
+    return s == u"xls" || s == u"xlsx";
+}
 
 QString durata(qint64 ms)
 {
@@ -34,13 +42,15 @@ QString durata(qint64 ms)
 
 } // namespace
 
+const QString TConfigFrame_ConfigurariSpeciale_ImportPersoane::FiltruFisiere =
+    QStringLiteral("Registre de calcul .xls, .xlsx (*.xls *.XLS *.xlsx *.XLSX)");
+
 TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpeciale_ImportPersoane(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TConfigFrame_ConfigurariSpeciale_ImportPersoane"));
     AlegeFisier = [](QWidget *p) {
-        return QFileDialog::getOpenFileName(p, QString(), QString(),
-                                            QStringLiteral("XLS|*.XLS (*.xls *.XLS *.xlsx *.XLSX);;ODT|*.ODT (*.odt *.ODT)"));
+        return QFileDialog::getOpenFileName(p, QString(), QString(), FiltruFisiere);
     };
 
     auto *grupFisier = new QGroupBox(QStringLiteral("Legatura la fisierul XLS"), this);
@@ -122,6 +132,11 @@ void TConfigFrame_ConfigurariSpeciale_ImportPersoane::RzBitBtn1Click()
     const QString ales = AlegeFisier ? AlegeFisier(this) : QString();
     if (ales.isEmpty())
         return;
+    if (!FormatCitit(ales)) {
+        // an .odt or .ods is a zip like .xlsx and would fail deep inside the reader: refuse it by name
+        ShowMessage(QStringLiteral("Fisierul ") + ales + QStringLiteral(" nu poate fi preluat.\r\n") + kFormate);
+        return;
+    }
     RzEdit1->setText(ales);
     RzGroupBox2->show();
     RzGroupBox3->show();
@@ -138,7 +153,7 @@ void TConfigFrame_ConfigurariSpeciale_ImportPersoane::ConnectToXLS()
         files::NumeFoi(RzEdit1->text());
     } catch (...) {
         ShowMessage(QStringLiteral("Unable to connect to Excel, make sure the workbook ") + RzEdit1->text()
-                    + QStringLiteral(" exist!"));
+                    + QStringLiteral(" exist!\r\n") + kFormate);
         throw;
     }
 }

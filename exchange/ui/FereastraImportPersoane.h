@@ -32,6 +32,8 @@ public:
 
     // The file-open dialog; tests answer in its place. An empty text: nothing chosen.
     std::function<QString(QWidget *)> AlegeFisier;
+    // What the dialog offers: the workbooks the import reads, nothing else.
+    static const QString FiltruFisiere;
 
     QLineEdit *RzEdit1;
     QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3;

@@ -113,7 +113,9 @@ void TFrm_SituatieLunara_Anexa10::RzBitBtn1Click()
 }
 
 TFRM_Situatie_Amexa14::TFRM_Situatie_Amexa14(QWidget *owner)
-    : CadruRaport(owner, "FRM_Situatie_Amexa14", QStringLiteral("Borderou documente stabilire plati drepturi noi:\n(Anexa 14)"),
+    : CadruRaport(owner, "FRM_Situatie_Amexa14",
+                  QStringLiteral("Borderou dispozitii schimbare titular / modificare cuantum / suspendare / incetare:\n"
+                                 "(Anexa 14)"),
                   true)
 {
     auto *l = new QLabel(QStringLiteral("Toate datele necesare au fost colectate, \nva rugam apasati butonul \"TIPARESTE\" "

@@ -6,6 +6,7 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -109,6 +110,7 @@ TEST_F(Nomenclatura, StreetsFollowThePickerAndARenameWritesOnlyAChange)
 {
     TConfigFrame_Nomenclatura_Strazi p;
     p.InitializareFrame();
+    EXPECT_EQ(p.Titlu->text(), "Configurare strazi") << "each address page names what it configures";
     EXPECT_EQ(p.ComboLocalitati->count(), 3);
     EXPECT_EQ(p.Randuri.Count(), 0) << "the tree starts empty";
     Clic(p.RzBitBtn1);
@@ -166,6 +168,7 @@ TEST_F(Nomenclatura, APostalCodeMustBeGivenAndEmptyHouseNumbersAreStoredAsMinusO
 {
     TConfigFrame_Nomenclatura_CoduriPostale p;
     p.InitializareFrame();
+    EXPECT_EQ(p.Titlu->text(), "Configurare coduri postale");
     EXPECT_EQ(p.ComboStrazi->count(), 1);
     Clic(p.RzBitBtn1);
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Selectati strada pentru care introduceti acest nou cod postal!"});
@@ -188,7 +191,7 @@ TEST_F(Nomenclatura, APostalCodeMustBeGivenAndEmptyHouseNumbersAreStoredAsMinusO
     }
 
     LaDialog<TAdaugaCodPostal>([&](TAdaugaCodPostal &d) {
-        EXPECT_EQ(d.windowTitle(), "Adaugati codu postal");
+        EXPECT_EQ(d.windowTitle(), "Adaugati codul postal");
         EXPECT_EQ(d.Strada->text(), "Garii");
         EXPECT_EQ(d.Localitatea->text(), "Deva");
         d.RzNumericEdit3->SetText("330002");

@@ -6,10 +6,13 @@
 #include "exchange/ui/UListaColoaneCititeDinXLS.h"
 #include "platform/files/Foaie.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace testimport;
 using namespace UConfigFrame_ConfigurariSpeciale_ImportPersoane;
@@ -111,6 +114,26 @@ TEST(HartaColoane, FixedRowsAndTheirOrder)
     h.Alege("NUME", "Nume");
     EXPECT_EQ(h.Get_DenumireXLS_DupaDenumirea_DB("NUME"), "Nume");
     EXPECT_EQ(h.Get_DenumireXLS_DupaDenumirea_DB("nume"), "");   // names compare exactly
+}
+
+// The dialog offers only the workbooks the import reads; another file is refused by naming them.
+TEST_F(ImportPersoane, OnlyTheFormatsReadAreOfferedAndAnOtherFileIsRefusedByNamingThem)
+{
+    const QString filtru = TConfigFrame_ConfigurariSpeciale_ImportPersoane::FiltruFisiere;
+    EXPECT_TRUE(filtru.contains("*.xls") && filtru.contains("*.xlsx"));
+    EXPECT_FALSE(filtru.contains("odt", Qt::CaseInsensitive));
+    EXPECT_FALSE(filtru.contains("ods", Qt::CaseInsensitive));
+
+    QTemporaryDir dir;
+    const QString odt = dir.filePath("persoane.odt");
+    QFile::copy(Fixtura("persoane.xlsx"), odt);   // a zip, as an .odt is
+    TConfigFrame_ConfigurariSpeciale_ImportPersoane f;
+    f.AlegeFisier = [&](QWidget *) { return odt; };
+    f.RzBitBtn1->click();
+    ASSERT_EQ(Texte().size(), 1);
+    EXPECT_TRUE(Texte().at(0).contains(".xls si .xlsx")) << Texte().at(0).toStdString();
+    EXPECT_TRUE(f.RzGroupBox2->isHidden()) << "nothing read, nothing to map";
+    EXPECT_TRUE(f.RzEdit1->text().isEmpty());
 }
 
 // The picker offers the columns no row uses; choosing another column frees the old one.

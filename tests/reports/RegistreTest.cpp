@@ -15,6 +15,7 @@
 #include "tests/platform/report/PdfText.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -241,6 +242,9 @@ TEST_F(RegistreLunare, Annex10And14RegisterHeaders)
     EXPECT_TRUE(tiparit().contains("in luna martie, anul ----"));
 
     TFRM_Situatie_Amexa14 a14(nullptr);
+    // the register of changes is not the register of new rights
+    EXPECT_EQ(a14.Label1->text(),
+              "Borderou dispozitii schimbare titular / modificare cuantum / suspendare / incetare:\n(Anexa 14)");
     a14.OnClickDown(nullptr);
     a14.RzBitBtn1Click();
     ASSERT_EQ(previzualizari, 2);
