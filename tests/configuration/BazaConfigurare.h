@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -108,5 +109,25 @@ protected:
     MesajeInregistrate mesaje;
     std::deque<std::function<void(QDialog &)>> dialoguri;
 };
+
+// The tree node at a path of captions joined by "/"; nullptr when one is missing.
+inline QTreeWidgetItem *Nod(QTreeWidget *vt, const QString &cale)
+{
+    const QStringList piese = cale.split('/');
+    QTreeWidgetItem *nod = nullptr;
+    for (const QString &p : piese) {
+        QTreeWidgetItem *gasit = nullptr;
+        const int n = nod ? nod->childCount() : vt->topLevelItemCount();
+        for (int i = 0; i < n && !gasit; ++i) {
+            QTreeWidgetItem *c = nod ? nod->child(i) : vt->topLevelItem(i);
+            if (c->text(0) == p)
+                gasit = c;
+        }
+        if (!gasit)
+            return nullptr;
+        nod = gasit;
+    }
+    return nod;
+}
 
 } // namespace testconfig

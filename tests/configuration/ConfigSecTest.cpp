@@ -49,28 +49,7 @@ TEST(SectiuniConfigurare, TheTreeNestsUpToFiveLevelsAndRefusesASixth)
     }
 }
 
-namespace {
-
-QTreeWidgetItem *Nod(QTreeWidget *vt, const QString &cale)
-{
-    const QStringList piese = cale.split('/');
-    QTreeWidgetItem *nod = nullptr;
-    for (const QString &p : piese) {
-        QTreeWidgetItem *gasit = nullptr;
-        const int n = nod ? nod->childCount() : vt->topLevelItemCount();
-        for (int i = 0; i < n && !gasit; ++i) {
-            QTreeWidgetItem *c = nod ? nod->child(i) : vt->topLevelItem(i);
-            if (c->text(0) == p)
-                gasit = c;
-        }
-        if (!gasit)
-            return nullptr;
-        nod = gasit;
-    }
-    return nod;
-}
-
-} // namespace
+using testconfig::Nod;
 
 class ConfigSec : public BazaConfigurare
 {

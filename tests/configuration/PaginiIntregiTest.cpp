@@ -10,26 +10,10 @@
 #include <QTreeWidget>
 
 using testconfig::BazaConfigurare;
+using testconfig::Nod;
 
 namespace {
 
-QTreeWidgetItem *Nod(QTreeWidget *vt, const QString &cale)
-{
-    QTreeWidgetItem *nod = nullptr;
-    for (const QString &p : cale.split('/')) {
-        QTreeWidgetItem *gasit = nullptr;
-        const int n = nod ? nod->childCount() : vt->topLevelItemCount();
-        for (int i = 0; i < n && !gasit; ++i) {
-            QTreeWidgetItem *c = nod ? nod->child(i) : vt->topLevelItem(i);
-            if (c->text(0) == p)
-                gasit = c;
-        }
-        if (!gasit)
-            return nullptr;
-        nod = gasit;
-    }
-    return nod;
-}
 
 class PaginiIntregi : public BazaConfigurare
 {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "datamodel/TabeleAdrese.h"
+
 namespace testdate {
 
 // A copy of the template database as the start-up leaves it (HASH row, the
@@ -37,5 +39,15 @@ public:
     std::unique_ptr<db::DataModule> DM;
     QString Utilizator;
 };
+
+// A new street of locality 1, ready to insert.
+inline std::shared_ptr<UStructuriDate::TSTRAZI> strada(const QString &denumire)
+{
+    auto s = std::make_shared<UStructuriDate::TSTRAZI>();
+    s->InitializarePozitieNoua();
+    s->ID_LOCALITATE = 1;
+    s->DENUMIRE = denumire;
+    return s;
+}
 
 } // namespace testdate

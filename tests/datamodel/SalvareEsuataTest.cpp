@@ -9,17 +9,9 @@
 
 using namespace UStructuriDate;
 using testdate::Statie;
+using testdate::strada;
 
 namespace {
-
-std::shared_ptr<TSTRAZI> strada(const QString &denumire)
-{
-    auto s = std::make_shared<TSTRAZI>();
-    s->InitializarePozitieNoua();
-    s->ID_LOCALITATE = 1;
-    s->DENUMIRE = denumire;
-    return s;
-}
 
 QString denumirea(const TListaSTRAZI &l, int id)
 {
