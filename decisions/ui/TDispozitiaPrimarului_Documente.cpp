@@ -16,6 +16,7 @@
 #include "reports/ui/IesireRaport.h"
 
 #include <QDateEdit>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -59,7 +60,6 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
 {
     setObjectName(QStringLiteral("DispozitiaPrimarului_Documente"));
     setWindowTitle(QStringLiteral("Generare dispozitii"));
-    setFixedSize(Latime, Inaltime);
 
     Label1 = Eticheta(this, "Label1",
                       QStringLiteral("ATENTIE!!!\nContinuand aceasta procedura, programul va genera automat "
@@ -71,6 +71,11 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
                       QRect(8, 8, 445, 170));
     Label1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Label1->setWordWrap(true);
+    // the warning shows whole in the clerk's font: what it needs beyond its box moves the rows below down
+    Label1->ensurePolished();
+    const int plus = std::max(0, Label1->heightForWidth(Label1->width()) - Label1->height());
+    Label1->resize(Label1->width(), Label1->height() + plus);
+    setFixedSize(Latime, Inaltime + plus);
     m_clipire = new QTimer(this);
     m_clipire->setInterval(600);
     connect(m_clipire, &QTimer::timeout, this, [this] {
@@ -80,28 +85,28 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
     });
     m_clipire->start();
 
-    Label2 = Eticheta(this, "Label2", QStringLiteral("Numarul primei decizii:"), QRect(40, 192, 180, 22));
+    Label2 = Eticheta(this, "Label2", QStringLiteral("Numarul primei decizii:"), QRect(40, 192 + plus, 180, 22));
     NrPrimDocument = new TKebNumEdit(this);
     NrPrimDocument->setObjectName(QStringLiteral("NrPrimDocument"));
     NrPrimDocument->SetNrCifreDupaVirgula(0);
     NrPrimDocument->SetNoDots(true);
-    NrPrimDocument->setGeometry(230, 190, 150, 24);
-    Label3 = Eticheta(this, "Label3", QStringLiteral("Data generarii:"), QRect(40, 226, 180, 22));
+    NrPrimDocument->setGeometry(230, 190 + plus, 150, 24);
+    Label3 = Eticheta(this, "Label3", QStringLiteral("Data generarii:"), QRect(40, 226 + plus, 180, 22));
     DataDocumente = new QDateEdit(this);
     DataDocumente->setObjectName(QStringLiteral("DataDocumente"));
     DataDocumente->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DataDocumente->setCalendarPopup(true);
     DataDocumente->setMinimumDate(DataGoala);
     DataDocumente->setSpecialValueText(QStringLiteral(" "));
-    DataDocumente->setGeometry(230, 224, 150, 24);
+    DataDocumente->setGeometry(230, 224 + plus, 150, 24);
 
-    Label4 = Eticheta(this, "Label4", QStringLiteral("Dosarul pentru PDF:"), QRect(40, 260, 126, 22));
+    Label4 = Eticheta(this, "Label4", QStringLiteral("Dosarul pentru PDF:"), QRect(40, 260 + plus, 126, 22));
     LocatiePDF = new QLineEdit(this);
     LocatiePDF->setObjectName(QStringLiteral("LocatiePDF"));
-    LocatiePDF->setGeometry(170, 258, 210, 24);
+    LocatiePDF->setGeometry(170, 258 + plus, 210, 24);
     AlegeLocatia = new QPushButton(QStringLiteral("..."), this);
     AlegeLocatia->setObjectName(QStringLiteral("AlegeLocatia"));
-    AlegeLocatia->setGeometry(384, 258, 30, 24);
+    AlegeLocatia->setGeometry(384, 258 + plus, 30, 24);
     for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(LocatiePDF),
                        static_cast<QWidget *>(AlegeLocatia)})
         w->hide();
@@ -120,8 +125,8 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
     RzBitBtn1->setDefault(true);
     RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    RzBitBtn1->setGeometry(150, Inaltime - 40, 100, 28);
-    RzBitBtn2->setGeometry(260, Inaltime - 40, 100, 28);
+    RzBitBtn1->setGeometry(150, Inaltime + plus - 40, 100, 28);
+    RzBitBtn2->setGeometry(260, Inaltime + plus - 40, 100, 28);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
 
@@ -148,7 +153,7 @@ void TDispozitiaPrimarului_Documente::InitializareForm(db::Query *Q1, db::Query 
     for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(LocatiePDF),
                        static_cast<QWidget *>(AlegeLocatia)})
         w->setVisible(m_alFunctionarului);
-    const int inaltime = m_alFunctionarului ? InaltimeCuDosar : Inaltime;
+    const int inaltime = (m_alFunctionarului ? InaltimeCuDosar : Inaltime) + LocatiePDF->y() - 258;
     setFixedSize(Latime, inaltime);
     RzBitBtn1->move(RzBitBtn1->x(), inaltime - 40);
     RzBitBtn2->move(RzBitBtn2->x(), inaltime - 40);

@@ -126,7 +126,11 @@ protected:
         const int ion = persoana({QStringLiteral("Popescu"), QStringLiteral("Ion"), QStringLiteral("1700101200011")});
         sectiuneaD(ion, QStringLiteral("2"), QStringLiteral("Popescu"), QStringLiteral("Ana"));
         copil(ion, QStringLiteral("Popescu"));
-        fisa(dosar(ion, 1), Currency::FromLei(300) + Currency::FromRaw(4500));
+        const Currency sumaIon = Currency::FromLei(300) + Currency::FromRaw(4500);
+        const int dosarIon = dosar(ion, 1);
+        // paid as its granting decision says: drawn up in January, in force from February
+        dispozitie({dosarIon, fisa(dosarIon, sumaIon, Currency::FromLei(3)), 1, stare::Acordare, Zi(2024, 1, 15),
+                    sumaIon, QStringLiteral("1")});
         const int urgenta = persoana({QStringLiteral("Urgentescu"), QStringLiteral("Dan"), QStringLiteral("1800101200012")});
         fisa(dosar(urgenta, 2), Currency::FromLei(500));
         const int suspendat = persoana({QStringLiteral("Suspendatu"), QStringLiteral("Vlad"), QStringLiteral("1900101200013")});

@@ -701,7 +701,13 @@ void TFrameDate_DatePersonale::golesteSectiuneaD()
         else if (c.Tip == Fel::Data)
             static_cast<QDateEdit *>(Control(n))->setDate(ZiuaZero);
     }
-    alegeFaraSemnal(Combo(QStringLiteral("D1TipBuletin")), 0);
+    // the partner's document kind stays the one the model holds, so that a partner added later prints
+    // what the box shows
+    const Camp *act = CautaCamp(QStringLiteral("D1TipBuletin"));
+    alegeFaraSemnal(Combo(QStringLiteral("D1TipBuletin")),
+                    Persoana_InFisaPersonala && act
+                        ? IndexTipActIdentitate(Text(RandModel(*Persoana_InFisaPersonala, act->Sursa), act->Coloana))
+                        : 0);
     for (const char *s : {"D3ResedintaAfara", "D4SituatiaScolara", "D5BeneficiazaDeAltaAsistenta",
                           "D6SituatiaProfesionala", "D7LucreazaInAfaraTarii"}) {
         alegeFaraSemnal(Combo(QLatin1String(s)), 0);
