@@ -123,6 +123,23 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // A closing of `luna` 2024 into the test folder without windows: its log lines go to `jurnal`, its
+    // decision lists are made in `lista`, every annex is taken as written.
+    void pregatesteRulare(UInchidereLuna::TRulareInchidere &r, int luna, QStringList &jurnal, TListaDosare &lista)
+    {
+        r.Luna = luna;
+        r.AnInchis = 2024;
+        r.Folder = folder.path();
+        r.Jurnal = [&jurnal](const QString &l) { jurnal << l; };
+        r.Analizeaza = [this, &lista](int l, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
+            set.Populeaza();
+            dupaRecalcul();
+            lista.Populeaza(l, 2024, set);
+            return lista;
+        };
+        r.GenereazaAnexa = [](int, const QString &) { return true; };
+    }
+
     QStringList ferestre;
     bool renuntaLaDocumente = false;
 };
@@ -451,19 +468,9 @@ TEST_F(InchidereLuna, NoPaymentLinesWhileCaseFilesArePaidIsAProblem)
     ancheta(inPlata(p, 4, Zi(2024, 2, 10), Lei(300)), p, Zi(2024, 1, 15));
     lunaInchisa(202402);
     UInchidereLuna::TRulareInchidere r;
-    r.Luna = 3;
-    r.AnInchis = 2024;
-    r.Folder = folder.path();
     QStringList j;
-    r.Jurnal = [&](const QString &l) { j << l; };
     TListaDosare lista;
-    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
-        set.Populeaza();
-        dupaRecalcul();
-        lista.Populeaza(luna, 2024, set);
-        return lista;
-    };
-    r.GenereazaAnexa = [](int, const QString &) { return true; };
+    pregatesteRulare(r, 3, j, lista);
     r.Exporta = [](const QDate &) { return UInchidereLuna::TExportPlati{}; };
     A->Activeaza();
     EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Anulata);
@@ -502,19 +509,9 @@ TEST_F(InchidereLuna, OneHouseholdSizeOnTheSheetTheDecisionAndTheTable)
     lunaInchisa(202402);
 
     UInchidereLuna::TRulareInchidere r;
-    r.Luna = 3;
-    r.AnInchis = 2024;
-    r.Folder = folder.path();
     QStringList j;
-    r.Jurnal = [&](const QString &l) { j << l; };
     TListaDosare lista;
-    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
-        set.Populeaza();
-        dupaRecalcul();
-        lista.Populeaza(luna, 2024, set);
-        return lista;
-    };
-    r.GenereazaAnexa = [](int, const QString &) { return true; };
+    pregatesteRulare(r, 3, j, lista);
     A->Activeaza();
     ASSERT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Reusita) << j.join('\n').toStdString();
 
@@ -594,19 +591,9 @@ TEST_F(InchidereLuna, ATableLeftUnderItsTemporaryNameIsNamed)
     const QString tabela = fisier("/014305857_31_03_2024.DBF");
 
     UInchidereLuna::TRulareInchidere r;
-    r.Luna = 3;
-    r.AnInchis = 2024;
-    r.Folder = folder.path();
     QStringList j;
-    r.Jurnal = [&](const QString &l) { j << l; };
     TListaDosare lista;
-    r.Analizeaza = [&](int luna, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
-        set.Populeaza();
-        dupaRecalcul();
-        lista.Populeaza(luna, 2024, set);
-        return lista;
-    };
-    r.GenereazaAnexa = [](int, const QString &) { return true; };
+    pregatesteRulare(r, 3, j, lista);
     // the table is written; another export of the day takes its name meanwhile
     r.Exporta = [&](const QDate &) {
         scrieFisier(tabela + ".partial", "tabela lunii");
