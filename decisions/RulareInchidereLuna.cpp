@@ -195,6 +195,18 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         return TRezultatInchidere::Oprita;
     }
     const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    // the decisions and the payments table are of the working year, the month recorded of the year chosen:
+    // a clerk who chose another year by mistake would close one month and pay another
+    if (AnInchis != anCurent &&
+        MessageDlg(QStringLiteral("Anul ales, %1, nu este anul de lucru al programului, %2.\r\nDispozitiile si "
+                                  "fisierul platilor se fac pentru luna %3, iar luna %4 se inregistreaza ca inchisa."
+                                  "\r\n\r\nApasati NU si alegeti anul %2 sau schimbati anul de lucru in "
+                                  "Configurare unitate, daca nu aceasta ati dorit.\r\nContinuati?")
+                       .arg(AnInchis)
+                       .arg(anCurent)
+                       .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)), NumeLunaSiAn(codluna::Cod(AnInchis, Luna))),
+                   TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+        return TRezultatInchidere::Oprita;
     // months skipped since the last closing are recorded without their documents: never silently
     const QString sarite = IntrebareLuniSarite(
         codluna::Cod(AnInchis, Luna),

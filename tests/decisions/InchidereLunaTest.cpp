@@ -323,6 +323,28 @@ TEST_F(InchidereLuna, RefusedConsentWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A year chosen other than the working year closes one month and pays another: asked first, "Nu" writes nothing.
+TEST_F(InchidereLuna, AYearOtherThanTheWorkingYearIsAskedAbout)
+{
+    lunaInchisa(202402);
+    UInchidereLuna::TRulareInchidere r;
+    QStringList j;
+    TListaDosare lista;
+    pregatesteRulare(r, 3, j, lista);
+    r.AnInchis = 2025;
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    A->Activeaza();
+    EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Oprita);
+    ASSERT_FALSE(mesaje.Inregistrator.Afisate().isEmpty());
+    const QString m = mesaje.Inregistrator.Afisate().first().Text;
+    EXPECT_TRUE(m.startsWith("Anul ales, 2025, nu este anul de lucru al programului, 2024.")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Martie 2024") && m.contains("Martie 2025")) << m.toStdString();
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
+    EXPECT_EQ(decizii(), 0);
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(InchidereLuna, CancelledDecisionsCloseNoMonth)
 {
     treiAcordariDouaSuspendari();
