@@ -5,6 +5,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "datamodel/DosarePlatite.h"
 #include "core/util/WinUtil.h"
 #include "datamodel/TCache.h"
 #include "decisions/TexteDispozitie.h"
@@ -250,9 +251,10 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     if (anterioara)
         D.CuantumAjutor_Anterior = anterioara->CUANTUM_AJUTOR;
     TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
-    if (ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(r->ID_FISA_CALCUL, fisa))
+    const bool cuFisa = ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(r->ID_FISA_CALCUL, fisa);
+    if (cuFisa)
         D.NrOre_CalculatCurent = UProceduriCalcul::SumaCumSePastreaza(fisa->NR_ORE_MUNCA_CALCULAT);
-    // the family as the decisions run counts it
+    // the family as the decisions run counts it: the sheet's member count, the family as recorded without one
     TInfoPersoane &ip = *Cache->InfoPersoane;
     int copii = 0, intretinuti = 0;
     bool partener = false;
@@ -261,10 +263,11 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
         [&](const TPERSOANE_IN_INTRETINERE &i) { intretinuti += i.ID_PERSOANA == D.id_persoana; });
     ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &p) {
-        partener = partener || (p.ID_PERSOANA == D.id_persoana && !p.D1_NUME.isEmpty());
+        partener = partener || (p.ID_PERSOANA == D.id_persoana && !p.D1_NUME.trimmed().isEmpty());
     });
     D.NrPersoaneDintreCareCopii = copii;
-    D.NrPersoane = 1 + (partener ? 1 : 0) + intretinuti + copii;
+    const int dinFisa = cuFisa ? NrPersoaneFisa(*fisa) : 0;
+    D.NrPersoane = dinFisa > 0 ? dinFisa : 1 + (partener ? 1 : 0) + intretinuti + copii;
 
     // dated and signed as it was issued
     TDateGeneraleDispozitii G = DateGeneraleDispozitii(r->DATA_INTOCMIRII);

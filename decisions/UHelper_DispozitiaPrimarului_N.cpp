@@ -68,6 +68,11 @@ private:
     int m_n = 0;
 };
 
+// What a case file lacks in social inquiries: the classification lists it and the decision prints it.
+const QString FaraAnchete = QStringLiteral("Dosarul nu are anchete sociale inregistrate");
+const QString FaraAncheteInTermen =
+    QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!");
+
 // Why a calculated right has nothing to pay: its amount, or for VMG its hours of community work.
 QString MotivNepozitiv(const TDosar &D)
 {
@@ -575,9 +580,9 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
             lipsa.Adauga(QStringLiteral("Dosarul nu are cereri"));
         if (cuAnchete) {
             if (!D.AreAnchete)
-                lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale inregistrate"));
+                lipsa.Adauga(FaraAnchete);
             if (!D.AreAncheteInTermen)
-                lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+                lipsa.Adauga(FaraAncheteInTermen);
             if (!D.AreFisaDeCalcul)
                 lipsa.Adauga(QStringLiteral("Dosarul nu are fise de calcul inregistrate"));
         }
@@ -607,11 +612,11 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
     const bool suspendat = D.StadiuVechi == QLatin1String("S");
     if (inPlata || suspendat) {
         if (cuAnchete && !D.AreAncheteInTermen) {
-            lipsa.Adauga(QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!"));
+            lipsa.Adauga(FaraAncheteInTermen);
             // the inquiry suspends the right too: the clerk and the decision name it
             motiv.Adauga(D.AreAnchete
-                             ? QStringLiteral("Dosarul nu are anchete sociale in termen - in ultimele 6 luni calendaristice!")
-                             : QStringLiteral("Dosarul nu are anchete sociale inregistrate"));
+                             ? FaraAncheteInTermen
+                             : FaraAnchete);
         }
         if (D.DataAdeverintaForteleDeMunca < LimitaFortaMunca)
             motiv.Adauga(QStringLiteral("Dosarul nu are inregistrata adeverinta in termen de la fortele de munca"));
