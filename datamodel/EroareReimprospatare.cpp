@@ -20,6 +20,12 @@ bool &eroareReimprospatareAnuntata()
     return anuntata;
 }
 
+QString MesajConexiunePierdutaLaCitire()
+{
+    return QStringLiteral("Legatura cu serverul bazei de date s-a pierdut. Sunt afisate datele citite anterior; "
+                          "programul se reconecteaza singur cand serverul raspunde din nou.");
+}
+
 } // namespace
 
 QString MesajEroareReimprospatare()
@@ -35,8 +41,12 @@ void AnuntaEroareReimprospatare(const QString &tabela, const std::exception &e)
     if (eroareReimprospatareAnuntata())
         return;
     eroareReimprospatareAnuntata() = true;
-    // a dead attachment is named as such: no retry in a few moments would help it
-    const QString mesaj = dynamic_cast<const db::ConnectionLostError *>(&e) ? MesajEroare(e) : MesajEroareReimprospatare();
+    // a lost connection is named as such; only one the program cannot make again asks for a restart
+    QString mesaj = MesajEroareReimprospatare();
+    if (dynamic_cast<const db::ConnectionLostError *>(&e))
+        mesaj = MesajConexiunePierdutaLaCitire();
+    else if (MesajEroare(e) == db::MesajRepornire())
+        mesaj = db::MesajRepornire();
     const auto arata = [mesaj] { MessageDlg(mesaj, TipMesaj::Eroare, {ButonMesaj::Ok}); };
     if (QCoreApplication *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, arata, Qt::QueuedConnection);

@@ -697,25 +697,28 @@ void ListaTabelaBaza::aplicaStarea(const StareContor &st)
 
 void ListaTabelaBaza::retineInainte(db::Query &Q, int64_t tranzactie, int cheie, bool pastreaza)
 {
-    if (m_anulare.Tranzactie != tranzactie) {
-        m_anulare = Anulare{tranzactie, {}};
+    // each transaction keeps its own undo: a second writer of the list must not take the first's
+    auto [it, nou] = m_anulare.try_emplace(tranzactie);
+    Anulare &anulare = it->second;
+    if (nou) {
+        anulare.Tranzactie = tranzactie;
         Q.Tr().OnEnd([viu = std::weak_ptr<ListaTabelaBaza *>(m_viu), tranzactie](bool confirmata) {
             if (const auto l = viu.lock())
                 (*l)->laSfarsitulTranzactiei(tranzactie, confirmata);
         });
     }
-    if (m_anulare.Depasita || m_anulare.Chei.count(cheie))
+    if (anulare.Depasita || anulare.Chei.count(cheie))
         return;   // the first write of the key knows how it was
     // a transaction that writes most of a large table keeps no copy of every row: undone, the
     // list is read again whole
     constexpr size_t MaxCopii = 4096;
     Anulare::Inainte inainte;
     if (RandBaza *m = m_dict.Rand(cheie)) {
-        if (m_anulare.Copii == MaxCopii) {
-            m_anulare.Depasita = true;
+        if (anulare.Copii == MaxCopii) {
+            anulare.Depasita = true;
             return;
         }
-        ++m_anulare.Copii;
+        ++anulare.Copii;
         PtrBaza p;
         if (pastreaza)
             GetRand(cheie, p);
@@ -723,15 +726,16 @@ void ListaTabelaBaza::retineInainte(db::Query &Q, int64_t tranzactie, int cheie,
     }
     const auto h = m_hashRand.find(cheie);
     inainte.Hash = h == m_hashRand.end() ? -1 : h->second;
-    m_anulare.Chei.emplace(cheie, std::move(inainte));
+    anulare.Chei.emplace(cheie, std::move(inainte));
 }
 
 void ListaTabelaBaza::laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata)
 {
-    if (tranzactie != m_anulare.Tranzactie)
+    const auto it = m_anulare.find(tranzactie);
+    if (it == m_anulare.end())
         return;
-    Anulare a = std::move(m_anulare);
-    m_anulare = Anulare();
+    Anulare a = std::move(it->second);
+    m_anulare.erase(it);
     if (confirmata)
         return;
     for (auto &[cheie, inainte] : a.Chei) {

@@ -309,7 +309,7 @@ private:
     int m_reconstruiriComplete = 0;
     std::set<int> m_cheiMasiv;
     ScrieriNeconfirmate m_neconfirmate;
-    Anulare m_anulare;
+    std::map<int64_t, Anulare> m_anulare;   // by transaction number
     std::shared_ptr<ListaTabelaBaza *> m_viu = std::make_shared<ListaTabelaBaza *>(this);   // for the listeners
     uint64_t m_generatie = 0;   // the attachment the rows were read under
     PtrBaza m_citit;   // where a refresh reads a row before it reaches its master

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "FbApi.h"
+#include "NetworkWaits.h"
 #include "Query.h"
 #include "Transaction.h"
 
@@ -11,6 +12,12 @@ namespace db {
 
 using namespace Firebird;
 using detail::Call;
+
+void detail::MarkLost(Database *db)
+{
+    if (db)
+        db->markLost();
+}
 
 Database::Database() = default;
 
@@ -62,6 +69,8 @@ void Database::attach(bool create)
                     dpb->insertString(&st, isc_dpb_sql_role_name, value.constData());
             }
             dpb->insertString(&st, isc_dpb_lc_ctype, charset.toUtf8().constData());
+            // a server that does not answer is named after this, not after the engine's three minutes
+            dpb->insertInt(&st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
             if (create) {
                 dpb->insertInt(&st, isc_dpb_page_size, 8192);
                 dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
@@ -87,18 +96,22 @@ void Database::attach(bool create)
         throw NotADatabaseError(QStringLiteral("Fisierul %1 nu este o baza de date a programului sau este deteriorat.")
                                     .arg(m_name),
                                 e.SqlCode(), e.GdsCode(), e.Message());
+    } catch (const ForeignPeerError &e) {
+        const auto [adresa, port] = ServerAddress(m_name);
+        throw ForeignPeerError(QStringLiteral("La adresa %1, portul %2, raspunde alt program, nu serverul bazei de "
+                                              "date. Verificati adresa IP si portul serverului.")
+                                   .arg(adresa, port),
+                               e.SqlCode(), e.GdsCode(), e.Detail());
     } catch (const ConnectionLostError &e) {
-        QString server = m_name;
-        if (server.startsWith(QLatin1String("inet://")))
-            server = server.mid(7).section(u'/', 0, 0);
-        else
-            server = server.section(u':', 0, 0);
-        throw ConnectionLostError(QStringLiteral("Serverul bazei de date %1 nu raspunde. Verificati ca serverul este "
-                                                 "pornit, ca adresa IP a serverului este corecta si ca reteaua "
-                                                 "functioneaza.")
-                                      .arg(server),
+        const auto [adresa, port] = ServerAddress(m_name);
+        throw ConnectionLostError(QStringLiteral("Serverul bazei de date de la adresa %1, portul %2, nu raspunde. "
+                                                 "Verificati ca serverul este pornit, ca adresa IP a serverului este "
+                                                 "corecta si ca reteaua functioneaza.")
+                                      .arg(adresa, port),
                                   e.SqlCode(), e.GdsCode(), e.Detail());
     }
+    if (!create && IsRemote(m_name))
+        LimitNetworkWaits(m_name);
     ++m_generation;
 }
 
@@ -107,27 +120,45 @@ void Database::Open()
     attach(false);
 }
 
-void Database::Reattach()
+void Database::markLost()
 {
-    // the dead attachment's handles are let go without asking the server
+    if (m_lost)
+        return;
+    m_lost = true;
+    // the connection is closed on our side: a rollback or free sent to a peer that no longer
+    // answers could wait for ever, and the server undoes the work of a lost attachment itself
+    if (m_att) {
+        detail::Status st;
+        try {
+            m_att->cancelOperation(&st, fb_cancel_abort);
+        } catch (const FbException &) {
+        }
+    }
+}
+
+void Database::dropHandles()
+{
     for (Query *q : std::vector<Query *>(m_queries))
         q->forget();
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         t->forget();
     if (IAttachment *att = m_att) {
         m_att = nullptr;
-        detail::Status st;
-        try {
-            att->detach(&st);
-        } catch (const FbException &) {
-            att->release();
-        }
+        att->release();
     }
-    m_lost = true;
+}
+
+void Database::Reattach()
+{
+    markLost();
+    dropHandles();
     try {
         attach(false);
+    } catch (const ConnectionLostError &e) {
+        // still down or out of reach: the next transaction tries again
+        throw ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     } catch (const Error &e) {
-        throw ConnectionLostError(MesajRepornire(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
+        throw Error(MesajRepornire(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
     m_lost = false;
 }
@@ -187,6 +218,11 @@ size_t Database::KeptStatementCount() const
 
 void Database::Close()
 {
+    if (m_lost) {
+        dropHandles();   // nothing of a dead attachment is sent; the server has undone its work
+        m_lost = false;
+        return;
+    }
     if (!m_att)
         return;
     for (Query *q : std::vector<Query *>(m_queries))

@@ -10,6 +10,8 @@
 namespace Firebird { class IAttachment; }
 
 namespace db {
+class Database;
+namespace detail { void MarkLost(Database *); }
 
 class Transaction;
 class Query;
@@ -57,9 +59,13 @@ public:
     Firebird::IAttachment *Handle() const { return m_att; }
 
     // Attaches again after the attachment was lost: every transaction of it ends as rolled back and
-    // every statement is prepared again at its next use. Raises ConnectionLostError with the restart
-    // message when the server does not answer.
+    // every statement is prepared again at its next use. Raises ConnectionLostError: with
+    // MesajServerIndisponibil while the server does not answer (the next transaction tries again),
+    // with MesajRepornire when it answers but refuses.
     void Reattach();
+    // The attachment is known to be gone: nothing is sent on it any more, and the next transaction
+    // attaches anew.
+    bool Lost() const { return m_lost; }
     // How many times this object attached; a reader that keeps what it read under one attachment
     // reads it all again under the next.
     uint64_t Generation() const { return m_generation; }
@@ -67,7 +73,11 @@ public:
 private:
     friend class Transaction;
     friend class Query;
+    friend void detail::MarkLost(Database *);
     void countStatement() { ++m_statements; }
+    void markLost();
+    // lets go of every handle of the dead attachment without a word to the server
+    void dropHandles();
     void noteKeptUnprepared();
     void attach(bool create);
     void registerTransaction(Transaction *t) { m_transactions.push_back(t); }
@@ -80,7 +90,7 @@ private:
     Firebird::IAttachment *m_att = nullptr;
     uint64_t m_statements = 0;
     uint64_t m_generation = 0;
-    bool m_lost = false;   // a reattach failed: the next transaction tries again
+    bool m_lost = false;   // the attachment is gone (or a reattach failed): the next transaction attaches anew
     std::vector<Transaction *> m_transactions;
     std::vector<Query *> m_queries;
     std::unordered_multimap<QString, std::unique_ptr<Query>> m_kept;

@@ -40,6 +40,20 @@ public:
     using Error::Error;
 };
 
+// A connection was lost while its commit was on the way: the server may have kept the work or not.
+class CommitOutcomeUnknownError : public ConnectionLostError
+{
+public:
+    using ConnectionLostError::ConnectionLostError;
+};
+
+// Something other than the database server answered at the server's address and port.
+class ForeignPeerError : public ConnectionLostError
+{
+public:
+    using ConnectionLostError::ConnectionLostError;
+};
+
 // The file opened is no database of the engine, or is damaged (a text file, a copy cut short, a
 // zeroed header); recognised with ConnectionLostError.
 class NotADatabaseError : public Error
@@ -55,7 +69,25 @@ inline const QString &MesajConexiunePierduta()
     return m;
 }
 
-// The attachment could not be made again: nothing the clerk retries can help.
+// The commit was sent and its answer never came: saying "not saved" would make the clerk enter it twice.
+inline const QString &MesajSalvareNesigura()
+{
+    static const QString m = QStringLiteral(
+        "Legatura cu serverul bazei de date s-a pierdut chiar in timpul salvarii. Este posibil ca salvarea sa fi "
+        "fost facuta: dupa reconectare, lista o va arata. Verificati lista inainte de a introduce datele din nou.");
+    return m;
+}
+
+// The server does not answer now; the next transaction attaches again by itself.
+inline const QString &MesajServerIndisponibil()
+{
+    static const QString m = QStringLiteral(
+        "Serverul bazei de date nu raspunde. Ultima operatie nu a fost salvata. Programul se reconecteaza singur "
+        "cand serverul raspunde din nou: reluati operatia peste cateva momente.");
+    return m;
+}
+
+// The attachment could not be made again for a reason no retry mends (the password or the file changed).
 inline const QString &MesajRepornire()
 {
     static const QString m = QStringLiteral(

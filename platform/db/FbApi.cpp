@@ -73,6 +73,9 @@ void Raise(const IStatus *status, const QString &context)
         if (*v == isc_arg_cstring)
             ++v;   // three slots: kind, length, text
     }
+    // checked first: a refused handshake also carries the network's codes
+    if (contine(vec, {isc_connect_reject}))
+        throw ForeignPeerError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (connectionLost(vec))
         throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (notADatabase(vec))

@@ -3,8 +3,13 @@
 // Private to the database layer: the client library's entry points.
 #include <firebird/Interface.h>
 #include <QString>
+#include <utility>
 
 #include "Error.h"
+
+namespace db {
+class Database;
+}
 
 namespace db::detail {
 
@@ -37,6 +42,21 @@ auto Call(F &&f, const QString &context = QString())
         return f();
     } catch (const Firebird::FbException &e) {
         Raise(e.getStatus(), context);
+    }
+}
+
+// The attachment of `db` is gone: it is cut on the client side and never asked anything again.
+void MarkLost(Database *db);
+
+// Call, on an attachment: a lost connection marks it lost before the error goes on.
+template <typename F>
+auto CallOn(Database *db, F &&f, const QString &context = QString())
+{
+    try {
+        return Call(std::forward<F>(f), context);
+    } catch (const ConnectionLostError &) {
+        MarkLost(db);
+        throw;
     }
 }
 

@@ -15,6 +15,7 @@ namespace db {
 
 using namespace Firebird;
 using detail::Call;
+using detail::CallOn;
 
 namespace {
 
@@ -245,7 +246,9 @@ QString Field::AsString() const
         ISC_QUAD id; std::memcpy(&id, p, sizeof id);
         detail::Status st;
         QByteArray bytes;
-        Call([&] {
+        if (m_q->m_db && m_q->m_db->Lost())
+            throw ConnectionLostError(MesajConexiunePierduta());
+        detail::CallOn(m_q->m_db, [&] {
             QByteArray bpb = m_subType == 1 ? textBlobBpb(m_charSet, kUtf8) : QByteArray();
             IBlob *blob = m_q->m_db->Handle()->openBlob(&st, m_q->m_tr->Handle(), &id,
                                                         static_cast<unsigned>(bpb.size()),
@@ -314,6 +317,8 @@ void Query::SetSQL(const QString &sql)
 
 void Query::checkReady()
 {
+    if (m_db && m_db->Lost())
+        throw ConnectionLostError(MesajConexiunePierduta());
     if (!m_db || !m_db->Connected())
         throw Error(QStringLiteral("Baza de date nu este deschisa"));
     if (!m_tr->Active())
@@ -333,7 +338,7 @@ void Query::Prepare()
     QByteArray utf8 = text.toUtf8();
     detail::Status st;
     m_db->countStatement();
-    Call([&] {
+    CallOn(m_db, [&] {
         m_stmt = m_db->Handle()->prepare(&st, m_tr->Handle(), 0, utf8.constData(), SQL_DIALECT_V6,
                                          IStatement::PREPARE_PREFETCH_METADATA);
         m_stmtType = m_stmt->getType(&st);
@@ -368,6 +373,11 @@ void Query::Prepare()
 
 void Query::Unprepare()
 {
+    if (m_db && m_db->Lost()) {
+        forget();
+        m_cut = false;
+        return;
+    }
     Close();
     if (m_inMeta) { m_inMeta->release(); m_inMeta = nullptr; }
     if (m_outMeta) { m_outMeta->release(); m_outMeta = nullptr; }
@@ -385,6 +395,8 @@ void Query::Unprepare()
 
 void Query::forget()
 {
+    // a read under way must not end as if it had read every row
+    m_cut = m_cut || m_rs != nullptr;
     m_hasRow = false;
     m_eof = true;
     if (m_rs) { m_rs->release(); m_rs = nullptr; }
@@ -500,7 +512,7 @@ void Query::buildInput(std::vector<unsigned char> &buffer, IMessageMetadata *&me
                     unsigned cs = Call([&] { return meta->getCharSet(&st, i); });
                     QByteArray bpb = subType == 1 ? textBlobBpb(kUtf8, cs) : QByteArray();
                     ISC_QUAD id;
-                    Call([&] {
+                    CallOn(m_db, [&] {
                         IBlob *blob = m_db->Handle()->createBlob(&st, m_tr->Handle(), &id,
                                                                  static_cast<unsigned>(bpb.size()),
                                                                  reinterpret_cast<const unsigned char *>(bpb.constData()));
@@ -549,7 +561,7 @@ void Query::ExecSQL()
     m_db->countStatement();
     const bool hasOutput = !m_fields.empty();
     try {
-        Call([&] {
+        CallOn(m_db, [&] {
             m_stmt->execute(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr,
                             hasOutput ? m_outMeta : nullptr, hasOutput ? m_outBuf.data() : nullptr);
             m_rowsAffected = static_cast<int64_t>(m_stmt->getAffectedRecords(&st));
@@ -573,7 +585,7 @@ void Query::Open()
     detail::Status st;
     m_db->countStatement();
     try {
-        Call([&] {
+        CallOn(m_db, [&] {
             m_rs = m_stmt->openCursor(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr, m_outMeta, 0);
         }, m_sql);
     } catch (...) {
@@ -587,25 +599,39 @@ void Query::Open()
 
 void Query::Next()
 {
+    if (m_cut)
+        throw ConnectionLostError(MesajConexiunePierduta());
     if (!m_rs) {
         m_eof = true;
         m_hasRow = false;
         return;
     }
     detail::Status st;
-    int rc = Call([&] { return m_rs->fetchNext(&st, m_outBuf.data()); }, m_sql);
+    int rc = CallOn(m_db, [&] { return m_rs->fetchNext(&st, m_outBuf.data()); }, m_sql);
     m_hasRow = rc == IStatus::RESULT_OK;
     m_eof = !m_hasRow;
+}
+
+bool Query::Eof() const
+{
+    if (m_cut)
+        throw ConnectionLostError(MesajConexiunePierduta());
+    return m_eof;
 }
 
 void Query::Close()
 {
     m_hasRow = false;
     m_eof = true;
+    m_cut = false;
     if (!m_rs)
         return;
     IResultSet *rs = m_rs;
     m_rs = nullptr;
+    if (m_db && m_db->Lost()) {
+        rs->release();
+        return;
+    }
     detail::Status st;
     try {
         rs->close(&st);
@@ -625,6 +651,8 @@ Param &Query::ParamByName(const QString &name)
 
 Field &Query::FieldByName(const QString &name)
 {
+    if (m_cut)
+        throw ConnectionLostError(MesajConexiunePierduta());
     if (!m_stmt)
         throw Error(QStringLiteral("Comanda SQL nu este deschisa; campul %1 nu poate fi citit").arg(name));
     for (auto &f : m_fields)
@@ -635,6 +663,8 @@ Field &Query::FieldByName(const QString &name)
 
 Field &Query::Fields(int index)
 {
+    if (m_cut)
+        throw ConnectionLostError(MesajConexiunePierduta());
     if (index < 0 || index >= FieldCount())
         throw Error(QStringLiteral("Campul cu numarul %1 nu exista").arg(index));
     return *m_fields[static_cast<size_t>(index)];

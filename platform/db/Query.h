@@ -115,7 +115,8 @@ public:
     void ExecSQL();
     void Open();
     void Next();
-    bool Eof() const { return m_eof; }
+    // Raises when the attachment was lost in the middle of the read: the rows not read are not absent.
+    bool Eof() const;
     void Close();
     bool Active() const { return m_rs != nullptr || m_hasRow; }
     int64_t RowsAffected() const { return m_rowsAffected; }
@@ -156,6 +157,7 @@ private:
     std::vector<unsigned char> m_outBuf;
     bool m_eof = true;
     bool m_hasRow = false;
+    bool m_cut = false;   // the attachment went while a result set was open
     int64_t m_rowsAffected = 0;
 };
 

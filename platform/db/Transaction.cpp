@@ -10,6 +10,7 @@ namespace db {
 
 using namespace Firebird;
 using detail::Call;
+using detail::CallOn;
 
 Transaction::Transaction(Database &db) : m_db(&db)
 {
@@ -45,7 +46,7 @@ void Transaction::StartTransaction()
 void Transaction::start()
 {
     detail::Status st;
-    Call([&] {
+    CallOn(m_db, [&] {
         IXpbBuilder *tpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
         try {
             tpb->insertTag(&st, isc_tpb_write);
@@ -80,9 +81,10 @@ void Transaction::forget()
 {
     if (!m_tra)
         return;
-    for (Query *q : m_db->m_queries)
-        if (q->m_tr == this)
-            q->forget();
+    if (m_db)
+        for (Query *q : m_db->m_queries)
+            if (q->m_tr == this)
+                q->forget();
     m_tra->release();
     m_tra = nullptr;
     m_number = -1;
@@ -98,23 +100,50 @@ void Transaction::closeCursors()
             q->Close();
 }
 
-void Transaction::end(bool commit)
+bool Transaction::endLost(bool commit)
 {
-    if (!Active())
-        throw Error(QStringLiteral("Tranzactia nu este activa"));
-    closeCursors();
+    if (!m_db || !m_db->m_lost)
+        return false;
+    // nothing goes to a dead attachment: the server has undone the work, and a commit never sent
+    // saved nothing
+    forget();
+    if (commit)
+        throw ConnectionLostError(MesajConexiunePierduta());
+    return true;
+}
+
+void Transaction::endCall(bool commit, bool retaining)
+{
     detail::Status st;
     try {
-        Call([&] {
-            if (commit)
-                m_tra->commit(&st);
+        CallOn(m_db, [&] {
+            if (retaining)
+                commit ? m_tra->commitRetaining(&st) : m_tra->rollbackRetaining(&st);
             else
-                m_tra->rollback(&st);
+                commit ? m_tra->commit(&st) : m_tra->rollback(&st);
         });
+    } catch (const ConnectionLostError &e) {
+        forget();
+        // the commit left and its answer did not come: the server may have kept it
+        if (commit)
+            throw CommitOutcomeUnknownError(MesajSalvareNesigura(), e.SqlCode(), e.GdsCode(), e.Detail());
+        return;   // the server rolls back a lost attachment's work itself
     } catch (...) {
         ended(false);
         throw;
     }
+}
+
+void Transaction::end(bool commit)
+{
+    if (!Active())
+        throw Error(QStringLiteral("Tranzactia nu este activa"));
+    if (endLost(commit))
+        return;
+    closeCursors();
+    endCall(commit, false);
+    if (!m_tra)
+        return;   // lost on the way and let go
     m_tra = nullptr;
     m_number = -1;
     ended(commit);
@@ -138,30 +167,24 @@ void Transaction::CommitRetaining()
 {
     if (!Active())
         throw Error(QStringLiteral("Tranzactia nu este activa"));
-    detail::Status st;
+    if (endLost(true))
+        return;
     m_number = -1;
-    try {
-        Call([&] { m_tra->commitRetaining(&st); });
-    } catch (...) {
-        ended(false);
-        throw;
-    }
-    ended(true);
+    endCall(true, true);
+    if (m_tra)
+        ended(true);
 }
 
 void Transaction::RollbackRetaining()
 {
     if (!Active())
         throw Error(QStringLiteral("Tranzactia nu este activa"));
-    detail::Status st;
+    if (endLost(false))
+        return;
     m_number = -1;
-    try {
-        Call([&] { m_tra->rollbackRetaining(&st); });
-    } catch (...) {
+    endCall(false, true);
+    if (m_tra)
         ended(false);
-        throw;
-    }
-    ended(false);
 }
 
 int64_t Transaction::Number()
@@ -173,7 +196,7 @@ int64_t Transaction::Number()
     detail::Status st;
     const unsigned char items[] = {isc_info_tra_id};
     unsigned char buf[32] = {};
-    Call([&] { m_tra->getInfo(&st, sizeof items, items, sizeof buf, buf); });
+    CallOn(m_db, [&] { m_tra->getInfo(&st, sizeof items, items, sizeof buf, buf); });
     if (buf[0] != isc_info_tra_id)
         throw Error(QStringLiteral("Serverul nu a spus numarul tranzactiei"));
     const int len = static_cast<int>(isc_portable_integer(buf + 1, 2));

@@ -48,6 +48,10 @@ private:
     friend class Query;
     void closeCursors();
     void end(bool commit);
+    // On a lost attachment: lets the handle go (raising for a commit) and says true.
+    bool endLost(bool commit);
+    // Sends the end; a connection lost meanwhile lets the handle go.
+    void endCall(bool commit, bool retaining);
     void start();
     void ended(bool committed);
     // The attachment is gone: the handle is let go without asking the server.

@@ -3,6 +3,7 @@
 #include "core/util/LoginGlobals.h"
 #include "datamodel/UStructuriDate.h"
 #include "platform/db/Error.h"
+#include "tests/support/ReleuTcp.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,6 +95,41 @@ TEST_F(SalvareEsuata, ASaveWhoseCommitFailsLeavesTheListAsItWas)
         lista << s->DENUMIRE;
     EXPECT_EQ(lista, QStringList({"Garii", "Unirii Noua"}));
     EXPECT_EQ(A->Int64("SELECT COUNT(*) FROM STRAZI"), 2);
+}
+
+// Two transactions write one list at once: each one's rollback undoes its own rows only, whichever
+// wrote last.
+TEST_F(SalvareEsuata, TwoOpenTransactionsOnOneListEachUndoTheirOwnRows)
+{
+    A->Activeaza();
+    db::DataModule &dm = *A->DM;
+    TListaSTRAZI l(true);
+    db::Transaction al2(dm.DB);
+    db::Query q2(dm.DB, al2);
+    struct Caz
+    {
+        const char *nume;
+        bool primaConfirmata, aDouaConfirmata;
+    };
+    const Caz cazuri[] = {
+        {"first rolled back, second committed", false, true},
+        {"first committed, second rolled back", true, false},
+        {"both rolled back", false, false},
+    };
+    for (const Caz &c : cazuri) {
+        db::RollbackGuard g1(dm.TR), g2(al2);
+        dm.TR.StartTransaction();
+        al2.StartTransaction();
+        const int prima = l.FaInsert(strada(QStringLiteral("Prima %1").arg(c.nume)), dm.Q);
+        const int aDoua = l.FaInsert(strada(QStringLiteral("A doua %1").arg(c.nume)), q2);
+        c.primaConfirmata ? dm.TR.Commit() : dm.TR.Rollback();
+        c.aDouaConfirmata ? al2.Commit() : al2.Rollback();
+        EXPECT_EQ(denumirea(l, prima) != "-", c.primaConfirmata) << c.nume;
+        EXPECT_EQ(denumirea(l, aDoua) != "-", c.aDouaConfirmata) << c.nume;
+        EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM STRAZI WHERE ID_STRADA IN (%1, %2)").arg(prima).arg(aDoua)),
+                  int(c.primaConfirmata) + int(c.aDouaConfirmata))
+            << c.nume;
+    }
 }
 
 // A delete marker left by another clerk, committed or still open, never names the deleter: each
@@ -211,4 +247,45 @@ TEST(SalvareEsuataServer, AnAttachmentKilledMidSaveFailsInRomanianAndTheNextSave
                                               .arg(noua)),
               2);
     ucigas.Close();
+}
+
+// On a server, the network drops right after a save's commit reached it: the clerk reads that the
+// save may have been made, and once attached again the list holds what the database kept.
+TEST(SalvareEsuataServer, ACommitWhoseAnswerIsLostIsReadBackAfterReconnecting)
+{
+    const QString host = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    testsupport::TempDatabase tmp;
+    testdate::PregatesteBazaReala(tmp);
+    testsupport::ExecCommitted(tmp.Db(), "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                                         "VALUES (1, 'Deva', 'ana', 'PC')");
+    tmp.Db().Close();
+    testsupport::ReleuTcp releu(host.section(u'/', 0, 0), static_cast<quint16>(host.section(u'/', 1, 1).toUInt()));
+    const QString nume = QStringLiteral("%1/%2:%3").arg(host.section(u'/', 0, 0)).arg(releu.Port()).arg(tmp.Path());
+    const QStringList parametri{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+
+    db::DataModule dm(nume, parametri);
+    NumeUtilizatorLogat = QStringLiteral("ana");
+    TListaSTRAZI l(true);
+    std::vector<int> salvate;
+    QString mesaj;
+    try {
+        db::RollbackGuard g(dm.TR);
+        dm.TR.StartTransaction();
+        for (int i = 0; i < 10; ++i)
+            salvate.push_back(l.FaInsert(strada(QStringLiteral("Strada %1").arg(i)), dm.Q));
+        releu.TaieDupaUrmatoareaCerere();
+        dm.TR.Commit();
+    } catch (const db::Error &e) {
+        mesaj = e.Message();
+    }
+    EXPECT_TRUE(releu.ATaiat());
+    EXPECT_EQ(mesaj, db::MesajSalvareNesigura());
+
+    ListaTabelaBaza::ReimprospateazaImpreuna({&l});   // its read transaction attaches again
+    EXPECT_EQ(l.NumarRanduri(), 10);
+    for (int id : salvate)
+        EXPECT_NE(denumirea(l, id), "-") << id;
+    EXPECT_EQ(testsupport::Scalar(dm.DB, "SELECT COUNT(*) FROM STRAZI"), 10);
 }

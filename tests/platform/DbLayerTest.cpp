@@ -531,7 +531,7 @@ TEST(DbDeschidere, ABadFileOrAServerThatDoesNotAnswerIsNamedAndLeftAlone)
         d.Open();
         ADD_FAILURE() << "a server on port 1 answered";
     } catch (const ConnectionLostError &e) {
-        EXPECT_EQ(e.Message(), "Serverul bazei de date 127.0.0.1/1 nu raspunde. Verificati ca serverul este pornit, "
-                               "ca adresa IP a serverului este corecta si ca reteaua functioneaza.");
+        EXPECT_EQ(e.Message(), "Serverul bazei de date de la adresa 127.0.0.1, portul 1, nu raspunde. Verificati ca "
+                               "serverul este pornit, ca adresa IP a serverului este corecta si ca reteaua functioneaza.");
     }
 }

@@ -1,0 +1,78 @@
+#include "NetworkWaits.h"
+
+#include <QDir>
+
+#if defined(Q_OS_LINUX)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#endif
+
+namespace db {
+
+std::pair<QString, QString> ServerAddress(const QString &name)
+{
+    QString server;
+    QString port;
+    if (name.startsWith(QLatin1String("inet://"))) {
+        server = name.mid(7).section(u'/', 0, 0);
+        port = server.section(u':', 1, 1);
+        server = server.section(u':', 0, 0);
+    } else {
+        server = name.section(u':', 0, 0);
+        port = server.section(u'/', 1, 1);
+        server = server.section(u'/', 0, 0);
+    }
+    return {server, port.isEmpty() ? QStringLiteral("3050") : port};
+}
+
+bool IsRemote(const QString &name)
+{
+    if (name.startsWith(QLatin1String("inet://")))
+        return true;
+    const qsizetype colon = name.indexOf(u':');
+    return colon > 1;
+}
+
+#if defined(Q_OS_LINUX)
+
+void LimitNetworkWaits(const QString &databaseName)
+{
+    const int port = ServerAddress(databaseName).second.toInt();
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &n : fds) {
+        bool ok = false;
+        const int fd = n.toInt(&ok);
+        struct stat st {};
+        if (!ok || fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+            continue;
+        sockaddr_storage peer {};
+        socklen_t len = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &len) != 0)
+            continue;
+        int peerPort = -1;
+        if (peer.ss_family == AF_INET)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in &>(peer).sin_port);
+        else if (peer.ss_family == AF_INET6)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in6 &>(peer).sin6_port);
+        if (peerPort != port)
+            continue;
+        const int on = 1, idle = IdleSeconds, interval = 5, count = 4;
+        const unsigned giveUpMs = GiveUpSeconds * 1000u;
+        setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+        setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+        setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+        setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+        setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &giveUpMs, sizeof giveUpMs);
+    }
+}
+
+#else
+
+// Elsewhere the system's own TCP time-outs bound the wait.
+void LimitNetworkWaits(const QString &) {}
+
+#endif
+
+} // namespace db

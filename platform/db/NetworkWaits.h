@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+namespace db {
+
+// "host:path", "host/port:path" or "inet://host:port/path": the server's address and its port (3050
+// when not given).
+std::pair<QString, QString> ServerAddress(const QString &databaseName);
+// False for a plain path (or a drive letter's), which the embedded engine opens.
+bool IsRemote(const QString &databaseName);
+
+// How long an attach waits for a server that does not answer.
+constexpr int ConnectTimeoutSeconds = 15;
+
+// How long a call waits on a connection whose network went silent: the server's machine is asked
+// after IdleSeconds of silence, and the connection is given up when it has not answered, or has not
+// taken what was sent, for GiveUpSeconds. A server busy with a long statement still answers these.
+constexpr int IdleSeconds = 10;
+constexpr int GiveUpSeconds = 30;
+
+// Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path").
+// The client library opens its sockets itself and names none of them, so they are found by their peer.
+void LimitNetworkWaits(const QString &databaseName);
+
+} // namespace db

@@ -1,0 +1,258 @@
+#include "platform/db/Error.h"
+#include "tests/support/ReleuTcp.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace db;
+using testsupport::ReleuTcp;
+
+namespace {
+
+const QStringList kParametri{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+
+QString serverDeTest()
+{
+    return qEnvironmentVariable("VELOR_TEST_SERVER");
+}
+
+// "127.0.0.1/PORT" split into the address and the port
+std::pair<QString, quint16> adresa(const QString &gazda)
+{
+    return {gazda.section(u'/', 0, 0), static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt())};
+}
+
+// A private server of the test's own, which the test may kill; "" when none could start.
+QString pornesteServer(const QString &dosar, const QString &port = QString())
+{
+    QProcess p;
+    QStringList argumente{QStringLiteral("start"), dosar};
+    if (!port.isEmpty())
+        argumente << port;
+    p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+void opresteServer(const QString &dosar)
+{
+    QProcess::execute(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), {QStringLiteral("stop"), dosar});
+}
+
+// One save of one row in its own transaction: "" when it was made, else what the clerk reads.
+QString salveaza(Database &d, int valoare)
+{
+    try {
+        Transaction tr(d);
+        RollbackGuard g(tr);
+        tr.StartTransaction();
+        Query q(d, tr);
+        q.SetSQL(QStringLiteral("insert into s values (%1)").arg(valoare));
+        q.ExecSQL();
+        tr.Commit();
+        return QString();
+    } catch (const Error &e) {
+        return e.Message();
+    }
+}
+
+} // namespace
+
+// The server's process dies in the middle of a workstation's work: the work fails at once with the
+// lost-connection message, its rollback asks nothing of the dead server, the next transaction says
+// the server does not answer (no restart asked), and once the server is back it attaches again.
+TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    QTemporaryDir dosarServer, dosarDate;
+    ASSERT_TRUE(dosarServer.isValid() && dosarDate.isValid());
+    const QString pornit = pornesteServer(dosarServer.path());
+    ASSERT_FALSE(pornit.isEmpty()) << "the test's own server did not start";
+    const QString gazda = pornit.section(u' ', 0, 0);
+    const QString pid = pornit.section(u' ', 1, 1);
+    const QString port = gazda.section(u'/', 1, 1);
+
+    Database d;
+    d.SetDatabaseName(gazda + u':' + dosarDate.filePath("ucis.fdb"));
+    d.Params() = kParametri;
+    d.CreateDatabase();
+    testsupport::ExecCommitted(d, "create table s (a integer)");
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("insert into s values (1)");
+    q.ExecSQL();
+
+    QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), pid});
+    for (int i = 0; i < 100 && QFileInfo::exists(QStringLiteral("/proc/") + pid); ++i)
+        QThread::msleep(50);
+
+    QElapsedTimer ceas;
+    ceas.start();
+    try {
+        q.ExecSQL();
+        tr.Commit();
+        ADD_FAILURE() << "the work went through a dead server";
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), MesajConexiunePierduta());
+    }
+    EXPECT_NO_THROW(tr.Rollback());
+    EXPECT_FALSE(tr.Active());
+    try {
+        tr.StartTransaction();
+        ADD_FAILURE() << "a transaction started with the server down";
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), MesajServerIndisponibil());
+    }
+    EXPECT_LT(ceas.elapsed(), 30000) << "the workstation waited on a dead server";
+
+    ASSERT_FALSE(pornesteServer(dosarServer.path(), port).isEmpty()) << "the server did not start again";
+    EXPECT_EQ(salveaza(d, 2), QString());
+    EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 1) << "only the save made after the restart";
+    d.Close();
+    opresteServer(dosarServer.path());
+}
+
+// The network drops right after the commit reached the server: the clerk is told the save may have
+// been made, not that it was lost, and after reconnecting the rows are there.
+TEST(ServerRelay, ACommitWhoseAnswerIsLostSaysTheSaveMayHaveBeenMade)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    const auto [ip, portServer] = adresa(serverDeTest());
+    ReleuTcp releu(ip, portServer);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fisier = dir.filePath("releu.fdb");
+    {
+        Database creare;
+        creare.SetDatabaseName(serverDeTest() + u':' + fisier);
+        creare.Params() = kParametri;
+        creare.CreateDatabase();
+        testsupport::ExecCommitted(creare, "create table s (a integer)");
+        creare.Close();
+    }
+    Database d;
+    d.SetDatabaseName(QStringLiteral("%1/%2:%3").arg(ip).arg(releu.Port()).arg(fisier));
+    d.Params() = kParametri;
+    d.Open();
+    Transaction tr(d);
+    std::vector<bool> sfarsit;
+    tr.StartTransaction();
+    tr.OnEnd([&](bool c) { sfarsit.push_back(c); });
+    Query q(d, tr);
+    for (int i = 0; i < 10; ++i) {
+        q.SetSQL(QStringLiteral("insert into s values (%1)").arg(i));
+        q.ExecSQL();
+    }
+    releu.TaieDupaUrmatoareaCerere();
+    try {
+        tr.Commit();
+        ADD_FAILURE() << "the commit's answer reached the workstation";
+    } catch (const CommitOutcomeUnknownError &e) {
+        EXPECT_EQ(e.Message(), MesajSalvareNesigura());
+    }
+    EXPECT_TRUE(releu.ATaiat());
+    EXPECT_FALSE(tr.Active());
+    EXPECT_EQ(sfarsit, (std::vector<bool>{false})) << "the lists hear that the outcome is to be read again";
+    EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 10) << "the server kept the save";
+}
+
+// The server is away for a minute: no save is reported as made, none asks for a restart, and the
+// first save after the server is back is made.
+TEST(ServerRelay, AServerAwayAMinuteNeverAsksForARestart)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    const auto [ip, portServer] = adresa(serverDeTest());
+    ReleuTcp releu(ip, portServer);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fisier = dir.filePath("jos.fdb");
+    {
+        Database creare;
+        creare.SetDatabaseName(serverDeTest() + u':' + fisier);
+        creare.Params() = kParametri;
+        creare.CreateDatabase();
+        testsupport::ExecCommitted(creare, "create table s (a integer)");
+        creare.Close();
+    }
+    Database d;
+    d.SetDatabaseName(QStringLiteral("%1/%2:%3").arg(ip).arg(releu.Port()).arg(fisier));
+    d.Params() = kParametri;
+    d.Open();
+    ASSERT_EQ(salveaza(d, 1), QString());
+
+    releu.Opreste();
+    QElapsedTimer ceas;
+    ceas.start();
+    int incercari = 0;
+    while (ceas.elapsed() < 60000) {
+        QElapsedTimer una;
+        una.start();
+        const QString mesaj = salveaza(d, 100 + incercari);
+        ++incercari;
+        EXPECT_TRUE(mesaj == MesajConexiunePierduta() || mesaj == MesajServerIndisponibil()) << mesaj.toStdString();
+        EXPECT_LT(una.elapsed(), 20000) << "one save waited on a server that is away";
+        QThread::sleep(10);
+    }
+    EXPECT_GE(incercari, 5);
+    releu.Porneste();
+    EXPECT_EQ(salveaza(d, 2), QString()) << "the first save after the server is back";
+    EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s where a < 100"), 2);
+    EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s where a >= 100"), 0);
+}
+
+// A result set whose attachment is made again while it is read raises at its next row: the rows
+// not read are not taken for absent.
+TEST(ServerRelay, AReadCutByANewAttachmentRaises)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Database d;
+    d.SetDatabaseName(serverDeTest() + u':' + dir.filePath("citire.fdb"));
+    d.Params() = kParametri;
+    d.CreateDatabase();
+    testsupport::ExecCommitted(d, "create table s (a integer)");
+    testsupport::ExecCommitted(d, "execute block as declare i integer = 0; begin "
+                                  "while (i < 5000) do begin insert into s values (:i); i = i + 1; end end");
+    Transaction tr(d);
+    tr.StartTransaction();
+    Query q(d, tr);
+    q.SetSQL("select a from s");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    d.Reattach();   // as another transaction does after a lost connection
+    EXPECT_THROW(q.Next(), ConnectionLostError);
+    q.Close();
+    EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 5000);
+    d.DropDatabase();
+}
+
+// Something other than the server answers at its address: the clerk reads which address and port,
+// in Romanian.
+TEST(ForeignPeer, AnotherProgramAtTheServersPortIsNamed)
+{
+    ReleuTcp altProgram(QStringLiteral("127.0.0.1"), 9);
+    altProgram.CaAltProgram();
+    Database d;
+    d.SetDatabaseName(QStringLiteral("127.0.0.1/%1:/tmp/nimic.fdb").arg(altProgram.Port()));
+    d.Params() = kParametri;
+    try {
+        d.Open();
+        ADD_FAILURE() << "attached to another program";
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("La adresa 127.0.0.1, portul %1, raspunde alt program, nu serverul bazei "
+                                              "de date. Verificati adresa IP si portul serverului.")
+                                   .arg(altProgram.Port()));
+    }
+}

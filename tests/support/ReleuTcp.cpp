@@ -1,0 +1,119 @@
+#include "ReleuTcp.h"
+
+#include <QMetaObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+
+namespace testsupport {
+
+ReleuTcp::ReleuTcp(const QString &gazda, quint16 portTinta) : m_gazda(gazda), m_tinta(portTinta)
+{
+    m_fir.start();
+    moveToThread(&m_fir);
+    ruleaza([this] { asculta(); });
+}
+
+ReleuTcp::~ReleuTcp()
+{
+    ruleaza([this] {
+        inchideToate();
+        delete m_server;
+        m_server = nullptr;
+    });
+    m_fir.quit();
+    m_fir.wait();
+}
+
+void ReleuTcp::ruleaza(const std::function<void()> &f)
+{
+    QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}
+
+void ReleuTcp::asculta()
+{
+    if (!m_server) {
+        m_server = new QTcpServer();
+        connect(m_server, &QTcpServer::newConnection, this, &ReleuTcp::conexiuneNoua);
+    }
+    m_server->listen(QHostAddress::LocalHost, m_port);
+    m_port = m_server->serverPort();
+}
+
+void ReleuTcp::Opreste()
+{
+    ruleaza([this] {
+        m_server->close();
+        inchideToate();
+    });
+}
+
+void ReleuTcp::Porneste()
+{
+    ruleaza([this] { asculta(); });
+}
+
+void ReleuTcp::inchideToate()
+{
+    for (auto &p : m_perechi) {
+        p->Client->abort();
+        p->Server->abort();
+        p->Client->deleteLater();
+        p->Server->deleteLater();
+    }
+    m_perechi.clear();
+}
+
+void ReleuTcp::conexiuneNoua()
+{
+    while (QTcpSocket *client = m_server->nextPendingConnection()) {
+        if (m_altProgram) {
+            client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            client->flush();
+            client->disconnectFromHost();
+            connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            continue;
+        }
+        auto p = std::make_shared<Pereche>();
+        p->Client = client;
+        p->Server = new QTcpSocket();
+        p->Server->connectToHost(m_gazda, m_tinta);
+        std::weak_ptr<Pereche> w = p;
+        connect(client, &QTcpSocket::readyRead, this, [this, w] {
+            const auto p = w.lock();
+            if (!p)
+                return;
+            const QByteArray b = p->Client->readAll();
+            if (m_taie.exchange(false))
+                p->Taie = true;
+            if (p->Server->state() != QAbstractSocket::ConnectedState)
+                p->Server->waitForConnected(5000);
+            p->Server->write(b);
+        });
+        connect(p->Server, &QTcpSocket::readyRead, this, [this, w] {
+            const auto p = w.lock();
+            if (!p)
+                return;
+            const QByteArray b = p->Server->readAll();
+            if (p->Taie) {
+                // the server has answered: the work is done there, the workstation never hears of it
+                m_taiat = true;
+                p->Client->abort();
+                p->Server->abort();
+                return;
+            }
+            p->Client->write(b);
+        });
+        const auto inchide = [w] {
+            if (const auto p = w.lock()) {
+                p->Client->disconnectFromHost();
+                p->Server->disconnectFromHost();
+            }
+        };
+        connect(client, &QTcpSocket::disconnected, this, inchide);
+        connect(p->Server, &QTcpSocket::disconnected, this, inchide);
+        m_perechi.push_back(std::move(p));
+    }
+}
+
+} // namespace testsupport

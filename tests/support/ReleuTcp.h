@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+// A TCP relay on loopback, run on a thread of its own, that stands between a workstation and the
+// database server and can fail the way a network fails: cut a connection right after the server
+// answered a request, or go away altogether and come back on the same port. Told to, it answers
+// as another program would.
+class ReleuTcp : public QObject
+{
+public:
+    ReleuTcp(const QString &gazda, quint16 portTinta);
+    ~ReleuTcp() override;
+
+    quint16 Port() const { return m_port; }
+
+    // The next thing a workstation sends reaches the server; the server's answer to it is thrown
+    // away and the workstation's connection is cut, as when the network drops at that moment.
+    void TaieDupaUrmatoareaCerere() { m_taie = true; }
+    // Whether the cut happened, after the server had answered.
+    bool ATaiat() const { return m_taiat; }
+
+    // The server is gone: every connection is cut and no new one is taken, until Porneste.
+    void Opreste();
+    void Porneste();
+
+    // Every new connection is answered as an unrelated program would, then closed.
+    void CaAltProgram() { m_altProgram = true; }
+
+private:
+    struct Pereche
+    {
+        QTcpSocket *Client = nullptr;
+        QTcpSocket *Server = nullptr;
+        bool Taie = false;
+    };
+
+    void asculta();
+    void conexiuneNoua();
+    void inchideToate();
+    void ruleaza(const std::function<void()> &f);
+
+    QThread m_fir;
+    QString m_gazda;
+    quint16 m_tinta;
+    quint16 m_port = 0;
+    QTcpServer *m_server = nullptr;
+    std::vector<std::shared_ptr<Pereche>> m_perechi;
+    std::atomic<bool> m_taie{false};
+    std::atomic<bool> m_taiat{false};
+    std::atomic<bool> m_altProgram{false};
+};
+
+} // namespace testsupport
