@@ -1,6 +1,7 @@
 #include "USelectieLunaDeLucru.h"
 
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -53,7 +54,13 @@ void TSelectieLunaDeLucru::FormCreate()
 {
     adjustSize();
     CentreazaForma(this);
-    RzComboBox1->setCurrentIndex(QDate::currentDate().month());
+    // the month after the last closed one is the one to decide; today's month only before any closing
+    int luna = QDate::currentDate().month();
+    if (Cache && Cache->ListaLUNI_INCHISE) {
+        if (const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(); ultima > 0)
+            luna = codluna::Luna(codluna::Urmatoarea(ultima));
+    }
+    RzComboBox1->setCurrentIndex(luna);
 }
 
 void TSelectieLunaDeLucru::RzBitBtn1Click()

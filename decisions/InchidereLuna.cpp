@@ -1,11 +1,16 @@
 #include "decisions/InchidereLuna.h"
 
+#include "core/util/URelatiaCuRegistrii.h"
+#include "core/util/WinUtil.h"
+#include "datamodel/TabeleSituatiiLunare.h"
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <algorithm>
 
 using namespace UStructuriDate;
@@ -91,6 +96,61 @@ QString IntrebareEfecteNegative(const QString &efecte)
 QString Cale(const QString &folder, const QString &subfolderSiFisier)
 {
     return QDir::cleanPath(QDir::fromNativeSeparators(folder) + subfolderSiFisier);
+}
+
+QString CaleJurnal(const QString &folder)
+{
+    return Cale(folder, QStringLiteral("/Jurnal inchidere luna.txt"));
+}
+
+QString AntetJurnal(int cod, const QDateTime &cand)
+{
+    QString luna = QLatin1String(NumeLuniRo[codluna::Luna(cod) - 1]);
+    luna[0] = luna[0].toUpper();
+    return QStringLiteral("Inchiderea lunii %1 %2, %3")
+        .arg(luna)
+        .arg(codluna::An(cod))
+        .arg(cand.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
+
+int LunaAnexelor(const QString &folder, QDateTime *scriseLa)
+{
+    bool are = false;
+    QDateTime ultima;
+    for (const TAnexaInchidere &a : Anexe()) {
+        const QFileInfo f(Cale(folder, QLatin1String(a.Subfolder) + QLatin1Char('/') + QLatin1String(a.Fisier)));
+        if (!f.isFile())
+            continue;
+        are = true;
+        if (!ultima.isValid() || f.lastModified() > ultima)
+            ultima = f.lastModified();
+    }
+    if (!are)
+        return -1;
+    if (scriseLa)
+        *scriseLa = ultima;
+    QFile jurnal(CaleJurnal(folder));
+    if (!jurnal.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QString antet = QTextStream(&jurnal).readLine();
+    static const QRegularExpression re(QStringLiteral("^Inchiderea lunii (\\S+) (\\d{4})"));
+    const QRegularExpressionMatch m = re.match(antet);
+    if (!m.hasMatch())
+        return 0;
+    for (int l = 1; l <= 12; ++l)
+        if (m.captured(1).compare(QLatin1String(NumeLuniRo[l - 1]), Qt::CaseInsensitive) == 0)
+            return codluna::Cod(m.captured(2).toInt(), l);
+    return 0;
+}
+
+TLocatieCompleta &LocatieDocumenteInchidere()
+{
+    static TLocatieCompleta l = [] {
+        TLocatieCompleta t;
+        t.Compune(RadacinaRegistri::UtilizatorCurent, QStringLiteral("\\Software\\Vexo\\Velor\\LocatieInchidereLuna"));
+        return t;
+    }();
+    return l;
 }
 
 void TFisiereScrise::Fotografiaza(const QString &folder)

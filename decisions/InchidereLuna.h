@@ -2,6 +2,8 @@
 
 #include "datamodel/RanduriConfigurare.h"
 
+class TLocatieCompleta;
+
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -40,6 +42,17 @@ QString IntrebareEfecteNegative(const QString &efecte);
 
 // The folder's text followed by a sub-folder and file as the closing spells them.
 QString Cale(const QString &folder, const QString &subfolderSiFisier);
+
+// The closing's log, written into the chosen folder after a committed run; its first line names the month.
+QString CaleJurnal(const QString &folder);
+// "Inchiderea lunii Martie 2024, <date and time>", the log's first line.
+QString AntetJurnal(int cod, const QDateTime &cand);
+// The month whose annexes the folder holds, by the log beside them: -1 when it holds none, 0 when the
+// log is missing or names no month. `scriseLa` gets the newest annex's time.
+int LunaAnexelor(const QString &folder, QDateTime *scriseLa = nullptr);
+
+// The folder last chosen for the closing's documents, kept for the next closing.
+TLocatieCompleta &LocatieDocumenteInchidere();
 
 // What one closing run writes on disk, so that a rollback takes back exactly that: the trees it
 // writes into are photographed first; the files it overwrites by name are set aside until the end.

@@ -4,6 +4,7 @@
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/GrupConversiiNumerice.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/WinUtil.h"
@@ -96,6 +97,7 @@ TRulareInchidere::~TRulareInchidere() = default;
 
 void TRulareInchidere::Scrie(const QString &linie)
 {
+    m_jurnal << linie;
     if (Jurnal)
         Jurnal(linie);
 }
@@ -163,6 +165,74 @@ QString IntrebareLuniSarite(int cod, const std::vector<int> &deInregistrat)
            QStringLiteral(" trebuie transmise.\r\nDoriti sa inchideti luna %1 acum?").arg(aleasa);
 }
 
+QString IntrebareLunaInchisa(int cod)
+{
+    const QString luna = NumeLunaSiAn(cod);
+    return QStringLiteral("Luna %1 este deja inchisa.\r\nO noua inchidere reia dispozitiile lunii si scrie din nou "
+                          "anexele si fisierul platilor.\r\n\r\nDoriti sa inchideti din nou luna %1?")
+        .arg(luna);
+}
+
+QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa)
+{
+    const QString anexe = codAnexe > 0 ? QStringLiteral("anexele lunii %1").arg(NumeLunaSiAn(codAnexe))
+                                       : QStringLiteral("anexele unei alte luni, scrise la %1")
+                                             .arg(scriseLa.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    return QStringLiteral("Dosarul pentru documente contine deja %1:\r\n%2\r\nInchiderea lunii %3 le inlocuieste "
+                          "cu anexele ei.\r\n\r\nApasati NU si alegeti alt dosar pentru documente, daca anexele "
+                          "de acolo trebuie pastrate.\r\nContinuati?")
+        .arg(anexe, QDir::toNativeSeparators(Cale(folder, QStringLiteral("/Documente AJEPIS"))), NumeLunaSiAn(cod));
+}
+
+void TRulareInchidere::SalveazaJurnalul(const QString &ultimaLinie)
+{
+    const QString cale = CaleJurnal(Folder);
+    const QString nativ = QDir::toNativeSeparators(cale);
+    Scrie(QStringLiteral("   -> Jurnalul inchiderii de luna este salvat in fisierul:"));
+    Scrie(QStringLiteral("         -> ") + nativ);
+    if (!ultimaLinie.isEmpty())
+        Scrie(ultimaLinie);
+    QFile f(cale);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // the month is closed all the same; the window still shows the log
+        Scrie(QStringLiteral("   -> Jurnalul nu a putut fi salvat: ") + f.errorString());
+        return;
+    }
+    const QString text = AntetJurnal(codluna::Cod(AnInchis, Luna), QDateTime::currentDateTime()) +
+                         QStringLiteral("\r\n\r\n") + m_jurnal.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    f.write(text.toUtf8());
+}
+
+void TRulareInchidere::ScrieAjutoareInPlata(TDateTime primaZi)
+{
+    int urgenta = 0, inmormantare = 0, vmg = 0;
+    Currency sumaUrgenta, sumaVmg;
+    for (const TDosarPlatit &d : DosarePlatitePeLuna(primaZi, [](int tip) { return tip == tdVMG || tip == tdAjutorUrgenta || tip == tdAjutorInmormantare; })) {
+        if (d.TIP_DOSAR == tdVMG) {
+            ++vmg;
+            sumaVmg += d.CUANTUM_AJUTOR;
+        } else if (d.TIP_DOSAR == tdAjutorUrgenta) {
+            ++urgenta;
+            sumaUrgenta += d.CUANTUM_AJUTOR;
+        } else {
+            ++inmormantare;
+        }
+    }
+    if (urgenta + inmormantare == 0)
+        return;
+    const auto lei = [](Currency c) { return GrupConversiiNumerice::CurrToStr(c, 2) + QStringLiteral(" lei"); };
+    Scrie(QStringLiteral("   -> Ajutoarele de urgenta (%1 dosare) si de inmormantare (%2 dosare) raman in plata in "
+                         "fiecare luna, pana la dispozitia care le inceteaza.")
+              .arg(urgenta)
+              .arg(inmormantare));
+    Scrie(QStringLiteral("   -> In fisierul DBF, codul 101 cuprinde impreuna VMG (%1 dosare, %2) si ajutoarele de "
+                         "urgenta (%3 dosare, %4); Anexa 6 cuprinde numai VMG.")
+              .arg(vmg)
+              .arg(lei(sumaVmg))
+              .arg(urgenta)
+              .arg(lei(sumaUrgenta)));
+}
+
 bool TRulareInchidere::Probleme(const QStringList &linii)
 {
     for (const QString &l : linii)
@@ -207,17 +277,28 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
                        .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)), NumeLunaSiAn(codluna::Cod(AnInchis, Luna))),
                    TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
         return TRezultatInchidere::Oprita;
+    const auto confirma = [](const QString &intrebare) {
+        return MessageDlg(intrebare, TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) == ButonMesaj::Da;
+    };
+    const int cod = codluna::Cod(AnInchis, Luna);
+    const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
     // months skipped since the last closing are recorded without their documents: never silently
-    const QString sarite = IntrebareLuniSarite(
-        codluna::Cod(AnInchis, Luna),
-        TListaLUNI_INCHISE::LuniDeInregistrat(Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), AnInchis, Luna, anCurent));
-    if (!sarite.isEmpty() &&
-        MessageDlg(sarite, TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+    const QString sarite =
+        IntrebareLuniSarite(cod, TListaLUNI_INCHISE::LuniDeInregistrat(ultima, AnInchis, Luna, anCurent));
+    if (!sarite.isEmpty() && !confirma(sarite))
+        return TRezultatInchidere::Oprita;
+    // a closed month closed again issues its decisions and writes its documents once more
+    if (TListaLUNI_INCHISE::EsteInchisa(ultima, AnInchis, Luna) && !confirma(IntrebareLunaInchisa(cod)))
         return TRezultatInchidere::Oprita;
     const QDate dataPreluarii = UltimaZiDinLuna(TDateTime::EncodeDate(anCurent, Luna, 1)).ToDate();
     // a table of that day already in the folder is the agency's: refused before anything is written
     const QString tabela = CaleTabela(Folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
     VerificaTabelaLipseste(tabela);
+    // the annexes have fixed names: another month's, the only copy the clerk may have, go only when told
+    QDateTime scriseLa;
+    if (const int codAnexe = LunaAnexelor(Folder, &scriseLa);
+        codAnexe >= 0 && codAnexe != cod && !confirma(IntrebareAnexeAltaLuna(Folder, cod, codAnexe, scriseLa)))
+        return TRezultatInchidere::Oprita;
 
     Durate = {};
     NrDosareTip200 = 0;
@@ -279,7 +360,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         Scrie(QStringLiteral("Luna a fost inchisa, dar fisierul DBF a ramas cu numele temporar:"));
         Scrie(QStringLiteral("         -> ") + temporara);
         Scrie(QStringLiteral("   -> ") + nemutata);
-        Scrie(LiniePROBLEME);
+        SalveazaJurnalul(LiniePROBLEME);
         ShowMessage(QStringLiteral("Luna a fost inchisa, dar fisierul platilor a ramas cu numele temporar:\r\n") +
                     temporara + QStringLiteral("\r\n") + nemutata +
                     QStringLiteral("\r\nRedenumiti-l in ") + finala +
@@ -289,6 +370,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     Scrie(QStringLiteral("Inchiderea de luna s-a finalizat cu succes."));
     Scrie(QStringLiteral("   -> Documentele generate vor fi gasite in locatia configurata de dumneavoastra pentru salvare:"));
     Scrie(QStringLiteral("         -> ") + Folder);
+    SalveazaJurnalul();
     ShowMessage(QStringLiteral("Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet "
                                "sectiunea de inchidere de luna"));
     return TRezultatInchidere::Reusita;
@@ -299,6 +381,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
 {
     const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
     const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    m_jurnal.clear();
     if (GolesteJurnal)
         GolesteJurnal();
     Scrie(QStringLiteral("Generez toate dispozitiile primarului cu solutionari favorabile"));
@@ -379,6 +462,10 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
 
     Scrie(QStringLiteral(" "));
     Scrie(QStringLiteral("Incep generarea documentelor deja configurate pentru inchiderea de luna."));
+    // the folder keeps one month's annexes: those of before that this run does not write go with the
+    // others at the commit, and come back after a rollback
+    for (const TAnexaInchidere &a : Anexe())
+        fisiere.Pregateste(Cale(Folder, QLatin1String(a.Subfolder) + QLatin1Char('/') + QLatin1String(a.Fisier)));
     for (int i = 0; i < NrAnexe; ++i) {
         const TAnexaInchidere &a = Anexe()[size_t(i)];
         if (!Activa(documente, a))
@@ -388,7 +475,6 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         if (!QDir().mkpath(Cale(Folder, sub)))
             throw EroareAplicatie(QStringLiteral("Nu pot crea folderul ") + QDir::toNativeSeparators(Cale(Folder, sub)));
         const QString cale = Cale(Folder, sub + QLatin1Char('/') + QLatin1String(a.Fisier));
-        fisiere.Pregateste(cale);
         if (!GenereazaAnexa || !GenereazaAnexa(i, cale)) {
             Durate.Anexe = ceas.restart();
             return Probleme({});
@@ -415,6 +501,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
                              .arg(exportat.Linii)
                              .arg(platite)
                              .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)))});
+    ScrieAjutoareInPlata(primaZi);
     GlobalTR->Commit();
     return true;
 }

@@ -67,6 +67,9 @@ public:
     // The run; the message boxes of its checks and problems go through the message service.
     TRezultatInchidere Ruleaza();
 
+    // A log line, kept for the log file too; the window's own steps write through here.
+    void Scrie(const QString &linie);
+
     // Milliseconds of the last run's steps.
     struct TDurate
     {
@@ -91,7 +94,12 @@ private:
     bool RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublicare &coada, TExportPlati &exportat,
                              const QDate &dataPreluarii);
     bool Probleme(const QStringList &linii);
-    void Scrie(const QString &linie);
+    // Names the log file in the log, then `ultimaLinie`, and writes the file.
+    void SalveazaJurnalul(const QString &ultimaLinie = QString());
+    // Emergency and funeral aid paid for the month, and how they sit beside Annex 6 in the table.
+    void ScrieAjutoareInPlata(TDateTime primaZi);
+
+    QStringList m_jurnal;
 
     std::unique_ptr<UHelper_DispozitiaPrimarului_N::TListaDosare> m_lista;
     std::unique_ptr<UProceduriCalcul::TListaDosareLoco> m_set;
@@ -105,5 +113,9 @@ QString NumeLunaSiAn(int cod);
 // The question asked before a closing that also records months other than the one chosen (`cod`);
 // empty when it records that month alone, or none.
 QString IntrebareLuniSarite(int cod, const std::vector<int> &deInregistrat);
+// The question asked before closing again a month already closed.
+QString IntrebareLunaInchisa(int cod);
+// The question asked before a closing replaces the annexes of another month (`codAnexe`, 0 when unknown).
+QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa);
 
 } // namespace UInchidereLuna

@@ -10,6 +10,7 @@
 #include "datamodel/TCache.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace UStructuriDate;
 
@@ -42,8 +43,14 @@ bool TListaLiniiRaport::Populeaza(TDateTime PentruData, int ModSortare)
     PauzaValidare<TListaLOCALITATI> p4(na.ListaLOCALITATI);
     PauzaValidare<TListaCODURI_POSTALE> p5(na.ListaCODURI_POSTALE);
 
+    // only the holders the annex prints need an address: one refused years ago, never paid, does not stop it
+    m_platite = DosarePlatitePeLuna(PentruData, [](int tip) { return tip == tdVMG; });
+    m_platitePentru = PentruData;
+    std::set<int> platite;
+    for (const TDosarPlatit &d : m_platite)
+        platite.insert(d.ID_DOSAR);
     for (const auto &d : cd.ListaDOSARE.Lista()) {
-        if (d->TIP_DOSAR != tdVMG)
+        if (d->TIP_DOSAR != tdVMG || !platite.count(d->ID_DOSAR))
             continue;
         TListaPERSOANE::PtrRand p;
         if (!Cache->ListaPERSOANE->GetPERSOANE(d->ID_PERSOANA, p))
@@ -112,7 +119,11 @@ void TListaLiniiRaport::Sortare(int ModSortare, TDateTime PentruData)
 {
     Lista.clear();
     fTotalSumeCurente = Currency();
-    for (const TDosarPlatit &d : DosarePlatitePeLuna(PentruData, [](int tip) { return tip == tdVMG; })) {
+    if (m_platitePentru != PentruData) {
+        m_platite = DosarePlatitePeLuna(PentruData, [](int tip) { return tip == tdVMG; });
+        m_platitePentru = PentruData;
+    }
+    for (const TDosarPlatit &d : m_platite) {
         auto it = Dict.find(d.ID_DOSAR);
         if (it == Dict.end())
             continue;

@@ -2,9 +2,11 @@
 
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
+#include "datamodel/DosarePlatite.h"
 
 #include <QString>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,9 @@ private:
     std::map<int, std::unique_ptr<TLinieRaport>> Dict;
     Currency fTotalSumeCurente;
     Currency fTotalSumeRestante;
+    // the month's paid VMG case files, read once for both steps
+    std::vector<UStructuriDate::TDosarPlatit> m_platite;
+    std::optional<TDateTime> m_platitePentru;
 };
 
 } // namespace UAnexa6

@@ -13,6 +13,7 @@
 #include "platform/db/Error.h"
 
 #include "bench/Masurare.h"
+#include "platform/report/Heap.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,6 +95,7 @@ double rulatSiAnulat(F &&f)
 
 int main(int argc, char **argv)
 {
+    report::KeepFreedMemoryForPages();   // as the program starts
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription("Decision lists and their save on a generated database.");

@@ -8,6 +8,7 @@
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
+#include "reports/DateRaportSQL.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -236,6 +237,10 @@ void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, d
     if (!LocatieSalvare.isEmpty() && AmTerminatRecalculele)
         AmTerminatRecalculele(this);
     PentruLuna = Luna;
+    // the clerk sees which month the lists decide, as the launcher's choice is not shown elsewhere
+    Label1->setText(QStringLiteral("Dispozitiile primarului - luna %1 %2")
+                        .arg(NumeLunaMajuscula(PentruLuna))
+                        .arg(Cache->Configurari->CONFIGURARE.AN_CURENT));
     // the views must not keep pointing at the records of the run being replaced
     GolesteVederile();
     ListaDosareN = std::make_unique<TListaDosare>();

@@ -1,6 +1,8 @@
 #include "decisions/ui/TInchidereLuna.h"
 
+#include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/TCache.h"
+#include "decisions/InchidereLuna.h"
 #include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace UStructuriDate;
+using UInchidereLuna::LocatieDocumenteInchidere;
 
 namespace {
 
@@ -65,7 +69,7 @@ TInchidereLuna::TInchidereLuna(QWidget *parent) : QDialog(parent)
     alegeri->addWidget(RzComboBox1, 0, 1, 1, 2);
     alegeri->addWidget(Eticheta(this, QStringLiteral("Din anul:")), 1, 0);
     alegeri->addWidget(RzComboBox2, 1, 1, 1, 2);
-    alegeri->addWidget(Eticheta(this, QStringLiteral("Din anul:")), 2, 0);
+    alegeri->addWidget(Eticheta(this, QStringLiteral("Dosarul pentru documente:")), 2, 0);
     alegeri->addWidget(RzEdit1, 2, 1);
     alegeri->addWidget(RzBitBtn16, 2, 2);
     stanga->addLayout(alegeri);
@@ -123,6 +127,10 @@ void TInchidereLuna::FormCreate()
             primaDeschisa = m;
     }
     RzComboBox1->setCurrentIndex(primaDeschisa);
+    // the folder of the last closing, while it is still there
+    const QString folder = LocatieDocumenteInchidere().Citeste();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        RzEdit1->setText(folder);
 }
 
 void TInchidereLuna::RzBitBtn14Click()
@@ -139,8 +147,10 @@ void TInchidereLuna::RzBitBtn15Click()
 void TInchidereLuna::RzBitBtn16Click()
 {
     const QString ales = AlegeFolder ? AlegeFolder(this) : QString();
-    if (!ales.isEmpty())
-        RzEdit1->setText(ales);
+    if (ales.isEmpty())
+        return;
+    RzEdit1->setText(ales);
+    LocatieDocumenteInchidere().Scrie(ales);
 }
 
 void TInchidereLuna::Jurnal(const QString &linie)

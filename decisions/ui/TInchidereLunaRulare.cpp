@@ -88,13 +88,14 @@ void TInchidereLuna::RzBitBtn13Click()
     rulare.GenereazaAnexa = [this](int anexa, const QString &cale) { return GenereazaAnexa(anexa, this, cale); };
     rulare.Exporta = [&](const QDate &dataPreluarii) {
         TFRM_ExportTotal e(this);
-        e.AmInceputOperatiunile = [this](QObject *) {
-            Jurnal(QStringLiteral("   -> Incep preluarea datelor pentru generarea fisierului DBF"));
+        // through the run, so that the log file holds these lines too
+        e.AmInceputOperatiunile = [&](QObject *) {
+            rulare.Scrie(QStringLiteral("   -> Incep preluarea datelor pentru generarea fisierului DBF"));
         };
-        e.AmFinalizatOperatiunile = [this](QObject *) {
-            Jurnal(QStringLiteral("   -> Am finalizat preluarea datelor in fisierul DBF"));
+        e.AmFinalizatOperatiunile = [&](QObject *) {
+            rulare.Scrie(QStringLiteral("   -> Am finalizat preluarea datelor in fisierul DBF"));
         };
-        e.Jurnal = [this](const QString &linie) { Jurnal(linie); };
+        e.Jurnal = [&](const QString &linie) { rulare.Scrie(linie); };
         e.DataPreluarii = dataPreluarii;
         e.RzEdit1->setText(rulare.Folder);
         e.RedenumireAmanata = true;

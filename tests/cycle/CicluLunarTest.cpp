@@ -19,6 +19,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,14 +134,14 @@ protected:
         ElibereazaCache();
     }
 
-    TRezultatInchidere inchide(int luna)
+    TRezultatInchidere inchide(int luna, const QString &subfolder = QString())
     {
         jurnal.clear();
         mesaje.Goleste();
         TRulareInchidere r;
         r.Luna = luna;
         r.AnInchis = an;
-        r.Folder = folder.filePath(QStringLiteral("luna%1").arg(luna));
+        r.Folder = folder.filePath(subfolder.isEmpty() ? QStringLiteral("luna%1").arg(luna) : subfolder);
         r.Jurnal = [this](const QString &l) { jurnal << l; };
         r.GenereazaAnexa = [](int anexa, const QString &cale) {
             return TInchidereLuna::GenereazaAnexaStandard(anexa, nullptr, cale);
@@ -420,6 +421,121 @@ TEST_F(CicluLunar, TheMonthsDecisionsChangeTheNextMonthsPayments)
     EXPECT_EQ(CitesteDbf(tabela(M + 1)).CnpSiBani, tabelaM1);
     EXPECT_EQ(anexa6(M + 1), vmgM1);
     EXPECT_EQ(registru(M + 1), vmgM1);
+}
+
+// Every file under a folder with its size and time: what a closing that wrote nothing leaves alike.
+QStringList Continut(const QString &folder)
+{
+    QStringList r;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        r << QStringLiteral("%1|%2|%3").arg(f.filePath()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    r.sort();
+    return r;
+}
+
+// December, then January into the same folder: December's annexes go only once the clerk said so, naming
+// December; a month closed already is closed again only after its own question. "Nu" writes nothing.
+TEST_F(CicluLunar, AnotherMonthsAnnexesAndAClosedMonthAreAskedAbout)
+{
+    DeschideLuna(12);
+    ASSERT_EQ(inchide(12, QStringLiteral("documente")), TRezultatInchidere::Reusita) << explica().toStdString();
+    const QString dosar = folder.filePath(QStringLiteral("documente"));
+    const QString anexa6 = dosar + QStringLiteral("/Documente AJEPIS/Borderouri VMG/Anexa6.PDF");
+    ASSERT_TRUE(QFile::exists(anexa6));
+    {
+        QFile j(dosar + QStringLiteral("/Jurnal inchidere luna.txt"));
+        ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(j.readAll());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Inchiderea lunii Decembrie %1, ").arg(an))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Inchiderea de luna s-a finalizat cu succes.")));
+    }
+    const QStringList decembrie = Continut(dosar);
+
+    // January of the next working year
+    A->Exec(QStringLiteral("UPDATE CONFIGURARE SET AN_CURENT = %1, UTILIZATOR = 'ana', CALCULATOR = 'PC'").arg(an + 1));
+    Cache->Configurari->CONFIGURARE.AN_CURENT = an + 1;
+    ++an;
+    const int64_t decizii = numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI");
+    const int64_t luni = numar("SELECT COUNT(*) FROM LUNI_INCHISE");
+    const auto nimicScris = [&](const char *caz) {
+        EXPECT_EQ(Continut(dosar), decembrie) << caz;
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI"), decizii) << caz;
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM LUNI_INCHISE"), luni) << caz;
+        EXPECT_TRUE(jurnal.isEmpty()) << caz;
+    };
+    mesaje.Goleste();
+    mesaje.RaspundeCu(ButonMesaj::Nu);
+    const auto nuIanuarie = [&] {
+        jurnal.clear();
+        TRulareInchidere r;
+        r.Luna = 1;
+        r.AnInchis = an;
+        r.Folder = dosar;
+        r.Jurnal = [this](const QString &l) { jurnal << l; };
+        r.GenereazaAnexa = [](int anexa, const QString &cale) {
+            return TInchidereLuna::GenereazaAnexaStandard(anexa, nullptr, cale);
+        };
+        r.AcceptaEfecte = [](const QString &) { return true; };
+        A->Activeaza();
+        return r.Ruleaza();
+    };
+    EXPECT_EQ(nuIanuarie(), TRezultatInchidere::Oprita);
+    ASSERT_EQ(mesaje.Afisate().size(), 1);
+    const QString intrebare = mesaje.Afisate().first().Text;
+    EXPECT_TRUE(intrebare.startsWith(QStringLiteral("Dosarul pentru documente contine deja anexele lunii Decembrie %1")
+                                         .arg(an - 1)))
+        << intrebare.toStdString();
+    EXPECT_TRUE(intrebare.contains(QStringLiteral("Inchiderea lunii Ianuarie %1 le inlocuieste").arg(an)));
+    nimicScris("January refused");
+
+    // "Da": January's annexes in their place, the log names January
+    ASSERT_EQ(inchide(1, QStringLiteral("documente")), TRezultatInchidere::Reusita) << explica().toStdString();
+    EXPECT_EQ(UInchidereLuna::LunaAnexelor(dosar), an * 100 + 1);
+    EXPECT_EQ(mesaje.Texte().filter(QStringLiteral("contine deja anexele")).size(), 1) << explica().toStdString();
+
+    // January again: closed, so asked first; "Nu" writes nothing
+    const QStringList ianuarie = Continut(dosar);
+    const int64_t decizii1 = numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI");
+    mesaje.Goleste();
+    mesaje.RaspundeCu(ButonMesaj::Nu);
+    EXPECT_EQ(nuIanuarie(), TRezultatInchidere::Oprita);
+    ASSERT_EQ(mesaje.Afisate().size(), 1);
+    EXPECT_TRUE(mesaje.Afisate().first().Text.startsWith(
+        QStringLiteral("Luna Ianuarie %1 este deja inchisa.").arg(an)))
+        << mesaje.Afisate().first().Text.toStdString();
+    EXPECT_EQ(Continut(dosar), ianuarie);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI"), decizii1);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LUNI_INCHISE"), luni + 1);
+    EXPECT_TRUE(jurnal.isEmpty());
+}
+
+// Annex 6 checks the address of those it prints: a VMG holder refused long ago, never paid, whose address has
+// no postal code, does not stop the closing.
+TEST_F(CicluLunar, ARefusedHolderWithoutPostalCodeDoesNotStopTheClosing)
+{
+    const QStringList refuzat = randuri(
+        "SELECT FIRST 1 d.ID_PERSOANA || '|' || TRIM(p.CNP) FROM DOSARE d JOIN PERSOANE p ON p.ID_PERSOANA = "
+        "d.ID_PERSOANA WHERE d.TIP_DOSAR = 1 AND d.STADIU = 'N' AND NOT EXISTS (SELECT 1 FROM DISPOZITIA_PRIMARULUI z "
+        "WHERE z.ID_DOSAR = d.ID_DOSAR AND z.STARE <> 'NEACORDARE' AND z.STARE <> 'RESPINGERE') AND NOT EXISTS "
+        "(SELECT 1 FROM DOSARE d2 WHERE d2.ID_PERSOANA = d.ID_PERSOANA AND d2.ID_DOSAR <> d.ID_DOSAR) "
+        "ORDER BY d.ID_DOSAR");
+    ASSERT_EQ(refuzat.size(), 1) << "the town holds a refused VMG holder";
+    const QStringList r = refuzat.first().split(QLatin1Char('|'));
+    A->Exec(QStringLiteral("UPDATE DISPOZITIA_PRIMARULUI SET DATA_INTOCMIRII = DATE '2016-05-10', DATA_START_APLICARE = "
+                           "DATE '2016-05-10', UTILIZATOR = 'ana', CALCULATOR = 'PC' WHERE ID_DOSAR IN (SELECT ID_DOSAR "
+                           "FROM DOSARE WHERE ID_PERSOANA = %1)")
+                .arg(r[0]));
+    A->Exec(QStringLiteral("UPDATE PERSOANE SET ID_COD_POSTAL = NULL, UTILIZATOR = 'ana', CALCULATOR = 'PC' "
+                           "WHERE ID_PERSOANA = %1")
+                .arg(r[0]));
+
+    ASSERT_EQ(inchide(M), TRezultatInchidere::Reusita) << explica().toStdString();
+    EXPECT_FALSE(mesaje.Texte().join(QLatin1Char('\n')).contains(QStringLiteral("cod postal"))) << explica().toStdString();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("luna%1/Documente AJEPIS/Borderouri VMG/Anexa6.PDF").arg(M))));
+    EXPECT_TRUE(anexa6(M).filter(r[1] + QLatin1Char('|')).isEmpty());
 }
 
 } // namespace

@@ -162,11 +162,24 @@ TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheWorkingYear)
     EXPECT_EQ(f.RzComboBox2->itemText(f.RzComboBox2->count() - 1), QString::number(an + 1));
     EXPECT_EQ(f.RzComboBox2->currentText(), QString::number(anLucru));
     EXPECT_FALSE(f.RzEdit1->isEnabled());
+    EXPECT_TRUE(f.RzEdit1->text().isEmpty()) << "no folder chosen yet";
+    QStringList etichete;
+    for (const QLabel *e : f.findChildren<QLabel *>())
+        etichete << e->text();
+    EXPECT_EQ(etichete.count("Din anul:"), 1) << "the year's row alone";
+    EXPECT_EQ(etichete.count("Dosarul pentru documente:"), 1);
 
-    // a working year the list does not hold is added rather than silently replaced
+    // a working year the list does not hold is added rather than silently replaced; the folder chosen
+    // once is the next closing's, while it is there
+    f.AlegeFolder = [this](QWidget *) { return folder.path(); };
+    f.RzBitBtn16Click();
     Cache->Configurari->CONFIGURARE.AN_CURENT = 2016;
     TInchidereLuna g;
     EXPECT_EQ(g.RzComboBox2->currentText(), "2016");
+    EXPECT_EQ(g.RzEdit1->text(), folder.path());
+    UInchidereLuna::LocatieDocumenteInchidere().Scrie(folder.path() + "/sters");
+    TInchidereLuna h;
+    EXPECT_TRUE(h.RzEdit1->text().isEmpty());
 }
 
 TEST_F(InchidereLuna, ChecksStopTheRunBeforeAnythingStarts)
@@ -281,11 +294,19 @@ TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
                               "   -> Incep preluarea datelor pentru generarea fisierului DBF",
                               "   -> Am finalizat preluarea datelor in fisierul DBF"})
         EXPECT_TRUE(j.contains(linie)) << linie;
-    EXPECT_EQ(j.mid(j.size() - 3), (QStringList{
+    const QString caleJurnal = fisier("/Jurnal inchidere luna.txt");
+    EXPECT_EQ(j.mid(j.size() - 5), (QStringList{
                                        "Inchiderea de luna s-a finalizat cu succes.",
                                        "   -> Documentele generate vor fi gasite in locatia configurata de dumneavoastra "
                                        "pentru salvare:",
-                                       "         -> " + folder.path()}));
+                                       "         -> " + folder.path(),
+                                       "   -> Jurnalul inchiderii de luna este salvat in fisierul:",
+                                       "         -> " + QDir::toNativeSeparators(caleJurnal)}));
+    // the log outlives the window: every line, the window's own steps too, under the month's name
+    const QStringList scris = QString::fromUtf8(citeste(caleJurnal)).split("\r\n");
+    ASSERT_GT(scris.size(), 2);
+    EXPECT_TRUE(scris[0].startsWith("Inchiderea lunii Martie 2024, ")) << scris[0].toStdString();
+    EXPECT_EQ(scris.mid(2, j.size()), j);
 
     const QStringList anexa5 = PdfPages(fisier("/Documente AJEPIS/Borderouri VMG/Anexa5.PDF"));
     ASSERT_FALSE(anexa5.isEmpty());
@@ -670,6 +691,103 @@ TEST_F(InchidereLuna, ConfigurationDialogSavesTheTenSwitches)
     EXPECT_EQ(numar("SELECT COUNT(*) FROM CFG_DOCUMENTE_INCHIDERE WHERE ANEXA_3 = 'N' AND ANEXA_7 = 'D' AND "
                     "ANEXA_1D = 'D' AND ANEXA_5 = 'N'"),
               1);
+}
+
+// Annexes of another month in the chosen folder (here of a month the folder does not name) go only once
+// the clerk said so; "Nu" writes nothing. "Da" leaves the folder with the month's annexes alone.
+TEST_F(InchidereLuna, AnotherMonthsAnnexesAreReplacedOnlyWhenTheClerkSaysSo)
+{
+    const int p = persoana(QStringLiteral("Vmg"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    ancheta(inPlata(p, 1, Zi(2024, 2, 10), Lei(300)), p, Zi(2024, 2, 15));
+    lunaInchisa(202402);
+    documente({"ANEXA_5"});
+    const int64_t inainte = decizii();
+    const QString anexa5 = fisier("/Documente AJEPIS/Borderouri VMG/Anexa5.PDF");
+    const QString anexa14 = fisier("/Documente AJEPIS/Borderouri VMG/Anexa14.PDF");
+    scrieFisier(anexa5, "Anexa 5 din februarie");
+    scrieFisier(anexa14, "Anexa 14 din februarie");
+    const auto ruleaza = [&](QStringList &j) {
+        UInchidereLuna::TRulareInchidere r;
+        TListaDosare lista;
+        pregatesteRulare(r, 3, j, lista);
+        r.GenereazaAnexa = [](int, const QString &cale) {
+            QFile f(cale);
+            return f.open(QIODevice::WriteOnly) && f.write("Anexa lunii martie") > 0;
+        };
+        A->Activeaza();
+        return r.Ruleaza();
+    };
+
+    QStringList j;
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    EXPECT_EQ(ruleaza(j), UInchidereLuna::TRezultatInchidere::Oprita);
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+    const QString m = mesaje.Inregistrator.Afisate().first().Text;
+    EXPECT_TRUE(m.startsWith("Dosarul pentru documente contine deja anexele unei alte luni, scrise la ")) << m.toStdString();
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(fisier("/Documente AJEPIS")))) << m.toStdString();
+    EXPECT_TRUE(m.contains("Inchiderea lunii Martie 2024 le inlocuieste cu anexele ei.")) << m.toStdString();
+    EXPECT_TRUE(j.isEmpty());
+    EXPECT_EQ(citeste(anexa5), "Anexa 5 din februarie");
+    EXPECT_EQ(citeste(anexa14), "Anexa 14 din februarie");
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no table, no log";
+
+    mesaje.Inregistrator.Goleste();
+    ASSERT_EQ(ruleaza(j), UInchidereLuna::TRezultatInchidere::Reusita) << j.join('\n').toStdString();
+    EXPECT_EQ(citeste(anexa5), "Anexa lunii martie");
+    EXPECT_FALSE(QFile::exists(anexa14)) << "February's annex that March does not write goes with the others";
+    EXPECT_EQ(UInchidereLuna::LunaAnexelor(folder.path()), 202403);
+
+    // the same month again into the folder: closed, so asked about that alone
+    mesaje.Inregistrator.Goleste();
+    QFile::remove(fisier("/014305857_31_03_2024.DBF"));
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    EXPECT_EQ(ruleaza(j), UInchidereLuna::TRezultatInchidere::Oprita);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Luna Martie 2024 este deja inchisa.\r\nO noua inchidere reia dispozitiile lunii si scrie "
+                          "din nou anexele si fisierul platilor.\r\n\r\nDoriti sa inchideti din nou luna Martie 2024?"});
+    EXPECT_EQ(citeste(anexa5), "Anexa lunii martie");
+    EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
+}
+
+// Emergency aid stays in payment until a decision ends it, as VMG does; the log says so, and that the
+// table's code 101 holds both while Annex 6 lists VMG alone.
+TEST_F(InchidereLuna, TheLogTellsHowEmergencyAidSitsBesideAnnex6)
+{
+    const int v = persoana(QStringLiteral("Vmg"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    ancheta(inPlata(v, 1, Zi(2024, 1, 10), Lei(300)), v, Zi(2024, 2, 15));
+    const int u = persoana(QStringLiteral("Urgenta"), QStringLiteral("Ana"), QStringLiteral("2800101000020"));
+    ancheta(inPlata(u, 2, Zi(2024, 1, 10), Lei(500)), u, Zi(2024, 2, 15));
+    lunaInchisa(202402);
+    UInchidereLuna::TRulareInchidere r;
+    QStringList j;
+    TListaDosare lista;
+    pregatesteRulare(r, 3, j, lista);
+    A->Activeaza();
+    ASSERT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Reusita) << j.join('\n').toStdString();
+    EXPECT_TRUE(j.contains("   -> Ajutoarele de urgenta (1 dosare) si de inmormantare (0 dosare) raman in plata in "
+                           "fiecare luna, pana la dispozitia care le inceteaza."))
+        << j.join('\n').toStdString();
+    EXPECT_TRUE(j.contains("   -> In fisierul DBF, codul 101 cuprinde impreuna VMG (1 dosare, 300,00 lei) si ajutoarele "
+                           "de urgenta (1 dosare, 500,00 lei); Anexa 6 cuprinde numai VMG."))
+        << j.join('\n').toStdString();
+    const Tabela t = CitesteDbf(fisier("/014305857_31_03_2024.DBF"));
+    ASSERT_EQ(t.Randuri.size(), 2);
+    EXPECT_EQ(t.Randuri[0]["CODAJUT"], "101");
+    EXPECT_EQ(t.Randuri[1]["CODAJUT"], "101");
+}
+
+// The workbench names the month its lists decide, under the caption the launcher knows it by.
+TEST_F(InchidereLuna, TheWorkbenchNamesItsMonth)
+{
+    TDispozitiaPrimarului b;
+    b.RecalculGeneral = [](TDateTime, UProceduriCalcul::TListaDosareLoco &set, db::Query *, db::Query *) {
+        set.Populeaza();
+    };
+    b.InitializareForm(11, QString(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(b.windowTitle(), "Dispozitia primarului");
+    EXPECT_EQ(b.Label1->text(), "Dispozitiile primarului - luna Noiembrie 2024");
 }
 
 } // namespace
