@@ -193,8 +193,9 @@ TEST_F(RegistreLunare, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
 
 TEST_F(RegistreLunare, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
 {
-    acordat("Decembrescu", Zi(2024, 12, 31), Currency::FromLei(200));
-    acordat("Ianuarescu", Zi(2025, 1, 1), Currency::FromLei(200));
+    // decided in November, paid for December; decided in December, paid from January
+    acordat("Decembrescu", Zi(2024, 11, 30), Currency::FromLei(200));
+    acordat("Ianuarescu", Zi(2024, 12, 31), Currency::FromLei(200));
     SelectieStandard s;
     const uint64_t inainte = A->DM->DB.StatementCount();
     TabelText t = LiniiAnexa8(s, Zi(2025, 1, 1), 2024);
@@ -203,6 +204,8 @@ TEST_F(RegistreLunare, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
     EXPECT_EQ(t.Valoare(0, "NUME"), "Decembrescu");
     EXPECT_EQ(t.Valoare(0, "SUMA_TOTALA"), "200,00");
     EXPECT_EQ(t.Valoare(0, "MOD_PLATA"), "M");
+    EXPECT_EQ(t.Valoare(0, "DREPT_LUNA"), "12");
+    EXPECT_EQ(t.Valoare(0, "AN_DREPT"), "2024");
 
     incarca();
     TFrm_rap_Centralizator_VMG_plati_aferente_lunii f(nullptr);
