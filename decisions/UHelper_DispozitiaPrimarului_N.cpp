@@ -6,6 +6,7 @@
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/OrdineNume.h"
 #include "datamodel/TCache.h"
+#include "decisions/TexteDispozitie.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -633,6 +634,8 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
                 Adauga(TLista::Incetare, D);
             } else if (D.NrOre_CalculatCurent != D.NrOre_Anterior ||
                        D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior) {
+                // a modification names what changed, as a suspension names what is missing
+                D.MotivSuspendare_Incetare = MotivModificare(D);
                 Adauga(TLista::Modificare, D);
             } else {
                 Adauga(TLista::Istoric, D);
@@ -642,9 +645,10 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
         if (lipsuri)
             return;   // stays suspended: nothing is decided this month
         if (D.CuantumAjutor_CalculatCurent > Currency()) {
-            Adauga(D.CuantumAjutor_CalculatCurent == D.CuantumAjutor_Anterior ? TLista::RepunereInPlata
-                                                                               : TLista::RepunereInPlataSiModificare,
-                   D);
+            const bool modificat = D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior;
+            if (modificat)
+                D.MotivSuspendare_Incetare = MotivModificare(D);
+            Adauga(modificat ? TLista::RepunereInPlataSiModificare : TLista::RepunereInPlata, D);
         } else {
             D.MotivSuspendare_Incetare = MotivNepozitiv(D);
             Adauga(TLista::Incetare, D);
