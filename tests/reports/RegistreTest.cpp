@@ -122,13 +122,21 @@ TEST_F(RegistreLunare, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
     sectiuneaF(cuPartener, 2);
     acordat("Martie", Zi(2024, 3, 1), Currency::FromLei(1));
     acordat("Urgenta", Zi(2024, 2, 10), Currency::FromLei(1), tdAjutorUrgenta);
+    // sheets without a member count give the family as recorded; one with a count gives its count
+    A->Exec("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_MEMBRII = 0, UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    const int numarat = acordat("Numarat", Zi(2024, 2, 15), Currency::FromLei(100));
+    copil(numarat, QStringLiteral("CopilN"));
+    A->Exec(QStringLiteral("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_MEMBRII = 5, UTILIZATOR = 'ana', CALCULATOR = 'PC' "
+                           "WHERE ID_DOSAR = (SELECT ID_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1)").arg(numarat));
 
     const uint64_t inainte = A->DM->DB.StatementCount();
     const TabelText t = LiniiBorderouPlatiNoi(Zi(2024, 2, 1), Zi(2024, 2, 29));
     EXPECT_LE(A->DM->DB.StatementCount() - inainte, 3u) << "not one statement per row";
-    ASSERT_EQ(t.Randuri.size(), 2u);
+    ASSERT_EQ(t.Randuri.size(), 3u);
     EXPECT_EQ(t.Valoare(0, "Nume"), "Singurel");
     EXPECT_EQ(t.Valoare(0, "NrMembriFamilie"), "4") << "no partner and three children";
+    EXPECT_EQ(t.Valoare(2, "Nume"), "Numarat");
+    EXPECT_EQ(t.Valoare(2, "NrMembriFamilie"), "5") << "the sheet's count";
     EXPECT_EQ(t.Valoare(0, "CuantumAjutor"), "1.234,50");
     EXPECT_EQ(t.Valoare(0, "TipLocuinta"), "-");
     EXPECT_EQ(t.Valoare(0, "Sector"), "-");
