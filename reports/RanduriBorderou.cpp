@@ -6,7 +6,6 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
-#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
@@ -144,7 +143,6 @@ bool TRaport::Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosa
         PauzaValidare<TListaPERSOANE_D> p7(*ip.ListaPERSOANE_D);
         PauzaValidare<TListaPERSOANE_F> p8(*ip.ListaPERSOANE_F);
         PauzaValidare<TListaDOSARE> p9(cd.ListaDOSARE);
-        UStructuriDate::TGospodarii gospodarii;   // Annex 5's household, as the decision states it
 
         for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
             const int64_t zi = z->DATA_INTOCMIRII.Days();
@@ -201,7 +199,7 @@ bool TRaport::Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosa
                 .Adresa_Localitate = a.Localitate,
                 .Adresa_CodPostal = a.CodPostal,
                 .Adresa_Completa = p->Adresa,
-                .NrCopii = vmg ? gospodarii.NrPersoane(f.get(), p->ID_PERSOANA) : int(f->NR_COPII.WholeLei()),
+                .NrCopii = int((vmg ? f->NR_MEMBRII : f->NR_COPII).WholeLei()),
                 .TipFamilie = vmg ? 0 : sd->D1_NUME.isEmpty() ? 1 : 2,
                 .TipLocuinta = vmg ? TipLocuinta(*sf, p->CNP) : QString(),
                 .VenitNetDePersoana = PePersoana(e->CuantumNou, f->NR_MEMBRII),
