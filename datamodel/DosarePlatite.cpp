@@ -13,6 +13,52 @@ int NrPersoaneFisa(const TLISTA_FISE_CALCUL_DOSAR &f)
     return int((f.NR_MEMBRII + Currency::FromRaw(Currency::Scale / 2)).WholeLei());
 }
 
+void TGospodarii::Numara()
+{
+    if (m_numarate)
+        return;
+    m_numarate = true;
+    TInfoPersoane &ip = *Cache->InfoPersoane;
+    ip.ListaCOPIII_SOLICITANTULUI->Lista().PentruFiecare(
+        [&](const TCOPIII_SOLICITANTULUI &c) { ++m_copii[c.ID_PERSOANA]; });
+    ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
+        [&](const TPERSOANE_IN_INTRETINERE &i) { ++m_intretinuti[i.ID_PERSOANA]; });
+    ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &d) {
+        if (!d.D1_NUME.trimmed().isEmpty())
+            m_parteneri.insert(d.ID_PERSOANA);
+    });
+}
+
+int TGospodarii::NrCopii(int idPersoana)
+{
+    Numara();
+    const auto it = m_copii.find(idPersoana);
+    return it == m_copii.end() ? 0 : it->second;
+}
+
+int TGospodarii::NrPersoaneFamilie(int idPersoana)
+{
+    Numara();
+    const auto it = m_intretinuti.find(idPersoana);
+    return 1 + (m_parteneri.count(idPersoana) ? 1 : 0) + (it == m_intretinuti.end() ? 0 : it->second) +
+           NrCopii(idPersoana);
+}
+
+int TGospodarii::NrPersoane(const TLISTA_FISE_CALCUL_DOSAR *fisa, int idPersoana)
+{
+    if (fisa)
+        if (const int n = NrPersoaneFisa(*fisa); n > 0)
+            return n;
+    return NrPersoaneFamilie(idPersoana);
+}
+
+int TGospodarii::NrPersoane(int idFisaCalcul, int idPersoana)
+{
+    TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
+    const bool cuFisa = idFisaCalcul > 0 && Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.Get(idFisaCalcul, f);
+    return NrPersoane(cuFisa ? f.get() : nullptr, idPersoana);
+}
+
 TDateTime IntrareInVigoare(const TDISPOZITIA_PRIMARULUI &z)
 {
     // never before the month after the drawing-up: a start of the right written earlier (an old row,

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace UStructuriDate {
@@ -16,6 +18,28 @@ struct TLISTA_FISE_CALCUL_DOSAR;
 // sheet holds none (rows older than that column). The decision, the payments table and the sheet
 // itself all give this size.
 int NrPersoaneFisa(const TLISTA_FISE_CALCUL_DOSAR &f);
+
+// The household size every paper states for a decision: the member count of the sheet its amount was
+// computed with; where that sheet holds none, or is missing, the family as recorded: the holder, the
+// partner when the partner's name (trimmed) is filled in, the dependants and the children. The decision
+// lists, their documents, the payments table and the registers all ask here. The family counts are
+// gathered from the cache once, at the first holder that needs them.
+class TGospodarii
+{
+public:
+    int NrPersoane(const TLISTA_FISE_CALCUL_DOSAR *fisa, int idPersoana);
+    // The sheet looked up in the cache by its id.
+    int NrPersoane(int idFisaCalcul, int idPersoana);
+    // The family as recorded, without a sheet.
+    int NrPersoaneFamilie(int idPersoana);
+    int NrCopii(int idPersoana);
+
+private:
+    void Numara();
+    bool m_numarate = false;
+    std::unordered_map<int, int> m_copii, m_intretinuti;
+    std::unordered_set<int> m_parteneri;
+};
 
 // The day a decision takes effect: the first day of the month after the one it was drawn up in (the save
 // writes the drawing-up date into DATA_START_APLICARE and that first day into DATA_START_ACORDARE), or a

@@ -254,20 +254,10 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     const bool cuFisa = ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(r->ID_FISA_CALCUL, fisa);
     if (cuFisa)
         D.NrOre_CalculatCurent = UProceduriCalcul::SumaCumSePastreaza(fisa->NR_ORE_MUNCA_CALCULAT);
-    // the family as the decisions run counts it: the sheet's member count, the family as recorded without one
-    TInfoPersoane &ip = *Cache->InfoPersoane;
-    int copii = 0, intretinuti = 0;
-    bool partener = false;
-    ip.ListaCOPIII_SOLICITANTULUI->Lista().PentruFiecare(
-        [&](const TCOPIII_SOLICITANTULUI &c) { copii += c.ID_PERSOANA == D.id_persoana; });
-    ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
-        [&](const TPERSOANE_IN_INTRETINERE &i) { intretinuti += i.ID_PERSOANA == D.id_persoana; });
-    ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &p) {
-        partener = partener || (p.ID_PERSOANA == D.id_persoana && !p.D1_NUME.trimmed().isEmpty());
-    });
-    D.NrPersoaneDintreCareCopii = copii;
-    const int dinFisa = cuFisa ? NrPersoaneFisa(*fisa) : 0;
-    D.NrPersoane = dinFisa > 0 ? dinFisa : 1 + (partener ? 1 : 0) + intretinuti + copii;
+    // the household as the decisions run states it
+    TGospodarii gospodarii;
+    D.NrPersoaneDintreCareCopii = gospodarii.NrCopii(D.id_persoana);
+    D.NrPersoane = gospodarii.NrPersoane(cuFisa ? fisa.get() : nullptr, D.id_persoana);
 
     // dated and signed as it was issued
     TDateGeneraleDispozitii G = DateGeneraleDispozitii(r->DATA_INTOCMIRII);

@@ -243,6 +243,22 @@ QString Text1(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
     return t;
 }
 
+QString MotivModificare(const TDosar &D)
+{
+    // hours are whole in practice; a fraction keeps its decimals
+    const auto ore = [](Currency c) {
+        return c.Raw() % Currency::Scale == 0 ? QString::number(c.WholeLei()) : Bani(c);
+    };
+    QStringList r;
+    if (D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior)
+        r << QStringLiteral("modificarea cuantumului de la ") + Bani(D.CuantumAjutor_Anterior) + QStringLiteral(" lei la ") +
+                 Bani(D.CuantumAjutor_CalculatCurent) + QStringLiteral(" lei");
+    if (D.NrOre_CalculatCurent != D.NrOre_Anterior)
+        r << QStringLiteral("modificarea numarului de ore de munca in folosul comunitatii de la ") +
+                 ore(D.NrOre_Anterior) + QStringLiteral(" la ") + ore(D.NrOre_CalculatCurent);
+    return r.join(QStringLiteral(", "));
+}
+
 QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G, bool Web)
 {
     const QString sintagma = StabilesteTemeiulLegal(D.TipDosar_INT).Sintagma;
@@ -356,8 +372,15 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
                                             "duce la indeplinire prevederile prezentei dispozitii.");
     const QString inchidere = QStringLiteral("Secretarul comunei va comunica prezenta dispozitie celor interesati.");
     const QString incepand = QStringLiteral("<b>Art. 1.</b> Incepand cu data de ") + start;
-    const QString motiv = QStringLiteral(" - ") + D.MotivSuspendare_Incetare + QStringLiteral(";");
-    const QString motivModificare = QStringLiteral("<b>Art. 2.</b> Motivul suspendarii ") + sintagma + motiv;
+    // a reason never prints as an empty "- ;"
+    const auto cuMotiv = [](const QString &m) {
+        return m.isEmpty() ? QStringLiteral(";") : QStringLiteral(" - ") + m + QStringLiteral(";");
+    };
+    const QString motiv = cuMotiv(D.MotivSuspendare_Incetare);
+    // a reprinted modification may come without the reason its classification gives: the change itself
+    const QString motivModificare =
+        QStringLiteral("<b>Art. 2.</b> Motivul modificarii ") + sintagma +
+        cuMotiv(D.MotivSuspendare_Incetare.isEmpty() ? MotivModificare(D) : D.MotivSuspendare_Incetare);
 
     switch (Fel) {
     case fdSuspendare:

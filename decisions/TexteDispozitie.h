@@ -50,6 +50,10 @@ QString Subtitlu(TFelDispozitie Fel, const TDosar &D, bool Web);
 QString Text1(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G);
 QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G, bool Web);
 
+// What a modification changes, the reason its decision gives: "modificarea cuantumului de la 300,00 lei la
+// 320,00 lei" and/or the community-work hours from one count to the other; empty when nothing changed.
+QString MotivModificare(const TDosar &D);
+
 // One line of the considerations catalogue (1 to 41) without its leading blanks; 1 and 2 are
 // composed from the case file, 13 is the common values' local-council line as it is inserted.
 QString LinieConsiderente(int nr, const TDosar &D, const TDateGeneraleDispozitii &G);

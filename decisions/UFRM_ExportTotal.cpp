@@ -160,14 +160,6 @@ bool CuPartener(const QString &singur)
     return s == QLatin1String("2") || s == QLatin1String("4");
 }
 
-template <class Lista>
-QHash<int, int> NumarPePersoana(const Lista &l)
-{
-    QHash<int, int> r;
-    l.ParcurgeMasterii([&](const auto &rand) { ++r[rand.ID_PERSOANA]; });
-    return r;
-}
-
 TListaLinii *Grup(TListaCompletaExport &e, int tip)
 {
     switch (tip) {
@@ -211,8 +203,7 @@ TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDa
     PauzaValidare<TListaCOPIII_SOLICITANTULUI> p5(copii);
     PauzaValidare<TListaPERSOANE_IN_INTRETINERE> p6(intretinuti);
 
-    QHash<int, int> nrCopii, nrIntretinuti;
-    bool numarate = false;
+    TGospodarii gospodarii;
     for (const TDosarPlatit &d : platite) {
         if (d.TIP_DOSAR == 200) {
             ++NrTip200;
@@ -241,17 +232,7 @@ TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDa
                                                 "fi scrise in fisierul DBF; a fost scris \"%3\"")
                                      .arg(nume, titular->CNP.trimmed(), l.NUMEPREN);
             // the household the paid amount was computed for, as its sheet and its decision say
-            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
-            l.NRPERS = fise.Get(d.ID_FISA_CALCUL, fisa) ? NrPersoaneFisa(*fisa) : 0;
-            if (l.NRPERS <= 0) {
-                // a decision without its sheet (rows older than the sheets): the family as recorded
-                if (!numarate) {
-                    nrCopii = NumarPePersoana(copii);
-                    nrIntretinuti = NumarPePersoana(intretinuti);
-                    numarate = true;
-                }
-                l.NRPERS = 1 + (partener ? 1 : 0) + nrCopii.value(d.ID_PERSOANA) + nrIntretinuti.value(d.ID_PERSOANA);
-            }
+            l.NRPERS = gospodarii.NrPersoane(d.ID_FISA_CALCUL, d.ID_PERSOANA);
         }
         // what the decision in force as the month starts pays
         l.SUMA = d.CUANTUM_AJUTOR;

@@ -6,6 +6,7 @@
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/OrdineNume.h"
 #include "datamodel/TCache.h"
+#include "decisions/TexteDispozitie.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -371,7 +372,6 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
     {
         PauzeCitire pauze;
         TListaCuDosare &ld = *Cache->ListaCuDosare;
-        TInfoPersoane &ip = *Cache->InfoPersoane;
         const TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
         // a configured 0 leaves the null date: every certificate, or none, passes. So does an unset
         // validity (NULL, read as -1, which the configuration window also writes for 0): as a count
@@ -381,21 +381,8 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
         const TDateTime limitaFinante =
             cfg.NR_LUNI_VAL_ADV_FINANTE <= 0 ? TDateTime() : ajun.AddDays(-30LL * cfg.NR_LUNI_VAL_ADV_FINANTE);
 
-        // the family counts per holder, gathered once instead of per case file
-        std::unordered_map<int, int> copii, intretinuti;
-        std::unordered_set<int> parteneri;
-        ip.ListaCOPIII_SOLICITANTULUI->Lista().PentruFiecare(
-            [&](const TCOPIII_SOLICITANTULUI &c) { ++copii[c.ID_PERSOANA]; });
-        ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
-            [&](const TPERSOANE_IN_INTRETINERE &i) { ++intretinuti[i.ID_PERSOANA]; });
-        ip.ListaPERSOANE_D->Lista().PentruFiecare([&](const TPERSOANE_D &d) {
-            if (!d.D1_NUME.trimmed().isEmpty())
-                parteneri.insert(d.ID_PERSOANA);
-        });
-        const auto numar = [](const std::unordered_map<int, int> &m, int id) {
-            auto it = m.find(id);
-            return it == m.end() ? 0 : it->second;
-        };
+        // the household sizes, the family counts gathered once instead of per case file
+        TGospodarii gospodarii;
 
         // the records in the order they were made, which the later walks follow: in the dictionary's
         // order each record would be a jump across the run's memory
@@ -480,9 +467,7 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 d->NumeSiPrenume = p->NUME % QLatin1Char(' ') % p->PRENUME;
                 d->CNP = p->CNP;
                 d->AdresaTituar = p->Adresa;
-                d->NrPersoaneDintreCareCopii = numar(copii, id);
-                d->NrPersoane =
-                    1 + (parteneri.count(id) ? 1 : 0) + numar(intretinuti, id) + d->NrPersoaneDintreCareCopii;
+                d->NrPersoaneDintreCareCopii = gospodarii.NrCopii(id);
                 d->DataAdeverintaForteleDeMunca = adeverinte.GetDataAdeverinteForteleDeMunca(id);
                 d->DataAdeverintaFinante = adeverinte.GetDataAdeverinteFinante(id);
             });
@@ -540,14 +525,9 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 d->Gestioneaza_id_fisa_calcul(f.ID_FISA_CALCUL, f.CUANTUM_AJUTOR);
             }
         });
-        // one household size per case file: the member count of the sheet its decision carries, which the
-        // payments table prints too; the family as recorded only where no sheet holds one
-        for (TDosar *d : masteri) {
-            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
-            if (d->id_fisa_calcul_max() > 0 && ld.ListaLISTA_FISE_CALCUL_DOSAR.Get(d->id_fisa_calcul_max(), f))
-                if (const int n = NrPersoaneFisa(*f); n > 0)
-                    d->NrPersoane = n;
-        }
+        // one household size per case file, of the sheet its decision carries, as every paper states it
+        for (TDosar *d : masteri)
+            d->NrPersoane = gospodarii.NrPersoane(d->id_fisa_calcul_max(), d->id_persoana);
 
         for (const Recalculat &x : recalculati) {
             TDosar &d = *x.d;
@@ -633,6 +613,8 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
                 Adauga(TLista::Incetare, D);
             } else if (D.NrOre_CalculatCurent != D.NrOre_Anterior ||
                        D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior) {
+                // a modification names what changed, as a suspension names what is missing
+                D.MotivSuspendare_Incetare = MotivModificare(D);
                 Adauga(TLista::Modificare, D);
             } else {
                 Adauga(TLista::Istoric, D);
@@ -642,9 +624,10 @@ void TListaDosare::Clasifica(TDosar &D, TDateTime LimitaFortaMunca, TDateTime Li
         if (lipsuri)
             return;   // stays suspended: nothing is decided this month
         if (D.CuantumAjutor_CalculatCurent > Currency()) {
-            Adauga(D.CuantumAjutor_CalculatCurent == D.CuantumAjutor_Anterior ? TLista::RepunereInPlata
-                                                                               : TLista::RepunereInPlataSiModificare,
-                   D);
+            const bool modificat = D.CuantumAjutor_CalculatCurent != D.CuantumAjutor_Anterior;
+            if (modificat)
+                D.MotivSuspendare_Incetare = MotivModificare(D);
+            Adauga(modificat ? TLista::RepunereInPlataSiModificare : TLista::RepunereInPlata, D);
         } else {
             D.MotivSuspendare_Incetare = MotivNepozitiv(D);
             Adauga(TLista::Incetare, D);

@@ -4,6 +4,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <QHash>
@@ -44,19 +45,12 @@ bool TListaLiniiRaport::Populeaza(TDateTime LaData)
 
     const int64_t primaZi = PrimaZiDinLuna(LaData).Days(), ultimaZi = LaData.Days();
 
-    QHash<int, int> membriSuplimentari;   // children and dependants per person
-    for (const auto &c : ip.ListaCOPIII_SOLICITANTULUI->Lista())
-        ++membriSuplimentari[c->ID_PERSOANA];
-    for (const auto &i : ip.ListaPERSOANE_IN_INTRETINERE->Lista())
-        ++membriSuplimentari[i->ID_PERSOANA];
-
     for (const auto &d : cd.ListaDOSARE.Lista()) {
         if (d->TIP_DOSAR != tdVMG)
             continue;
         auto l = std::make_unique<TLinieRaport>();
         l->id_dosar = d->ID_DOSAR;
         l->id_persoana = d->ID_PERSOANA;
-        l->NrMembri = 1 + membriSuplimentari.value(d->ID_PERSOANA);
         Dict[d->ID_DOSAR] = std::move(l);
     }
 
@@ -71,6 +65,7 @@ bool TListaLiniiRaport::Populeaza(TDateTime LaData)
         l.id_dispozitie = z->ID_DISPOZITIE;
         l.NrDispozitie = z->NR_INREGISTRARE;
         l.CuantumAjutorNOU = z->CUANTUM_AJUTOR;
+        l.id_fisa_calcul = z->ID_FISA_CALCUL;
     }
     for (auto it = Dict.begin(); it != Dict.end();)
         if (it->second->id_dispozitie == -1 || it->second->TipDispozitie == tdAltele)
@@ -78,6 +73,8 @@ bool TListaLiniiRaport::Populeaza(TDateTime LaData)
         else
             ++it;
 
+    TGospodarii gospodarii;
+    PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p12(cd.ListaLISTA_FISE_CALCUL_DOSAR);
     for (auto &[id, l] : Dict) {
         TListaPERSOANE::PtrRand p;
         if (Cache->ListaPERSOANE->GetPERSOANE(l->id_persoana, p)) {
@@ -95,10 +92,8 @@ bool TListaLiniiRaport::Populeaza(TDateTime LaData)
             l->Adresa_CodPostal = a.CodPostal;
             l->Adresa_OficiuPostal = p->OFICIUL_POSTAL;
         }
-        TListaPERSOANE_D::PtrRand sd;
-        if (ip.ListaPERSOANE_D->GetPERSOANE_D(l->id_persoana, sd) &&
-            (sd->D_TITULARUL_ESTE_SINGUR == QLatin1String("2") || sd->D_TITULARUL_ESTE_SINGUR == QLatin1String("4")))
-            ++l->NrMembri;
+        // the household of the decision's sheet, as the decision states it
+        l->NrMembri = gospodarii.NrPersoane(l->id_fisa_calcul, l->id_persoana);
         TListaPERSOANE_F::PtrRand sf;
         if (ip.ListaPERSOANE_F->GetPERSOANE_F(l->id_persoana, sf)) {
             if (sf->F_TIP_LOCUINTA == 1)

@@ -16,6 +16,7 @@ struct TLinieRaport
 {
     int id_dosar = -1;
     int id_dispozitie = -1;
+    int id_fisa_calcul = 0;   // the sheet of that decision
     TTipDispozitie TipDispozitie = tdSchimbareTitular;
     int id_persoana = -1;
     QString Titular_Nume, Titular_Prenume, Titular_CNP;

@@ -4,6 +4,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ContorModificari.h"
+#include "datamodel/DosarePlatite.h"
 #include "platform/db/DataModule.h"
 
 #include <algorithm>
@@ -17,11 +18,8 @@ const char *const Sql =
     "(select denumire from localitati l where l.id_localitate = p.id_localitate) as LOCALITATE, "
     "(select cod_postal from coduri_postale c where c.id_cod_postal = p.id_cod_postal) as COD_POSTAL, "
     "(select denumire from strazi s where s.id_strada = p.id_strada) as STRADA, p.oficiul_postal, "
-    "(select first 1 pd.d1_nume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_NUME, "
-    "(select first 1 pd.d1_prenume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_PRENUME, "
     "(select first 1 pf.f_tip_locuinta from persoane_f pf where pf.id_persoana = p.id_persoana) as F_TIP_LOCUINTA, "
-    "(select count(*) from copiii_solicitantului cs where cs.id_persoana = p.id_persoana) as NR_COPII, "
-    "q6.nr_cerere, z.nr_inregistrare as NR_DISPOZITIE, q1.cuantum_ajutor "
+    "p.id_persoana, q1.id_fisa_calcul, q6.nr_cerere, z.nr_inregistrare as NR_DISPOZITIE, q1.cuantum_ajutor "
     "from dispozitia_primarului z "
     "join lista_fise_calcul_dosar q1 on q1.id_fisa_calcul = z.id_fisa_calcul "
     "join dosare d on d.id_dosar = z.id_dosar "
@@ -89,13 +87,13 @@ TabelText LiniiBorderouPlatiNoi(TDateTime dataStart, TDateTime dataStop, const Q
     q.SetSQL(QLatin1String(Sql).arg(tipuri.join(QLatin1Char(','))));
     q.ParamByName(QStringLiteral("data_start")).SetAsDate(dataStart);
     q.ParamByName(QStringLiteral("data_stop")).SetAsDate(dataStop);
+    UStructuriDate::TGospodarii gospodarii;
     int nr = 0;
     for (q.Open(); !q.Eof(); q.Next()) {
         const QString nume = TextCamp(q, "NUME"), prenume = TextCamp(q, "PRENUME");
-        const QString d1Nume = TextCamp(q, "D1_NUME"), d1Prenume = TextCamp(q, "D1_PRENUME");
-        // no partner row, or one with no names, or the holder's own names: no partner
-        int membri = (d1Nume.isEmpty() && d1Prenume.isEmpty()) || (nume == d1Nume && prenume == d1Prenume) ? 1 : 2;
-        membri += q.FieldByName(QStringLiteral("NR_COPII")).AsInteger();
+        // the household of the sheet granted, as the decision states it
+        const int membri = gospodarii.NrPersoane(q.FieldByName(QStringLiteral("ID_FISA_CALCUL")).AsInteger(),
+                                                 q.FieldByName(QStringLiteral("ID_PERSOANA")).AsInteger());
         QString tip = QStringLiteral("-");
         const db::Field &tl = q.FieldByName(QStringLiteral("F_TIP_LOCUINTA"));
         if (!tl.IsNull() && tl.AsInteger() != 0) {

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The register of new payment rights: one line per granting sheet drawn up in the period, with
-// the holder (through its case file), household size and housing type, read in one statement.
+// the holder (through its case file), household size (of the sheet granted, as its decision states it)
+// and housing type, read in one statement.
 // Columns: NrCrt, Nume, Prenume, CNP, Strada, Nr, Bl, Sc, Et, Ap, Sector, Localitate, OficiuPostal,
 // CodPostal, NrMembriFamilie, TipLocuinta, NrInregistrareCerere, NrDispozitie, CuantumAjutor,
 // Dispozitie, FisaCalcul, Cerere. Raises for a housing type other than 1 or 2.

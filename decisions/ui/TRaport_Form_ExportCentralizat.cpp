@@ -1,6 +1,7 @@
 #include "TRaport_Form_ExportCentralizat.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "decisions/UFRM_ExportTotal.h"
 #include "decisions/ui/ModRaport.h"
@@ -8,6 +9,7 @@
 #include "decisions/ui/TRaport_Anexa4.h"
 #include "decisions/ui/TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "reports/DateRaportSQL.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,6 +134,18 @@ void TRaport_Form_ExportCentralizat::Stare(const QString &text)
 void TRaport_Form_ExportCentralizat::AmInceputOperatiunile(QObject *)
 {
     VerificaLuna();
+    // the table pays the month of the registers beside it, taken on its last day as the closing takes
+    // it; the frame's own day only while no month is chosen
+    if (!DataPreluariiFrame.isValid())
+        DataPreluariiFrame = FRM_ExportTotal->DataPreluarii;
+    const int luna = ComboLunaCalcul->currentIndex();
+    if (luna >= 1 && luna <= 12) {
+        // the year the registers take
+        const int an = CitesteConfigurarePrimarie().AnCurent.value_or(AziRapoarte().year());
+        FRM_ExportTotal->DataPreluarii = UltimaZiDinLuna(TDateTime::EncodeDate(an, luna, 1)).ToDate();
+    } else {
+        FRM_ExportTotal->DataPreluarii = DataPreluariiFrame;
+    }
     LocatieSalvarePrimita = FRM_ExportTotal->RzEdit1->text();
     Stare(QStringLiteral("Generez fisierul DBF"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -16,8 +17,8 @@ class TRaport_Form_ExportCentralizat : public QDialog
 public:
     explicit TRaport_Form_ExportCentralizat(QWidget *parent = nullptr);
 
-    // Raised by the export frame before it writes anything: takes its folder; a register ticked
-    // without a month stops the export here.
+    // Raised by the export frame before it writes anything: takes its folder and sets the month it
+    // exports to the one chosen; a register ticked without a month stops the export here.
     void AmInceputOperatiunile(QObject *Sender);
     // Raised by the export frame once its table is written with lines: the ticked registers in
     // order, then the success message. A failing register raises and stops the batch there.
@@ -35,4 +36,5 @@ private:
     void Stare(const QString &text);
 
     QString LocatieSalvarePrimita;
+    QDate DataPreluariiFrame;   // the frame's day, exported while no month is chosen
 };

@@ -36,6 +36,11 @@ protected:
         d->InitializarePozitieNoua();
         d->ID_PERSOANA = titular;
         d->D_TITULARUL_ESTE_SINGUR = QString::fromLatin1(singur);
+        // a couple is recorded with its partner, as the clerks keep it
+        if (qstrcmp(singur, "2") == 0 || qstrcmp(singur, "4") == 0) {
+            d->D1_NUME = QStringLiteral("Partener");
+            d->D1_PRENUME = QStringLiteral("Ana");
+        }
         adauga(*Cache->InfoPersoane->ListaPERSOANE_D, d);
     }
     void copii(int titular, int cati)

@@ -23,7 +23,10 @@ struct CititorDbf : testdecizii::BazaExport
     using BazaExport::Tabela;
 };
 
-const QString Tabela = QStringLiteral("014374380_31_03_2024.DBF");
+// the table of the month chosen in the window (February), taken on its last day
+const QString Tabela = QStringLiteral("014374380_29_02_2024.DBF");
+// the export frame's own day, exported while no month is chosen
+const QString TabelaFaraLuna = QStringLiteral("014374380_31_03_2024.DBF");
 const QString Vmg = QStringLiteral("VMG - Borderou documente stabilire plati noi.PDF");
 const QString Apti = QStringLiteral("VMG - Persoanele apte de munca si activitatile prestate pentru luna curenta.PDF");
 const QString Asf = QStringLiteral("ASF - Borderou documente stabilire plati noi.PDF");
@@ -121,7 +124,7 @@ TEST_F(Centralizat, OnlyTheRegisterBoxesChooseWhatIsWritten)
         {"boxes 3 and 5 read by nothing", {3, 5}, 2, {Tabela, Asf, Vmg, Apti}},
         {"no able-to-work situation", {2}, 2, {Tabela, Asf, Vmg}},
         {"only the VMG register", {2, 4}, 2, {Tabela, Vmg}},
-        {"no register needs no month", {1, 2, 4}, 0, {Tabela}},
+        {"no register needs no month", {1, 2, 4}, 0, {TabelaFaraLuna}},
     };
     int i = 0;
     for (const Caz &c : cazuri) {
@@ -214,5 +217,51 @@ TEST_F(Centralizat, AFailingRegisterKeepsWhatWasWrittenBeforeIt)
         EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(c.blocat)) << mesaje.Inregistrator.Texte()[0].toStdString();
         EXPECT_NE(w->result(), int(QDialog::Accepted));
         EXPECT_EQ(w->Label1->text(), QLatin1String(c.stare));
+    }
+}
+
+// The table beside the registers pays the month they are of, not the month the export runs in.
+TEST_F(Centralizat, TheTableIsTheChosenMonths)
+{
+    acordari();
+    // decided in February: paid from March
+    const int martie = dosar(persoana({"Martiescu", "Dan", "1800101000015"}), tdVMG);
+    const int f = fisa(martie, Currency::FromLei(90));
+    dispozitie({martie, f, tdVMG, QStringLiteral("ACORDARE"), Zi(2024, 2, 10), Currency::FromLei(90), "77"});
+    incarca();
+    struct Caz
+    {
+        int luna;
+        QList<int> debifate;
+        QString tabela;
+        QStringList cnp;
+    };
+    const Caz cazuri[] = {
+        {2, {}, Tabela, {"1800101000013", "2800101000014"}},
+        {3, {}, QStringLiteral("014374380_31_03_2024.DBF"), {"1800101000013", "1800101000015", "2800101000014"}},
+        {1, {}, QStringLiteral("014374380_31_01_2024.DBF"), {}},
+        // no month and no register: the frame's day
+        {0, {1, 2, 4}, TabelaFaraLuna, {"1800101000013", "1800101000015", "2800101000014"}},
+    };
+    int i = 0;
+    for (const Caz &c : cazuri) {
+        mesaje.Inregistrator.Goleste();
+        const QString folder = dir.filePath(QStringLiteral("Luna%1").arg(++i));
+        auto w = fereastra(folder, c.luna);
+        for (int n : c.debifate)
+            w->findChild<QCheckBox *>(QStringLiteral("RzCheckBox%1").arg(n))->setChecked(false);
+        exporta(*w);
+        if (c.cnp.isEmpty()) {
+            EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{"Nu exista date pentru export!"}) << c.luna;
+            EXPECT_TRUE(fisiere(folder).isEmpty()) << c.luna;
+            continue;
+        }
+        ASSERT_TRUE(fisiere(folder).contains(c.tabela)) << c.luna << fisiere(folder).join(' ').toStdString();
+        QStringList cnp;
+        for (const auto &r : CititorDbf::CitesteDbf(QDir(folder).filePath(c.tabela)).Randuri)
+            cnp << r["CNP"];
+        cnp.sort();
+        EXPECT_EQ(cnp, c.cnp) << c.luna;
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{Succes}) << c.luna;
     }
 }

@@ -105,6 +105,8 @@ TEST_F(ListaDosareTest, EveryCaseFileLandsInTheListItsStageAndFileCallFor)
     });
     caz("ModificatSuma", TLista::Modificare,
         [&](int p, int nr) { return complet(p, 1, "P", nr, Lei(320), Lei(10), Lei(300), Lei(10)); });
+    caz("ModificatOre", TLista::Modificare,
+        [&](int p, int nr) { return complet(p, 1, "P", nr, Lei(300), Lei(12), Lei(300), Lei(10)); });
     caz("SuplimentFaraAncheta", TLista::InAsteptare, [&](int p, int nr) {
         const int d = dosar(p, 7, "A", nr);
         fisa(d, cerere(d), Lei(50));
@@ -134,7 +136,12 @@ TEST_F(ListaDosareTest, EveryCaseFileLandsInTheListItsStageAndFileCallFor)
         {"SumaZero", sumaZero},         {"VmgFaraOreNou", oreZero}, {"VmgFaraOreInPlata", oreZero},
         {"AnchetaVeche", AncheteInTermen}, {"SuspendatZero", sumaZero},
         {"FaraAncheteInPlata", QStringLiteral("Dosarul nu are anchete sociale inregistrate")},
-        {"AnchetaLaLimita", QString()}, {"VmgNou", QString()}};
+        {"AnchetaLaLimita", QString()}, {"VmgNou", QString()},
+        // a modification names what changed
+        {"ModificatSuma", QStringLiteral("modificarea cuantumului de la 300,00 lei la 320,00 lei")},
+        {"ModificatOre", QStringLiteral("modificarea numarului de ore de munca in folosul comunitatii de la 10 la 12")},
+        {"SuspendatSuma", QStringLiteral("modificarea cuantumului de la 300,00 lei la 310,00 lei")},
+        {"SuspendatOre", QString()}};
     for (const auto &[nume, motiv] : motive) {
         const auto c = std::find_if(cazuri.begin(), cazuri.end(), [&](const Caz &x) { return x.nume == std::string(nume); });
         ASSERT_NE(c, cazuri.end()) << nume;

@@ -177,6 +177,57 @@ TEST(TexteDispozitie, AmountsOfTheOtherKinds)
     EXPECT_TRUE(text2(fdRespingere, d, g, false).contains(QStringLiteral("<b>Art. 2.</b> Motivul respingerii ")));
 }
 
+// A modification's second article names what changed; no decision prints an empty "- ;".
+TEST(TexteDispozitie, AModificationNamesItsOwnReason)
+{
+    const auto g = Generale();
+    struct Caz
+    {
+        const char *nume;
+        TFelDispozitie fel;
+        Currency anterior, curent, oreAnterior, oreCurent;
+        const char *art2;
+    };
+    const Caz cazuri[] = {
+        {"amount", fdModificare, Lei(300), Currency::FromRaw(12345000), Lei(10), Lei(10),
+         "<b>Art. 2.</b> Motivul modificarii venitului minim garantat - modificarea cuantumului de la 300,00 lei la "
+         "1.234,50 lei;"},
+        {"hours", fdModificare, Lei(300), Lei(300), Lei(10), Lei(12),
+         "<b>Art. 2.</b> Motivul modificarii venitului minim garantat - modificarea numarului de ore de munca in "
+         "folosul comunitatii de la 10 la 12;"},
+        {"both", fdModificare, Lei(300), Lei(280), Lei(10), Lei(9),
+         "<b>Art. 2.</b> Motivul modificarii venitului minim garantat - modificarea cuantumului de la 300,00 lei la "
+         "280,00 lei, modificarea numarului de ore de munca in folosul comunitatii de la 10 la 9;"},
+        {"reinstatement", fdRepunereSiModificare, Lei(300), Lei(310), Lei(10), Lei(10),
+         "<b>Art. 2.</b> Motivul modificarii venitului minim garantat - modificarea cuantumului de la 300,00 lei la "
+         "310,00 lei;"},
+        {"nothing changed", fdModificare, Lei(300), Lei(300), Lei(10), Lei(10),
+         "<b>Art. 2.</b> Motivul modificarii venitului minim garantat;"},
+    };
+    for (const Caz &c : cazuri) {
+        TDosar d = Dosar(1);
+        d.MotivSuspendare_Incetare.clear();   // as a reprint gives it
+        d.CuantumAjutor_Anterior = c.anterior;
+        d.CuantumAjutor_CalculatCurent = c.curent;
+        d.NrOre_Anterior = c.oreAnterior;
+        d.NrOre_CalculatCurent = c.oreCurent;
+        const QString t = text2(c.fel, d, g, false);
+        const QStringList a = t.split(RL);
+        ASSERT_GE(a.size(), 2) << c.nume;
+        EXPECT_EQ(a[1], B + QString::fromLatin1(c.art2)) << c.nume;
+        EXPECT_FALSE(t.contains(QStringLiteral("suspendarii"))) << c.nume;
+        EXPECT_FALSE(t.contains(QStringLiteral("- ;"))) << c.nume;
+        // the classification's reason is the one printed
+        d.MotivSuspendare_Incetare = MotivModificare(d);
+        EXPECT_EQ(text2(c.fel, d, g, false), t) << c.nume;
+    }
+    // every other kind without a reason
+    TDosar d = Dosar(1);
+    d.MotivSuspendare_Incetare.clear();
+    for (TFelDispozitie fel : {fdSuspendare, fdIncetare, fdNeacordare, fdRespingere})
+        EXPECT_FALSE(text2(fel, d, g, false).contains(QStringLiteral("- ;"))) << fel;
+}
+
 TEST(TexteDispozitie, KindergartenGrantUsesTheCaseFileDate)
 {
     const TDosar d = Dosar(7, QStringLiteral("2800101000001"));

@@ -10,12 +10,13 @@ namespace {
 class Anexa14 : public BazaAnexe
 {
 protected:
-    // A VMG case file with a sheet and one decision of `stare` drawn up on `cand`.
+    // A VMG case file with a sheet (of `membri` members; none by default, as older sheets) and one
+    // decision of `stare` drawn up on `cand`.
     int dosarCuDispozitie(int p, const QString &stare, TDateTime cand, const char *nr = "10", int suma = 200,
-                          const QString &st = stadiu::InPlata)
+                          const QString &st = stadiu::InPlata, int membri = 0)
     {
         const int d = dosar(p, tdVMG, st);
-        const int f = fisa(d, Currency::FromLei(suma));
+        const int f = fisa(d, Currency::FromLei(suma), Currency::FromLei(membri));
         dispozitie({d, f, tdVMG, stare, cand, Currency::FromLei(suma), QString::fromLatin1(nr)});
         return d;
     }
@@ -101,8 +102,17 @@ TEST_F(Anexa14, MembersHousingAndTheApplicationOfTheMonth)
     intretinut(cuIntretinut, "Bunic");
     dosarCuDispozitie(cuIntretinut, stare::Modificare, martie);   // no section F: empty housing type
 
-    const auto v = randuri();
-    ASSERT_EQ(v.size(), 3u);
+    // the sheet's count holds over the family as recorded
+    const int numarat = persoana({"Numarat", "Ion", "4"});
+    sectiuneaD(numarat, "2", "Sot", "Dan");
+    copil(numarat, "Copil3");
+    dosarCuDispozitie(numarat, stare::Modificare, martie, "11", 200, stadiu::InPlata, 6);
+
+    auto v = randuri();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[2].Titular_Nume, "Numarat");
+    EXPECT_EQ(v[2].NrMembri, 6);
+    v.erase(v.begin() + 2);
     EXPECT_EQ(v[0].Titular_Nume, "Familie");
     EXPECT_EQ(v[0].NrMembri, 4);
     EXPECT_EQ(v[0].TipLocuinta, "A");

@@ -122,13 +122,23 @@ TEST_F(RegistreLunare, NewPaymentsRegisterOneStatementForAnyNumberOfRows)
     sectiuneaF(cuPartener, 2);
     acordat("Martie", Zi(2024, 3, 1), Currency::FromLei(1));
     acordat("Urgenta", Zi(2024, 2, 10), Currency::FromLei(1), tdAjutorUrgenta);
+    // sheets without a member count give the family as recorded; one with a count gives its count
+    A->Exec("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_MEMBRII = 0, UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    const int numarat = acordat("Numarat", Zi(2024, 2, 15), Currency::FromLei(100));
+    copil(numarat, QStringLiteral("CopilN"));
+    A->Exec(QStringLiteral("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_MEMBRII = 5, UTILIZATOR = 'ana', CALCULATOR = 'PC' "
+                           "WHERE ID_DOSAR = (SELECT ID_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1)").arg(numarat));
 
+    incarca();
     const uint64_t inainte = A->DM->DB.StatementCount();
     const TabelText t = LiniiBorderouPlatiNoi(Zi(2024, 2, 1), Zi(2024, 2, 29));
-    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 3u) << "not one statement per row";
-    ASSERT_EQ(t.Randuri.size(), 2u);
+    // the statement and the cache's checks of the sheets and families it counts
+    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 5u) << "not one statement per row";
+    ASSERT_EQ(t.Randuri.size(), 3u);
     EXPECT_EQ(t.Valoare(0, "Nume"), "Singurel");
     EXPECT_EQ(t.Valoare(0, "NrMembriFamilie"), "4") << "no partner and three children";
+    EXPECT_EQ(t.Valoare(2, "Nume"), "Numarat");
+    EXPECT_EQ(t.Valoare(2, "NrMembriFamilie"), "5") << "the sheet's count";
     EXPECT_EQ(t.Valoare(0, "CuantumAjutor"), "1.234,50");
     EXPECT_EQ(t.Valoare(0, "TipLocuinta"), "-");
     EXPECT_EQ(t.Valoare(0, "Sector"), "-");
@@ -193,16 +203,21 @@ TEST_F(RegistreLunare, NewPaymentsFrameChecksThenPrintsTheMonthBefore)
 
 TEST_F(RegistreLunare, Annex8SheetsBeforeTheNextMonthOfTheCurrentYear)
 {
-    acordat("Decembrescu", Zi(2024, 12, 31), Currency::FromLei(200));
-    acordat("Ianuarescu", Zi(2025, 1, 1), Currency::FromLei(200));
+    // decided in November, paid for December; decided in December, paid from January
+    acordat("Decembrescu", Zi(2024, 11, 30), Currency::FromLei(200));
+    acordat("Ianuarescu", Zi(2024, 12, 31), Currency::FromLei(200));
     SelectieStandard s;
+    incarca();
     const uint64_t inainte = A->DM->DB.StatementCount();
     TabelText t = LiniiAnexa8(s, Zi(2025, 1, 1), 2024);
-    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 2u);
+    // the persons' statement and the cache's checks of the case files and decisions
+    EXPECT_LE(A->DM->DB.StatementCount() - inainte, 4u);
     ASSERT_EQ(t.Randuri.size(), 1u);
     EXPECT_EQ(t.Valoare(0, "NUME"), "Decembrescu");
     EXPECT_EQ(t.Valoare(0, "SUMA_TOTALA"), "200,00");
     EXPECT_EQ(t.Valoare(0, "MOD_PLATA"), "M");
+    EXPECT_EQ(t.Valoare(0, "DREPT_LUNA"), "12");
+    EXPECT_EQ(t.Valoare(0, "AN_DREPT"), "2024");
 
     incarca();
     TFrm_rap_Centralizator_VMG_plati_aferente_lunii f(nullptr);

@@ -246,6 +246,32 @@ TEST_F(GeneratorOrasTest, RightsInPaymentHoldWhatTheRecalculationReads)
             << tip;
 }
 
+// Each query counts the rows that break one rule of a household as the clerks record it.
+TEST_F(GeneratorOrasTest, FamiliesAreRecordedAsTheClerksKeepThem)
+{
+    const struct
+    {
+        const char *regula;
+        const char *sql;
+    } reguli[] = {
+        {"a couple names its partner",
+         "select count(*) from persoane_d where d_titularul_este_singur in ('2', '4') and "
+         "(trim(coalesce(d1_nume, '')) = '' or trim(coalesce(d1_prenume, '')) = '')"},
+        {"a partner named is a couple's",
+         "select count(*) from persoane_d where d_titularul_este_singur not in ('2', '4') and "
+         "trim(coalesce(d1_nume, '')) <> ''"},
+        {"the family code counts the dependants",
+         "select count(*) from persoane_d p where p.d_titularul_este_singur in ('3', '4') is distinct from "
+         "exists (select 1 from persoane_in_intretinere i where i.id_persoana = p.id_persoana)"},
+        {"at most one open heating right per family",
+         "select count(*) from (select id_persoana from dosare where tip_dosar = 6 and stadiu in ('A', 'P', 'S') "
+         "group by id_persoana having count(*) > 1)"},
+    };
+    for (const auto &r : reguli)
+        EXPECT_EQ(numar(Db(), QLatin1String(r.sql)), 0) << r.regula;
+    EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from persoane_d where d_titularul_este_singur in ('2', '4')")), 0);
+}
+
 TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
 {
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);

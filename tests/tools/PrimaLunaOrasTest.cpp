@@ -12,6 +12,7 @@
 #include "datamodel/TCache.h"
 
 #include <QDateTime>
+#include <iostream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,8 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     // energy and kindergarten supplement at once
     EXPECT_GT(inPlata, 200);
     EXPECT_LE(lista.NrDosarePtIncetare(), 100);
+    std::cout << "[ first month ] modifications: " << lista.NrDosarePtModificare()
+              << ", reinstatements with modification: " << lista.NrDosarePtRepunereInPlataSiModificare() << std::endl;
     EXPECT_LE(lista.NrDosarePtSuspendare(), 20) << "the rights in payment have their inquiries in term";
     // the electricity supplement (200) has no calculation and receives no decision: never decided, it stays new
     for (const int tip : {1, 4, 6, 7, 100}) {

@@ -441,6 +441,17 @@ private:
                 Insertie &sx = ins(QStringLiteral("PERSOANE_") + s);
                 sx[QStringLiteral("ID_PERSOANA_") + s].SetAsInteger(p.id);
                 sx[QStringLiteral("ID_PERSOANA")].SetAsInteger(p.id);
+                if (s == QLatin1String("D")) {
+                    // a couple is recorded with its partner: the family code and the partner's names agree
+                    // (by the key, as below); the dependants make it "3" or "4" once they are known
+                    const bool partener = varsta(p.nastere) >= 20 && p.id % 5 < 2;
+                    sx[QStringLiteral("D_TITULARUL_ESTE_SINGUR")].SetAsString(partener ? QStringLiteral("2") : QStringLiteral("1"));
+                    if (partener) {
+                        const QStringList &prenume = p.sex == Sex::Barbat ? PrenumeFemei() : PrenumeBarbati();
+                        sx[QStringLiteral("D1_NUME")].SetAsString(p.nume);
+                        sx[QStringLiteral("D1_PRENUME")].SetAsString(prenume[p.id % prenume.size()]);
+                    }
+                }
                 if (s == QLatin1String("F")) {
                     // by the key, not the random stream, so that every other figure stays as it was
                     sx[QStringLiteral("F_TIP_LOCUINTA")].SetAsInteger(p.id % 7 == 0 ? 2 : 1);
@@ -561,6 +572,9 @@ private:
 
     void dosare()
     {
+        // the family code counts the dependants the households now have
+        exec(QStringLiteral("update persoane_d set d_titularul_este_singur = iif(d_titularul_este_singur = '2', '4', '3') "
+                            "where exists (select 1 from persoane_in_intretinere i where i.id_persoana = persoane_d.id_persoana)"));
         // kinds with their share of case files and the range of their monthly amount in lei
         static const std::vector<TipDosar> tipuri{{1, 20, 150, 900}, {2, 8, 500, 3000}, {3, 4, 1000, 3000},
                                                   {4, 20, 80, 450},   {5, 3, 50, 200},    {6, 25, 20, 300},
@@ -680,7 +694,8 @@ private:
                          : (s == QLatin1String("NEACORDARE") || s == QLatin1String("RESPINGERE")) ? u'N'
                                                                                                    : u'P';
             }
-            if (t.cod == 6 && stadiu == u'P') {
+            // one open heating right per family: in payment, waiting or suspended
+            if (t.cod == 6 && stadiu != u'I' && stadiu != u'N') {
                 for (size_t n = 0; incalzireInPlata.count(m_persoane[k].id) && n < m_persoane.size(); ++n)
                     k = (k + 1) % m_persoane.size();
                 incalzireInPlata.insert(m_persoane[k].id);
