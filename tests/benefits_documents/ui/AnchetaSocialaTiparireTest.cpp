@@ -177,6 +177,15 @@ TEST_F(AnchetaTiparire, ThePartnersOccupationTicksTheSameSituationOnTheStandardF
         ASSERT_TRUE(altele.hasMatch()) << c.cod;
         EXPECT_EQ(altele.captured(1).trimmed(), QLatin1String(c.altele)) << c.cod;
     }
+
+    // the energy supplement's duplicate prints the same page
+    d.D6_SITUATIA_PROFESIONALA = 9;
+    auto f = fereastra(anchetaInregistrata(-1), 100, "energie.pdf");
+    f->TiparesteDuplicat(100);
+    ASSERT_EQ(f->MachetaAleasa, QStringLiteral("Raport4"));
+    const QString text = situatiaPartenerului(f->CalePdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)X\\s+Elev(\\s|$)")))) << text.toStdString();
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(^|\\s)X\\s"))), 1);
 }
 
 TEST_F(AnchetaTiparire, ThePdfHidesThePageOfOtherAdultsOnlyWhenThereAreNone)
