@@ -1,5 +1,8 @@
 #include "MachetaAnexa.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <algorithm>
 
 using namespace report;
@@ -80,6 +83,40 @@ Band Titlu(const Anexa &a)
     return b;
 }
 
+// The largest size, from `marime` down, at which every word of a title fits the width of its cell and
+// its wrapped lines the height: a title prints whole however narrow its column.
+double MarimeCareIncape(const QString &text, double latime, double inaltime, double marime, const Cell &c)
+{
+    constexpr double dpi = 1200, pxPeMm = dpi / 25.4;
+    static const QImage dispozitiv = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(int(dpi / 0.0254));
+        i.setDotsPerMeterY(int(dpi / 0.0254));
+        return i;
+    }();
+    // a little room for the border and for rounding between measure and print
+    const double w = (latime - 2 * c.padding - 0.6) * pxPeMm, h = (inaltime - 2 * c.padding) * pxPeMm;
+    const QStringList cuvinte = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QFont f(c.font.family.isEmpty() ? DefaultFontFamily() : c.font.family);
+    f.setBold(c.font.bold);
+    for (; marime > 4; marime -= 0.25) {
+        f.setPointSizeF(marime);
+        const QFontMetricsF fm(f, &dispozitiv);
+        const bool cuvinteIntregi = std::all_of(cuvinte.begin(), cuvinte.end(),
+                                                [&](const QString &x) { return fm.horizontalAdvance(x) <= w; });
+        if (cuvinteIntregi &&
+            fm.boundingRect(QRectF(0, 0, w, 1e7), int(Qt::AlignCenter | Qt::TextWordWrap), text).height() <= h)
+            break;
+    }
+    return marime;
+}
+
+Cell &Potriveste(Cell &c)
+{
+    c.Size(MarimeCareIncape(c.text, c.rect.width(), c.rect.height(), c.font.size, c));
+    return c;
+}
+
 Band TitluriColoane(const Anexa &a)
 {
     Band b;
@@ -95,10 +132,12 @@ Band TitluriColoane(const Anexa &a)
                 w += a.coloane[j].latime;
             Cell &g = b.Text(x, 0, w, hGrup, c.grup).Bold().Size(7).Align(Qt::AlignCenter).Borders(AllBorders);
             g.background = gri;
+            Potriveste(g);
         }
         const double y = c.grup.isEmpty() ? 0 : hGrup;
         Cell &t = b.Text(x, y, c.latime, hGrup + hTitlu - y, c.titlu).Bold().Size(6.5).Align(Qt::AlignCenter).Borders(AllBorders);
         t.background = gri;
+        Potriveste(t);
         if (a.numereColoane)
             b.Text(x, hGrup + hTitlu, c.latime, hNumere, QString::number(i + 1)).Size(6).Align(Qt::AlignCenter).Borders(AllBorders);
         x += c.latime;

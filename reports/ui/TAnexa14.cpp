@@ -11,6 +11,8 @@ namespace {
 
 const QString R_Anexa14 = QStringLiteral("fClientDataSet2");
 
+} // namespace
+
 macheta::Anexa MachetaAnexa14()
 {
     using macheta::Camp;
@@ -25,10 +27,10 @@ macheta::Anexa MachetaAnexa14()
     const QString T = QStringLiteral("Titular"), A = QStringLiteral("Adresa"), D = QStringLiteral("Documente transmise");
     a.coloane = {
         {{}, "Nr. crt", 8, Camp(R_Anexa14, "nr_crt"), centru},
-        {T, "Nume", 24, Camp(R_Anexa14, "Titular_Nume")},
-        {T, "Prenume", 24, Camp(R_Anexa14, "Titular_prenume")},
-        {T, "CNP", 24, Camp(R_Anexa14, "Titular_CNP"), centru},
-        {A, "Strada", 24, Camp(R_Anexa14, "Adresa_Strada")},
+        {T, "Nume", 22, Camp(R_Anexa14, "Titular_Nume")},
+        {T, "Prenume", 22, Camp(R_Anexa14, "Titular_prenume")},
+        {T, "CNP", 20, Camp(R_Anexa14, "Titular_CNP"), centru},
+        {A, "Strada", 22, Camp(R_Anexa14, "Adresa_Strada")},
         {A, "Nr.", 8, Camp(R_Anexa14, "Adresa_Nr"), centru},
         {A, "Bl.", 8, Camp(R_Anexa14, "Adresa_Bloc"), centru},
         {A, "Sc.", 7, Camp(R_Anexa14, "Adresa_Scara"), centru},
@@ -40,12 +42,12 @@ macheta::Anexa MachetaAnexa14()
         {{}, "Nr. membri", 10, Camp(R_Anexa14, "NrCopii"), centru},
         {{}, "Tip loc.", 9, Camp(R_Anexa14, "TipLocuinta"), centru},
         {{}, "Risc seismic", 10, QString(), centru},
-        {{}, "Nr inreg. cerere", 13, Camp(R_Anexa14, "NrCerere"), centru},
-        {{}, "Nr. dispozitie", 13, Camp(R_Anexa14, "NrDispozitie"), centru},
+        {{}, "Nr inreg. cerere", 16, Camp(R_Anexa14, "NrCerere"), centru},
+        {{}, "Nr. dispozitie", 16, Camp(R_Anexa14, "NrDispozitie"), centru},
         {{}, "Cuantum lunar alocatie", 14, Camp(R_Anexa14, "CuantumLunarAlocatie"), dreapta},
-        {D, "Dispozitie", 9, Camp(R_Anexa14, "PunDispozitie"), centru},
-        {D, "Cerere", 9, Camp(R_Anexa14, "PunCerere"), centru},
-        {D, "Fisa calc", 9, Camp(R_Anexa14, "PunFisaCalcul"), centru},
+        {D, "Dispozitie", 10, Camp(R_Anexa14, "PunDispozitie"), centru},
+        {D, "Cerere", 10, Camp(R_Anexa14, "PunCerere"), centru},
+        {D, "Fisa calc", 10, Camp(R_Anexa14, "PunFisaCalcul"), centru},
     };
     a.semnaturi = {macheta::SemnaturaA3a(170)};
     a.legenda = {QStringLiteral("* Se va trece 1 pentru familiile cu 1 parinte si 2 pentru familiile cu 2 parinti"),
@@ -55,8 +57,6 @@ macheta::Anexa MachetaAnexa14()
                                 "o singura data in lista lunara.")};
     return a;
 }
-
-} // namespace
 
 TAnexa14::TAnexa14(QWidget *parent) : TFormaRaportLunar(parent, QStringLiteral("Anexa14 -> Borderou dispozitii modificare VMG"))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MachetaAnexa.h"
 #include "TFormaRaportLunar.h"
 #include "platform/report/DataTable.h"
 #include "platform/report/Layout.h"
@@ -16,3 +17,6 @@ public:
     report::DataTable dsInformatii;
     report::Report Raport;
 };
+
+// The annex's design: its columns, titles and signatures.
+macheta::Anexa MachetaAnexa14();

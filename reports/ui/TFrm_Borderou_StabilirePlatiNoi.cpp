@@ -10,8 +10,6 @@
 
 using macheta::Camp;
 
-namespace {
-
 macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
 {
     const QString A = QStringLiteral("fAlteDate"), R = QStringLiteral("fLiniiRaport");
@@ -37,9 +35,9 @@ macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
     const QString T = QStringLiteral("Titularul"), D = QStringLiteral("Adresa"), X = QStringLiteral("Documente transmise 2)");
     a.coloane = {
         {{}, "Nr. crt.", 8, Camp(R, "NrCrt"), c},
-        {T, "Nume", 20, Camp(R, "Nume")},
-        {T, "Prenume", 20, Camp(R, "Prenume")},
-        {T, "CNP", 23, Camp(R, "CNP"), c},
+        {T, "Nume", 19, Camp(R, "Nume")},
+        {T, "Prenume", 19, Camp(R, "Prenume")},
+        {T, "CNP", 20, Camp(R, "CNP"), c},
         {D, "A", 20, Camp(R, "Strada")},
         {D, "B", 8, Camp(R, "Nr"), c},
         {D, "C", 8, Camp(R, "Bl"), c},
@@ -52,14 +50,14 @@ macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
         {D, "J", 12, Camp(R, "CodPostal"), c},
         {{}, "Nr. mem fam.", 9, Camp(R, "NrMembriFamilie"), c},
         {{}, "Tip loc 1)", 8, Camp(R, "TipLocuinta"), c},
-        {{}, "K", 10, Camp(R, "NrInregistrareCerere"), c},
-        {{}, "L", 10, Camp(R, "NrDispozitie"), c},
+        {{}, "K", 13, Camp(R, "NrInregistrareCerere"), c},
+        {{}, "L", 13, Camp(R, "NrDispozitie"), c},
         {{}, "M", 14, Camp(R, "CuantumAjutor"), Qt::AlignRight | Qt::AlignVCenter},
         {X, "N", 7, Camp(R, "Dispozitie"), c},
         {X, "O", 7, Camp(R, "FisaCalcul"), c},
         {X, "P", 7, Camp(R, "Cerere"), c},
-        {{}, "Drepturi noi", 10, QStringLiteral("X"), c},
-        {{}, "Reluari", 8, QString(), c},
+        {{}, "Drepturi noi", 13, QStringLiteral("X"), c},
+        {{}, "Reluari", 11, QString(), c},
     };
     a.legenda = {QStringLiteral("1) Se va trece tipul locuintei, respectiv \"A\" sau \"B\", conform clasificarii din Legea nr. "
                                 "260/2008."),
@@ -69,8 +67,6 @@ macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
                    .arg(Camp(A, "AziInLitere"), Camp(A, "Primaria"));
     return a;
 }
-
-} // namespace
 
 TFrm_Borderou_StabilirePlatiNoi::TFrm_Borderou_StabilirePlatiNoi(QWidget *owner)
     : CadruRaport(owner, "Frm_Borderou_StabilirePlatiNoi",

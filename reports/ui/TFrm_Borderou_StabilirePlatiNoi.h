@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CadruRaport.h"
+#include "MachetaAnexa.h"
 #include "reports/UFrm_Borderou_StabilirePlatiNoi.h"
 
 class QComboBox;
@@ -26,3 +27,6 @@ public:
 protected:
     void DupaFiltru() override { PopuleazaCombo(); }
 };
+
+// The register's design: its columns and titles.
+macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi();

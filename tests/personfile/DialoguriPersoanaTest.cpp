@@ -12,13 +12,17 @@
 #include "personfile/dialogs/ui/TGestionareListaLocalitatiProgram.h"
 #include "platform/ui/ListaVirtuala.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +125,46 @@ TEST_F(DialoguriPersoana, TheChildDialogLaysOutItsSectionsByAgeSchoolAndAssistan
     d.CBAltaAsistenta->setCurrentIndex(2);
     EXPECT_TRUE(d.EDDinTara->isHidden());
     EXPECT_TRUE(d.EDDinTara->text().isEmpty());
+}
+
+TEST_F(DialoguriPersoana, DialogsThatShowRowsByTheClerksChoicesKeepTheirGeometry)
+{
+    TAdaugaCopil d;
+    d.InitializareForm(nullptr);
+    d.show();
+    QApplication::processEvents();
+    const QRect copil = d.geometry();
+    const QString cinciAni =
+        QStringLiteral("5") + QDate::currentDate().addYears(-5).addDays(-10).toString(QStringLiteral("yyMMdd")) + "123456";
+    const std::pair<const char *, std::function<void()>> alegeri[] = {
+        {"identity document", [&] { d.EDVarsta->setText("15"); }},
+        {"class", [&] { d.RzComboBox2->setCurrentIndex(2); }},
+        {"assistance abroad", [&] { d.CBAltaAsistenta->setCurrentIndex(3); }},
+        {"kindergarten", [&] { d.EDCNP->setText(cinciAni); }},
+        {"all hidden again", [&] {
+             d.RzComboBox2->setCurrentIndex(5);
+             d.CBAltaAsistenta->setCurrentIndex(1);
+             d.EDVarsta->setText("10");
+         }}};
+    for (const auto &[ce, alege] : alegeri) {
+        alege();
+        QApplication::processEvents();
+        EXPECT_EQ(d.geometry(), copil) << ce;
+    }
+    EXPECT_FALSE(d.GBGradinita->isHidden()) << "a CNP of five years shows the kindergarten question";
+
+    TAdaugaPersoanaInIntretinere p;
+    p.InitializareForm(nullptr);
+    p.show();
+    QApplication::processEvents();
+    const QRect intretinut = p.geometry();
+    for (const auto &[selector, index] : {std::pair{"D3ResedintaAfara", 1}, {"D4SituatiaScolara", 2},
+                                          {"D5BeneficiazaDeAltaAsistenta", 3}, {"D6SituatiaProfesionala", 9},
+                                          {"D7LucreazaInAfaraTarii", 1}, {"D3ResedintaAfara", 0}}) {
+        p.Combo(QLatin1String(selector))->setCurrentIndex(index);
+        QApplication::processEvents();
+        EXPECT_EQ(p.geometry(), intretinut) << selector;
+    }
 }
 
 TEST_F(DialoguriPersoana, TheSeventhCnpDigitGivesTheBirthDateAndTheAge)

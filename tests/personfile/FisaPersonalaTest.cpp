@@ -4,9 +4,11 @@
 
 #include "app/Legaturi.h"
 #include "app/UListaPersoane.h"
+#include "configuration/ui/UUnitate.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/TipuriFise.h"
 #include "personfile/frame/CampuriDatePersonale.h"
@@ -609,6 +611,76 @@ TEST_F(FisaPersonala, TheAddressCascadeAndTheWidths)
     d.AjusteazaLatimi();
     EXPECT_EQ(d.VTCopii->header()->sectionSize(0), 139);
     EXPECT_EQ(d.VTCopii->header()->sectionSize(1), 139);
+}
+
+TEST_F(FisaPersonala, ACountyChosenAfterLoginShowsInANewPersonsAddressAtOnce)
+{
+    A->Exec(QStringLiteral("UPDATE OR INSERT INTO JUDETE (ID_JUDET, DENUMIRE, COD_JUDET, COD_REG_COM) VALUES (901, "
+                           "'Zarand', 'ZR', '99') MATCHING (ID_JUDET)"));
+    A->Exec(QStringLiteral("UPDATE CONFIGURARE SET ID_JUDET = NULL"));
+    reincarca();
+    // the start-up copy, read before the county was chosen
+    ConfigurariAlternativ = std::make_unique<TConfigurariAlternativ>();
+    ConfigurariAlternativ->ID_JUDET = -1;
+    struct Sterge
+    {
+        ~Sterge() { ConfigurariAlternativ.reset(); }
+    } sterge;
+
+    TConfigFrame_ConfigurareUnitate unitate;
+    unitate.InitializareFrame();
+    unitate.UnitateJudet->setCurrentIndex(unitate.UnitateJudet->findText(QStringLiteral("Zarand")));
+    ASSERT_EQ(numar(QStringLiteral("SELECT ID_JUDET FROM CONFIGURARE")), 901);
+
+    auto f = deschide(-1);
+    QComboBox *judet = f->FrmDatePersonale_Mare->Combo("A2Judet");
+    EXPECT_EQ(judet->currentData().toInt(), 901);
+    EXPECT_EQ(judet->currentText(), QStringLiteral("Zarand (ZR)"));
+    EXPECT_FALSE(judet->isEnabled());
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+}
+
+TEST_F(FisaPersonala, ListsOnTabsFirstShownLaterShowTheirNamesWhole)
+{
+    auto m = persoanaNoua(QStringLiteral("Popescu-Dragomirescu"));
+    adaugaCopil(*m, QStringLiteral("Popescu-Dragomirescu"), QStringLiteral("5010101123456"));
+    const int id = salveaza(*m);
+    auto f = deschide(id);
+    f->resize(1280, 1000);
+    f->show();
+    QApplication::processEvents();
+    if (!f->AfisezFrameMare)
+        f->RzBitBtn4Click();   // an existing person opens on the short frame
+    TFrameDate_DatePersonale &d = *f->FrmDatePersonale_Mare;
+    ASSERT_TRUE(d.isVisible());
+    ASSERT_EQ(d.RzPageControl1->currentIndex(), 0) << "opens on tab A";
+    QApplication::processEvents();
+
+    const int cnp = d.fontMetrics().horizontalAdvance(QStringLiteral("5010101123456"));
+    // shows its text whole: the column is wider than the text and than a CNP
+    const auto arata = [&](QTreeView *v, int coloana) {
+        const QString text = v->model()->index(0, coloana).data().toString();
+        const int latime = v->header()->sectionSize(coloana);
+        EXPECT_FALSE(text.isEmpty()) << v->objectName().toStdString();
+        EXPECT_GT(latime, cnp) << v->objectName().toStdString() << " column " << coloana;
+        EXPECT_GT(latime, v->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    };
+    d.RzPageControl1->setCurrentIndex(5);   // E1
+    QApplication::processEvents();
+    ASSERT_EQ(d.VTCopii->model()->rowCount(), 1);
+    arata(d.VTCopii, 0);
+    arata(d.VTCopii, 1);
+    arata(d.VTCopii, 2);
+    EXPECT_LE(d.VTCopii->header()->length(), d.VTCopii->viewport()->width() + 1) << "no horizontal scrolling";
+
+    d.RzPageControl1->setCurrentIndex(10);   // the certificates
+    QApplication::processEvents();
+    ASSERT_GE(d.VT_PersoanePtAdeverinteFinante->model()->rowCount(), 1);
+    arata(d.VT_PersoanePtAdeverinteFinante, 1);
+    d.RzPageControl4->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_GE(d.VT_PersoanePtAdeverinteForteleDeMunca->model()->rowCount(), 1);
+    arata(d.VT_PersoanePtAdeverinteForteleDeMunca, 1);
 }
 
 TEST_F(FisaPersonala, EditsAreNoWiderThanTheirColumns)

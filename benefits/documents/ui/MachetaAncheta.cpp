@@ -272,25 +272,35 @@ report::Page Partener(int editie)
     for (int i = 0; i < 4; ++i)
         x = Bifa(b, x, y, QString::fromLatin1(ss[i]), egal(A, "D4StareScolara", i + 1), 30);
     Text(b, 0, y += 7, 40, QStringLiteral("Situatia profesionala:"));
-    // the earlier form lists ten situations in its own order
-    const QStringList sp = editie == 2
-        ? QStringList{QStringLiteral("Fara loc de munca"), QStringLiteral("Somer*"), QStringLiteral("Casnic(a)"),
-                      QStringLiteral("Salariat*"), QStringLiteral("Pensionar*"), QStringLiteral("Independent"),
-                      QStringLiteral("Lucrator agricol"), QStringLiteral("Lucrator ocazional"), QStringLiteral("Elev*"),
-                      QStringLiteral("Student*")}
-        : QStringList{QStringLiteral("Somer"), QStringLiteral("Salariat"), QStringLiteral("Pensionar"),
-                      QStringLiteral("Independent"), QStringLiteral("Lucrator agricol"), QStringLiteral("Lucrator ocazional"),
-                      QStringLiteral("Elev"), QStringLiteral("Student")};
-    for (int i = 0; i < sp.size(); ++i)
-        Bifa(b, (i % 5) * 38, y + 6 + (i / 5) * 6, sp[i], egal(A, "D6SituatiaProfesionala", i + 1), 38);
-    y += 6 + ((sp.size() + 4) / 5) * 6;
-    const int altele = editie == 2 ? 11 : 9;
+    // The partner's code is of the person file's own list (1 "Fara loc de munca" ... 10 "Student(a)",
+    // 11 "Altele"): each box ticks by the situation it names, never by its place on the form.
+    struct Situatie
+    {
+        const char *eticheta;
+        int cod;
+    };
+    const std::vector<Situatie> sp = editie == 2
+        ? std::vector<Situatie>{{"Fara loc de munca", 1}, {"Somer*", 2}, {"Casnic(a)", 3}, {"Salariat*", 4},
+                                {"Pensionar*", 5}, {"Independent", 6}, {"Lucrator agricol", 7},
+                                {"Lucrator ocazional", 8}, {"Elev*", 9}, {"Student*", 10}}
+        : std::vector<Situatie>{{"Somer", 2}, {"Salariat", 4}, {"Pensionar", 5}, {"Independent", 6},
+                                {"Lucrator agricol", 7}, {"Lucrator ocazional", 8}, {"Elev", 9}, {"Student", 10}};
+    for (size_t i = 0; i < sp.size(); ++i)
+        Bifa(b, double(i % 5) * 38, y + 6 + double(i / 5) * 6, QString::fromLatin1(sp[i].eticheta),
+             egal(A, "D6SituatiaProfesionala", sp[i].cod), 38);
+    y += 6 + double((sp.size() + 4) / 5) * 6;
     report::Cell &alt = b.Text(0, y, 150, InaltimeRand, QString());
-    alt.compute = [altele](const report::EvalContext &c) {
-        return QStringLiteral("Altele: ")
-               + (intreg(c, A, QStringLiteral("D6SituatiaProfesionala"), 0) == altele
-                      ? Camp(c, A, QStringLiteral("D6SituatiaProfesionalaAltele"))
-                      : QString());
+    // a situation the form has no box for is written out on its "Altele:" line
+    const bool cuToateCasutele = editie == 2;
+    alt.compute = [cuToateCasutele](const report::EvalContext &c) {
+        QString t;
+        switch (intreg(c, A, QStringLiteral("D6SituatiaProfesionala"), 0)) {
+        case 1: t = cuToateCasutele ? QString() : QStringLiteral("Fara loc de munca"); break;
+        case 3: t = cuToateCasutele ? QString() : QStringLiteral("Casnic(a)"); break;
+        case 11: t = Camp(c, A, QStringLiteral("D6SituatiaProfesionalaAltele")); break;
+        default: break;
+        }
+        return QStringLiteral("Altele: ") + t;
     };
     alt.Size(8);
     Text(b, 0, y += 7, 40, QStringLiteral("Grad de dizabilitate?"));

@@ -189,6 +189,15 @@ void TAdaugaCopil::construieste()
     connect(RzComboBox2, &QComboBox::currentIndexChanged, this, sigur(&TAdaugaCopil::TipScoalaChange));
     connect(CBAltaAsistenta, &QComboBox::currentIndexChanged, this, sigur(&TAdaugaCopil::AltaAsistentaChange));
     connect(CBLocalitate, &QComboBox::currentIndexChanged, this, sigur(&TAdaugaCopil::LocalitateChange));
+
+    // the rows that the clerk's choices show keep their place while hidden: the dialog opens at its full
+    // height and does not move under the mouse
+    for (QWidget *w : std::initializer_list<QWidget *>{GBActIdentitate, GBGradinita, LScoala, EDScoala, LClasa,
+                                                       EDClasa, LDinTara, EDDinTara}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 }
 
 void TAdaugaCopil::InitializareForm(const TCopil *c)
@@ -256,7 +265,8 @@ void TAdaugaCopil::aseaza()
 {
     BTMutaCopil->hide();   // moving a child to the dependants is not offered
     adjustSize();
-    CentreazaForma(this);
+    if (!isVisible())
+        CentreazaForma(this);
 }
 
 void TAdaugaCopil::VarstaChange()

@@ -168,6 +168,15 @@ TAdaugaPersoanaInIntretinere::TAdaugaPersoanaInIntretinere(QWidget *parent) : QD
     for (const Detaliu &d : Detalii()) {
         const QString s = QLatin1String(d.Selector);
         connect(Combo(s), &QComboBox::currentIndexChanged, this, [this, s] { aranjeaza(s); });
+        // a detail row keeps its place while hidden, so the dialog does not grow under the mouse
+        for (const QString &c : d.Controale)
+            for (QWidget *w : {Control(c), static_cast<QWidget *>(m_etichete.value(c))}) {
+                if (!w)
+                    continue;
+                QSizePolicy p = w->sizePolicy();
+                p.setRetainSizeWhenHidden(true);
+                w->setSizePolicy(p);
+            }
     }
     // the county list: the prompt, then every cached county
     QComboBox *judet = Combo(QStringLiteral("D2Judet"));

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -52,10 +53,10 @@ private:
 QString &Text(RandBaza &r, const Coloana &c) { return r.*c.Text; }
 int &Intreg(RandBaza &r, const Coloana &c) { return r.*c.Intreg; }
 
+// The cached row, not the start-up copy: a county set after login shows at once, as the printed
+// application shows it.
 int IdJudetPrimarie()
 {
-    if (ConfigurariAlternativ)
-        return ConfigurariAlternativ->ID_JUDET;
     return Cache ? Cache->Configurari->CONFIGURARE.ID_JUDET : -1;
 }
 
@@ -312,6 +313,16 @@ void TFrameDate_DatePersonale::construieste()
         v->header()->setStretchLastSection(false);
         m_liste.insert(v->objectName(), lv);
     }
+    // a CNP shows whole in its column
+    const int cnp = VTCopii->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 16;
+    for (QTreeView *v : {VTCopii, VT_AltePersoane}) {
+        const int c = v == VTCopii ? 2 : 1;
+        v->header()->resizeSection(c, std::max(v->header()->sectionSize(c), cnp));
+    }
+    for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
+                         VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
+                         VT_ListaMersoaleCareMuncesc})
+        v->installEventFilter(this);
 
     construiesteSectiuneaF(coloane[6]);
     construiesteSectiuneaG(coloane[7]);
@@ -820,19 +831,40 @@ void TFrameDate_DatePersonale::resizeEvent(QResizeEvent *e)
 
 void TFrameDate_DatePersonale::AjusteazaLatimi()
 {
-    auto col = [](QTreeView *v, int c) { return v->header()->sectionSize(c); };
-    auto pune = [](QTreeView *v, int c, int w) { v->header()->resizeSection(c, std::max(w, 0)); };
-    const int nume = LatimeColoanaNumeCopii(VTCopii->width(), col(VTCopii, 2));
-    pune(VTCopii, 0, nume);
-    pune(VTCopii, 1, nume);
-    pune(VT_PersoanePtAdeverinteFinante, 1, VT_PersoanePtAdeverinteFinante->width() - col(VT_PersoanePtAdeverinteFinante, 0) - 22);
-    pune(VTAdeverinteFinante, 3,
-         VTAdeverinteFinante->width() - col(VTAdeverinteFinante, 0) - col(VTAdeverinteFinante, 1) -
-             col(VTAdeverinteFinante, 2) - 22);
-    pune(VT_AltePersoane, 0, VT_AltePersoane->width() - col(VT_AltePersoane, 1) - col(VT_AltePersoane, 2) - 22);
-    pune(VT_ListaMersoaleCareMuncesc, 0,
-         VT_ListaMersoaleCareMuncesc->width() - col(VT_ListaMersoaleCareMuncesc, 1) -
-             col(VT_ListaMersoaleCareMuncesc, 2) - col(VT_ListaMersoaleCareMuncesc, 3) - 22);
+    for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
+                         VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
+                         VT_ListaMersoaleCareMuncesc})
+        ajusteazaLista(v);
+}
+
+void TFrameDate_DatePersonale::ajusteazaLista(QTreeView *v)
+{
+    auto col = [v](int c) { return v->header()->sectionSize(c); };
+    auto pune = [v](int c, int w) { v->header()->resizeSection(c, std::max(w, 0)); };
+    const int w = v->width();
+    if (v == VTCopii) {
+        const int nume = LatimeColoanaNumeCopii(w, col(2));
+        pune(0, nume);
+        pune(1, nume);
+    } else if (v == VT_PersoanePtAdeverinteFinante || v == VT_PersoanePtAdeverinteForteleDeMunca) {
+        pune(1, w - col(0) - 22);
+    } else if (v == VTAdeverinteFinante || v == VTAdeverinteForteleDeMunca) {
+        pune(3, w - col(0) - col(1) - col(2) - 22);
+    } else if (v == VT_AltePersoane) {
+        pune(0, w - col(1) - col(2) - 22);
+    } else if (v == VT_ListaMersoaleCareMuncesc) {
+        pune(0, w - col(1) - col(2) - col(3) - 22);
+    }
+}
+
+bool TFrameDate_DatePersonale::eventFilter(QObject *o, QEvent *e)
+{
+    // a list on a tab never shown has no width yet when the frame resizes: it takes its widths when it
+    // is shown or resized itself
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        if (auto *v = qobject_cast<QTreeView *>(o))
+            ajusteazaLista(v);
+    return TFrameDate::eventFilter(o, e);
 }
 
 // ---- the applicant's address

@@ -98,9 +98,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void construieste();
+    void ajusteazaLista(QTreeView *v);
     QWidget *creeazaControl(const CampuriDatePersonale::Camp &c, QWidget *parinte);
     void leaga(const CampuriDatePersonale::Camp &c, QWidget *w);
     void anunta();

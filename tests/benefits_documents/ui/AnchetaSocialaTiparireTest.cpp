@@ -126,6 +126,68 @@ TEST_F(AnchetaTiparire, TheEnergyEditionTicksTheSupplementsOfTheApplicationsCopy
     EXPECT_EQ(antet(*f, "TipDosar"), QStringLiteral("Supliment energie"));
 }
 
+// The text of the partner's professional situation on the printed form: from its heading to the next question.
+QString situatiaPartenerului(const QString &pdf)
+{
+    for (const QString &pagina : PdfPages(pdf)) {
+        const int inceput = pagina.indexOf(QStringLiteral("a) Date despre partenerul"));
+        if (inceput < 0)
+            continue;
+        const int de = pagina.indexOf(QStringLiteral("Situatia profesionala:"), inceput);
+        const int pana = pagina.indexOf(QStringLiteral("Grad de dizabilitate?"), de);
+        if (de >= 0 && pana > de)
+            return pagina.mid(de, pana - de);
+    }
+    return QString();
+}
+
+TEST_F(AnchetaTiparire, ThePartnersOccupationTicksTheSameSituationOnTheStandardForm)
+{
+    auto &d = *m->InfoPersoana->PERSOANE_D;
+    d.D_TITULARUL_ESTE_SINGUR = QStringLiteral("2");
+    d.D1_NUME = QStringLiteral("Pop");
+    d.D1_PRENUME = QStringLiteral("Ion");
+    salveazaCuCereri({{"C1", Zi(2024, 3, 5)}});
+    const char *const casute[] = {"Somer", "Salariat", "Pensionar", "Independent", "Lucrator agricol",
+                                  "Lucrator ocazional", "Elev", "Student"};
+    // the person file's own list of the partner's situations, by code
+    const struct
+    {
+        int cod;
+        const char *bifata;   // the box ticked, or none
+        const char *altele;   // the text of the "Altele:" line
+    } cazuri[] = {{1, nullptr, "Fara loc de munca"}, {2, "Somer", ""},  {3, nullptr, "Casnic(a)"},
+                  {4, "Salariat", ""},                {5, "Pensionar", ""}, {6, "Independent", ""},
+                  {7, "Lucrator agricol", ""},        {8, "Lucrator ocazional", ""},
+                  {9, "Elev", ""},                    {10, "Student", ""}, {11, nullptr, "lucreaza la negru"}};
+    for (const auto &c : cazuri) {
+        d.D6_SITUATIA_PROFESIONALA = c.cod;
+        d.D6_DETALII = c.cod == 11 ? QStringLiteral("lucreaza la negru") : QString();
+        auto f = tipareste(1, "partener.pdf");
+        ASSERT_EQ(f->MachetaAleasa, QStringLiteral("Raport3"));
+        const QString text = situatiaPartenerului(f->CalePdf);
+        ASSERT_FALSE(text.isEmpty()) << c.cod;
+        for (const char *casuta : casute) {
+            const QRegularExpression bifa(QStringLiteral("(^|\\s)X\\s+%1(\\s|$)").arg(QLatin1String(casuta)));
+            EXPECT_EQ(text.contains(bifa), c.bifata && QLatin1String(c.bifata) == QLatin1String(casuta))
+                << "code " << c.cod << ", box " << casuta << "\n" << text.toStdString();
+        }
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(^|\\s)X\\s"))), c.bifata ? 1 : 0) << c.cod;
+        const QRegularExpressionMatch altele = QRegularExpression(QStringLiteral("Altele: *([^\\n]*)")).match(text);
+        ASSERT_TRUE(altele.hasMatch()) << c.cod;
+        EXPECT_EQ(altele.captured(1).trimmed(), QLatin1String(c.altele)) << c.cod;
+    }
+
+    // the energy supplement's duplicate prints the same page
+    d.D6_SITUATIA_PROFESIONALA = 9;
+    auto f = fereastra(anchetaInregistrata(-1), 100, "energie.pdf");
+    f->TiparesteDuplicat(100);
+    ASSERT_EQ(f->MachetaAleasa, QStringLiteral("Raport4"));
+    const QString text = situatiaPartenerului(f->CalePdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)X\\s+Elev(\\s|$)")))) << text.toStdString();
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(^|\\s)X\\s"))), 1);
+}
+
 TEST_F(AnchetaTiparire, ThePdfHidesThePageOfOtherAdultsOnlyWhenThereAreNone)
 {
     m->InfoPersoana->PERSOANE_F->F_REG_TERMIC = 8;
