@@ -6,6 +6,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
@@ -133,6 +134,7 @@ bool TRaport::Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosa
     TListaCuDosare &cd = *Cache->ListaCuDosare;
     TInfoPersoane &ip = *Cache->InfoPersoane;
     TNomenclaturaAdrese &na = *Cache->NomenclaturaAdrese;
+    TGospodarii gospodarii;   // the household size the decision and the payments table state
     {
         PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p1(cd.ListaDISPOZITIA_PRIMARULUI);
         PauzaValidare<TListaPERSOANE> p2(*Cache->ListaPERSOANE);
@@ -199,7 +201,7 @@ bool TRaport::Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosa
                 .Adresa_Localitate = a.Localitate,
                 .Adresa_CodPostal = a.CodPostal,
                 .Adresa_Completa = p->Adresa,
-                .NrCopii = int((vmg ? f->NR_MEMBRII : f->NR_COPII).WholeLei()),
+                .NrCopii = vmg ? gospodarii.NrPersoane(f.get(), p->ID_PERSOANA) : int(f->NR_COPII.WholeLei()),
                 .TipFamilie = vmg ? 0 : sd->D1_NUME.isEmpty() ? 1 : 2,
                 .TipLocuinta = vmg ? TipLocuinta(*sf, p->CNP) : QString(),
                 .VenitNetDePersoana = PePersoana(e->CuantumNou, f->NR_MEMBRII),

@@ -54,7 +54,7 @@ TEST_F(Anexa5, GrantsDrawnUpInTheMonthOneRowPerCaseFile)
     EXPECT_EQ(a.NrDispozitie, "11");
     EXPECT_EQ(a.CuantumLunarAlocatie, Currency::FromLei(150));
     EXPECT_EQ(a.NrCerere, "C2");
-    EXPECT_EQ(a.NrCopii, 3);
+    EXPECT_EQ(a.NrCopii, 4) << "the sheet's 3.5 members, to the nearest whole, as the decision states them";
     EXPECT_EQ(a.TipLocuinta, "A");
     EXPECT_EQ(a.Adresa_Strada, "Unirii");
     EXPECT_EQ(a.Adresa_CodPostal, "330001");
