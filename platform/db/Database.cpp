@@ -52,6 +52,8 @@ void Database::attach(bool create)
     detail::Status st;
     IXpbBuilder *dpb = nullptr;
     try {
+        if (IsRemote(m_name))
+            CheckServerAnswers(m_name);
         Call([&] {
             dpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
             QString charset = QStringLiteral("UTF8");
@@ -110,7 +112,7 @@ void Database::attach(bool create)
                                       .arg(adresa, port),
                                   e.SqlCode(), e.GdsCode(), e.Detail());
     }
-    if (!create && IsRemote(m_name))
+    if (IsRemote(m_name))
         LimitNetworkWaits(m_name);
     ++m_generation;
 }

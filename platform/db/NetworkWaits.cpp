@@ -1,6 +1,9 @@
 #include "NetworkWaits.h"
 
+#include "Error.h"
+
 #include <QDir>
+#include <QTcpSocket>
 
 #if defined(Q_OS_LINUX)
 #include <netinet/in.h>
@@ -33,6 +36,16 @@ bool IsRemote(const QString &name)
         return true;
     const qsizetype colon = name.indexOf(u':');
     return colon > 1;
+}
+
+void CheckServerAnswers(const QString &databaseName)
+{
+    const auto [adresa, port] = ServerAddress(databaseName);
+    QTcpSocket proba;
+    proba.connectToHost(adresa, static_cast<quint16>(port.toUInt()));
+    if (!proba.waitForConnected(ConnectTimeoutSeconds * 1000))
+        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, proba.errorString());
+    proba.abort();
 }
 
 #if defined(Q_OS_LINUX)

@@ -20,6 +20,11 @@ constexpr int ConnectTimeoutSeconds = 15;
 constexpr int IdleSeconds = 10;
 constexpr int GiveUpSeconds = 30;
 
+// Raises ConnectionLostError when nothing takes a connection at the server's address and port within
+// ConnectTimeoutSeconds. The client library's own connect waits on the system for minutes where the
+// network drops what is sent; its time-out counts only from the server's first answer.
+void CheckServerAnswers(const QString &databaseName);
+
 // Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path").
 // The client library opens its sockets itself and names none of them, so they are found by their peer.
 void LimitNetworkWaits(const QString &databaseName);
