@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <iostream>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,10 +34,14 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     CreeazaCache();
     GlobalTR->Commit();
     UProceduriCalcul::TListaDosareLoco set;
-    UProceduriCalcul::RuleazaRecalculGeneral(TDateTime::FromDateTime(QDateTime::currentDateTime()), &set, nullptr,
-                                             nullptr, [](const QString &) {});
+    const int fiseNoi = UProceduriCalcul::RuleazaRecalculGeneral(TDateTime::FromDateTime(QDateTime::currentDateTime()),
+                                                                 &set, nullptr, nullptr, [](const QString &) {});
     TListaDosare lista;
     lista.Populeaza(luna, an, set);
+    std::map<int, int> modificatePeTip;
+    for (const TLista l : {TLista::Modificare, TLista::RepunereInPlataSiModificare})
+        for (const TDosar *d : lista.Lista(l))
+            ++modificatePeTip[d->TipDosar_INT];
     const TSalvareDispozitii salvare(lista, 1, UltimaZiDinLuna(TDateTime::EncodeDate(an, luna, 1)));
     salvare.Numeroteaza();
     salvare.Salveaza(nullptr, nullptr, nullptr);
@@ -46,8 +51,17 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     // energy and kindergarten supplement at once
     EXPECT_GT(inPlata, 200);
     EXPECT_LE(lista.NrDosarePtIncetare(), 100);
-    std::cout << "[ first month ] modifications: " << lista.NrDosarePtModificare()
-              << ", reinstatements with modification: " << lista.NrDosarePtRepunereInPlataSiModificare() << std::endl;
+    std::cout << "[ first month ] rights in payment: " << inPlata << ", modifications: " << lista.NrDosarePtModificare()
+              << ", reinstatements with modification: " << lista.NrDosarePtRepunereInPlataSiModificare()
+              << ", cessations: " << lista.NrDosarePtIncetare() << ", sheets the recalculation added: " << fiseNoi
+              << "\n[ first month ] modified by kind:";
+    for (const auto &[tip, n] : modificatePeTip)
+        std::cout << ' ' << tip << ':' << n;
+    std::cout << std::endl;
+    // the town's sheets are those the recalculation keeps: it modifies the few households that changed
+    // since their last sheet, not every right in payment
+    EXPECT_LE(lista.NrDosarePtModificare() + lista.NrDosarePtRepunereInPlataSiModificare(), inPlata / 10);
+    EXPECT_GT(lista.NrDosarePtModificare(), 0) << "a few households changed since their last sheet";
     EXPECT_LE(lista.NrDosarePtSuspendare(), 20) << "the rights in payment have their inquiries in term";
     // the electricity supplement (200) has no calculation and receives no decision: never decided, it stays new
     for (const int tip : {1, 4, 6, 7, 100}) {

@@ -1,6 +1,7 @@
 #include "GeneratorOras.h"
 #include "Anchete.h"
 #include "CereriDepuse.h"
+#include "SumeRecalculate.h"
 
 #include "DateRomanesti.h"
 #include "Insertie.h"
@@ -169,6 +170,7 @@ public:
             etapa(QStringLiteral("cereri depuse"), [this] { m_numar[QStringLiteral("BK_CERERE")] += GenereazaCereriDepuse(m_db, m_tr); });
             etapa(QStringLiteral("luni, ore, prezente"), [this] { luniOrePrezente(); });
             etapa(QStringLiteral("urmarire"), [this] { urmarire(); });
+            etapa(QStringLiteral("sume recalculate"), [this] { sumeRecalculate(); });
         } catch (...) {
             if (m_tr.Active())
                 m_tr.Rollback();
@@ -967,6 +969,26 @@ private:
             x[QStringLiteral("DETALIU")].SetAsString(detaliu);
             x.Executa();
         }
+    }
+
+    // The amounts as the town's monthly runs left them: each new, paid or suspended right's latest sheet
+    // and amount in payment are what the recalculation computes today, so that the first month decides
+    // only what changed. A few households changed since their last sheet (about one right in
+    // twenty-five), and those keep the amounts drawn.
+    void sumeRecalculate()
+    {
+        const QDate azi = m_o.azi.isValid() ? m_o.azi : QDate::currentDate();
+        const uint64_t seed = m_o.seed;
+        const RezultatAliniere r = AliniazaSumeleLaRecalcul(m_db, m_tr, azi, [seed](int idDosar) {
+            return Aleator(seed * 2654435761u + uint64_t(idDosar) * 40503u).Sansa(4);
+        });
+        if (m_o.progres)
+            m_o.progres(r.eroare.isEmpty()
+                            ? QStringLiteral("sume recalculate la %1: %2 dosare, %3 in plata lasate cum au fost trase")
+                                  .arg(azi.toString(QStringLiteral("dd.MM.yyyy")))
+                                  .arg(r.aliniate)
+                                  .arg(r.lasate)
+                            : QStringLiteral("sumele raman cele trase: ") + r.eroare);
     }
 
     db::Database &m_db;
