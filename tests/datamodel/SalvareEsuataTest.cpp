@@ -20,6 +20,17 @@ QString denumirea(const TListaSTRAZI &l, int id)
     return l.GetSTRAZI(id, m) ? m->DENUMIRE : QStringLiteral("-");
 }
 
+const QStringList kParametriServer{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+
+// A database with locality 1, closed so that the server opens the file from now on.
+void pregatestePentruServer(testsupport::TempDatabase &tmp)
+{
+    testdate::PregatesteBazaReala(tmp);
+    testsupport::ExecCommitted(tmp.Db(), "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                                         "VALUES (1, 'Deva', 'ana', 'PC')");
+    tmp.Db().Close();
+}
+
 } // namespace
 
 class SalvareEsuata : public ::testing::Test
@@ -187,18 +198,14 @@ TEST(SalvareEsuataServer, AnAttachmentKilledMidSaveFailsInRomanianAndTheNextSave
     if (host.isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     testsupport::TempDatabase tmp;
-    testdate::PregatesteBazaReala(tmp);
-    testsupport::ExecCommitted(tmp.Db(), "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
-                                         "VALUES (1, 'Deva', 'ana', 'PC')");
-    tmp.Db().Close();   // the server opens the file from now on
+    pregatestePentruServer(tmp);
     const QString nume = host + u':' + tmp.Path();
-    const QStringList parametri{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
     db::Database ucigas;
     ucigas.SetDatabaseName(nume);
-    ucigas.Params() = parametri;
+    ucigas.Params() = kParametriServer;
     ucigas.Open();
 
-    db::DataModule dm(nume, parametri);
+    db::DataModule dm(nume, kParametriServer);
     NumeUtilizatorLogat = QStringLiteral("ana");
     TListaSTRAZI l(true);
     int pastrata = 0;
@@ -257,15 +264,11 @@ TEST(SalvareEsuataServer, ACommitWhoseAnswerIsLostIsReadBackAfterReconnecting)
     if (host.isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     testsupport::TempDatabase tmp;
-    testdate::PregatesteBazaReala(tmp);
-    testsupport::ExecCommitted(tmp.Db(), "INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
-                                         "VALUES (1, 'Deva', 'ana', 'PC')");
-    tmp.Db().Close();
+    pregatestePentruServer(tmp);
     testsupport::ReleuTcp releu(host.section(u'/', 0, 0), static_cast<quint16>(host.section(u'/', 1, 1).toUInt()));
     const QString nume = QStringLiteral("%1/%2:%3").arg(host.section(u'/', 0, 0)).arg(releu.Port()).arg(tmp.Path());
-    const QStringList parametri{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
 
-    db::DataModule dm(nume, parametri);
+    db::DataModule dm(nume, kParametriServer);
     NumeUtilizatorLogat = QStringLiteral("ana");
     TListaSTRAZI l(true);
     std::vector<int> salvate;

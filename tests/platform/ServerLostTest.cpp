@@ -62,6 +62,28 @@ QString salveaza(Database &d, int valoare)
     }
 }
 
+// A database of one table on the test server, and a workstation attached to it through a relay.
+struct PrinReleu
+{
+    PrinReleu() : Releu(adresa(serverDeTest()).first, adresa(serverDeTest()).second)
+    {
+        const QString fisier = Dosar.filePath(QStringLiteral("releu.fdb"));
+        Database creare;
+        creare.SetDatabaseName(serverDeTest() + u':' + fisier);
+        creare.Params() = kParametri;
+        creare.CreateDatabase();
+        testsupport::ExecCommitted(creare, "create table s (a integer)");
+        creare.Close();
+        Db.SetDatabaseName(QStringLiteral("%1/%2:%3").arg(adresa(serverDeTest()).first).arg(Releu.Port()).arg(fisier));
+        Db.Params() = kParametri;
+        Db.Open();
+    }
+
+    QTemporaryDir Dosar;
+    ReleuTcp Releu;
+    Database Db;
+};
+
 } // namespace
 
 // The server's process dies in the middle of a workstation's work: the work fails at once with the
@@ -126,23 +148,9 @@ TEST(ServerRelay, ACommitWhoseAnswerIsLostSaysTheSaveMayHaveBeenMade)
 {
     if (serverDeTest().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    const auto [ip, portServer] = adresa(serverDeTest());
-    ReleuTcp releu(ip, portServer);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString fisier = dir.filePath("releu.fdb");
-    {
-        Database creare;
-        creare.SetDatabaseName(serverDeTest() + u':' + fisier);
-        creare.Params() = kParametri;
-        creare.CreateDatabase();
-        testsupport::ExecCommitted(creare, "create table s (a integer)");
-        creare.Close();
-    }
-    Database d;
-    d.SetDatabaseName(QStringLiteral("%1/%2:%3").arg(ip).arg(releu.Port()).arg(fisier));
-    d.Params() = kParametri;
-    d.Open();
+    PrinReleu statie;
+    ReleuTcp &releu = statie.Releu;
+    Database &d = statie.Db;
     Transaction tr(d);
     std::vector<bool> sfarsit;
     tr.StartTransaction();
@@ -171,23 +179,9 @@ TEST(ServerRelay, AServerAwayAMinuteNeverAsksForARestart)
 {
     if (serverDeTest().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    const auto [ip, portServer] = adresa(serverDeTest());
-    ReleuTcp releu(ip, portServer);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString fisier = dir.filePath("jos.fdb");
-    {
-        Database creare;
-        creare.SetDatabaseName(serverDeTest() + u':' + fisier);
-        creare.Params() = kParametri;
-        creare.CreateDatabase();
-        testsupport::ExecCommitted(creare, "create table s (a integer)");
-        creare.Close();
-    }
-    Database d;
-    d.SetDatabaseName(QStringLiteral("%1/%2:%3").arg(ip).arg(releu.Port()).arg(fisier));
-    d.Params() = kParametri;
-    d.Open();
+    PrinReleu statie;
+    ReleuTcp &releu = statie.Releu;
+    Database &d = statie.Db;
     ASSERT_EQ(salveaza(d, 1), QString());
 
     releu.Opreste();
