@@ -67,10 +67,18 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("AdaugaCopil_Completare"));
     auto *v = new QVBoxLayout(this);
+    // two columns: every section shown at once still fits a 1000-pixel screen
+    auto *coloane = new QHBoxLayout;
+    auto *stanga = new QVBoxLayout;
+    auto *dreapta = new QVBoxLayout;
+    coloane->addLayout(stanga);
+    coloane->addLayout(dreapta);
+    v->addLayout(coloane);
+    QVBoxLayout *coloana = stanga;
     auto grup = [&](const char *titlu) {
         auto *g = new QGroupBox(QStringLiteral("   ") + QLatin1String(titlu) + QStringLiteral("   "), this);
         new QFormLayout(g);
-        v->addWidget(g);
+        coloana->addWidget(g);
         return g;
     };
     auto forma = [](QGroupBox *g) { return static_cast<QFormLayout *>(g->layout()); };
@@ -114,6 +122,7 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     GFrecventeaza = grup("Frecventeaza scoala");
     daNu(GFrecventeaza, RzRadioButton3, "RzRadioButton3", RzRadioButton4, "RzRadioButton4", false);
 
+    coloana = dreapta;
     GSituatiaScolara = grup("Situatia scolara");
     RzComboBox2 = Lista(GSituatiaScolara, "RzComboBox2",
                         Cu(PromptScurt, {"Fara studii", "Scoala generala", "Liceu", "Scoala profesionala", "Prescolar"}));
@@ -131,11 +140,13 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     hl->addWidget(RzBitBtn3);
     forma(GSituatiaScolara)->addRow(QStringLiteral("Localitatea:"), hl);
 
+    coloana = stanga;
     GRepeta = grup("Repeta anul scolar");
     daNu(GRepeta, RzRadioButton5, "RzRadioButton5", RzRadioButton6, "RzRadioButton6", false);
     GVenituri = grup("Realizeaza venituri din munca");
     daNu(GVenituri, RzRadioButton2, "RzRadioButton2", RzRadioButton1, "RzRadioButton1", true);
 
+    coloana = dreapta;
     GAltaAsistenta = grup("Beneficiaza de unele drepturi de asistenta sociala");
     RzComboBox3 = Lista(GAltaAsistenta, "RzComboBox3",
                         Cu(Prompt, {"Nu", "Da, din Romanaia", "Da, din alta tara UE", "Da, din alta tara Non UE"}));
@@ -154,6 +165,8 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     forma(GDizabilitate)->addRow(RzComboBox5);
     GGradinita = grup("Copilul merge la gradinita");
     daNu(GGradinita, RzRadioButton7, "RzRadioButton7", RzRadioButton8, "RzRadioButton8", false);
+    stanga->addStretch();
+    dreapta->addStretch();
 
     PanouMotiv = new QWidget(this);
     auto *fm = new QFormLayout(PanouMotiv);
@@ -192,6 +205,14 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
 
 void TAdaugaCopil_Completare::InitializareForm(const TCopilCM *c)
 {
+    // the rows that the clerk's choices show keep their place while hidden: the dialog opens at its full
+    // height and does not move under the mouse (the deletion view hides them for good)
+    for (QWidget *w : std::initializer_list<QWidget *>{GActIdentitate, GGradinita, LScoala, RzEdit5, LClasa, RzEdit6,
+                                                       LDinTara, RzEdit7}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(!AccesPentruStergere);
+        w->setSizePolicy(p);
+    }
     GActIdentitate->setVisible(false);
     if (c) {
         Copil = *c;
@@ -245,7 +266,8 @@ void TAdaugaCopil_Completare::InitializareForm(const TCopilCM *c)
     if (!c)
         GGradinita->setVisible(false);
     aseaza();
-    CentreazaForma(this);
+    if (!isVisible())
+        CentreazaForma(this);
     PopulariInitiale = false;
 }
 

@@ -4,8 +4,11 @@
 #include "benefits/changerequest/ui/TAdaugaDosarNouLaCerereSuplimentara.h"
 #include "benefits/changerequest/ui/TAdaugaPersoanaInIntretinere_Suplimentar.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+
+#include <functional>
 
 using namespace testcerere;
 using namespace UHelper_CerereDeModificareACereriiInitiale;
@@ -93,6 +96,32 @@ TEST_F(CerereModificareDialoguri, KindergartenQuestionOnlyFromThreeToEight)
         EXPECT_EQ(d.Copil.VARSTA, ani);
         EXPECT_EQ(d.RzNumericEdit1->FaraZecimale(), ani);
         EXPECT_EQ(!d.GGradinita->isHidden(), arata);
+    }
+}
+
+TEST_F(CerereModificareDialoguri, TheChildDialogKeepsItsGeometryWhileItsChoicesChange)
+{
+    cache();
+    TAdaugaCopil_Completare d;
+    d.InitializareForm(nullptr);
+    d.show();
+    QApplication::processEvents();
+    const QRect inceput = d.geometry();
+    EXPECT_LE(d.frameGeometry().height(), 1000) << "every section shown at once fits the screen";
+    const std::pair<const char *, std::function<void()>> alegeri[] = {
+        {"identity document", [&] { d.RzNumericEdit2->SetText(CnpDeVarsta(15)); }},
+        {"kindergarten", [&] { d.RzNumericEdit2->SetText(CnpDeVarsta(5)); }},
+        {"school and class", [&] { d.RzComboBox2->setCurrentIndex(2); }},
+        {"assistance abroad", [&] { d.RzComboBox3->setCurrentIndex(3); }},
+        {"all hidden again", [&] {
+             d.RzComboBox2->setCurrentIndex(0);
+             d.RzComboBox3->setCurrentIndex(0);
+             d.RzNumericEdit2->SetText(CnpDeVarsta(10));
+         }}};
+    for (const auto &[ce, alege] : alegeri) {
+        alege();
+        QApplication::processEvents();
+        EXPECT_EQ(d.geometry(), inceput) << ce;
     }
 }
 
