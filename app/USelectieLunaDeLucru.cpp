@@ -2,6 +2,7 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/TabeleSituatiiLunare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -58,7 +59,7 @@ void TSelectieLunaDeLucru::FormCreate()
     int luna = QDate::currentDate().month();
     if (Cache && Cache->ListaLUNI_INCHISE) {
         if (const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(); ultima > 0)
-            luna = codluna::Luna(codluna::Urmatoarea(ultima));
+            luna = UStructuriDate::codluna::Luna(UStructuriDate::codluna::Urmatoarea(ultima));
     }
     RzComboBox1->setCurrentIndex(luna);
 }

@@ -1,5 +1,6 @@
 #include "BazaExport.h"
 
+#include "core/util/URelatiaCuRegistrii.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"

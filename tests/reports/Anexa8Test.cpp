@@ -1,5 +1,6 @@
 #include "BazaAnexe.h"
 
+#include "core/util/GrupConversiiData.h"
 #include "reports/UAnexa6.h"
 #include "reports/UFRM_FiltruSelectieStandard.h"
 #include "reports/URapAnexa8.h"
