@@ -600,7 +600,7 @@ void Query::Open()
 void Query::Next()
 {
     if (m_cut)
-        throw ConnectionLostError(MesajConexiunePierduta());
+        raiseCut();
     if (!m_rs) {
         m_eof = true;
         m_hasRow = false;
@@ -612,11 +612,9 @@ void Query::Next()
     m_eof = !m_hasRow;
 }
 
-bool Query::Eof() const
+void Query::raiseCut()
 {
-    if (m_cut)
-        throw ConnectionLostError(MesajConexiunePierduta());
-    return m_eof;
+    throw ConnectionLostError(MesajConexiunePierduta());
 }
 
 void Query::Close()
@@ -652,7 +650,7 @@ Param &Query::ParamByName(const QString &name)
 Field &Query::FieldByName(const QString &name)
 {
     if (m_cut)
-        throw ConnectionLostError(MesajConexiunePierduta());
+        raiseCut();
     if (!m_stmt)
         throw Error(QStringLiteral("Comanda SQL nu este deschisa; campul %1 nu poate fi citit").arg(name));
     for (auto &f : m_fields)
@@ -664,7 +662,7 @@ Field &Query::FieldByName(const QString &name)
 Field &Query::Fields(int index)
 {
     if (m_cut)
-        throw ConnectionLostError(MesajConexiunePierduta());
+        raiseCut();
     if (index < 0 || index >= FieldCount())
         throw Error(QStringLiteral("Campul cu numarul %1 nu exista").arg(index));
     return *m_fields[static_cast<size_t>(index)];

@@ -116,7 +116,12 @@ public:
     void Open();
     void Next();
     // Raises when the attachment was lost in the middle of the read: the rows not read are not absent.
-    bool Eof() const;
+    bool Eof() const
+    {
+        if (m_cut)
+            raiseCut();
+        return m_eof;
+    }
     void Close();
     bool Active() const { return m_rs != nullptr || m_hasRow; }
     int64_t RowsAffected() const { return m_rowsAffected; }
@@ -133,6 +138,7 @@ private:
     friend class Transaction;
 
     void checkReady();
+    [[noreturn]] static void raiseCut();
     // The attachment is gone: the handles are let go without asking the server.
     void forget();
     void buildInput(std::vector<unsigned char> &buffer, Firebird::IMessageMetadata *&meta);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -100,6 +101,8 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
     const QString gazda = pornit.section(u' ', 0, 0);
     const QString pid = pornit.section(u' ', 1, 1);
     const QString port = gazda.section(u'/', 1, 1);
+    // stopped whatever the test's outcome: a server of its own left running would outlive the run
+    const auto oprire = qScopeGuard([&] { opresteServer(dosarServer.path()); });
 
     Database d;
     d.SetDatabaseName(gazda + u':' + dosarDate.filePath("ucis.fdb"));
@@ -139,7 +142,6 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
     EXPECT_EQ(salveaza(d, 2), QString());
     EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 1) << "only the save made after the restart";
     d.Close();
-    opresteServer(dosarServer.path());
 }
 
 // The network drops right after the commit reached the server: the clerk is told the save may have
