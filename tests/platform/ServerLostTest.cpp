@@ -28,7 +28,8 @@ std::pair<QString, quint16> adresa(const QString &gazda)
     return {gazda.section(u'/', 0, 0), static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt())};
 }
 
-// A private server of the test's own, which the test may kill; "" when none could start.
+// A private server of the test's own, which the test may kill; "" when none could start, and then
+// the script's own words and the server's log are in the test's output.
 QString pornesteServer(const QString &dosar, const QString &port = QString())
 {
     QProcess p;
@@ -36,8 +37,18 @@ QString pornesteServer(const QString &dosar, const QString &port = QString())
     if (!port.isEmpty())
         argumente << port;
     p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    // the script waits up to 60 s for the port; more here so that its own message is what we read
+    const bool terminat = p.waitForFinished(90000);
+    if (!terminat || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (!terminat) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString()
+                      << (terminat ? " failed" : " did not end within 90 s") << ":\n"
+                      << p.readAllStandardError().toStdString();
         return QString();
+    }
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
