@@ -11,6 +11,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
+#include "platform/ui/ZonaPeMasuraEcranului.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,13 +68,15 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("AdaugaCopil_Completare"));
     auto *v = new QVBoxLayout(this);
+    auto *zona = new ZonaPeMasuraEcranului(this);
+    v->addWidget(zona);
     // two columns: every section shown at once still fits a 1000-pixel screen
     auto *coloane = new QHBoxLayout;
     auto *stanga = new QVBoxLayout;
     auto *dreapta = new QVBoxLayout;
     coloane->addLayout(stanga);
     coloane->addLayout(dreapta);
-    v->addLayout(coloane);
+    zona->Continut()->addLayout(coloane);
     QVBoxLayout *coloana = stanga;
     auto grup = [&](const char *titlu) {
         auto *g = new QGroupBox(QStringLiteral("   ") + QLatin1String(titlu) + QStringLiteral("   "), this);
@@ -175,7 +178,7 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
               Cu(PromptSelectat, {"Nou nascut", "Deces", "Casatorie", "Despartit in fapt", "Angajat",
                                   "Plecat la munca in strainatate"}));
     fm->addRow(QStringLiteral("Motivul adaugarii copilului:"), ComboMotivulSchimbarii);
-    v->addWidget(PanouMotiv);
+    zona->Continut()->addWidget(PanouMotiv);
 
     ButoaneJos(this, RzBitBtn1, RzBitBtn2, "RzBitBtn1", "RzBitBtn2");
     RzBitBtn4 = Buton(this, "RzBitBtn4", QStringLiteral("Muta copil la persoane mature in intretinere"));

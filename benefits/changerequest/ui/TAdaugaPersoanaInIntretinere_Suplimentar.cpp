@@ -9,6 +9,7 @@
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/ZonaPeMasuraEcranului.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace UHelper_CerereDeModificareACereriiInitiale;
@@ -43,7 +45,16 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
 {
     setObjectName(QStringLiteral("AdaugaPersoanaInIntretinere_Suplimentar"));
     auto *l = new QVBoxLayout(this);
-    QFormLayout *p = Grupuri::Grup(this, l, "Date personale");
+    auto *zona = new ZonaPeMasuraEcranului(this);
+    l->addWidget(zona);
+    // two columns: the person and the address beside the situation, most of it seen without scrolling
+    auto *coloane = new QHBoxLayout;
+    auto *stanga = new QVBoxLayout;
+    auto *dreapta = new QVBoxLayout;
+    coloane->addLayout(stanga);
+    coloane->addLayout(dreapta);
+    zona->Continut()->addLayout(coloane);
+    QFormLayout *p = Grupuri::Grup(this, stanga, "Date personale");
     D1Nume = Grupuri::Rand(p, "D1Nume", "Nume:", 64);
     D1Prenume = Grupuri::Rand(p, "D1Prenume", "Prenume:", 64);
     D1CNP = Grupuri::Rand(p, "D1CNP", "CNP:", 13);
@@ -58,7 +69,7 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
     D1SeriePasaport = Grupuri::Rand(p, "D1SeriePasaport", "Serie:");
     D1NumarPasaport = Grupuri::Rand(p, "D1NumarPasaport", "Numar:");
 
-    QFormLayout *c = Grupuri::Grup(this, l, "Date de contact");
+    QFormLayout *c = Grupuri::Grup(this, stanga, "Date de contact");
     D2Localitate = Grupuri::Rand(c, "D2Localitate", "Localitate:");
     D2Strada = Grupuri::Rand(c, "D2Strada", "Strada:");
     D2Nr = Grupuri::Rand(c, "D2Nr", "Nr:", 10);
@@ -72,11 +83,13 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
     D2Judet = ControaleDialog::Lista(this, "D2Judet", {QStringLiteral("   ---== Selectati judetul ==---")});
     c->addRow(QStringLiteral("Judet:"), D2Judet);
 
-    Situatie = std::make_unique<GrupuriSituatiePersoana>(this, l, true);
-    QFormLayout *g = Grupuri::Grup(this, l, "Grad de dizabilitate");
+    Situatie = std::make_unique<GrupuriSituatiePersoana>(this, dreapta, true);
+    QFormLayout *g = Grupuri::Grup(this, dreapta, "Grad de dizabilitate");
     GradDizabilitate = ControaleDialog::Lista(
         this, "GradDizabilitate", {QStringLiteral("   ---== Selectati ==---"), QStringLiteral("Da"), QStringLiteral("Nu")});
     g->addRow(GradDizabilitate);
+    stanga->addStretch();
+    dreapta->addStretch();
     Butoane(this, l, RzBitBtn1, RzBitBtn2);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     CentreazaForma(this);
@@ -86,6 +99,11 @@ TAdaugaPersoanaInIntretinere_Suplimentar::~TAdaugaPersoanaInIntretinere_Suplimen
 
 void TAdaugaPersoanaInIntretinere_Suplimentar::InitializareForm(const TPersoanaInIntretinereCM *x)
 {
+    // centred at the size its rows give it, not at the size of a window not yet laid out
+    const auto centreaza = qScopeGuard([this] {
+        adjustSize();
+        CentreazaForma(this);
+    });
     AdaugaRanduri(
         D2Judet, Cache->NomenclaturaAdrese->ListaJUDETE, -1, [](const TJUDETE &) { return true; },
         [](const TJUDETE &r) { return r.ID_JUDET; }, [](const TJUDETE &r) { return r.DENUMIRE; });
@@ -182,6 +200,7 @@ TSincDateMutareCopilLaPersInIntretinere::TSincDateMutareCopilLaPersInIntretinere
     Situatie = std::make_unique<GrupuriSituatiePersoana>(this, l, false);
     Butoane(this, l, RzBitBtn1, RzBitBtn2);
     connect(RzBitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    adjustSize();
     CentreazaForma(this);
 }
 

@@ -10,6 +10,7 @@
 #include "personfile/dialogs/ui/TGestionareListaLocalitatiProgram.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/ZonaPeMasuraEcranului.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -61,10 +62,12 @@ void TAdaugaCopil::construieste()
 {
     auto *v = new QVBoxLayout(this);
     v->setSizeConstraint(QLayout::SetFixedSize);
+    auto *zona = new ZonaPeMasuraEcranului(this);
+    v->addWidget(zona);
     auto grup = [&](const char *nume, const char *titlu) {
         auto *g = new QGroupBox(QString::fromUtf8(titlu), this);
         g->setObjectName(QLatin1String(nume));
-        v->addWidget(g);
+        zona->Continut()->addWidget(g);
         return g;
     };
     auto rand = [](QGroupBox *g, std::initializer_list<std::pair<const char *, QWidget *>> campuri) {

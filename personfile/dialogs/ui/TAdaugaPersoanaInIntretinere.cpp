@@ -6,6 +6,7 @@
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/ZonaPeMasuraEcranului.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -138,11 +139,13 @@ TAdaugaPersoanaInIntretinere::TAdaugaPersoanaInIntretinere(QWidget *parent) : QD
     setObjectName(QStringLiteral("AdaugaPersoanaInIntretinere"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto *v = new QVBoxLayout(this);
+    auto *zona = new ZonaPeMasuraEcranului(this);
+    v->addWidget(zona);
     std::vector<QGridLayout *> grile;
     for (const char *g : Grupuri) {
-        auto *box = new QGroupBox(QString::fromUtf8(g), this);
+        auto *box = new QGroupBox(QString::fromUtf8(g), zona->widget());
         grile.push_back(new QGridLayout(box));
-        v->addWidget(box);
+        zona->Continut()->addWidget(box);
     }
     std::vector<int> pozitii(grile.size(), 0);
     for (const Camp &c : Campuri()) {
