@@ -66,7 +66,7 @@ TFisaPersonala::TFisaPersonala(QWidget *parent) : QDialog(parent), PersoanaLoco(
     setWindowState(windowState() | Qt::WindowMaximized);
     // the size it takes where no window manager maximises it, within the screen
     const QRect ecran = ZonaDeLucruSubMouse();
-    resize(std::min(1200, ecran.width()), std::min(900, ecran.height()));
+    resize(std::min(1200, ecran.width()), std::min(900, ecran.height() - 40));   // room for the title bar
 
     auto *principal = new QHBoxLayout(this);
     auto *derulare = new QScrollArea(this);
