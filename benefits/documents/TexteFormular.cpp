@@ -82,6 +82,21 @@ QString TipActIdentitate(int Cod, bool CuCN)
     }
 }
 
+int RaspunsNuDa(int Index)
+{
+    return Index == 0 || Index == 1 ? Index : -1;
+}
+
+QString DaSauNu(const QString &Valoare)
+{
+    return Valoare == u"D" ? QStringLiteral("D") : QStringLiteral("N");
+}
+
+QString NumarSauGol(int Numar)
+{
+    return Numar > 0 ? QString::number(Numar) : QString();
+}
+
 int RegimTermicCunoscut(int Regim)
 {
     switch (Regim) {

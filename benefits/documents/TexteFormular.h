@@ -37,6 +37,14 @@ QString DataInLitereSauGol(TDateTime Data);
 // "BI", "CI" and, where the form knows it, "CN"; empty for any other code.
 QString TipActIdentitate(int Cod, bool CuCN);
 
+// A "Nu" (0) / "Da" (1) question stored as the item's index: 1 or 0 as answered, -1 for no answer
+// (the -1 of a new file, or a code no item has).
+int RaspunsNuDa(int Index);
+// A yes/no column as its selector shows it: "D" stays "D", anything else reads "N".
+QString DaSauNu(const QString &Valoare);
+// A count of goods as the form prints it: empty for none (0, or -1 not answered).
+QString NumarSauGol(int Numar);
+
 // The heating regimes the forms know: 1 thermal, 2 gas, 3 solid fuel, 8 electricity, 0 none.
 // -1 (none recorded) reads as 0; any other value raises the forms' message.
 int RegimTermicCunoscut(int Regim);

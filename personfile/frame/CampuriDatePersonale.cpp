@@ -269,7 +269,7 @@ const std::vector<RandDetaliu> &RanduriDetaliu()
         {"A6Cetatenie", R::Peste, 1, {"A6Tara"}, {"A6Tara"}, 67, 43},
         {"C1SituatiaProfesionala", R::Egal, 9, {"C1Detalii"}, {"C1Detalii"}, 67, 43},
         {"C2LucreazaInAfaraTarii", R::Egal, 1, {"C2AltaTara"}, {"C2AltaTara"}, 67, 43},
-        {"D3ResedintaAfara", R::Diferit, 0, {"D3TipStat", "D3AltaTara", "D3AltaLocalitate"}, {}, 64, 43},
+        {"D3ResedintaAfara", R::Egal, 1, {"D3TipStat", "D3AltaTara", "D3AltaLocalitate"}, {}, 64, 43},
         {"D4SituatiaScolara", R::Peste, 1, {"D4ActDoveditor"}, {"D4ActDoveditor"}, 60, 43},
         {"D5BeneficiazaDeAltaAsistenta", R::Egal, 3, {"D5AltaTara"}, {"D5AltaTara"}, 60, 43},
         {"D6SituatiaProfesionala", R::Egal, 11, {"D6Detalii"}, {"D6Detalii"}, 60, 43},
@@ -322,6 +322,10 @@ void Normalizeaza(TPersoana_InFisaPersonala &m)
         p.A_CETATENIE_ROMANA = QStringLiteral("D");
         p.A_CETATENIE_UE = QStringLiteral("N");
     }
+    // the yes/no selectors show "Nu" for an empty value
+    for (QString *v : {&p.ADRESA_AFARA, &p.GRAD_DIZABILITATE, &m.InfoPersoana->PERSOANE_D->D1_GRAD_DIZABILITATE})
+        if (v->isEmpty())
+            *v = QStringLiteral("N");
 }
 
 QString TextActIdentitate(const TPERSOANE &p)

@@ -251,7 +251,7 @@ report::Page Partener(int editie)
         return intreg(c, A, QStringLiteral("D1CetatenieRomana"), 0) == 2 && intreg(c, A, QStringLiteral("D1TaraUE"), 0) == 1;
     }, 14);
     x = Bifa(b, x, y, QStringLiteral("Non UE"), [](const report::EvalContext &c) {
-        return intreg(c, A, QStringLiteral("D1CetatenieRomana"), 0) == 2 && intreg(c, A, QStringLiteral("D1TaraUE"), 0) != 1;
+        return intreg(c, A, QStringLiteral("D1CetatenieRomana"), 0) == 2 && intreg(c, A, QStringLiteral("D1TaraUE"), 0) == 2;
     }, 20);
     Eticheta(b, x, y, 28, QStringLiteral("Si anume tara:"), A, QStringLiteral("D1AltaTara"), 60);
     y = actIdentitate(b, y + 7, "T23_", "T24_", "T25_", "T27_", "T26_");
@@ -259,8 +259,7 @@ report::Page Partener(int editie)
     x = Bifa(b, 80, y, QStringLiteral("NU"), egal(A, "D3ResedintaAfara", 0), 14);
     report::Cell &afara = b.Text(x, y, 100, InaltimeRand, QString());
     afara.compute = [](const report::EvalContext &c) {
-        const int r = intreg(c, A, QStringLiteral("D3ResedintaAfara"), -1);
-        if (r == -1 || r == 0)
+        if (intreg(c, A, QStringLiteral("D3ResedintaAfara"), -1) != 1)
             return QStringLiteral("DA, in localitatea ........ tara ........");
         return QStringLiteral("[X] DA, in localitatea ") + Camp(c, A, QStringLiteral("D3AltaLocalitate"))
                + u' ' + Camp(c, A, QStringLiteral("D3AltaTara"));

@@ -2,6 +2,7 @@
 #include "MachetaCerereParti.h"
 #include "benefits/documents/TexteFormular.h"
 #include "datamodel/ElementeVenit.h"
+#include "personfile/frame/CampuriLocuinta.h"
 
 #include <QHash>
 
@@ -99,7 +100,18 @@ report::Page VenitPeMembruSiBunuri()
     b.height = 150;
     Eticheta(b, 0, 0, 80, QStringLiteral("VENIT LUNAR TOTAL AL FAMILIEI"), H, QStringLiteral("H_VenitLunarTotalFam"), 40);
     Eticheta(b, 0, 7, 80, QStringLiteral("VENIT NET LUNAR PE MEMBRU DE FAMILIE"), H, QStringLiteral("H__VenitNetPers"), 40);
-    Eticheta(b, 0, 14, 80, QStringLiteral("Numar de membri cu venituri (H0):"), H, QStringLiteral("H0"), 20);
+    // the arrangement chosen on tab H, by the names the screen gives it; none chosen (0, -1) prints nothing
+    Text(b, 0, 14, 80, QStringLiteral("FAMILIA sau PERSOANA INDREPTATITA gospodareste:"));
+    report::Cell &h0 = b.Text(80, 14, 90, InaltimeRand, QString());
+    h0.compute = [](const report::EvalContext &c) {
+        const CampuriLocuinta::GrupRadio &g = *CampuriLocuinta::CautaGrup("F_GOSPODARESTE");
+        const int cod = Camp(c, H, QStringLiteral("H0")).toInt();
+        for (size_t i = 0; i < g.Coduri.size(); ++i)
+            if (g.Coduri[i] == cod)
+                return g.Texte.at(int(i));
+        return QString();
+    };
+    h0.Borders(report::Bottom).Size(8);
     folosinta(b, 24);
     return PaginaFixa(std::move(b));
 }

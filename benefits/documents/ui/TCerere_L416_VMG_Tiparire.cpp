@@ -9,6 +9,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/TabeleDosare.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/report/Output.h"
 
@@ -41,12 +42,14 @@ QString machetaPentru(const QString &TipDosar, int Versiune)
     }
 }
 
-std::vector<int> tipuriDosare(const TPersoana_InFisaPersonala *p)
+std::vector<umplerecerere::DosarPersoana> dosare(const TPersoana_InFisaPersonala *p)
 {
-    std::vector<int> t;
+    std::vector<umplerecerere::DosarPersoana> t;
     if (p && p->ListaDosare)
-        for (int i = 0; i < p->ListaDosare->Count(); ++i)
-            t.push_back(p->ListaDosare->GetItem(i)->DOSARE->TIP_DOSAR);
+        for (int i = 0; i < p->ListaDosare->Count(); ++i) {
+            const UStructuriDate::TDOSARE &d = *p->ListaDosare->GetItem(i)->DOSARE;
+            t.push_back({d.TIP_DOSAR, d.STADIU == UStructuriDate::stadiu::InPlata});
+        }
     return t;
 }
 
@@ -103,7 +106,7 @@ void TCerere_L416_VMG::Tipareste()
         Raport = report::Report();
         Tabele.Goleste();
         Tabele.LeagaDe(Raport);
-        umplerecerere::Antet(Tabele, Raport, bk, TipDosar, tipuriDosare(PersoanaLoco));
+        umplerecerere::Antet(Tabele, Raport, bk, TipDosar, dosare(PersoanaLoco));
         umplerecerere::Copii(Tabele.Copii, bk);
         umplerecerere::AltePersoane(Tabele.ListaAltePersoaneMajore, bk);
         const bool energie = TipDosar == u"SuplimentEnergie";

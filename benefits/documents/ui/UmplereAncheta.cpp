@@ -80,8 +80,7 @@ void titular(report::DataTable &t, const TBKAnchetaSociala_BK &bk, Forma forma)
     }
     if (bk.C_LUCREAZA_IN_AFARA_TARII != 0)
         t.Set(QStringLiteral("LucreazaInAfaraRomaniei"), bk.C_LUCREAZA_IN_AFARA_TARII);
-    t.Set(QStringLiteral("GradDizabilitate"), bk.GRAD_DIZABILITATE);
-    t.Set(QStringLiteral("DGradDizabilitate"), bk.D1_GRAD_DIZABILITATE);
+    t.Set(QStringLiteral("GradDizabilitate"), DaSauNu(bk.GRAD_DIZABILITATE));
     t.Set(QStringLiteral("InCalitateDeReprezentantAl"), bk.IN_CALITATE_DE_REPREZENTANT_AL);
     t.Set(QStringLiteral("PentruAcordarea"), 1);
     t.Set(QStringLiteral("A2Sector"), QString());
@@ -137,18 +136,22 @@ void partener(report::DataTable &t, report::Report &r, const TBKAnchetaSociala_B
     // the field-visit form prints the section whatever it holds; the others only a named partner
     if (p.forma != Forma::Teren && bk.D1_NUME.isEmpty()) {
         partenerGol(t, r);
+        t.Set(QStringLiteral("DGradDizabilitate"), QString());
         return;
     }
     casute(r, "T20_", 31, bk.D1_NUME);
     casute(r, "T21_", 31, bk.D1_PRENUME);
     casute(r, "T22_", 13, bk.D1_CNP);
-    if (bk.D3_RESEDINTA_AFARA != 0) {
+    // a D3 left unanswered (-1) ticks neither the abroad nor the citizenship boxes
+    const int afara = RaspunsNuDa(bk.D3_RESEDINTA_AFARA);
+    const int statut = RaspunsNuDa(bk.D3_STATUT_AFARA__ALTA_TARA);
+    if (afara == 1) {
         t.Set(QStringLiteral("D1CetatenieRomana"), 2);
-        t.Set(QStringLiteral("D1TaraUE"), bk.D3_STATUT_AFARA__ALTA_TARA != 0 ? 2 : 1);
+        t.Set(QStringLiteral("D1TaraUE"), statut == 1 ? 2 : statut == 0 ? 1 : 0);
         t.Set(QStringLiteral("D1AltaTara"), bk.D3_TARA);
     } else {
-        t.Set(QStringLiteral("D1CetatenieRomana"), 1);
-        t.Set(QStringLiteral("D1TaraUE"), 2);
+        t.Set(QStringLiteral("D1CetatenieRomana"), afara == 0 ? 1 : 0);
+        t.Set(QStringLiteral("D1TaraUE"), afara == 0 ? 2 : 0);
         t.Set(QStringLiteral("AltaTara"), QString());
         t.Set(QStringLiteral("AltaLocalitate"), QString());
     }
@@ -167,7 +170,7 @@ void partener(report::DataTable &t, report::Report &r, const TBKAnchetaSociala_B
     t.Set(QStringLiteral("D2Telefon"), bk.D2_TELEFON);
     for (const char *c : {"D2Sector", "D2Mobil", "D2Fax", "D2Mail"})
         t.Set(QString::fromLatin1(c), QString());
-    t.Set(QStringLiteral("D3ResedintaAfara"), bk.D3_RESEDINTA_AFARA);
+    t.Set(QStringLiteral("D3ResedintaAfara"), afara);
     t.Set(QStringLiteral("D3AltaLocalitate"), bk.D3_ALTA_LOCALITATE);
     t.Set(QStringLiteral("D3AltaTara"), bk.D3_TARA);
     t.Set(QStringLiteral("D4StareScolara"), bk.D4_SITUATIA_SCOLARA);
@@ -175,6 +178,7 @@ void partener(report::DataTable &t, report::Report &r, const TBKAnchetaSociala_B
     t.Set(QStringLiteral("D6SituatiaProfesionala"), bk.D6_SITUATIA_PROFESIONALA);
     t.Set(QStringLiteral("D6SituatiaProfesionalaAltele"), bk.D6_DETALII);
     t.Set(QStringLiteral("D7LucreazaAfara"), p.forma == Forma::Curenta ? 0 : p.D7LucreazaAfara);
+    t.Set(QStringLiteral("DGradDizabilitate"), DaSauNu(bk.D1_GRAD_DIZABILITATE));
 }
 
 void casuteIncalzire(report::Report &r, int regim, const QString &furnizor, const QString &cod, const Suplimente *s)

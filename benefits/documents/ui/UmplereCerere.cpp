@@ -73,8 +73,13 @@ void golesteFurnizori(report::Report &r)
 
 void persoanaAntet(report::DataTable &t, const TBKCerere_BK &bk)
 {
-    const bool afara = bk.ADRESA_AFARA != u"N";
-    t.Set(QStringLiteral("Tara_UE"), afara && bk.TARA_UE == 0 ? QStringLiteral("DA") : QStringLiteral("NU"));
+    // abroad only for a "Da"; an unanswered EU status prints neither answer
+    const bool afara = bk.ADRESA_AFARA == u"D";
+    const int ue = RaspunsNuDa(bk.TARA_UE);
+    t.Set(QStringLiteral("Tara_UE"), !afara ? QStringLiteral("NU")
+                                     : ue == 0 ? QStringLiteral("DA")
+                                     : ue == 1 ? QStringLiteral("NU")
+                                               : QString());
     t.Set(QStringLiteral("AltaTara"), afara ? bk.ALTA_TARA : QString());
     t.Set(QStringLiteral("AltaLocalitate"), afara ? bk.ALTA_LOCALITATE : QString());
     const bool romana = bk.A_CETATENIE_ROMANA == u"D";
@@ -99,8 +104,7 @@ void persoanaAntet(report::DataTable &t, const TBKCerere_BK &bk)
     t.Set(QStringLiteral("b_ajutor_social"), bk.B_AJUTOR_SOCIAL == u"D" ? 1 : 0);
     t.Set(QStringLiteral("b_asf"), bk.B_ASF == u"D" ? 1 : 0);
     t.Set(QStringLiteral("b_ajutor_incalzire"), bk.B_AJUTOR_INCALZIRE == u"D" ? 1 : 0);
-    t.Set(QStringLiteral("GradDizabilitate"), bk.GRAD_DIZABILITATE);
-    t.Set(QStringLiteral("D8GradDizabilitate"), bk.D1_GRAD_DIZABILITATE);
+    t.Set(QStringLiteral("GradDizabilitate"), DaSauNu(bk.GRAD_DIZABILITATE));
     t.Set(QStringLiteral("A6StareCivila"), bk.STARE_CIVILA);
 }
 
@@ -118,6 +122,7 @@ void partener(report::DataTable &t, report::Report &r, const TBKCerere_BK &bk)
     t.Set(QStringLiteral("D1LaDataBuletin"), QString());
     for (const char *c : {"D2Sector", "D2Mobil", "D2Fax", "D2Mail"})
         t.Set(QString::fromLatin1(c), QString());
+    t.Set(QStringLiteral("D8GradDizabilitate"), are ? DaSauNu(bk.D1_GRAD_DIZABILITATE) : QString());
     if (!are) {
         t.Set(QStringLiteral("D1CetatenieRomana"), 0);
         t.Set(QStringLiteral("D1TaraUE"), 0);
@@ -129,15 +134,12 @@ void partener(report::DataTable &t, report::Report &r, const TBKCerere_BK &bk)
             t.Set(QString::fromLatin1(c), QString());
         return;
     }
-    if (bk.D3_RESEDINTA_AFARA != 0) {
-        t.Set(QStringLiteral("D1CetatenieRomana"), 2);
-        t.Set(QStringLiteral("D1TaraUE"), bk.D3_STATUT_AFARA__ALTA_TARA != 0 ? 2 : 1);
-        t.Set(QStringLiteral("D1AltaTara"), bk.D3_TARA);
-    } else {
-        t.Set(QStringLiteral("D1CetatenieRomana"), 1);
-        t.Set(QStringLiteral("D1TaraUE"), 2);
-        t.Set(QStringLiteral("D1AltaTara"), QString());
-    }
+    // a D3 left unanswered (-1) ticks neither the abroad nor the citizenship boxes
+    const int afara = RaspunsNuDa(bk.D3_RESEDINTA_AFARA);
+    const int statut = RaspunsNuDa(bk.D3_STATUT_AFARA__ALTA_TARA);
+    t.Set(QStringLiteral("D1CetatenieRomana"), afara == 1 ? 2 : afara == 0 ? 1 : 0);
+    t.Set(QStringLiteral("D1TaraUE"), afara == 1 ? (statut == 1 ? 2 : statut == 0 ? 1 : 0) : afara == 0 ? 2 : 0);
+    t.Set(QStringLiteral("D1AltaTara"), afara == 1 ? bk.D3_TARA : QString());
     t.Set(QStringLiteral("D2Strada"), bk.D2_STRADA);
     t.Set(QStringLiteral("D2Nr"), bk.D2_NR);
     t.Set(QStringLiteral("D2Bl"), bk.D2_BLOC);
@@ -146,7 +148,7 @@ void partener(report::DataTable &t, report::Report &r, const TBKCerere_BK &bk)
     t.Set(QStringLiteral("D2Localitate"), bk.D2_LOCALITATE);
     t.Set(QStringLiteral("D2Judet"), bk.D2_JUDET);
     t.Set(QStringLiteral("D2Telefon"), bk.D2_TELEFON);
-    t.Set(QStringLiteral("D3ResedintaAfara"), bk.D3_RESEDINTA_AFARA);
+    t.Set(QStringLiteral("D3ResedintaAfara"), afara);
     t.Set(QStringLiteral("D3AltaLocalitate"), bk.D3_ALTA_LOCALITATE);
     t.Set(QStringLiteral("D3AltaTara"), bk.D3_TARA);
     t.Set(QStringLiteral("D4StareScolara"), bk.D4_SITUATIA_SCOLARA);
@@ -219,18 +221,19 @@ bool FaraPartener(const QString &D_TITULARUL_ESTE_SINGUR)
 }
 
 void Antet(TabeleCerere &tab, report::Report &r, const TBKCerere_BK &bk, const QString &TipDosar,
-           const std::vector<int> &AreDosare)
+           const std::vector<DosarPersoana> &Dosare)
 {
     report::DataTable &t = tab.ClientDataSet1;
     t.Clear();
     t.Append();
     bool vmg = false, asf = false, incalzire = false, energie = false;
-    for (int tip : AreDosare)
-        switch (tip) {
-        case 1: vmg = true; break;
-        case 4: asf = true; break;
-        case 6: incalzire = true; break;
-        case 100: energie = true; break;
+    // the boxes say what is in payment: the case file just applied for is not, yet
+    for (const DosarPersoana &d : Dosare)
+        switch (d.TipDosar) {
+        case 1: vmg = vmg || d.InPlata; break;
+        case 4: asf = asf || d.InPlata; break;
+        case 6: incalzire = incalzire || d.InPlata; break;
+        case 100: energie = energie || d.InPlata; break;
         case 2:
         case 3:
         case 5:
@@ -241,7 +244,7 @@ void Antet(TabeleCerere &tab, report::Report &r, const TBKCerere_BK &bk, const Q
         default:
             throw EroareAplicatie(QStringLiteral("8 ar fi pentru indemnizatie persoane cu handicap.\r\nAici nu stiu "
                                                  "gestiona DOSARE.TIP_DOSAR = ")
-                                  + QString::number(tip));
+                                  + QString::number(d.TipDosar));
         }
     t.Set(QStringLiteral("AreVMG"), vmg);
     t.Set(QStringLiteral("AreASF"), asf);
@@ -389,7 +392,7 @@ void Folosinta(report::DataTable &t, const TBKCerere_BK &bk)
     t.Clear();
     t.Append();
     for (int i = 0; i < 29; ++i)
-        t.Set(QStringLiteral("G%1").arg(i + 1), QString::number(intreg(bk, QString::fromLatin1(g[i]))));
+        t.Set(QStringLiteral("G%1").arg(i + 1), NumarSauGol(intreg(bk, QString::fromLatin1(g[i]))));
 }
 
 void Venituri(report::DataTable &t, const TBKCerere_BK &bk, bool TotaluriVMG2016, bool FaraAlocatii)

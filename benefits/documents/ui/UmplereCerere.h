@@ -22,10 +22,17 @@ namespace umplerecerere {
 
 using UAsistentaInput::TBKCerere_BK;
 
-// The header row (appended here) and the applicant and partner boxes. AreDosare: the TIP_DOSAR of
-// the person's case files, for the Are flags; TipDosar: the window's kind, named by the error.
+// One of the person's case files, as the benefits-in-payment boxes read it.
+struct DosarPersoana
+{
+    int TipDosar;
+    bool InPlata;
+};
+
+// The header row (appended here) and the applicant and partner boxes. Dosare: the person's case
+// files, for the Are flags; TipDosar: the window's kind, named by the error.
 void Antet(TabeleCerere &t, report::Report &r, const TBKCerere_BK &bk, const QString &TipDosar,
-           const std::vector<int> &AreDosare);
+           const std::vector<DosarPersoana> &Dosare);
 void Copii(report::DataTable &t, const TBKCerere_BK &bk);
 // The code groups of a child row (kinship, school, disability, other assistance).
 void BifeazaCopil(report::DataTable &t, int GradRudenie, int TipScoala, const QString &GradDizabilitate, int AltaAsistenta);

@@ -656,7 +656,12 @@ void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
     RandBaza &r = RandModel(*Persoana_InFisaPersonala, c.Sursa);
     switch (c.Tip) {
     case Fel::Text: seteazaText(QLatin1String(c.Control), Text(r, c.Coloana)); break;
-    case Fel::IntregText: seteazaText(QLatin1String(c.Control), QString::number(Intreg(r, c.Coloana))); break;
+    case Fel::IntregText: {
+        // -1 (and the 0 older databases hold) is no code: the edit stays empty
+        const int v = Intreg(r, c.Coloana);
+        seteazaText(QLatin1String(c.Control), v > 0 ? QString::number(v) : QString());
+        break;
+    }
     case Fel::TextElement: {
         const QString v = Text(r, c.Coloana);
         int i;
@@ -686,17 +691,20 @@ void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
     case Fel::Id:
     case Fel::Adresa: break;
     }
-    if (const RandDetaliu *d = CautaRandDetaliu(QLatin1String(c.Control))) {
-        const int i = static_cast<QComboBox *>(w)->currentIndex();
-        aranjeazaDetaliu(*d, i);
-        for (const QString &detaliu : d->Controale) {
-            const Camp *dc = CautaCamp(detaliu);
-            if (dc->Tip == Fel::Text)
-                seteazaText(detaliu, d->Arata(i) ? Text(RandModel(*Persoana_InFisaPersonala, dc->Sursa), dc->Coloana)
-                                                 : QString());
-            else
-                incarcaCamp(*dc);
-        }
+    if (const RandDetaliu *d = CautaRandDetaliu(QLatin1String(c.Control)))
+        incarcaDetaliu(*d, static_cast<QComboBox *>(w)->currentIndex());
+}
+
+void TFrameDate_DatePersonale::incarcaDetaliu(const RandDetaliu &d, int index)
+{
+    aranjeazaDetaliu(d, index);
+    for (const QString &detaliu : d.Controale) {
+        const Camp *dc = CautaCamp(detaliu);
+        if (dc->Tip == Fel::Text)
+            seteazaText(detaliu, d.Arata(index) ? Text(RandModel(*Persoana_InFisaPersonala, dc->Sursa), dc->Coloana)
+                                                : QString());
+        else
+            incarcaCamp(*dc);
     }
 }
 
@@ -719,15 +727,29 @@ void TFrameDate_DatePersonale::golesteSectiuneaD()
                     Persoana_InFisaPersonala && act
                         ? IndexTipActIdentitate(Text(RandModel(*Persoana_InFisaPersonala, act->Sursa), act->Coloana))
                         : 0);
-    for (const char *s : {"D3ResedintaAfara", "D4SituatiaScolara", "D5BeneficiazaDeAltaAsistenta",
-                          "D6SituatiaProfesionala", "D7LucreazaInAfaraTarii"}) {
-        alegeFaraSemnal(Combo(QLatin1String(s)), 0);
-        aranjeazaDetaliu(*CautaRandDetaliu(QLatin1String(s)), 0);
-    }
     Grup(QStringLiteral("RzGroupBoxD1"))->setFixedHeight(81);
     Grup(QStringLiteral("RzGroupBoxD2"))->setFixedHeight(125);
     for (const char *g : {"RzGroupBoxD3", "RzGroupBoxD4", "RzGroupBoxD5", "RzGroupBoxD6", "RzGroupBoxD7", "RzGroupBoxD8"})
         Grup(QLatin1String(g))->setFixedHeight(43);
+    // The selectors keep showing the answers the model keeps, so that a partner added later prints
+    // what the screen shows: "Nu" of D3 is an answer, so an unanswered D3 shows nothing; D4 to D7
+    // show their prompt for no answer, D8 its "Nu" as the load does.
+    for (const char *s : {"D3ResedintaAfara", "D4SituatiaScolara", "D5BeneficiazaDeAltaAsistenta",
+                          "D6SituatiaProfesionala", "D7LucreazaInAfaraTarii"}) {
+        const QString nume = QLatin1String(s);
+        QComboBox *b = Combo(nume);
+        const Camp &c = *CautaCamp(nume);
+        const int v = Persoana_InFisaPersonala ? Intreg(RandModel(*Persoana_InFisaPersonala, c.Sursa), c.Coloana) : -1;
+        const int index = nume == QLatin1String("D3ResedintaAfara") ? (v == 0 || v == 1 ? v : -1)
+                                                                    : (v > 0 && v < b->count() ? v : 0);
+        alegeFaraSemnal(b, index);
+        if (Persoana_InFisaPersonala)
+            incarcaDetaliu(*CautaRandDetaliu(nume), index);
+        else
+            aranjeazaDetaliu(*CautaRandDetaliu(nume), index);
+    }
+    if (Persoana_InFisaPersonala)
+        incarcaCamp(*CautaCamp(QStringLiteral("D8GradDizabilitate")));
 }
 
 void TFrameDate_DatePersonale::DesfasoaraSectiuneaD()

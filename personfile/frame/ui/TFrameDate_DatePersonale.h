@@ -124,6 +124,8 @@ private:
 
     // loading
     void incarcaCamp(const CampuriDatePersonale::Camp &c);
+    // A selector's detail row laid out for `index`, its fields shown from the model.
+    void incarcaDetaliu(const CampuriDatePersonale::RandDetaliu &d, int index);
     void incarcaSectiuneaD();
     void golesteSectiuneaD();
     void alegeFaraSemnal(QComboBox *box, int index);

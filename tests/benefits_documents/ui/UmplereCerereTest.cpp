@@ -57,7 +57,10 @@ TEST_F(UmplereCerere, ChildrenAdultsGoodsAndIncomesTakeTheFormsTexts)
     EXPECT_TRUE(bifat(t.F_Client, "Asigurare_NU"));
     Folosinta(t.F_G_Folosinta, *bk);
     EXPECT_EQ(text(t.F_G_Folosinta, "G19"), QStringLiteral("4"));
-    EXPECT_EQ(text(t.F_G_Folosinta, "G1"), QStringLiteral("0"));
+    bk->G21 = -1;
+    Folosinta(t.F_G_Folosinta, *bk);
+    EXPECT_EQ(text(t.F_G_Folosinta, "G1"), QString()) << "an unticked good prints nothing";
+    EXPECT_EQ(text(t.F_G_Folosinta, "G2"), QString()) << "nor does one never answered";
 
     Venituri(t.H_Venituri, *bk, false);
     EXPECT_EQ(text(t.H_Venituri, "h1_info"), QStringLiteral("Din: 05 martie 2024"));
@@ -87,7 +90,7 @@ TEST_F(UmplereCerere, TheHeaderReadsTheApplicantThePartnerAndTheCaseFiles)
     } cazuri[] = {{"1", false}, {"3", false}, {"2", true}, {"4", true}, {"", true}};
     for (const Caz &c : cazuri) {
         bk->D_TITULARUL_ESTE_SINGUR = QString::fromLatin1(c.cod);
-        Antet(t, r, *bk, QStringLiteral("416"), {1, 8, 200, 2});
+        Antet(t, r, *bk, QStringLiteral("416"), {{1, true}, {8, false}, {200, false}, {2, false}, {6, false}});
         EXPECT_EQ(casuta(r, "T22_1"), c.partener ? QStringLiteral("A") : QString()) << c.cod;
         EXPECT_EQ(casuta(r, "T28_1"), c.partener ? QStringLiteral("2") : QString()) << c.cod;
         EXPECT_EQ(t.ClientDataSet1.Get(0, QStringLiteral("D3ResedintaAfara")).ToInteger(), c.partener ? 0 : -1);
@@ -103,12 +106,79 @@ TEST_F(UmplereCerere, TheHeaderReadsTheApplicantThePartnerAndTheCaseFiles)
     EXPECT_TRUE(casuta(r, "T3_14").isEmpty());
     EXPECT_EQ(casuta(r, "T8_6"), QStringLiteral("4"));
 
+    Antet(t, r, *bk, QStringLiteral("416"), {{1, false}, {4, false}});
+    EXPECT_FALSE(bifat(t.ClientDataSet1, "AreVMG") || bifat(t.ClientDataSet1, "AreASF"))
+        << "a case file not yet in payment (a first application) ticks no benefit in payment";
+
     bk->TipDosar = QStringLiteral("Altceva");
     try {
         Antet(t, r, *bk, QStringLiteral("277"), {});
         ADD_FAILURE();
     } catch (const EroareAplicatie &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Aici nu inteleg ce tip de dosar este \"277\""));
+    }
+}
+
+TEST_F(UmplereCerere, OnlyARealAnswerTicksThePartnersResidenceAndTheDisabilities)
+{
+    auto bk = copie();
+    bk->D_TITULARUL_ESTE_SINGUR = QStringLiteral("2");
+    bk->D1_NUME = QStringLiteral("Ana");
+    bk->D3_TARA = QStringLiteral("Italia");
+    struct Caz
+    {
+        int afara, statut;
+        int cetatenie, taraUE, resedinta;
+        const char *tara;
+    } cazuri[] = {
+        {-1, -1, 0, 0, -1, ""},       // a new partner, D3 never answered
+        {0, -1, 1, 2, 0, ""},         // "Nu"
+        {1, 0, 2, 1, 1, "Italia"},    // "Da", in the EU
+        {1, 1, 2, 2, 1, "Italia"},    // "Da", outside the EU
+        {1, -1, 2, 0, 1, "Italia"},   // "Da", the status not answered
+        {2, 1, 0, 0, -1, ""},         // a code no item has
+    };
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(testing::Message() << c.afara << '/' << c.statut);
+        bk->D3_RESEDINTA_AFARA = c.afara;
+        bk->D3_STATUT_AFARA__ALTA_TARA = c.statut;
+        Antet(t, r, *bk, QStringLiteral("416"), {});
+        const report::DataTable &a = t.ClientDataSet1;
+        EXPECT_EQ(a.Get(0, QStringLiteral("D1CetatenieRomana")).ToInteger(), c.cetatenie);
+        EXPECT_EQ(a.Get(0, QStringLiteral("D1TaraUE")).ToInteger(), c.taraUE);
+        EXPECT_EQ(a.Get(0, QStringLiteral("D3ResedintaAfara")).ToInteger(), c.resedinta);
+        EXPECT_EQ(text(a, "D1AltaTara"), QLatin1String(c.tara));
+    }
+
+    // the selectors show "NU" for anything but "D", and so does the form; no partner, no answer
+    const struct
+    {
+        const char *titular, *partener, *familie;
+        const char *grad, *gradPartener;
+    } grade[] = {{"", "", "2", "N", "N"}, {"D", "D", "2", "D", "D"}, {"N", "X", "4", "N", "N"}, {"", "D", "1", "N", ""}};
+    for (const auto &g : grade) {
+        bk->GRAD_DIZABILITATE = QLatin1String(g.titular);
+        bk->D1_GRAD_DIZABILITATE = QLatin1String(g.partener);
+        bk->D_TITULARUL_ESTE_SINGUR = QLatin1String(g.familie);
+        Antet(t, r, *bk, QStringLiteral("416"), {});
+        EXPECT_EQ(text(t.ClientDataSet1, "GradDizabilitate"), QLatin1String(g.grad)) << g.titular;
+        EXPECT_EQ(text(t.ClientDataSet1, "D8GradDizabilitate"), QLatin1String(g.gradPartener)) << g.partener;
+    }
+
+    // the applicant's own residence: abroad only for "D"
+    const struct
+    {
+        const char *afara;
+        int ue;
+        const char *taraUE;
+    } titular[] = {{"", -1, "NU"}, {"N", 0, "NU"}, {"D", 0, "DA"}, {"D", 1, "NU"}, {"D", -1, ""}};
+    for (const auto &x : titular) {
+        bk->ADRESA_AFARA = QLatin1String(x.afara);
+        bk->TARA_UE = x.ue;
+        bk->ALTA_TARA = QStringLiteral("Spania");
+        Antet(t, r, *bk, QStringLiteral("416"), {});
+        EXPECT_EQ(text(t.ClientDataSet1, "Tara_UE"), QLatin1String(x.taraUE)) << x.afara << x.ue;
+        EXPECT_EQ(text(t.ClientDataSet1, "AltaTara"), QLatin1String(x.afara) == u"D" ? QStringLiteral("Spania") : QString());
     }
 }
 
