@@ -62,6 +62,8 @@ struct TDISPOZITIA_PRIMARULUI : RandTabela<TDISPOZITIA_PRIMARULUI>
     Currency CUANTUM_AJUTOR;
     QString SEMNATURA2_NUME;
     QString SEMNATURA2_FUNCTIE;
+    // the reason the decision printed; empty (NULL) for the kinds without one and for decisions older than it
+    QString MOTIV;
     QString UTILIZATOR;
     QString CALCULATOR;
     static const DescriereTabela<TDISPOZITIA_PRIMARULUI> &Descriere();

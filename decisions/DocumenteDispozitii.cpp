@@ -240,7 +240,8 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     D.NrDispozitieInregistrataACUM = r->NR_INREGISTRARE;
     D.DataIntocmiriiAcum = r->DATA_INTOCMIRII;
     D.DataStartAplicareAcum = r->DATA_START_ACORDARE;
-    // the amount before it: the case file's decision issued just before this one
+    D.MotivSuspendare_Incetare = r->MOTIV;
+    // the amount and the hours before it: the case file's decision issued just before this one, and its sheet
     const TDISPOZITIA_PRIMARULUI *anterioara = nullptr;
     const auto dispozitii = ld.ListaDISPOZITIA_PRIMARULUI.Lista();
     dispozitii.PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &a) {
@@ -248,8 +249,12 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
             (!anterioara || Ordine(*anterioara) < Ordine(a)))
             anterioara = &a;
     });
-    if (anterioara)
+    if (anterioara) {
         D.CuantumAjutor_Anterior = anterioara->CUANTUM_AJUTOR;
+        TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisaAnterioara;
+        if (ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(anterioara->ID_FISA_CALCUL, fisaAnterioara))
+            D.NrOre_Anterior = UProceduriCalcul::SumaCumSePastreaza(fisaAnterioara->NR_ORE_MUNCA_CALCULAT);
+    }
     TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
     const bool cuFisa = ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(r->ID_FISA_CALCUL, fisa);
     if (cuFisa)

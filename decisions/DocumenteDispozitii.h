@@ -55,8 +55,9 @@ TLocatieCompleta &LocatieDispozitiiPDF();
 // PDF that holds them (none named when `CalePdf` is empty).
 QString RezumatDispozitii(const TListaDosare &Lista, const QString &CalePdf);
 
-// A saved decision composed again as it was issued: its kind, number, date, amount and signatories;
-// the holder and the family as they stand today.
+// A saved decision composed again as it was issued: its kind, number, date, amount, the change of
+// amount and hours from the decision before it, its stored reason (none for decisions saved without
+// one) and signatories; the holder and the family as they stand today.
 struct TDuplicatDispozitie
 {
     TAntetDispozitii Antet;

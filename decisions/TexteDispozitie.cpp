@@ -259,6 +259,23 @@ QString MotivModificare(const TDosar &D)
     return r.join(QStringLiteral(", "));
 }
 
+QString MotivDispozitie(TFelDispozitie Fel, const TDosar &D)
+{
+    switch (Fel) {
+    case fdAcordare:
+    case fdRepunere: return QString();
+    case fdModificare:
+    case fdRepunereSiModificare:
+        // a reprinted modification may come without the reason its classification gives: the change itself
+        return D.MotivSuspendare_Incetare.isEmpty() ? MotivModificare(D) : D.MotivSuspendare_Incetare;
+    case fdSuspendare:
+    case fdIncetare:
+    case fdNeacordare:
+    case fdRespingere: break;
+    }
+    return D.MotivSuspendare_Incetare;
+}
+
 QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G, bool Web)
 {
     const QString sintagma = StabilesteTemeiulLegal(D.TipDosar_INT).Sintagma;
@@ -376,11 +393,8 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
     const auto cuMotiv = [](const QString &m) {
         return m.isEmpty() ? QStringLiteral(";") : QStringLiteral(" - ") + m + QStringLiteral(";");
     };
-    const QString motiv = cuMotiv(D.MotivSuspendare_Incetare);
-    // a reprinted modification may come without the reason its classification gives: the change itself
-    const QString motivModificare =
-        QStringLiteral("<b>Art. 2.</b> Motivul modificarii ") + sintagma +
-        cuMotiv(D.MotivSuspendare_Incetare.isEmpty() ? MotivModificare(D) : D.MotivSuspendare_Incetare);
+    const QString motiv = cuMotiv(MotivDispozitie(Fel, D));
+    const QString motivModificare = QStringLiteral("<b>Art. 2.</b> Motivul modificarii ") + sintagma + motiv;
 
     switch (Fel) {
     case fdSuspendare:

@@ -54,6 +54,11 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
 // 320,00 lei" and/or the community-work hours from one count to the other; empty when nothing changed.
 QString MotivModificare(const TDosar &D);
 
+// The reason the decision of kind `Fel` prints in its Art. 2, as it is saved with the decision: the case
+// file's reason, for a modification the change itself when it has none; empty for a grant and a plain
+// reinstatement, which print none.
+QString MotivDispozitie(TFelDispozitie Fel, const TDosar &D);
+
 // One line of the considerations catalogue (1 to 41) without its leading blanks; 1 and 2 are
 // composed from the case file, 13 is the common values' local-council line as it is inserted.
 QString LinieConsiderente(int nr, const TDosar &D, const TDateGeneraleDispozitii &G);

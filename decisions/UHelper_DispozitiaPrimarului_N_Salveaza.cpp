@@ -4,6 +4,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/TCache.h"
+#include "decisions/TexteDispozitie.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -126,6 +127,8 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
                 rand.CUANTUM_AJUTOR = d->CuantumAjutor_CalculatCurent;
                 rand.SEMNATURA2_NUME = semnatura2;
                 rand.SEMNATURA2_FUNCTIE = functie2;
+                // what its Art. 2 printed, for the duplicate
+                rand.MOTIV = MotivDispozitie(f.Fel, *d);
                 dispozitii.FaInsertMasiv(rand, Q2, Q3);
             }
         }

@@ -144,6 +144,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasul_151(r);
         AdaugaPasul_152(r);
         AdaugaPasul_153(r);
+        AdaugaPasul_154(r);
         return r;
     }();
     return pasi;

@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 153;
+inline constexpr int VersiuneCurenta = 154;
 
 // A statement of a step failed: the message is the one the clerk reads; the engine's
 // codes stay for the step runner.
@@ -102,6 +102,7 @@ void AdaugaPasul_150(RegistruPasi &r);
 void AdaugaPasul_151(RegistruPasi &r);
 void AdaugaPasul_152(RegistruPasi &r);
 void AdaugaPasul_153(RegistruPasi &r);
+void AdaugaPasul_154(RegistruPasi &r);
 
 // Every step built so far.
 const RegistruPasi &PasiiStructurii();

@@ -97,7 +97,7 @@ bool dejaTemporara(db::Query &q)
 // stops failing over a row another workstation removes at the same moment.
 void AdaugaPasul_153(RegistruPasi &r)
 {
-    r.Adauga({152, Grupare::PasIntreg, 153, 0, [](ContextPas &c) {
+    r.Adauga({152, Grupare::PasIntreg, 153, 153, [](ContextPas &c) {
         if (!dejaTemporara(c.Q)) {
             const std::vector<TriggerSalvat> triggeri = triggeriiMarcajelor(c.Q);
             for (const TriggerSalvat &t : triggeri)
