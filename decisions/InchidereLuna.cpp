@@ -269,11 +269,12 @@ std::vector<TCopiePusaDeoparte> CopiiPuseDeoparte(const QString &folder)
         const QDir dir = f.dir();
         if (!dir.exists())
             continue;
-        for (const QString &nume : dir.entryList({f.fileName() + QStringLiteral(".inainte*")}, QDir::Files | QDir::Hidden)) {
-            const QRegularExpressionMatch m = re.match(nume.mid(f.fileName().size()));
+        const QStringList nume = dir.entryList({f.fileName() + QStringLiteral(".inainte*")}, QDir::Files | QDir::Hidden);
+        for (const QString &n : nume) {
+            const QRegularExpressionMatch m = re.match(n.mid(f.fileName().size()));
             if (!m.hasMatch())
                 continue;
-            r.push_back({dir.filePath(nume), original, m.captured(1).toInt(), m.captured(2).toInt()});
+            r.push_back({dir.filePath(n), original, m.captured(1).toInt(), m.captured(2).toInt()});
         }
     }
     std::sort(r.begin(), r.end(), [](const TCopiePusaDeoparte &a, const TCopiePusaDeoparte &b) {

@@ -186,7 +186,8 @@ QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, con
     const QString inlocuieste = copii.isEmpty()
                                     ? QStringLiteral("le inlocuieste cu anexele ei")
                                     : QStringLiteral("le inlocuieste cu anexele ei si sterge copiile");
-    return QStringLiteral("Dosarul pentru documente contine deja %1:\r\n%2\r\n").arg(anexe, QDir::toNativeSeparators(Cale(folder, QStringLiteral("/Documente AJEPIS")))) +
+    const QString dosar = QDir::toNativeSeparators(Cale(folder, QStringLiteral("/Documente AJEPIS")));
+    return QStringLiteral("Dosarul pentru documente contine deja %1:\r\n%2\r\n").arg(anexe, dosar) +
            (copii.isEmpty() ? QString()
                             : QStringLiteral("si copiile puse deoparte de o inchidere de luna neterminata:\r\n") +
                                   copii.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) +
@@ -453,10 +454,11 @@ TRezultatInchidere TRulareInchidere::DupaCommitNesigur(TFisiereScrise &fisiere, 
     const int cod = codluna::Cod(AnInchis, Luna);
     const QString luna = NumeLunaSiAn(cod);
     // one transaction wrote all of it: the newest month recorded, else the decisions, tell whether it was
-    // kept; a run that recorded neither leaves the database as it was, the month closed already
+    // kept; a run that wrote neither left the month as it was, closed already, once the server says so
     db::Database &bd = *GlobalTR->Db();
     const TCitireInapoi r = !m_luniInregistrate.empty() ? LunaInBaza(bd, m_luniInregistrate.back())
-                                                        : DispozitiiInBaza(bd, m_dispozitii);
+                            : !m_dispozitii.empty()     ? DispozitiiInBaza(bd, m_dispozitii)
+                                                        : LunaInBaza(bd, cod);
     const QString pierduta = QStringLiteral("Legatura cu serverul bazei de date s-a pierdut chiar in timpul salvarii "
                                             "inchiderii lunii %1")
                                  .arg(luna);

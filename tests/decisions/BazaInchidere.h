@@ -52,7 +52,8 @@ protected:
         };
         r.GenereazaAnexa = [luna](int, const QString &cale) {
             QFile f(cale);
-            return f.open(QIODevice::WriteOnly) && f.write(QByteArray("Anexa lunii ") + QByteArray::number(luna)) > 0;
+            return f.open(QIODevice::WriteOnly) &&
+                   f.write(QByteArray("Anexa lunii ") + QByteArray::number(luna)) > 0;
         };
     }
 

@@ -148,6 +148,25 @@ TEST_F(InchidereNeterminata, AClosingStoppedAfterItsCommitHasItsCopiesNamed)
     EXPECT_EQ(citeste(anexa("Borderouri VMG/Anexa5.PDF")), "Anexa lunii 4");
 }
 
+// A copy whose name does not say its month (an older program's) is never put back blindly: it is named.
+TEST_F(InchidereNeterminata, ACopyWithoutItsMonthIsNamed)
+{
+    const QString vechi = anexa("Borderouri VMG/Anexa5.PDF.inainte0");
+    scrieFisier(vechi, "copie veche");
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
+    EXPECT_EQ(ruleaza(3), TRezultatInchidere::Oprita);
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+    const QString intrebare = mesaje.Inregistrator.Afisate().first().Text;
+    EXPECT_TRUE(intrebare.startsWith("Dosarul pentru documente contine deja anexele lunii Februarie 2024:"))
+        << intrebare.toStdString();
+    EXPECT_TRUE(intrebare.contains(QDir::toNativeSeparators(vechi))) << intrebare.toStdString();
+    EXPECT_EQ(citeste(vechi), "copie veche");
+
+    mesaje.Inregistrator.Goleste();
+    EXPECT_EQ(ruleaza(3), TRezultatInchidere::Reusita);
+    EXPECT_TRUE(fisiereCu(".inainte").isEmpty());
+}
+
 // A rolled-back run takes its copies back, the empty one that stood for a missing log too.
 TEST_F(InchidereNeterminata, ARollbackLeavesNoCopyBehind)
 {
