@@ -305,6 +305,9 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
                 const QString mesaj = MesajSalvareNesiguraDispozitii(r, dispozitii, cale);
                 if (r == TCitireInapoi::Nesalvata)
                     QFile::remove(cale);
+                // saved perhaps: a second press would save the same decisions again
+                if (r == TCitireInapoi::Necunoscuta)
+                    RzBitBtn1->setEnabled(false);
                 if (r != TCitireInapoi::Salvata)
                     throw EroareAplicatie(mesaj);
                 m_salvareRegasita = mesaj;

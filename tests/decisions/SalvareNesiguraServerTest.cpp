@@ -254,6 +254,7 @@ TEST_F(DocumentePrinServer, TheCombinedPdfStaysWhileTheServerCannotBeAsked)
     SARI_FARA_SERVER();
     auto f = salveaza(taieLegatura(false));
     EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(f->RzBitBtn1->isEnabled()) << "no second save of what may be saved";
     EXPECT_TRUE(QFile::exists(comasat()));
     const QStringList m = mesaje.Inregistrator.Texte();
     ASSERT_EQ(m.size(), 1) << m.join('\n').toStdString();
