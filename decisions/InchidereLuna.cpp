@@ -171,31 +171,53 @@ void TFisiereScrise::Fotografiaza(const QString &folder)
     }
 }
 
-void TFisiereScrise::Pregateste(const QString &cale)
+QString NumeCopie(const QString &cale, int cod)
 {
-    if (!QFileInfo::exists(cale))
+    const QString baza = cale + QStringLiteral(".inainte-%1").arg(cod);
+    QString copie = baza;
+    for (int i = 1; QFileInfo::exists(copie); ++i)
+        copie = baza + QStringLiteral("-%1").arg(i);
+    return copie;
+}
+
+void TFisiereScrise::Pregateste(const QString &cale, bool siFaraFisier)
+{
+    const bool exista = QFileInfo::exists(cale);
+    if (!exista && !siFaraFisier)
         return;
-    QString deoparte;
-    for (int i = 0; deoparte.isEmpty() || QFileInfo::exists(deoparte); ++i)
-        deoparte = cale + QStringLiteral(".inainte%1").arg(i);
-    if (QFile::rename(cale, deoparte))
-        m_puseDeoparte.emplace_back(cale, deoparte);
+    const QString copie = NumeCopie(cale, m_cod);
+    if (exista) {
+        if (QFile::rename(cale, copie))
+            m_puseDeoparte.push_back({cale, copie, false});
+        return;
+    }
+    QFile gol(copie);
+    if (gol.open(QIODevice::WriteOnly))
+        m_puseDeoparte.push_back({cale, copie, true});
 }
 
 void TFisiereScrise::Confirma()
 {
-    for (const auto &[cale, deoparte] : m_puseDeoparte)
-        QFile::remove(deoparte);
+    for (const PusDeoparte &p : m_puseDeoparte)
+        QFile::remove(p.Copie);
     m_puseDeoparte.clear();
+    for (const QString &c : m_deSters)
+        QFile::remove(c);
+    m_deSters.clear();
 }
 
 void TFisiereScrise::Anuleaza()
 {
-    for (const auto &[cale, deoparte] : m_puseDeoparte) {
-        QFile::remove(cale);
-        QFile::rename(deoparte, cale);
+    // last set aside first, as the set-aside went
+    for (auto p = m_puseDeoparte.rbegin(); p != m_puseDeoparte.rend(); ++p) {
+        QFile::remove(p->Cale);
+        if (p->FaraFisier)
+            QFile::remove(p->Copie);
+        else
+            QFile::rename(p->Copie, p->Cale);
     }
     m_puseDeoparte.clear();
+    m_deSters.clear();
     for (const QString &f : m_adaugate)
         QFile::remove(f);
     QStringList folderNoi;
@@ -222,6 +244,71 @@ void TFisiereScrise::Anuleaza()
     std::sort(folderNoi.begin(), folderNoi.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &d : folderNoi)
         QDir().rmdir(d);
+}
+
+namespace {
+
+// The annexes' and the log's paths in the folder: the names a closing sets aside.
+QStringList CaiFixe(const QString &folder)
+{
+    QStringList r;
+    for (const TAnexaInchidere &a : Anexe())
+        r << Cale(folder, QLatin1String(a.Subfolder) + QLatin1Char('/') + QLatin1String(a.Fisier));
+    r << CaleJurnal(folder);
+    return r;
+}
+
+} // namespace
+
+std::vector<TCopiePusaDeoparte> CopiiPuseDeoparte(const QString &folder)
+{
+    static const QRegularExpression re(QStringLiteral("^\\.inainte(?:-(\\d{6})(?:-(\\d+))?|\\d+)$"));
+    std::vector<TCopiePusaDeoparte> r;
+    for (const QString &original : CaiFixe(folder)) {
+        const QFileInfo f(original);
+        const QDir dir = f.dir();
+        if (!dir.exists())
+            continue;
+        const QStringList nume = dir.entryList({f.fileName() + QStringLiteral(".inainte*")}, QDir::Files | QDir::Hidden);
+        for (const QString &n : nume) {
+            const QRegularExpressionMatch m = re.match(n.mid(f.fileName().size()));
+            if (!m.hasMatch())
+                continue;
+            r.push_back({dir.filePath(n), original, m.captured(1).toInt(), m.captured(2).toInt()});
+        }
+    }
+    std::sort(r.begin(), r.end(), [](const TCopiePusaDeoparte &a, const TCopiePusaDeoparte &b) {
+        return a.Luna != b.Luna ? a.Luna > b.Luna : a.Ordin > b.Ordin;
+    });
+    return r;
+}
+
+void PuneInapoi(const QString &folder, int cod, const std::vector<TCopiePusaDeoparte> &copii)
+{
+    QSet<QString> puse;
+    bool complet = false;
+    for (const TCopiePusaDeoparte &c : copii) {
+        if (c.Luna != cod || !QFileInfo::exists(c.Copie))
+            continue;
+        puse.insert(c.Original);
+        complet = complet || c.Original == CaleJurnal(folder);
+    }
+    if (puse.isEmpty())
+        return;
+    // the log is set aside last: with its copy there, every file under those names now is the run's
+    if (complet)
+        for (const QString &cale : CaiFixe(folder))
+            if (!puse.contains(cale))
+                QFile::remove(cale);
+    for (const TCopiePusaDeoparte &c : copii) {
+        if (c.Luna != cod || !QFileInfo::exists(c.Copie))
+            continue;
+        QFile::remove(c.Original);
+        if (QFileInfo(c.Copie).size() == 0 && c.Original == CaleJurnal(folder))
+            QFile::remove(c.Copie);   // there was no log
+        else
+            QFile::rename(c.Copie, c.Original);
+    }
 }
 
 } // namespace UInchidereLuna

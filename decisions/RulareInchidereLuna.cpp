@@ -14,7 +14,9 @@
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/UFRM_ExportTotal.h"
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/DbfWriter.h"
@@ -23,7 +25,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 using namespace UStructuriDate;
 using namespace UHelper_DispozitiaPrimarului_N;
@@ -173,15 +177,33 @@ QString IntrebareLunaInchisa(int cod)
         .arg(luna);
 }
 
-QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa)
+QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa,
+                               const QStringList &copii)
 {
     const QString anexe = codAnexe > 0 ? QStringLiteral("anexele lunii %1").arg(NumeLunaSiAn(codAnexe))
                                        : QStringLiteral("anexele unei alte luni, scrise la %1")
                                              .arg(scriseLa.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
-    return QStringLiteral("Dosarul pentru documente contine deja %1:\r\n%2\r\nInchiderea lunii %3 le inlocuieste "
-                          "cu anexele ei.\r\n\r\nApasati NU si alegeti alt dosar pentru documente, daca anexele "
-                          "de acolo trebuie pastrate.\r\nContinuati?")
-        .arg(anexe, QDir::toNativeSeparators(Cale(folder, QStringLiteral("/Documente AJEPIS"))), NumeLunaSiAn(cod));
+    const QString inlocuieste = copii.isEmpty()
+                                    ? QStringLiteral("le inlocuieste cu anexele ei")
+                                    : QStringLiteral("le inlocuieste cu anexele ei si sterge copiile");
+    const QString dosar = QDir::toNativeSeparators(Cale(folder, QStringLiteral("/Documente AJEPIS")));
+    return QStringLiteral("Dosarul pentru documente contine deja %1:\r\n%2\r\n").arg(anexe, dosar) +
+           (copii.isEmpty() ? QString()
+                            : QStringLiteral("si copiile puse deoparte de o inchidere de luna neterminata:\r\n") +
+                                  copii.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) +
+           QStringLiteral("Inchiderea lunii %1 %2.\r\n\r\nApasati NU si alegeti alt dosar pentru documente, daca "
+                          "anexele de acolo trebuie pastrate.\r\nContinuati?")
+               .arg(NumeLunaSiAn(cod), inlocuieste);
+}
+
+QString IntrebareCopiiPuseDeoparte(int cod, const QStringList &copii)
+{
+    return QStringLiteral("Dosarul pentru documente contine copiile puse deoparte de o inchidere de luna "
+                          "neterminata:\r\n") +
+           copii.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nInchiderea lunii %1 le sterge.\r\n\r\nApasati NU si alegeti alt dosar pentru "
+                          "documente, daca acestea trebuie pastrate.\r\nContinuati?")
+               .arg(NumeLunaSiAn(cod));
 }
 
 void TRulareInchidere::SalveazaJurnalul(const QString &ultimaLinie)
@@ -245,6 +267,8 @@ bool TRulareInchidere::Probleme(const QStringList &linii)
 
 TRezultatInchidere TRulareInchidere::Ruleaza()
 {
+    // a big town's closing may keep the server busy for long: the clerk's bound is not its
+    db::CallBoundScope limita(db::LongJobBoundSeconds);
     const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
     if (Luna < 1 || Luna > 12) {
         ShowMessage(QStringLiteral("Va rugam specificati luna de calcul"));
@@ -294,15 +318,13 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     // a table of that day already in the folder is the agency's: refused before anything is written
     const QString tabela = CaleTabela(Folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
     VerificaTabelaLipseste(tabela);
-    // the annexes have fixed names: another month's, the only copy the clerk may have, go only when told
-    QDateTime scriseLa;
-    if (const int codAnexe = LunaAnexelor(Folder, &scriseLa);
-        codAnexe >= 0 && codAnexe != cod && !confirma(IntrebareAnexeAltaLuna(Folder, cod, codAnexe, scriseLa)))
-        return TRezultatInchidere::Oprita;
-
     Durate = {};
     NrDosareTip200 = 0;
-    TFisiereScrise fisiere;
+    m_luniInregistrate.clear();
+    m_dispozitii.clear();
+    TFisiereScrise fisiere(cod);
+    if (!PregatesteFolderul(fisiere, cod))
+        return TRezultatInchidere::Oprita;
     for (const char *arbore : {"/Documente AJEPIS", "/Dispozitii", "/OnLine"})
         fisiere.Fotografiaza(Cale(Folder, QLatin1String(arbore)));
     TCoadaPublicare coada;
@@ -323,18 +345,69 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     };
 
     GlobalTR->StartTransaction();
-    bool reusit = false;
     try {
-        reusit = RuleazaInTranzactie(fisiere, coada, exportat, dataPreluarii);
+        if (!RuleazaInTranzactie(fisiere, coada, exportat, dataPreluarii)) {
+            anuleaza();
+            return TRezultatInchidere::Anulata;
+        }
+        if (InainteDeCommit)
+            InainteDeCommit();
+        GlobalTR->Commit();
+    } catch (const db::CommitOutcomeUnknownError &) {
+        return DupaCommitNesigur(fisiere, coada, exportat);
     } catch (...) {
         anuleaza();
         throw;
     }
-    if (!reusit) {
-        anuleaza();
-        return TRezultatInchidere::Anulata;
-    }
+    return Incheie(fisiere, coada, exportat,
+                   QStringLiteral("Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet "
+                                  "sectiunea de inchidere de luna"));
+}
 
+bool TRulareInchidere::PregatesteFolderul(TFisiereScrise &fisiere, int cod)
+{
+    const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
+    const auto inchisa = [ultima](int luna) {
+        return TListaLUNI_INCHISE::EsteInchisa(ultima, codluna::An(luna), codluna::Luna(luna));
+    };
+    // a closing stopped before its end whose month did not close wrote nothing that counts: what it set
+    // aside comes back, newest first, so that the folder is as before it
+    std::vector<TCopiePusaDeoparte> copii = CopiiPuseDeoparte(Folder);
+    int puseInapoi = 0;
+    for (const TCopiePusaDeoparte &c : copii)
+        if (c.Luna > 0 && c.Luna != puseInapoi && !inchisa(c.Luna))
+            PuneInapoi(Folder, puseInapoi = c.Luna, copii);
+    copii = CopiiPuseDeoparte(Folder);
+    // what is left was set aside by a closing whose month closed: the annexes in place are that month's
+    QStringList numite;
+    int lunaCopiilor = 0;
+    for (const TCopiePusaDeoparte &c : copii) {
+        lunaCopiilor = std::max(lunaCopiilor, c.Luna);
+        if (QFileInfo(c.Copie).size() > 0)
+            numite << QDir::toNativeSeparators(c.Copie);
+    }
+    const auto confirma = [](const QString &intrebare) {
+        return MessageDlg(intrebare, TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) == ButonMesaj::Da;
+    };
+    // the annexes have fixed names: another month's, the only copy the clerk may have, go only when told
+    QDateTime scriseLa;
+    int codAnexe = LunaAnexelor(Folder, &scriseLa);
+    if (codAnexe >= 0 && lunaCopiilor > 0)
+        codAnexe = lunaCopiilor;
+    if (codAnexe >= 0 && codAnexe != cod) {
+        if (!confirma(IntrebareAnexeAltaLuna(Folder, cod, codAnexe, scriseLa, numite)))
+            return false;
+    } else if (!numite.isEmpty() && !confirma(IntrebareCopiiPuseDeoparte(cod, numite))) {
+        return false;
+    }
+    for (const TCopiePusaDeoparte &c : copii)
+        fisiere.StergeLaConfirmare(c.Copie);
+    return true;
+}
+
+TRezultatInchidere TRulareInchidere::Incheie(TFisiereScrise &fisiere, TCoadaPublicare &coada,
+                                             const TExportPlati &exportat, const QString &mesaj)
+{
     fisiere.Confirma();
     QString nemutata;
     try {
@@ -371,9 +444,72 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     Scrie(QStringLiteral("   -> Documentele generate vor fi gasite in locatia configurata de dumneavoastra pentru salvare:"));
     Scrie(QStringLiteral("         -> ") + Folder);
     SalveazaJurnalul();
-    ShowMessage(QStringLiteral("Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet "
-                               "sectiunea de inchidere de luna"));
+    ShowMessage(mesaj);
     return TRezultatInchidere::Reusita;
+}
+
+TRezultatInchidere TRulareInchidere::DupaCommitNesigur(TFisiereScrise &fisiere, TCoadaPublicare &coada,
+                                                       const TExportPlati &exportat)
+{
+    const int cod = codluna::Cod(AnInchis, Luna);
+    const QString luna = NumeLunaSiAn(cod);
+    // one transaction wrote all of it: the newest month recorded, else the decisions, tell whether it was
+    // kept; a run that wrote neither left the month as it was, closed already, once the server says so
+    db::Database &bd = *GlobalTR->Db();
+    const TCitireInapoi r = !m_luniInregistrate.empty() ? LunaInBaza(bd, m_luniInregistrate.back())
+                            : !m_dispozitii.empty()     ? DispozitiiInBaza(bd, m_dispozitii)
+                                                        : LunaInBaza(bd, cod);
+    const QString pierduta = QStringLiteral("Legatura cu serverul bazei de date s-a pierdut chiar in timpul salvarii "
+                                            "inchiderii lunii %1")
+                                 .arg(luna);
+    Scrie(QStringLiteral(" "));
+    Scrie(QStringLiteral("   -> Legatura cu serverul bazei de date s-a pierdut in timpul salvarii"));
+    switch (r) {
+    case TCitireInapoi::Salvata:
+        Scrie(QStringLiteral("   -> Dupa reconectare, baza de date arata ca luna %1 a fost inchisa").arg(luna));
+        return Incheie(fisiere, coada, exportat,
+                       pierduta + QStringLiteral("; dupa reconectare, baza de date arata ca luna a fost inchisa si "
+                                                 "dispozitiile ei salvate: anexele, dispozitiile si fisierul platilor "
+                                                 "au fost pastrate.\r\nApasati butonul OK pentru a inchide complet "
+                                                 "sectiunea de inchidere de luna"));
+    case TCitireInapoi::Nesalvata: {
+        coada.Goleste();
+        if (!exportat.TabelaTemporara.isEmpty())
+            fisiere.Adauga(exportat.TabelaTemporara);
+        fisiere.Anuleaza();
+        Scrie(QStringLiteral("   -> Dupa reconectare, baza de date arata ca luna %1 nu a fost inchisa").arg(luna));
+        Scrie(QStringLiteral(" "));
+        Scrie(QStringLiteral(" "));
+        Scrie(LiniePROBLEME);
+        ShowMessage(pierduta + QStringLiteral("; dupa reconectare, baza de date arata ca nu a fost salvat nimic din "
+                                              "aceasta inchidere: anexele, dispozitiile si fisierul platilor scrise "
+                                              "acum au fost sterse, iar fisierele de dinainte au fost puse la loc."
+                                              "\r\nInchideti luna din nou."));
+        return TRezultatInchidere::Anulata;
+    }
+    case TCitireInapoi::Necunoscuta: break;
+    }
+    // nothing is removed while the outcome is unknown; what was set aside keeps its copies, which the
+    // next closing in this folder puts back or names, by whether the month closed
+    const QString temporara = QDir::toNativeSeparators(exportat.TabelaTemporara);
+    const QString finala = QDir::toNativeSeparators(exportat.TabelaFinala);
+    Scrie(QStringLiteral("   -> Serverul nu raspunde: nu se stie daca luna %1 a fost inchisa").arg(luna));
+    Scrie(QStringLiteral("   -> Anexele, dispozitiile si fisierul platilor au fost pastrate; fisierul platilor are "
+                         "numele temporar:"));
+    Scrie(QStringLiteral("         -> ") + temporara);
+    if (!coada.Goala())
+        Scrie(QStringLiteral("   -> Dispozitiile nu au fost publicate"));
+    Scrie(QStringLiteral(" "));
+    Scrie(QStringLiteral(" "));
+    SalveazaJurnalul(LiniePROBLEME);
+    ShowMessage(pierduta + QStringLiteral(", iar serverul nu raspunde inca: nu se stie daca luna a fost inchisa. "
+                                          "Anexele, dispozitiile si fisierul platilor (cu numele temporar %1) au fost "
+                                          "pastrate.\r\nDupa reconectare, deschideti din nou inchiderea de luna: "
+                                          "daca luna %2 apare inchisa, redenumiti fisierul platilor in %3; daca nu, "
+                                          "inchideti luna din nou, in acelasi dosar, si anexele de dinainte vor fi "
+                                          "puse la loc.")
+                    .arg(temporara, luna, finala));
+    return TRezultatInchidere::Nestiuta;
 }
 
 bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublicare &coada,
@@ -443,7 +579,10 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         // a month is never closed without the decisions it needs
         Scrie(QStringLiteral("   -> Dispozitiile nu au fost emise: luna nu se inchide fara ele"));
         return false;
-    case TEmitere::Emise: Scrie(QStringLiteral("   -> Am salvat noile dispozitii inregistrate")); break;
+    case TEmitere::Emise:
+        m_dispozitii = DispozitiiNumerotate(*lista);
+        Scrie(QStringLiteral("   -> Am salvat noile dispozitii inregistrate"));
+        break;
     case TEmitere::Nimic: Scrie(QStringLiteral("   -> Nu au fost dispozitii de generat!")); break;
     }
 
@@ -457,7 +596,8 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         return Probleme(linii);
     }
 
-    SemneazaLuniInchise(Cache->ListaLUNI_INCHISE->InchideLuna(AnInchis, Luna, anCurent, *GlobalQ), *GlobalQ);
+    m_luniInregistrate = Cache->ListaLUNI_INCHISE->InchideLuna(AnInchis, Luna, anCurent, *GlobalQ);
+    SemneazaLuniInchise(m_luniInregistrate, *GlobalQ);
     Durate.Salvare = ceas.restart();
 
     Scrie(QStringLiteral(" "));
@@ -466,6 +606,9 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
     // others at the commit, and come back after a rollback
     for (const TAnexaInchidere &a : Anexe())
         fisiere.Pregateste(Cale(Folder, QLatin1String(a.Subfolder) + QLatin1Char('/') + QLatin1String(a.Fisier)));
+    // the log names the month of the annexes beside it: it goes and comes back with them, and last, so
+    // that its copy tells a later closing that the set-aside was whole
+    fisiere.Pregateste(CaleJurnal(Folder), true);
     for (int i = 0; i < NrAnexe; ++i) {
         const TAnexaInchidere &a = Anexe()[size_t(i)];
         if (!Activa(documente, a))
@@ -502,7 +645,6 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
                              .arg(platite)
                              .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)))});
     ScrieAjutoareInPlata(primaZi);
-    GlobalTR->Commit();
     return true;
 }
 

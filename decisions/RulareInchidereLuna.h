@@ -3,6 +3,7 @@
 #include "core/util/TDateTime.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/PublicareDispozitii.h"
+#include "decisions/SalvareNesigura.h"
 
 #include <QDate>
 #include <QString>
@@ -29,7 +30,8 @@ struct TExportPlati
 };
 
 // The final state of a run, for the window to show.
-enum class TRezultatInchidere { Oprita, Anulata, CuProbleme, Reusita, ReusitaCuTabelaNemutata };
+// Nestiuta: the commit's answer was lost and the server could not be asked again.
+enum class TRezultatInchidere { Oprita, Anulata, CuProbleme, Reusita, ReusitaCuTabelaNemutata, Nestiuta };
 
 // One monthly closing: decisions, closed months, annexes and the payments table in one transaction
 // on the shared one, taken back whole at the first problem. The window feeds it and shows its log;
@@ -63,6 +65,8 @@ public:
     std::function<TExportPlati(const QDate &DataPreluarii)> Exporta;
     // The negative effects question; true to go on. Unset: a warning box with Yes and No.
     std::function<bool(const QString &intrebare)> AcceptaEfecte;
+    // Called right before the commit, everything written (tests stop or cut the run there).
+    std::function<void()> InainteDeCommit;
 
     // The run; the message boxes of its checks and problems go through the message service.
     TRezultatInchidere Ruleaza();
@@ -93,6 +97,15 @@ public:
 private:
     bool RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublicare &coada, TExportPlati &exportat,
                              const QDate &dataPreluarii);
+    // The copies left by closings stopped before their end: taken back when their month did not
+    // close, else named in the question about the folder; false when the clerk stops there.
+    bool PregatesteFolderul(TFisiereScrise &fisiere, int cod);
+    // After the commit: the files stay, the table takes its name, the decisions are published.
+    TRezultatInchidere Incheie(TFisiereScrise &fisiere, TCoadaPublicare &coada, const TExportPlati &exportat,
+                               const QString &mesaj);
+    // The commit's answer was lost: the database, asked again, decides what stays on disk.
+    TRezultatInchidere DupaCommitNesigur(TFisiereScrise &fisiere, TCoadaPublicare &coada,
+                                         const TExportPlati &exportat);
     bool Probleme(const QStringList &linii);
     // Names the log file in the log, then `ultimaLinie`, and writes the file.
     void SalveazaJurnalul(const QString &ultimaLinie = QString());
@@ -100,6 +113,9 @@ private:
     void ScrieAjutoareInPlata(TDateTime primaZi);
 
     QStringList m_jurnal;
+    // What the run wrote that tells whether its commit was kept.
+    std::vector<int> m_luniInregistrate;
+    std::vector<UHelper_DispozitiaPrimarului_N::TDispozitieNumerotata> m_dispozitii;
 
     std::unique_ptr<UHelper_DispozitiaPrimarului_N::TListaDosare> m_lista;
     std::unique_ptr<UProceduriCalcul::TListaDosareLoco> m_set;
@@ -115,7 +131,12 @@ QString NumeLunaSiAn(int cod);
 QString IntrebareLuniSarite(int cod, const std::vector<int> &deInregistrat);
 // The question asked before closing again a month already closed.
 QString IntrebareLunaInchisa(int cod);
-// The question asked before a closing replaces the annexes of another month (`codAnexe`, 0 when unknown).
-QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa);
+// The question asked before a closing replaces the annexes of another month (`codAnexe`, 0 when unknown),
+// naming the `copii` an unfinished closing set aside, which go too.
+QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa,
+                               const QStringList &copii = {});
+// The question asked before a closing removes the `copii` an unfinished closing set aside, when the
+// folder holds no other month's annexes.
+QString IntrebareCopiiPuseDeoparte(int cod, const QStringList &copii);
 
 } // namespace UInchidereLuna

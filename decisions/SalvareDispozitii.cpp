@@ -37,6 +37,8 @@ void TSalvareDispozitii::Salveaza(db::Query *Q1, db::Query *Q2, db::Query *Q3) c
     db::RollbackGuard g(*GlobalTR);
     GlobalTR->StartTransaction();
     m_lista.Salveaza(*GlobalQ1, *GlobalQ2, *GlobalQ3);
+    if (InainteDeCommit)
+        InainteDeCommit();
     GlobalTR->Commit();
 }
 

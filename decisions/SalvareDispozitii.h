@@ -2,6 +2,8 @@
 
 #include "decisions/DocumenteDispozitii.h"
 
+#include <functional>
+
 namespace db {
 class Query;
 }
@@ -22,6 +24,9 @@ public:
     // With the three queries the caller's transaction holds the decisions; without them the save
     // commits a transaction of its own on the shared one, rolled back on any failure.
     void Salveaza(db::Query *Q1, db::Query *Q2, db::Query *Q3) const;
+
+    // Called right before the save's own commit, everything written (tests cut the connection there).
+    std::function<void()> InainteDeCommit;
 
 private:
     TListaDosare &m_lista;

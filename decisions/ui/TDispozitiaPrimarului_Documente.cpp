@@ -6,8 +6,10 @@
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
+#include "decisions/SalvareNesigura.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -224,6 +226,7 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
     if (m_alFunctionarului && !PregatesteDosarulPDF())
         return;
     TipDocumentEmis = tdeToate;
+    m_salvareRegasita.clear();
     const TDateTime data = DataDocumenteAleasa();
     GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, false, true);
     const bool cuTranzactiaApelantului = Q1_Loco && Q2_Loco && Q3_Loco;
@@ -231,8 +234,12 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
         GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, true, true);
     else if (!CoadaPublicare.Goala())
         CoadaPublicare.Publica(TSetariPublicare::DinConfigurare());   // our own transaction is committed
+    const QString regasita = m_salvareRegasita.isEmpty() ? QString() : m_salvareRegasita + QStringLiteral("\n\n");
     if (m_alFunctionarului)
-        MessageDlg(RezumatDispozitii(*ListaDosareN, CaleFisierPDF), TipMesaj::Informatie, {ButonMesaj::Ok});
+        MessageDlg(regasita + RezumatDispozitii(*ListaDosareN, CaleFisierPDF), TipMesaj::Informatie,
+                   {ButonMesaj::Ok});
+    else if (!m_salvareRegasita.isEmpty())
+        MessageDlg(m_salvareRegasita, TipMesaj::Informatie, {ButonMesaj::Ok});
     accept();
 }
 
@@ -255,7 +262,8 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     const TDateTime data = TDateTime::FromDate(DataOperatiunii.ToDate());
     const QString ymd = DataYMD(data);
 
-    const TSalvareDispozitii salvare(*ListaDosareN, NumarPrimDocument(), data);
+    TSalvareDispozitii salvare(*ListaDosareN, NumarPrimDocument(), data);
+    salvare.InainteDeCommit = InainteDeCommit;
     TDispozitiaPrimarului_Documente_Raport raport;
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
@@ -290,6 +298,19 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
             report::WritePdf(raport.Raport, cale);
             try {
                 salvare.Salveaza(Q1, Q2, Q3);
+            } catch (const db::CommitOutcomeUnknownError &) {
+                // the server may have kept the save: asked again, it decides whether the file stays
+                const std::vector<TDispozitieNumerotata> dispozitii = DispozitiiNumerotate(*ListaDosareN);
+                const TCitireInapoi r = DispozitiiInBaza(*GlobalTR->Db(), dispozitii);
+                const QString mesaj = MesajSalvareNesiguraDispozitii(r, dispozitii, cale);
+                if (r == TCitireInapoi::Nesalvata)
+                    QFile::remove(cale);
+                // saved perhaps: a second press would save the same decisions again
+                if (r == TCitireInapoi::Necunoscuta)
+                    RzBitBtn1->setEnabled(false);
+                if (r != TCitireInapoi::Salvata)
+                    throw EroareAplicatie(mesaj);
+                m_salvareRegasita = mesaj;
             } catch (...) {
                 QFile::remove(cale);
                 throw;

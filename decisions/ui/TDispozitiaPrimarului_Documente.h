@@ -54,6 +54,8 @@ public:
     QString CaleFisierPDF;
     // The clerk's folder dialog: the folder chosen, empty when cancelled. Tests replace it.
     std::function<QString(QWidget *parinte, const QString &inceput)> AlegeDosarul;
+    // Called right before the window's own save commits (tests cut the connection there).
+    std::function<void()> InainteDeCommit;
     // Opened from the clerk's workbench: the decisions' PDF goes to a folder the clerk chooses.
     bool AlFunctionarului() const { return m_alFunctionarului; }
 
@@ -77,6 +79,8 @@ private:
     db::Query *Q3_Loco = nullptr;
     UHelper_DispozitiaPrimarului_N::TListaDosare *ListaDosareN = nullptr;
     QString LocatieSalvarePDF;
+    // What the clerk reads first when the save's commit lost its answer and the database showed it kept.
+    QString m_salvareRegasita;
     QTimer *m_clipire;
     bool m_alFunctionarului = false;
 };
