@@ -27,6 +27,21 @@ int textFlags(const Cell &c)
     return int(c.align) | (c.wordWrap ? Qt::TextWordWrap : 0);
 }
 
+// The widest piece of a text that a line cannot break: a word when it wraps, else a whole line.
+double widestUnbreakable(const QFontMetricsF &fm, const QString &text, bool wrap)
+{
+    double widest = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('\n') && !(wrap && text[i].isSpace()))
+            continue;
+        if (i > from)
+            widest = std::max(widest, fm.horizontalAdvance(text.mid(from, i - from)));
+        from = i + 1;
+    }
+    return widest;
+}
+
 // Only <b> and </b> are markup: a text that happens to hold "<" or "&" prints as written, and
 // blanks and line breaks stay where the text put them.
 QString richMarkup(const QString &text)
@@ -200,6 +215,34 @@ void PreparedReport::compile(const Band &band)
     m_bands.insert(&band, cb);
 }
 
+QFont PreparedReport::fitted(const Cell &c, const QFont &font, const QString &text, double widthPx, int &flags) const
+{
+    flags = textFlags(c);
+    if (c.shrinkTo <= 0 || c.html || text.isEmpty())
+        return font;
+    const QFontMetricsF fm(font, &m_device);
+    if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= widthPx)
+        return font;
+    double widest = widestUnbreakable(fm, text, c.wordWrap);
+    if (widest <= widthPx)
+        return font;
+    // widths follow the size nearly in proportion: start there, then step down until it fits
+    QFont f = font;
+    double size = std::max(c.shrinkTo, std::min(font.pointSizeF() - 0.25, font.pointSizeF() * widthPx / widest));
+    while (true) {
+        f.setPointSizeF(size);
+        if (widestUnbreakable(QFontMetricsF(f, &m_device), text, c.wordWrap) <= widthPx)
+            return f;
+        if (size <= c.shrinkTo)
+            break;
+        size = std::max(c.shrinkTo, size - 0.25);
+    }
+    // too long even at the smallest size: whole over several lines rather than cut
+    if (c.wordWrap)
+        flags |= Qt::TextWrapAnywhere;
+    return f;
+}
+
 double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
 {
     double h = band.height;
@@ -217,8 +260,9 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         if (c.html) {
             textPx = richText(text, cb.cells[i].font, c, widthPx).height;
         } else {
-            const QFontMetricsF fm(cb.cells[i].font, &m_device);
-            textPx = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text).height();
+            int flags;
+            const QFontMetricsF fm(fitted(c, cb.cells[i].font, text, widthPx, flags), &m_device);
+            textPx = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), flags, text).height();
         }
         h = std::max(h, c.rect.top() + textPx / m_pxPerMmY + 2 * c.padding);
     }
@@ -347,14 +391,17 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
 
         const QString text = c.compute ? c.compute(ctx) : cc.text.Evaluate(ctx);
         if (!text.isEmpty()) {
-            p.setFont(cc.font);
             p.setPen(Qt::black);
             const QRectF inner = px.adjusted(c.padding * m_pxPerMmX, c.padding * m_pxPerMmY,
                                              -c.padding * m_pxPerMmX, -c.padding * m_pxPerMmY);
-            if (c.html)
+            if (c.html) {
+                p.setFont(cc.font);
                 drawRich(text, cc.font, c, inner, p);
-            else
-                p.drawText(inner, textFlags(c), text);
+            } else {
+                int flags;
+                p.setFont(fitted(c, cc.font, text, inner.width(), flags));
+                p.drawText(inner, flags, text);
+            }
         }
 
         if (c.borders != NoBorder) {

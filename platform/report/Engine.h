@@ -62,6 +62,8 @@ private:
     void compile(const Band &band);
     const CompiledBand &compiled(const Band &band) const { return *m_bands.value(&band); }
     double measure(const Band &band, const EvalContext &ctx) const;
+    // The font a cell's text prints in at the given inner width, and the flags to draw it with.
+    QFont fitted(const Cell &c, const QFont &font, const QString &text, double widthPx, int &flags) const;
     void layOut(const Page &page);
     // The laid-out paragraphs of a rich text, top to bottom, and their total height in pixels.
     struct RichText
