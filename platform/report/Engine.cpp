@@ -8,6 +8,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -210,32 +213,44 @@ void PreparedReport::compile(const Band &band)
     auto cb = std::make_shared<CompiledBand>();
     for (const Cell &c : band.cells) {
         const bool grows = std::abs(c.rect.bottom() - band.height) < 0.01;
-        cb->cells.push_back({TextTemplate::Compile(c.text, m_report, c.format), toQFont(c.font), grows});
+        CompiledCell cc{TextTemplate::Compile(c.text, m_report, c.format), toQFont(c.font), grows, nullptr, 0};
+        if (c.shrinkTo > 0 && !c.html) {
+            cc.metrics = std::make_shared<const QFontMetricsF>(cc.font, &m_device);
+            for (char ch = 0x20; ch < 0x7f; ++ch)
+                cc.widestAscii = std::max(cc.widestAscii, cc.metrics->horizontalAdvance(QLatin1Char(ch)));
+        }
+        cb->cells.push_back(std::move(cc));
     }
     m_bands.insert(&band, cb);
 }
 
-QFont PreparedReport::fitted(const Cell &c, const QFont &font, const QString &text, double widthPx, int &flags) const
+QFont PreparedReport::fitted(const Cell &c, const CompiledCell &cc, const QString &text, double widthPx,
+                             int &flags) const
 {
     flags = textFlags(c);
-    if (c.shrinkTo <= 0 || c.html || text.isEmpty())
-        return font;
-    const QFontMetricsF fm(font, &m_device);
-    if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= widthPx)
-        return font;
-    double widest = widestUnbreakable(fm, text, c.wordWrap);
+    if (!cc.metrics || c.html || text.isEmpty())
+        return cc.font;
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    if (oneLine && text.size() * cc.widestAscii <= widthPx &&
+        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x7f; }))
+        return cc.font;
+    const QFontMetricsF &fm = *cc.metrics;
+    if (oneLine && fm.horizontalAdvance(text) <= widthPx)
+        return cc.font;
+    const double widest = widestUnbreakable(fm, text, c.wordWrap);
     if (widest <= widthPx)
-        return font;
-    // widths follow the size nearly in proportion: start there, then step down until it fits
-    QFont f = font;
-    double size = std::max(c.shrinkTo, std::min(font.pointSizeF() - 0.25, font.pointSizeF() * widthPx / widest));
+        return cc.font;
+    // widths follow the size nearly in proportion: start there, on a quarter-point step, then step down
+    QFont f = cc.font;
+    const double size = cc.font.pointSizeF();
+    double smaller = std::max(c.shrinkTo, std::min(size - 0.25, std::floor(size * widthPx / widest * 4) / 4));
     while (true) {
-        f.setPointSizeF(size);
+        f.setPointSizeF(smaller);
         if (widestUnbreakable(QFontMetricsF(f, &m_device), text, c.wordWrap) <= widthPx)
             return f;
-        if (size <= c.shrinkTo)
+        if (smaller <= c.shrinkTo)
             break;
-        size = std::max(c.shrinkTo, size - 0.25);
+        smaller = std::max(c.shrinkTo, smaller - 0.25);
     }
     // too long even at the smallest size: whole over several lines rather than cut
     if (c.wordWrap)
@@ -260,9 +275,15 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         if (c.html) {
             textPx = richText(text, cb.cells[i].font, c, widthPx).height;
         } else {
-            int flags;
-            const QFontMetricsF fm(fitted(c, cb.cells[i].font, text, widthPx, flags), &m_device);
-            textPx = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), flags, text).height();
+            const CompiledCell &cc = cb.cells[i];
+            const QRectF room(0, 0, std::max(1.0, widthPx), 1e7);
+            QRectF r = (cc.metrics ? *cc.metrics : QFontMetricsF(cc.font, &m_device)).boundingRect(room, textFlags(c), text);
+            // only a line wider than the cell holds a word that may have to shrink
+            if (cc.metrics && r.width() > widthPx) {
+                int flags;
+                r = QFontMetricsF(fitted(c, cc, text, widthPx, flags), &m_device).boundingRect(room, flags, text);
+            }
+            textPx = r.height();
         }
         h = std::max(h, c.rect.top() + textPx / m_pxPerMmY + 2 * c.padding);
     }
@@ -399,7 +420,7 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
                 drawRich(text, cc.font, c, inner, p);
             } else {
                 int flags;
-                p.setFont(fitted(c, cc.font, text, inner.width(), flags));
+                p.setFont(fitted(c, cc, text, inner.width(), flags));
                 p.drawText(inner, flags, text);
             }
         }
