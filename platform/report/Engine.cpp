@@ -30,16 +30,21 @@ int textFlags(const Cell &c)
     return int(c.align) | (c.wordWrap ? Qt::TextWordWrap : 0);
 }
 
-// The widest piece of a text that a line cannot break: a word when it wraps, else a whole line.
+// The widest piece of a text that a line cannot break: a word when it wraps (a hyphen before a letter
+// ends one, as the layout breaks there too), else a whole line.
 double widestUnbreakable(const QFontMetricsF &fm, const QString &text, bool wrap)
 {
     double widest = 0;
     qsizetype from = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != QLatin1Char('\n') && !(wrap && text[i].isSpace()))
-            continue;
-        if (i > from)
-            widest = std::max(widest, fm.horizontalAdvance(text.mid(from, i - from)));
+        qsizetype end = i;   // the piece's end; the character at i starts the next one
+        if (i < text.size() && text[i] != QLatin1Char('\n') && !(wrap && text[i].isSpace())) {
+            if (!wrap || text[i] != QLatin1Char('-') || i + 1 >= text.size() || !text[i + 1].isLetter() || i == from)
+                continue;
+            end = i + 1;   // keeps its hyphen
+        }
+        if (end > from)
+            widest = std::max(widest, fm.horizontalAdvance(text.mid(from, end - from)));
         from = i + 1;
     }
     return widest;

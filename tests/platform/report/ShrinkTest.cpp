@@ -28,6 +28,7 @@ TEST(ReportShrink, EveryWordPrintsWholeInsideItsCell)
     const Case cases[] = {
         {"fits", "Ion Pop", 30, false, 1},
         {"a name that wraps at its blanks keeps its size", "Ana Maria Ioana Elena Pop", 20, false, 3},
+        {"a hyphenated name wraps after its hyphen", "Ionescu-Hategan", 18, false, 2},
         {"a CNP wider than its cell", "2851231123456", 20, true, 1},
         {"an IBAN", "RO49AAAA1B31007593840000", 30, true, 1},
         {"too long even at the smallest size", "123456789012345678901234", 12, true, 3},
