@@ -247,15 +247,15 @@ QFont PreparedReport::fitted(const Cell &c, const CompiledCell &cc, const QStrin
         return cc.font;
     // widths follow the size nearly in proportion: start there, on a quarter-point step, then step down
     QFont f = cc.font;
-    const double size = cc.font.pointSizeF();
-    double smaller = std::max(c.shrinkTo, std::min(size - 0.25, std::floor(size * widthPx / widest * 4) / 4));
-    while (true) {
+    const double size = cc.font.pointSizeF(), smallest = std::min(c.shrinkTo, size);
+    double smaller = std::max(smallest, std::min(size - 0.25, std::floor(size * widthPx / widest * 4) / 4));
+    while (smaller < size) {
         f.setPointSizeF(smaller);
         if (widestUnbreakable(QFontMetricsF(f, &m_device), text, c.wordWrap) <= widthPx)
             return f;
-        if (smaller <= c.shrinkTo)
+        if (smaller <= smallest)
             break;
-        smaller = std::max(c.shrinkTo, smaller - 0.25);
+        smaller = std::max(smallest, smaller - 0.25);
     }
     // too long even at the smallest size: whole over several lines rather than cut
     if (c.wordWrap)
@@ -282,7 +282,8 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         } else {
             const CompiledCell &cc = cb.cells[i];
             const QRectF room(0, 0, std::max(1.0, widthPx), 1e7);
-            QRectF r = (cc.metrics ? *cc.metrics : QFontMetricsF(cc.font, &m_device)).boundingRect(room, textFlags(c), text);
+            const QFontMetricsF fm = cc.metrics ? *cc.metrics : QFontMetricsF(cc.font, &m_device);
+            QRectF r = fm.boundingRect(room, textFlags(c), text);
             // only a line wider than the cell holds a word that may have to shrink
             if (cc.metrics && r.width() > widthPx) {
                 int flags;

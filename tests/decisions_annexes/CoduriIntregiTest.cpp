@@ -75,7 +75,8 @@ std::function<void(const Verificare &)> Anexa(macheta::Anexa (*f)())
 std::vector<const report::Band *> Benzi(const report::Page &p)
 {
     std::vector<const report::Band *> b;
-    for (const std::optional<report::Band> *o : {&p.reportTitle, &p.pageHeader, &p.columnHeader, &p.summary, &p.pageFooter})
+    for (const std::optional<report::Band> *o :
+         {&p.reportTitle, &p.pageHeader, &p.columnHeader, &p.summary, &p.pageFooter})
         if (*o)
             b.push_back(&**o);
     for (const report::DataBand &d : p.data) {
