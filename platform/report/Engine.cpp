@@ -8,6 +8,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -25,6 +28,26 @@ QFont toQFont(const Font &f)
 int textFlags(const Cell &c)
 {
     return int(c.align) | (c.wordWrap ? Qt::TextWordWrap : 0);
+}
+
+// The widest piece of a text that a line cannot break: a word when it wraps (a hyphen before a letter
+// ends one, as the layout breaks there too), else a whole line.
+double widestUnbreakable(const QFontMetricsF &fm, const QString &text, bool wrap)
+{
+    double widest = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        qsizetype end = i;   // the piece's end; the character at i starts the next one
+        if (i < text.size() && text[i] != QLatin1Char('\n') && !(wrap && text[i].isSpace())) {
+            if (!wrap || text[i] != QLatin1Char('-') || i + 1 >= text.size() || !text[i + 1].isLetter() || i == from)
+                continue;
+            end = i + 1;   // keeps its hyphen
+        }
+        if (end > from)
+            widest = std::max(widest, fm.horizontalAdvance(text.mid(from, end - from)));
+        from = i + 1;
+    }
+    return widest;
 }
 
 // Only <b> and </b> are markup: a text that happens to hold "<" or "&" prints as written, and
@@ -195,9 +218,49 @@ void PreparedReport::compile(const Band &band)
     auto cb = std::make_shared<CompiledBand>();
     for (const Cell &c : band.cells) {
         const bool grows = std::abs(c.rect.bottom() - band.height) < 0.01;
-        cb->cells.push_back({TextTemplate::Compile(c.text, m_report, c.format), toQFont(c.font), grows});
+        CompiledCell cc{TextTemplate::Compile(c.text, m_report, c.format), toQFont(c.font), grows, nullptr, 0};
+        if (c.shrinkTo > 0 && !c.html) {
+            cc.metrics = std::make_shared<const QFontMetricsF>(cc.font, &m_device);
+            for (char ch = 0x20; ch < 0x7f; ++ch)
+                cc.widestAscii = std::max(cc.widestAscii, cc.metrics->horizontalAdvance(QLatin1Char(ch)));
+        }
+        cb->cells.push_back(std::move(cc));
     }
     m_bands.insert(&band, cb);
+}
+
+QFont PreparedReport::fitted(const Cell &c, const CompiledCell &cc, const QString &text, double widthPx,
+                             int &flags) const
+{
+    flags = textFlags(c);
+    if (!cc.metrics || c.html || text.isEmpty())
+        return cc.font;
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    if (oneLine && text.size() * cc.widestAscii <= widthPx &&
+        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x7f; }))
+        return cc.font;
+    const QFontMetricsF &fm = *cc.metrics;
+    if (oneLine && fm.horizontalAdvance(text) <= widthPx)
+        return cc.font;
+    const double widest = widestUnbreakable(fm, text, c.wordWrap);
+    if (widest <= widthPx)
+        return cc.font;
+    // widths follow the size nearly in proportion: start there, on a quarter-point step, then step down
+    QFont f = cc.font;
+    const double size = cc.font.pointSizeF(), smallest = std::min(c.shrinkTo, size);
+    double smaller = std::max(smallest, std::min(size - 0.25, std::floor(size * widthPx / widest * 4) / 4));
+    while (smaller < size) {
+        f.setPointSizeF(smaller);
+        if (widestUnbreakable(QFontMetricsF(f, &m_device), text, c.wordWrap) <= widthPx)
+            return f;
+        if (smaller <= smallest)
+            break;
+        smaller = std::max(smallest, smaller - 0.25);
+    }
+    // too long even at the smallest size: whole over several lines rather than cut
+    if (c.wordWrap)
+        flags |= Qt::TextWrapAnywhere;
+    return f;
 }
 
 double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
@@ -217,8 +280,16 @@ double PreparedReport::measure(const Band &band, const EvalContext &ctx) const
         if (c.html) {
             textPx = richText(text, cb.cells[i].font, c, widthPx).height;
         } else {
-            const QFontMetricsF fm(cb.cells[i].font, &m_device);
-            textPx = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthPx), 1e7), textFlags(c), text).height();
+            const CompiledCell &cc = cb.cells[i];
+            const QRectF room(0, 0, std::max(1.0, widthPx), 1e7);
+            const QFontMetricsF fm = cc.metrics ? *cc.metrics : QFontMetricsF(cc.font, &m_device);
+            QRectF r = fm.boundingRect(room, textFlags(c), text);
+            // only a line wider than the cell holds a word that may have to shrink
+            if (cc.metrics && r.width() > widthPx) {
+                int flags;
+                r = QFontMetricsF(fitted(c, cc, text, widthPx, flags), &m_device).boundingRect(room, flags, text);
+            }
+            textPx = r.height();
         }
         h = std::max(h, c.rect.top() + textPx / m_pxPerMmY + 2 * c.padding);
     }
@@ -347,14 +418,17 @@ void PreparedReport::drawBand(const Band &band, double left, double top, double 
 
         const QString text = c.compute ? c.compute(ctx) : cc.text.Evaluate(ctx);
         if (!text.isEmpty()) {
-            p.setFont(cc.font);
             p.setPen(Qt::black);
             const QRectF inner = px.adjusted(c.padding * m_pxPerMmX, c.padding * m_pxPerMmY,
                                              -c.padding * m_pxPerMmX, -c.padding * m_pxPerMmY);
-            if (c.html)
+            if (c.html) {
+                p.setFont(cc.font);
                 drawRich(text, cc.font, c, inner, p);
-            else
-                p.drawText(inner, textFlags(c), text);
+            } else {
+                int flags;
+                p.setFont(fitted(c, cc, text, inner.width(), flags));
+                p.drawText(inner, flags, text);
+            }
         }
 
         if (c.borders != NoBorder) {

@@ -4,6 +4,7 @@
 #include "platform/report/Layout.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -53,6 +54,10 @@ private:
         TextTemplate text;
         QFont font;
         bool grows;   // its bottom follows the band's when the band stretches
+        // for a cell that shrinks: its font's metrics, and the widest advance of a printable ASCII
+        // character, so that most texts are known to fit without being measured
+        std::shared_ptr<const QFontMetricsF> metrics;
+        double widestAscii = 0;
     };
     struct CompiledBand
     {
@@ -62,6 +67,8 @@ private:
     void compile(const Band &band);
     const CompiledBand &compiled(const Band &band) const { return *m_bands.value(&band); }
     double measure(const Band &band, const EvalContext &ctx) const;
+    // The font a cell's text prints in at the given inner width, and the flags to draw it with.
+    QFont fitted(const Cell &c, const CompiledCell &cc, const QString &text, double widthPx, int &flags) const;
     void layOut(const Page &page);
     // The laid-out paragraphs of a rich text, top to bottom, and their total height in pixels.
     struct RichText

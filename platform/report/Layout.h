@@ -58,6 +58,9 @@ struct Cell
     bool stretch = false;       // the band grows so that the whole text shows
     bool html = false;          // <b>…</b> print bold; every other character prints as written
     double padding = 0.5;
+    // Above 0: a word wider than the cell prints at a smaller size, down to this many points,
+    // instead of being cut; one still too wide at that size breaks over lines (when wrapping).
+    double shrinkTo = 0;
     // How many widths of the cell it covers on this row, as a box merged over the cells laid
     // to its right; 0 leaves it out (no background, text or border). Empty: one.
     std::function<int(const EvalContext &)> spanFor;
@@ -71,6 +74,7 @@ struct Cell
     Cell &Html(bool on = true) { html = on; return *this; }
     Cell &Format(const QString &f) { format = f; return *this; }
     Cell &Span(std::function<int(const EvalContext &)> f) { spanFor = std::move(f); return *this; }
+    Cell &Shrink(double smallestPoints = 5) { shrinkTo = smallestPoints; return *this; }
 };
 
 struct Band

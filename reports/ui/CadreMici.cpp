@@ -18,8 +18,6 @@
 
 using macheta::Camp;
 
-namespace {
-
 macheta::Anexa MachetaOreZilnice()
 {
     const QString A = QStringLiteral("fDateGenerale"), R = QStringLiteral("frxDBDataset1");
@@ -41,6 +39,8 @@ macheta::Anexa MachetaOreZilnice()
                    .arg(Camp(A, "DataInLitere"), Camp(A, "DenumirePrimarie"));
     return a;
 }
+
+namespace {
 
 // The blank certificate: one A4 page of fixed texts.
 report::Page PaginaCertificat()
@@ -184,22 +184,8 @@ void TFRM_Anexa_5::RzBitBtn1Click()
     ArataFereastraModala(w);
 }
 
-TFRM_rap_ListaPersoanelorInregistrate::TFRM_rap_ListaPersoanelorInregistrate(QWidget *owner, bool cuFiltru)
-    : CadruRaport(owner, "FRM_rap_ListaPersoanelorInregistrate", QStringLiteral("Lista persoanelor inregistrate"), cuFiltru)
+macheta::Anexa MachetaListaPersoanelorInregistrate()
 {
-}
-
-void TFRM_rap_ListaPersoanelorInregistrate::GenereazaRaport_FN(int)
-{
-    const QString azi = GrupConversiiData::DateToTextRo(TDateTime::FromDate(AziRapoarte()));
-    {
-        const UStructuriDate::TConfigurari &cfg = *Cache->Configurari;
-        ScrieAntet(DateGenerale, {{"NumePrimarie", cfg.CONFIGURARE.DENUMIRE_UNITATE},
-                                  {"CIF", cfg.CONFIGURARE.COD_FISCAL},
-                                  {"AdresaPrimarie", cfg.GetAdresaPrimarie()},
-                                  {"AziInLitere", azi}});
-    }
-    UmpleTabel(ListaPersoane, LiniiPersoaneInregistrate());
     const QString G = QStringLiteral("fDateGenerale"), R = QStringLiteral("fListaPersoane");
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Lista persoanelor");
@@ -216,5 +202,25 @@ void TFRM_rap_ListaPersoanelorInregistrate::GenereazaRaport_FN(int)
                  {{}, "Nr. dosare", 15, Camp(R, "NrDosareActive"), Qt::AlignCenter}};
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]   Tiparit astazi, %1, la unitatea %2")
                    .arg(Camp(G, "AziInLitere"), Camp(G, "NumePrimarie"));
-    ArataRaport(a, {{"fDateGenerale", &DateGenerale}, {"fListaPersoane", &ListaPersoane}}, this);
+    return a;
+}
+
+TFRM_rap_ListaPersoanelorInregistrate::TFRM_rap_ListaPersoanelorInregistrate(QWidget *owner, bool cuFiltru)
+    : CadruRaport(owner, "FRM_rap_ListaPersoanelorInregistrate", QStringLiteral("Lista persoanelor inregistrate"), cuFiltru)
+{
+}
+
+void TFRM_rap_ListaPersoanelorInregistrate::GenereazaRaport_FN(int)
+{
+    const QString azi = GrupConversiiData::DateToTextRo(TDateTime::FromDate(AziRapoarte()));
+    {
+        const UStructuriDate::TConfigurari &cfg = *Cache->Configurari;
+        ScrieAntet(DateGenerale, {{"NumePrimarie", cfg.CONFIGURARE.DENUMIRE_UNITATE},
+                                  {"CIF", cfg.CONFIGURARE.COD_FISCAL},
+                                  {"AdresaPrimarie", cfg.GetAdresaPrimarie()},
+                                  {"AziInLitere", azi}});
+    }
+    UmpleTabel(ListaPersoane, LiniiPersoaneInregistrate());
+    ArataRaport(MachetaListaPersoanelorInregistrate(), {{"fDateGenerale", &DateGenerale}, {"fListaPersoane", &ListaPersoane}},
+                this);
 }

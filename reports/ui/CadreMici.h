@@ -60,3 +60,6 @@ public:
 
     report::DataTable DateGenerale, ListaPersoane;
 };
+
+macheta::Anexa MachetaOreZilnice();
+macheta::Anexa MachetaListaPersoanelorInregistrate();

@@ -82,7 +82,8 @@ void CadruAvertizare::Construieste(const Macheta &m, DataTable &randuri)
             d.row.Text(x, 0, c.latime, 5, QStringLiteral("[%1.\"%2\"]").arg(m.tabelRanduri, c.camp))
                 .Size(8)
                 .Borders(AllBorders)
-                .Stretch();
+                .Stretch()
+                .Shrink();
             x += c.latime;
         }
     };

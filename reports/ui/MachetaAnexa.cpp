@@ -160,8 +160,9 @@ Page Pagina(const Anexa &a)
     d.table = a.tabelRanduri;
     d.row.height = 5;
     double x = 0;
+    // a word wider than its column (a CNP, an IBAN, a decision's number) prints smaller instead of cut
     for (const Coloana &c : a.coloane) {
-        d.row.Text(x, 0, c.latime, 5, c.text).Size(7).Align(c.align).Borders(AllBorders).Stretch();
+        d.row.Text(x, 0, c.latime, 5, c.text).Size(7).Align(c.align).Borders(AllBorders).Stretch().Shrink();
         x += c.latime;
     }
     p.data.push_back(d);

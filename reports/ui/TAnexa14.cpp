@@ -29,7 +29,7 @@ macheta::Anexa MachetaAnexa14()
         {{}, "Nr. crt", 8, Camp(R_Anexa14, "nr_crt"), centru},
         {T, "Nume", 22, Camp(R_Anexa14, "Titular_Nume")},
         {T, "Prenume", 22, Camp(R_Anexa14, "Titular_prenume")},
-        {T, "CNP", 20, Camp(R_Anexa14, "Titular_CNP"), centru},
+        {T, "CNP", 22, Camp(R_Anexa14, "Titular_CNP"), centru},
         {A, "Strada", 22, Camp(R_Anexa14, "Adresa_Strada")},
         {A, "Nr.", 8, Camp(R_Anexa14, "Adresa_Nr"), centru},
         {A, "Bl.", 8, Camp(R_Anexa14, "Adresa_Bloc"), centru},

@@ -29,6 +29,8 @@ const Beneficiu Beneficii[5] = {
     {"AJUTOARE PENTRU INCALZIRE", {6}},
 };
 
+} // namespace
+
 macheta::Anexa MachetaFRM_RAP_Borderou_ASF()
 {
     const QString A = QStringLiteral("fDateGeneraleRaport"), R = QStringLiteral("fLiniiRaport");
@@ -56,7 +58,6 @@ macheta::Anexa MachetaFRM_RAP_Borderou_ASF()
     return a;
 }
 
-} // namespace
 
 TFRM_RAP_Borderou_ASF::TFRM_RAP_Borderou_ASF(QWidget *owner)
     : CadruRaport(owner, "FRM_RAP_Borderou_ASF", QStringLiteral("Borderou alocatii pentru sustinerea familiara\npentru luna ..."),

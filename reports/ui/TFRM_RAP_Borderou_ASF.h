@@ -22,3 +22,5 @@ public:
 protected:
     void DupaFiltru() override { PopuleazaCombo(); }
 };
+
+macheta::Anexa MachetaFRM_RAP_Borderou_ASF();

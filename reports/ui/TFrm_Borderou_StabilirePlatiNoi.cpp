@@ -37,7 +37,7 @@ macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
         {{}, "Nr. crt.", 8, Camp(R, "NrCrt"), c},
         {T, "Nume", 19, Camp(R, "Nume")},
         {T, "Prenume", 19, Camp(R, "Prenume")},
-        {T, "CNP", 20, Camp(R, "CNP"), c},
+        {T, "CNP", 22, Camp(R, "CNP"), c},
         {D, "A", 20, Camp(R, "Strada")},
         {D, "B", 8, Camp(R, "Nr"), c},
         {D, "C", 8, Camp(R, "Bl"), c},
@@ -51,12 +51,12 @@ macheta::Anexa MachetaFrm_Borderou_StabilirePlatiNoi()
         {{}, "Nr. mem fam.", 9, Camp(R, "NrMembriFamilie"), c},
         {{}, "Tip loc 1)", 8, Camp(R, "TipLocuinta"), c},
         {{}, "K", 13, Camp(R, "NrInregistrareCerere"), c},
-        {{}, "L", 13, Camp(R, "NrDispozitie"), c},
+        {{}, "L", 15, Camp(R, "NrDispozitie"), c},
         {{}, "M", 14, Camp(R, "CuantumAjutor"), Qt::AlignRight | Qt::AlignVCenter},
         {X, "N", 7, Camp(R, "Dispozitie"), c},
         {X, "O", 7, Camp(R, "FisaCalcul"), c},
         {X, "P", 7, Camp(R, "Cerere"), c},
-        {{}, "Drepturi noi", 13, QStringLiteral("X"), c},
+        {{}, "Drepturi noi", 12, QStringLiteral("X"), c},
         {{}, "Reluari", 11, QString(), c},
     };
     a.legenda = {QStringLiteral("1) Se va trece tipul locuintei, respectiv \"A\" sau \"B\", conform clasificarii din Legea nr. "

@@ -18,6 +18,8 @@ QString AziInLitere()
     return GrupConversiiData::DateToTextRo(TDateTime::FromDate(AziRapoarte()));
 }
 
+} // namespace
+
 macheta::Anexa MachetaAnexa10()
 {
     const QString A = QStringLiteral("fAlteDate"), R = QStringLiteral("fLiniiTabel");
@@ -81,7 +83,6 @@ macheta::Anexa MachetaRegistru14()
     return a;
 }
 
-} // namespace
 
 TFrm_SituatieLunara_Anexa10::TFrm_SituatieLunara_Anexa10(QWidget *owner)
     : CadruRaport(owner, "Frm_SituatieLunara_Anexa10",

@@ -28,3 +28,6 @@ public:
 
     report::DataTable AlteDate, LiniiRaport;
 };
+
+macheta::Anexa MachetaAnexa10();
+macheta::Anexa MachetaRegistru14();

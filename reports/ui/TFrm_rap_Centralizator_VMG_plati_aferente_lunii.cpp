@@ -13,8 +13,6 @@
 
 using macheta::Camp;
 
-namespace {
-
 macheta::Anexa MachetaAnexa8()
 {
     const QString A = QStringLiteral("fAlteDate"), R = QStringLiteral("LiniiRaport");
@@ -37,10 +35,10 @@ macheta::Anexa MachetaAnexa8()
     a.coloane = {
         {{}, "Nr crt", 10, Camp(R, "NR_CRT"), c},       {{}, "Pr.", 10, Camp(R, "PRESTATIE"), c},
         {{}, "Nume", 25, Camp(R, "NUME")},              {{}, "Prenume", 25, Camp(R, "PRENUME")},
-        {{}, "CNP", 25, Camp(R, "CNP"), c},             {{}, "Adresa", 62, Camp(R, "ADRESA")},
+        {{}, "CNP", 25, Camp(R, "CNP"), c},             {{}, "Adresa", 59, Camp(R, "ADRESA")},
         {S, "Curent", 18, Camp(R, "SUMA_CURENTA"), d},  {S, "Restant", 18, Camp(R, "SUMA_RESTANTA"), d},
         {S, "Total", 18, Camp(R, "SUMA_TOTALA"), d},    {{}, "M", 8, Camp(R, "MOD_PLATA"), c},
-        {{}, "N", 38, Camp(R, "IBAN")},                 {{}, "O", 20, Camp(R, "BANCA")},
+        {{}, "N", 41, Camp(R, "IBAN")},                 {{}, "O", 20, Camp(R, "BANCA")},
     };
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]   Tiparit astazi %1, ora [Time], la %2")
                    .arg(Camp(A, "AziInLitere"), Camp(A, "DenumirePrimarie"));
@@ -68,8 +66,6 @@ macheta::Anexa MachetaAnexa18()
     a.subsol = QStringLiteral("Pagina [Pagina] din [NrPagini]");
     return a;
 }
-
-} // namespace
 
 TFrm_rap_Centralizator_VMG_plati_aferente_lunii::TFrm_rap_Centralizator_VMG_plati_aferente_lunii(QWidget *owner)
     : CadruRaport(owner, "Frm_rap_Centralizator_VMG_plati_aferente_lunii",

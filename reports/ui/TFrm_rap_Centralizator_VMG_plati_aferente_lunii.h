@@ -33,3 +33,6 @@ public:
 protected:
     void DupaFiltru() override;
 };
+
+macheta::Anexa MachetaAnexa8();
+macheta::Anexa MachetaAnexa18();
