@@ -63,6 +63,7 @@ macheta::Anexa MachetaAnexa6()
                Camp(G_Anexa6, QLatin1String(totaluri[i])))
             .Bold()
             .Size(7)
+            .Shrink()   // a big town's month passes a million lei: smaller, never cut
             .Align(dreapta)
             .Borders(AllBorders);
     a.totaluri = b.cells;

@@ -6,8 +6,10 @@
 #include "reports/ui/IesireRaport.h"
 #include "reports/ui/TAnexa6.h"
 #include "tests/platform/report/PdfText.h"
+#include "tests/platform/report/PdfWords.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QRadioButton>
 
@@ -141,4 +143,32 @@ TEST_F(Anexa6, TheTotalsLineKeepsEachTotalApart)
     const QString totaluri = text.mid(text.indexOf("SUME TOTALE:"), 80);
     EXPECT_TRUE(totaluri.contains(QRegularExpression("SUME TOTALE:\\s+41\\.751,00\\s+0,00\\s+41\\.751,00")))
         << totaluri.toStdString();
+}
+
+// A big town's month passes a million lei: its totals print whole, each inside its own cell, and do not
+// run into the caption before them.
+TEST_F(Anexa6, ATotalOfMillionsPrintsWholeInItsCell)
+{
+    lunaInchisa(202401);
+    dosarCu({"Mare", "Ion", "1"}, {{stare::Acordare, Zi(2023, 12, 5), Currency::FromLei(1234001)}});
+    dosarCu({"Mic", "Ana", "2"}, {{stare::Acordare, Zi(2023, 12, 5), Currency::FromLei(350)}});
+    incarca();
+    TAnexa6 w;
+    w.RzComboBox1->setCurrentIndex(1);
+    ASSERT_TRUE(w.Genereaza(pdf("Anexa6.PDF")));
+    const std::vector<PdfWord> cuvinte = PdfWords(pdf("Anexa6.PDF"));
+    const auto eticheta = std::find_if(cuvinte.begin(), cuvinte.end(), [](const PdfWord &c) { return c.text == "TOTALE:"; });
+    ASSERT_NE(eticheta, cuvinte.end());
+    std::vector<PdfWord> linie;
+    for (const PdfWord &c : cuvinte)
+        if (std::abs((c.y0 + c.y1) / 2 - (eticheta->y0 + eticheta->y1) / 2) < 2 && c.x0 >= eticheta->x0)
+            linie.push_back(c);
+    std::sort(linie.begin(), linie.end(), [](const PdfWord &a, const PdfWord &b) { return a.x0 < b.x0; });
+    ASSERT_EQ(linie.size(), 4u);
+    EXPECT_EQ(linie[1].text, "1.234.351,00");
+    EXPECT_EQ(linie[2].text, "0,00");
+    EXPECT_EQ(linie[3].text, "1.234.351,00");
+    for (size_t i = 0; i + 1 < linie.size(); ++i)
+        EXPECT_LE(linie[i].x1, linie[i + 1].x0) << linie[i].text.toStdString() << " runs into "
+                                                << linie[i + 1].text.toStdString();
 }
