@@ -1,4 +1,4 @@
-#include "BazaExport.h"
+#include "BazaInchidere.h"
 
 #include "core/util/URelatiaCuRegistrii.h"
 #include "decisions/InchidereLuna.h"
@@ -24,12 +24,12 @@ const char *const Anulare =
     "Deoarece au fost constatate probleme, niciuna din operatiunile efectuate in aceasta procedura nu vor fi salvate "
     "in baza de date!\r\nVa rugam remediati toate problemele aparute, dupa care, va rugam sa incercati din nou.";
 
-class InchidereLuna : public BazaExport
+class InchidereLuna : public BazaInchidere
 {
 protected:
     void SetUp() override
     {
-        BazaExport::SetUp();
+        BazaInchidere::SetUp();
         // the clerk gives the first number and presses "Genereaza"
         ArataFereastraModala = [this](QDialog &d) {
             ferestre << d.objectName();
@@ -40,17 +40,6 @@ protected:
             return d.result();
         };
         documente({"ANEXA_5", "ANEXA_1D"});
-    }
-
-    // The switches named "D", every other "N"; only the cached row, as the closing reads it.
-    void documente(const QStringList &activate)
-    {
-        auto &c = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
-        const char *nume[] = {"ANEXA_3", "ANEXA_4", "ANEXA_5", "ANEXA_6", "ANEXA_7",
-                              "ANEXA_14", "ANEXA_1A", "ANEXA_1B", "ANEXA_1C", "ANEXA_1D"};
-        for (int i = 0; i < UInchidereLuna::NrAnexe; ++i)
-            c.*UInchidereLuna::Anexe()[size_t(i)].Comutator =
-                activate.contains(QLatin1String(nume[i])) ? QStringLiteral("D") : QStringLiteral("N");
     }
 
     std::unique_ptr<TInchidereLuna> fereastra(int luna = 3, int an = 2024)
@@ -68,13 +57,6 @@ protected:
         return f;
     }
 
-    void lunaInchisa(int cod)
-    {
-        auto r = std::make_shared<TLUNI_INCHISE>();
-        r->InitializarePozitieNoua();
-        r->LUNA = cod;
-        adauga(*Cache->ListaLUNI_INCHISE, r);
-    }
     QList<int> luniInchise()
     {
         QList<int> r;
@@ -111,18 +93,6 @@ protected:
 
     QString fisier(const QString &relativ) const { return folder.path() + relativ; }
     QStringList jurnal(TInchidereLuna &f) const { return f.RzMemo1->toPlainText().split('\n'); }
-    static void scrieFisier(const QString &cale, const QByteArray &continut)
-    {
-        QDir().mkpath(QFileInfo(cale).path());
-        QFile f(cale);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(continut);
-    }
-    static QByteArray citeste(const QString &cale)
-    {
-        QFile f(cale);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     // A closing of `luna` 2024 into the test folder without windows: its log lines go to `jurnal`, its
     // decision lists are made in `lista`, every annex is taken as written.
