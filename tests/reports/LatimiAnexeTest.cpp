@@ -8,50 +8,23 @@
 #include "reports/ui/TAnexa14.h"
 #include "reports/ui/TFrm_Borderou_StabilirePlatiNoi.h"
 
-#include <algorithm>
 #include "tests/platform/report/PdfText.h"
+#include "tests/platform/report/PdfWords.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace testanexe;
 
 namespace {
 
-// A word of the first page as the PDF places it, in points from the page's top left.
-struct Cuvant
-{
-    QString text;
-    double x0, y0, x1, y1;
-};
-
-std::vector<Cuvant> CuvintePrimaPagina(const QString &cale)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          QStringLiteral("-l"), QStringLiteral("1"), cale, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Cuvant> v;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        QString t = m.captured(5);
-        t.replace(QLatin1String("&amp;"), QLatin1String("&"));
-        v.push_back({t, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble()});
-    }
-    return v;
-}
-
 // Every word of every column title and group title prints whole inside its own column.
 void TitlurileIntregi(const macheta::Anexa &a, const QString &cale)
 {
     constexpr double pt = 72 / 25.4, margine = 10;
-    const std::vector<Cuvant> cuvinte = CuvintePrimaPagina(cale);
+    const std::vector<PdfWord> cuvinte = PdfWords(cale);
     // the header's band: from the first group title's line down the height of the header
     const QString primulGrup = [&] {
         for (const auto &c : a.coloane)
@@ -60,7 +33,7 @@ void TitlurileIntregi(const macheta::Anexa &a, const QString &cale)
         return QString();
     }();
     double sus = 1e9;
-    for (const Cuvant &c : cuvinte)
+    for (const PdfWord &c : cuvinte)
         if (c.text == primulGrup)
             sus = std::min(sus, c.y0);
     ASSERT_LT(sus, 1e9) << primulGrup.toStdString();
@@ -68,7 +41,7 @@ void TitlurileIntregi(const macheta::Anexa &a, const QString &cale)
     const auto intreg = [&](const QString &titlu, double st, double latime) {
         const double x0 = (margine + st) * pt - 0.5, x1 = (margine + st + latime) * pt + 0.5;
         for (const QString &w : titlu.split(u' ', Qt::SkipEmptyParts)) {
-            const bool gasit = std::any_of(cuvinte.begin(), cuvinte.end(), [&](const Cuvant &c) {
+            const bool gasit = std::any_of(cuvinte.begin(), cuvinte.end(), [&](const PdfWord &c) {
                 return c.text == w && c.x0 >= x0 && c.x1 <= x1 && c.y0 >= y0 && c.y1 <= y1;
             });
             EXPECT_TRUE(gasit) << "\"" << w.toStdString() << "\" of \"" << titlu.toStdString() << "\"";
