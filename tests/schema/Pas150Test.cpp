@@ -1,44 +1,12 @@
-#include "schema/BazaInitiala.h"
-#include "schema/SchemaStep.h"
-#include "schema/UActualizareMetaData.h"
-#include "tests/support/TempDatabase.h"
+#include "BazaLaVersiune.h"
 
-#include <QMap>
 #include <gtest/gtest.h>
 
 using namespace schema;
 using testsupport::ExecCommitted;
+using testschema::InsereazaNeutru;
 
 namespace {
-
-QStringList randuri(db::Database &d, const QString &sql)
-{
-    return testsupport::Randuri(d, sql, u'|');
-}
-
-// One row with neutral values in every NOT NULL column without a default, the
-// audit identity, and the values given.
-void insereaza(db::Database &d, const QString &tabela, QMap<QString, QString> v)
-{
-    const QStringList cols = randuri(d, QStringLiteral(
-        "select trim(rf.rdb$field_name), f.rdb$field_type from rdb$relation_fields rf "
-        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' "
-        "and coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0) = 1 and rf.rdb$default_source is null "
-        "and f.rdb$default_source is null").arg(tabela));
-    for (const QString &l : cols) {
-        const QString nume = l.section(u'|', 0, 0);
-        const int tip = l.section(u'|', 1, 1).toInt();
-        if (!v.contains(nume))
-            v[nume] = tip == 12 || tip == 35 ? QStringLiteral("'30.12.1899'") : tip == 14 || tip == 37 ? QStringLiteral("''")
-                                                                                                     : QStringLiteral("0");
-    }
-    if (!randuri(d, QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = '%1' "
-                                   "and rdb$field_name = 'UTILIZATOR'").arg(tabela)).isEmpty()) {
-        v.insert(QStringLiteral("UTILIZATOR"), QStringLiteral("'ion'"));
-        v.insert(QStringLiteral("CALCULATOR"), QStringLiteral("'pc1'"));
-    }
-    ExecCommitted(d, QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, v.keys().join(", "), v.values().join(", ")));
-}
 
 QString q(const QString &text) { return u'\'' + text + u'\''; }
 
@@ -47,9 +15,9 @@ class Pas150 : public ::testing::Test
 protected:
     void SetUp() override { tmp.CopyTemplate(); }
 
-    QStringList rows(const QString &sql) { return randuri(tmp.Db(), sql); }
+    QStringList rows(const QString &sql) { return testschema::Randuri(tmp.Db(), sql); }
     QString value(const QString &sql) { return rows(sql).value(0); }
-    void put(const QString &tabela, const QMap<QString, QString> &v) { insereaza(tmp.Db(), tabela, v); }
+    void put(const QString &tabela, const QMap<QString, QString> &v) { InsereazaNeutru(tmp.Db(), tabela, v); }
 
     void persoana()
     {
@@ -152,32 +120,22 @@ TEST_F(Pas150, WideSeriesAndTheTenthSection8ItemReachTheHistory)
 TEST(Pas150Lant, ADatabaseAt149UpgradesKeepingEveryRow)
 {
     testsupport::TempDatabase tmp;
-    CreeazaBazaInitiala(tmp.Path());
-    auto d = tmp.Attach();
-    RegistruPasi pana149 = PasiiStructurii();
-    DefinitiePas p = *pana149.Gaseste(148);
-    p.Urmatorul = 0;
-    pana149.Adauga(p);
-    {
-        db::Transaction tr(*d);
-        db::Query qq(*d, tr);
-        ActualizeazaMetaData(tr, qq, pana149, VersiuneCurenta);
-    }
-    ASSERT_EQ(randuri(*d, "select db_ver from configurare").value(0), "149");
+    auto d = testschema::BazaLa(tmp, 149);
+    ASSERT_EQ(testschema::Valoare(*d, "select db_ver from configurare"), "149");
 
-    insereaza(*d, "PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
-    insereaza(*d, "DOSARE", {{"ID_DOSAR", "5"}, {"ID_PERSOANA", "1"}, {"NR_DOSAR", "5"}, {"TIP_DOSAR", "1"}, {"STADIU", "'P'"}});
-    insereaza(*d, "CERERI_DOSAR", {{"ID_CERERE", "5"}, {"ID_DOSAR", "5"}, {"NR_CERERE", "'C1'"}});
-    insereaza(*d, "LISTA_FISE_CALCUL_DOSAR", {{"ID_FISA_CALCUL", "6"}, {"ID_DOSAR", "5"}, {"ID_CERERE", "5"}});
-    insereaza(*d, "PERSOANE_H5", {{"ID_PERSOANA_H5", "1"}, {"ID_PERSOANA", "1"}, {"H5_1", "1"}, {"H5_1_SERIA", "'AB'"}});
+    InsereazaNeutru(*d, "PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
+    InsereazaNeutru(*d, "DOSARE", {{"ID_DOSAR", "5"}, {"ID_PERSOANA", "1"}, {"NR_DOSAR", "5"}, {"TIP_DOSAR", "1"}, {"STADIU", "'P'"}});
+    InsereazaNeutru(*d, "CERERI_DOSAR", {{"ID_CERERE", "5"}, {"ID_DOSAR", "5"}, {"NR_CERERE", "'C1'"}});
+    InsereazaNeutru(*d, "LISTA_FISE_CALCUL_DOSAR", {{"ID_FISA_CALCUL", "6"}, {"ID_DOSAR", "5"}, {"ID_CERERE", "5"}});
+    InsereazaNeutru(*d, "PERSOANE_H5", {{"ID_PERSOANA_H5", "1"}, {"ID_PERSOANA", "1"}, {"H5_1", "1"}, {"H5_1_SERIA", "'AB'"}});
     ExecCommitted(*d, "update configurare set se_ruleaza_automat = 'D'");
 
     const QString tabele = "select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 order by 1";
     auto continut = [&] {
         QStringList out;
-        for (const QString &t : randuri(*d, tabele))
-            out << t + u' ' + randuri(*d, QStringLiteral("select count(*) from %1").arg(t)).value(0);
-        out << randuri(*d, "select * from dispozitia_primarului") << randuri(*d, "select * from istoric_adeverinte_venit");
+        for (const QString &t : testschema::Randuri(*d, tabele))
+            out << t + u' ' + testschema::Randuri(*d, QStringLiteral("select count(*) from %1").arg(t)).value(0);
+        out << testschema::Randuri(*d, "select * from dispozitia_primarului") << testschema::Randuri(*d, "select * from istoric_adeverinte_venit");
         return out;
     };
     const QStringList inainte = continut();
@@ -190,8 +148,8 @@ TEST(Pas150Lant, ADatabaseAt149UpgradesKeepingEveryRow)
         db::Query qq(*d, tr);
         ActualizeazaMetaData(tr, qq, pana150, VersiuneCurenta);
     }
-    EXPECT_EQ(randuri(*d, "select db_ver from configurare").value(0), "150");
+    EXPECT_EQ(testschema::Randuri(*d, "select db_ver from configurare").value(0), "150");
     EXPECT_EQ(continut(), inainte);
-    EXPECT_EQ(randuri(*d, "select se_ruleaza_automat, se_ruleaza_automat_de_la from configurare").value(0), "D|-");
+    EXPECT_EQ(testschema::Randuri(*d, "select se_ruleaza_automat, se_ruleaza_automat_de_la from configurare").value(0), "D|-");
     d->Close();
 }

@@ -1,56 +1,18 @@
-#include "schema/BazaInitiala.h"
-#include "schema/SchemaStep.h"
-#include "schema/UActualizareMetaData.h"
-#include "tests/support/TempDatabase.h"
+#include "BazaLaVersiune.h"
 
 #include <gtest/gtest.h>
 
 using namespace schema;
 using testsupport::ExecCommitted;
-
-namespace {
-
-QStringList randuri(db::Database &d, const QString &sql)
-{
-    return testsupport::Randuri(d, sql, u'|');
-}
-
-QString valoare(db::Database &d, const QString &sql)
-{
-    return randuri(d, sql).value(0);
-}
-
-// A database made by the chain as it stood at version 149.
-std::unique_ptr<db::Database> bazaLa149(testsupport::TempDatabase &tmp)
-{
-    CreeazaBazaInitiala(tmp.Path());
-    auto d = tmp.Attach();
-    RegistruPasi pana149 = PasiiStructurii();
-    DefinitiePas p = *pana149.Gaseste(148);
-    p.Urmatorul = 0;
-    pana149.Adauga(p);
-    db::Transaction tr(*d);
-    db::Query qq(*d, tr);
-    ActualizeazaMetaData(tr, qq, pana149, VersiuneCurenta);
-    return d;
-}
-
-void actualizeaza(db::Database &d)
-{
-    db::Transaction tr(d);
-    db::Query qq(d, tr);
-    ActualizeazaMetaData(tr, qq);
-}
-
-} // namespace
+using namespace testschema;
 
 // Rows, their counters, the HASH row and the deletion records of a database at 149 all stay;
 // afterwards a write draws a larger counter and leaves the HASH row alone.
 TEST(Pas151, ADatabaseAt149UpgradesKeepingEveryRowAndCounter)
 {
     testsupport::TempDatabase tmp;
-    auto d = bazaLa149(tmp);
-    ASSERT_EQ(valoare(*d, "select db_ver from configurare"), "149");
+    auto d = BazaLa(tmp, 149);
+    ASSERT_EQ(Valoare(*d, "select db_ver from configurare"), "149");
     ExecCommitted(*d, "insert into hash (persoane, strazi, localitati) values (0, 0, 0)");
     ExecCommitted(*d, "insert into localitati (id_localitate, denumire, utilizator, calculator) values (1, 'Deva', 'ion', 'pc')");
     for (int i = 1; i <= 3; ++i)
@@ -59,40 +21,40 @@ TEST(Pas151, ADatabaseAt149UpgradesKeepingEveryRowAndCounter)
     ExecCommitted(*d, "update strazi set utilizator = 'DELETE ion', calculator = 'pc' where id_strada = 3");
     ExecCommitted(*d, "delete from strazi where id_strada = 3");
 
-    const QStringList tabele = randuri(*d, "select trim(rdb$relation_name) from rdb$relations "
+    const QStringList tabele = Randuri(*d, "select trim(rdb$relation_name) from rdb$relations "
                                            "where coalesce(rdb$system_flag, 0) = 0 order by 1");
     auto continut = [&] {
         QStringList out;
         for (const QString &t : tabele)
-            out << t + u' ' + valoare(*d, QStringLiteral("select count(*) from %1").arg(t));
-        out << randuri(*d, "select id_strada, fc_hash from strazi order by 1") << randuri(*d, "select strazi, localitati, persoane from hash")   // the version writes move CONFIGURARE
-            << randuri(*d, "select * from hash_deleted order by fc_hash");
+            out << t + u' ' + Valoare(*d, QStringLiteral("select count(*) from %1").arg(t));
+        out << Randuri(*d, "select id_strada, fc_hash from strazi order by 1") << Randuri(*d, "select strazi, localitati, persoane from hash")   // the version writes move CONFIGURARE
+            << Randuri(*d, "select * from hash_deleted order by fc_hash");
         return out;
     };
     const QStringList inainte = continut();
-    ASSERT_EQ(valoare(*d, "select count(*) from hash_deleted"), "1");
-    const int64_t maxInainte = valoare(*d, "select gen_id(g_hash, 0) from rdb$database").toLongLong();
+    ASSERT_EQ(Valoare(*d, "select count(*) from hash_deleted"), "1");
+    const int64_t maxInainte = Valoare(*d, "select gen_id(g_hash, 0) from rdb$database").toLongLong();
 
-    actualizeaza(*d);
-    EXPECT_EQ(valoare(*d, "select db_ver from configurare"), QString::number(VersiuneCurenta));
+    Actualizeaza(*d);
+    EXPECT_EQ(Valoare(*d, "select db_ver from configurare"), QString::number(VersiuneCurenta));
     const QStringList dupa = continut();
     QStringList diferite;
     for (int i = 0; i < std::max(dupa.size(), inainte.size()); ++i)
         if (dupa.value(i) != inainte.value(i))
             diferite << inainte.value(i) + QStringLiteral(" -> ") + dupa.value(i);
     EXPECT_TRUE(diferite.isEmpty()) << diferite.join(u'\n').toStdString();
-    EXPECT_EQ(valoare(*d, "select count(*) from rdb$triggers where rdb$trigger_source containing 'update hash'"), "0")
+    EXPECT_EQ(Valoare(*d, "select count(*) from rdb$triggers where rdb$trigger_source containing 'update hash'"), "0")
         << "no trigger writes the HASH row any more";
 
-    const QString hashInainte = valoare(*d, "select strazi from hash");
+    const QString hashInainte = Valoare(*d, "select strazi from hash");
     ExecCommitted(*d, "insert into strazi (id_strada, id_localitate, denumire, utilizator, calculator) "
                       "values (4, 1, 'S4', 'ion', 'pc')");
     ExecCommitted(*d, "update strazi set denumire = 'S1 nou' where id_strada = 1");
-    EXPECT_GT(valoare(*d, "select fc_hash from strazi where id_strada = 4").toLongLong(), maxInainte);
-    EXPECT_GT(valoare(*d, "select fc_hash from strazi where id_strada = 1").toLongLong(),
-              valoare(*d, "select fc_hash from strazi where id_strada = 4").toLongLong());
-    EXPECT_EQ(valoare(*d, "select strazi from hash"), hashInainte);
-    EXPECT_EQ(valoare(*d, "select count(*) from hash_in_lucru"), "0") << "a committed writer leaves the register";
+    EXPECT_GT(Valoare(*d, "select fc_hash from strazi where id_strada = 4").toLongLong(), maxInainte);
+    EXPECT_GT(Valoare(*d, "select fc_hash from strazi where id_strada = 1").toLongLong(),
+              Valoare(*d, "select fc_hash from strazi where id_strada = 4").toLongLong());
+    EXPECT_EQ(Valoare(*d, "select strazi from hash"), hashInainte);
+    EXPECT_EQ(Valoare(*d, "select count(*) from hash_in_lucru"), "0") << "a committed writer leaves the register";
     d->Close();
 }
 
@@ -117,12 +79,12 @@ TEST(Pas151, TheRegisterHoldsAnOpenWriterUntilItsCommitOrRollback)
                                     "values (gen_id(g_id_strada, 1), 1, 'S', 'ion', 'pc')"));
             q.ExecSQL();
         }
-        EXPECT_EQ(randuri(*cititor, "select hash_start from hash_in_lucru"), QStringList{QString::number(inainte)})
+        EXPECT_EQ(Randuri(*cititor, "select hash_start from hash_in_lucru"), QStringList{QString::number(inainte)})
             << "one row per transaction, seen at once by another connection";
         if (confirma)
             tr.Commit();
         else
             tr.Rollback();
-        EXPECT_EQ(valoare(*cititor, "select count(*) from hash_in_lucru"), "0") << confirma;
+        EXPECT_EQ(Valoare(*cititor, "select count(*) from hash_in_lucru"), "0") << confirma;
     }
 }

@@ -4,6 +4,7 @@
 #include "schema/UActualizareMetaData.h"
 #include "schema/audit/LacatConfigurare.h"
 #include "tests/support/TempDatabase.h"
+#include "BazaLaVersiune.h"
 
 #include <gtest/gtest.h>
 
@@ -48,31 +49,6 @@ QString descriere(db::Database &d)
     l << linii(d, "select 'PROCEDURE', trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 order by 2");
     l << linii(d, "select 'GENERATOR', trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 order by 2");
     return l.join(u'\n') + u'\n';
-}
-
-// Inserts one row giving every NOT NULL column without a default a neutral
-// value, the identity of the audit trail, and the values asked for.
-void insereazaNeutru(db::Database &d, const QString &tabela, const QMap<QString, QString> &valori)
-{
-    QMap<QString, QString> v = valori;
-    const QStringList cols = linii(d, QStringLiteral(
-        "select trim(rf.rdb$field_name), f.rdb$field_type from rdb$relation_fields rf "
-        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' "
-        "and coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0) = 1 and rf.rdb$default_source is null "
-        "and f.rdb$default_source is null").arg(tabela));
-    for (const QString &l : cols) {
-        const QString nume = l.section(u' ', 0, 0);
-        const int tip = l.section(u' ', 1, 1).toInt();
-        if (!v.contains(nume))
-            v[nume] = tip == 12 || tip == 35 ? QStringLiteral("'30.12.1899'") : tip == 13 ? QStringLiteral("'00:00'")
-                    : tip == 14 || tip == 37 ? QStringLiteral("''") : QStringLiteral("0");
-    }
-    if (!linii(d, QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = '%1' "
-                                 "and rdb$field_name = 'UTILIZATOR'").arg(tabela)).isEmpty()) {
-        v.insert(QStringLiteral("UTILIZATOR"), QStringLiteral("'ion'"));
-        v.insert(QStringLiteral("CALCULATOR"), QStringLiteral("'pc1'"));
-    }
-    ExecCommitted(d, QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, v.keys().join(", "), v.values().join(", ")));
 }
 
 int versiune(db::Database &d)
@@ -130,7 +106,7 @@ protected:
     void exec(const QString &sql) { ExecCommitted(tmp.Db(), sql); }
     QString valoare(const QString &sql) { return linii(tmp.Db(), sql).value(0); }
 
-    void insereaza(const QString &tabela, const QMap<QString, QString> &valori) { insereazaNeutru(tmp.Db(), tabela, valori); }
+    void insereaza(const QString &tabela, const QMap<QString, QString> &valori) { testschema::InsereazaNeutru(tmp.Db(), tabela, valori); }
 
 
     // A holder with one case file (stage `stadiu`) and one application.
@@ -264,10 +240,10 @@ TEST(Pasi096_148Lant, OldDecisionKeepsItsCaseFileThroughTheChain)
         ActualizeazaMetaData(tr, q, pana123, VersiuneCurenta);
     }
     ASSERT_EQ(versiune(*d), 124);
-    insereazaNeutru(*d, "PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
-    insereazaNeutru(*d, "L416_VMG_MARTOR", {{"ID_DOSAR", "7"}, {"ID_PERSOANA", "1"}, {"NR_DOSAR", "70"}});
-    insereazaNeutru(*d, "CERERI_DOSAR", {{"ID_CERERE", "3"}, {"ID_DOSAR", "7"}, {"ID_PERSOANA", "1"}, {"TIP_DOSAR", "1"}});
-    insereazaNeutru(*d, "LISTA_FISE_CALCUL_DOSAR", {{"ID_FISA_CALCUL", "5"}, {"ID_DOSAR", "7"}, {"ID_CERERE", "3"}, {"ID_PERSOANA", "1"}});
+    testschema::InsereazaNeutru(*d, "PERSOANE", {{"ID_PERSOANA", "1"}, {"NUME", "'POP'"}, {"PRENUME", "'ION'"}});
+    testschema::InsereazaNeutru(*d, "L416_VMG_MARTOR", {{"ID_DOSAR", "7"}, {"ID_PERSOANA", "1"}, {"NR_DOSAR", "70"}});
+    testschema::InsereazaNeutru(*d, "CERERI_DOSAR", {{"ID_CERERE", "3"}, {"ID_DOSAR", "7"}, {"ID_PERSOANA", "1"}, {"TIP_DOSAR", "1"}});
+    testschema::InsereazaNeutru(*d, "LISTA_FISE_CALCUL_DOSAR", {{"ID_FISA_CALCUL", "5"}, {"ID_DOSAR", "7"}, {"ID_CERERE", "3"}, {"ID_PERSOANA", "1"}});
     ASSERT_EQ(linii(*d, "select count(*) from dispozitia_primarului").value(0), "1");
     {
         db::Transaction tr(*d);
