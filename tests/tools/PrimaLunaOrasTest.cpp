@@ -48,9 +48,9 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     ElibereazaCache();
 
     // a town whose data hold what the calculation reads ends a few rights, not every allowance,
-    // energy and kindergarten supplement at once
+    // energy and kindergarten supplement at once, nor the heating rights its scales pay nothing
     EXPECT_GT(inPlata, 200);
-    EXPECT_LE(lista.NrDosarePtIncetare(), 100);
+    EXPECT_LE(lista.NrDosarePtIncetare(), inPlata / 25) << "more than the households that changed";
     std::cout << "[ first month ] rights in payment: " << inPlata << ", modifications: " << lista.NrDosarePtModificare()
               << ", reinstatements with modification: " << lista.NrDosarePtRepunereInPlataSiModificare()
               << ", cessations: " << lista.NrDosarePtIncetare() << ", sheets the recalculation added: " << fiseNoi
