@@ -365,12 +365,25 @@ TEST_F(GeneratorOrasTest, HeatingRightsInPaymentHaveAScaleThatPaysTheirHeating)
         "join lista_fise_calcul_dosar s on s.id_fisa_calcul = (select max(x.id_fisa_calcul) from lista_fise_calcul_dosar x "
         "where x.id_dosar = d.id_dosar) join persoane_f f on f.id_persoana = d.id_persoana "
         "where d.tip_dosar = 6 and d.stadiu in ('P', 'S')");
-    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from dosare d %1 and not exists (select 1 from cfg_ajutor_incalzire c "
-                                         "join cfg_ajutor_incalzire_linii l on l.id_cfg_ajutor_incalzire = "
-                                         "c.id_cfg_ajutor_incalzire where s.data_intocmirii between c.data_start and "
-                                         "c.data_stop and decode(f.f_reg_termic, 1, l.ajutor_gaze, 2, l.ajutor_gaze, 3, "
-                                         "l.ajutor_acordat, 8, l.electric, 0) > 0)").arg(ultimaFisa)),
-              0);
+    const QString scalaNuPlateste = QStringLiteral(
+        "not exists (select 1 from cfg_ajutor_incalzire c join cfg_ajutor_incalzire_linii l on l.id_cfg_ajutor_incalzire = "
+        "c.id_cfg_ajutor_incalzire where s.data_intocmirii between c.data_start and c.data_stop and "
+        "decode(f.f_reg_termic, 1, l.ajutor_gaze, 2, l.ajutor_gaze, 3, l.ajutor_acordat, 8, l.electric, 0) > 0)");
+    const struct
+    {
+        const char *regula;
+        QString sql;
+    } reguli[] = {
+        {"a right in payment or suspended, on its latest sheet",
+         QStringLiteral("select count(*) from dosare d %1 and %2").arg(ultimaFisa, scalaNuPlateste)},
+        {"a decision that paid, on its sheet",
+         QStringLiteral("select count(*) from dispozitia_primarului z join dosare d on d.id_dosar = z.id_dosar join "
+                        "lista_fise_calcul_dosar s on s.id_fisa_calcul = z.id_fisa_calcul join persoane_f f on "
+                        "f.id_persoana = d.id_persoana where d.tip_dosar = 6 and z.stare in ('ACORDARE', 'MODIFICARE', "
+                        "'REPUNERE') and %1").arg(scalaNuPlateste)},
+    };
+    for (const auto &r : reguli)
+        EXPECT_EQ(numar(Db(), r.sql), 0) << r.regula;
     // the homes heated by gas or district heat keep theirs: the scales pay them from the day they begin to
     EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dosare d %1 and f.f_reg_termic in (1, 2)").arg(ultimaFisa)), 0);
 }

@@ -758,8 +758,24 @@ private:
                          : (s == QLatin1String("NEACORDARE") || s == QLatin1String("RESPINGERE")) ? u'N'
                                                                                                    : u'P';
             }
-            // one open heating right per family: in payment, waiting or suspended; and held by a home whose
-            // heating the scale of its latest sheet's day pays, which the first month's run reads
+            // the heating aid comes from the scale of its sheet's own day: a home whose heating that scale pays
+            // nothing was refused at once (were it kept in payment, the first month's run would end it)
+            if (t.cod == 6 && !decizii.empty()) {
+                const int regim = m_persoane[k].regim;
+                const bool deschis = stadiu != u'I' && stadiu != u'N';
+                const bool platita = std::all_of(decizii.begin(), decizii.end(), [&](const Decizie &z) {
+                    return incalzirePlatita(regim, dateFise[size_t(z.fisa)]);
+                });
+                if (!platita || (deschis && !incalzirePlatita(regim, dateFise.back()))) {
+                    decizii.resize(1);
+                    decizii.front().stare = QStringLiteral("NEACORDARE");
+                    stadiu = u'N';
+                    inPlata = sume[size_t(decizii.front().fisa)];
+                    oreInPlata = ore[size_t(decizii.front().fisa)];
+                }
+            }
+            // one open heating right per family: in payment, waiting or suspended; one moved to another home
+            // goes to a home whose heating the scale of its latest sheet's day pays
             if (t.cod == 6 && stadiu != u'I' && stadiu != u'N') {
                 const QDate ultimaFisa = nf > 0 ? dateFise.back() : dataDosar;
                 const auto potrivit = [&](const Persoana &p) {
