@@ -9,6 +9,7 @@
 
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <QDateTime>
@@ -46,6 +47,20 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     salvare.Numeroteaza();
     salvare.Salveaza(nullptr, nullptr, nullptr);
     ElibereazaCache();
+
+    // the month the decisions take effect pays each holder one VMG at most: the new case files it grants
+    // and the suspended ones it reinstates belong to holders paid no other
+    GlobalTR->StartTransaction();
+    CreeazaCache();
+    GlobalTR->Commit();
+    std::map<int, int> vmgPeTitular;
+    for (const UStructuriDate::TDosarPlatit &p : UStructuriDate::DosarePlatitePeLuna(
+             TDateTime::EncodeDate(an, luna + 1, 1), [](int tip) { return tip == UStructuriDate::tdVMG; }))
+        ++vmgPeTitular[p.ID_PERSOANA];
+    ElibereazaCache();
+    EXPECT_GT(vmgPeTitular.size(), 0u);
+    for (const auto &[titular, n] : vmgPeTitular)
+        EXPECT_EQ(n, 1) << "holder " << titular;
 
     // a town whose data hold what the calculation reads ends a few rights, not every allowance,
     // energy and kindergarten supplement at once, nor the heating rights its scales pay nothing
