@@ -1,12 +1,27 @@
 #include "DosarePlatite.h"
 
 #include "core/util/GrupConversiiData.h"
+#include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace UStructuriDate {
+
+namespace {
+
+// Who is paid is read from the cache the login loads; a caller that never loaded it gets an error
+// it can show, not a crash.
+TCache &CacheIncarcat()
+{
+    if (!Cache)
+        throw EroareDate(QStringLiteral("Datele programului nu sunt incarcate: lista dosarelor platite nu poate fi "
+                                        "alcatuita. Va rugam reporniti programul."));
+    return *Cache;
+}
+
+} // namespace
 
 int NrPersoaneFisa(const TLISTA_FISE_CALCUL_DOSAR &f)
 {
@@ -17,8 +32,8 @@ void TGospodarii::Numara()
 {
     if (m_numarate)
         return;
+    TInfoPersoane &ip = *CacheIncarcat().InfoPersoane;
     m_numarate = true;
-    TInfoPersoane &ip = *Cache->InfoPersoane;
     ip.ListaCOPIII_SOLICITANTULUI->Lista().PentruFiecare(
         [&](const TCOPIII_SOLICITANTULUI &c) { ++m_copii[c.ID_PERSOANA]; });
     ip.ListaPERSOANE_IN_INTRETINERE->Lista().PentruFiecare(
@@ -55,7 +70,7 @@ int TGospodarii::NrPersoane(const TLISTA_FISE_CALCUL_DOSAR *fisa, int idPersoana
 int TGospodarii::NrPersoane(int idFisaCalcul, int idPersoana)
 {
     TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
-    const bool cuFisa = idFisaCalcul > 0 && Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.Get(idFisaCalcul, f);
+    const bool cuFisa = idFisaCalcul > 0 && CacheIncarcat().ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.Get(idFisaCalcul, f);
     return NrPersoane(cuFisa ? f.get() : nullptr, idPersoana);
 }
 
@@ -94,7 +109,7 @@ void TDispozitiaInVigoare::Ofera(const TDISPOZITIA_PRIMARULUI &z)
 
 std::vector<TDosarPlatit> DosarePlatitePeLuna(TDateTime primaZi, const std::function<bool(int tip)> &tipuri)
 {
-    TListaCuDosare &cd = *Cache->ListaCuDosare;
+    TListaCuDosare &cd = *CacheIncarcat().ListaCuDosare;
     PauzaValidare<TListaDOSARE> p1(cd.ListaDOSARE);
     PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p2(cd.ListaDISPOZITIA_PRIMARULUI);
     const TDateTime ziua = primaZi.DatePart();

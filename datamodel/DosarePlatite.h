@@ -81,7 +81,8 @@ struct TDosarPlatit
 // pays, at that decision's amount; the state as the month starts, so that whatever is decided during the
 // month changes the next month's payments. In case-file order; `tipuri` keeps only the types it accepts.
 // Every list that says who is paid for a month (the payments table, Annex 6, the monthly registers)
-// takes its case files from here.
+// takes its case files from here. Like `TGospodarii`, it reads the cache the login loads and raises
+// EroareDate when there is none.
 std::vector<TDosarPlatit> DosarePlatitePeLuna(TDateTime primaZi, const std::function<bool(int tip)> &tipuri = {});
 
 } // namespace UStructuriDate

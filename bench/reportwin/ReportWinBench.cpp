@@ -1,5 +1,6 @@
 // Times the report window's SQL on a generated town: the standard filter's count and list (every
-// person), the Annex 8 rows and the new-payments register rows (every sheet).
+// person), the Annex 8 rows and the new-payments register rows (every sheet), with the cache loaded
+// as the login loads it.
 //   velor_bench_reportwin [--runs N] DATABASE
 // Prints one tab-separated line per measure: name, units, best ms, us per unit, statements.
 #include "core/util/LoginGlobals.h"
@@ -44,6 +45,8 @@ int main(int argc, char **argv)
     const int runs = masurare::CitesteComanda(p, app);
     try {
         const auto dm = masurare::Deschide(p.positionalArguments().at(0));
+        // the window runs with the cache the login loaded: Annex 8 reads who is paid from it
+        masurare::IncarcaCache();
         const SelectieStandard toti;
         Masoara("filter", runs, [&] {
             UFRM_FiltruSelectieStandard::TListaPersoane l;

@@ -1,11 +1,18 @@
 #include "tools/velor-gen/DateRomanesti.h"
 #include "tools/velor-gen/GeneratorOras.h"
 
+#include "core/util/GrupConversiiData.h"
 #include "core/util/GrupFunctiiValidari.h"
+#include "datamodel/DosarePlatite.h"
+#include "datamodel/TCache.h"
+#include "platform/db/Transaction.h"
+#include "tests/datamodel/BazaTest.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace velorgen;
 
@@ -41,6 +48,27 @@ QByteArray amprenta(db::Database &d)
     }
     tr.Commit();
     return h.result();
+}
+
+// A Romanian account as banks check it: the layout, then the remainder by 97 of the account with its
+// first four characters moved to the end and every letter written as its number (A = 10), taken nine
+// digits at a time.
+bool IbanValid(const QString &iban)
+{
+    static const QRegularExpression forma(QStringLiteral("^RO[0-9]{2}[A-Z]{4}[0-9A-Z]{16}$"));
+    if (!forma.match(iban).hasMatch())
+        return false;
+    QString cifre;
+    for (const QChar c : iban.mid(4) + iban.left(4))
+        cifre += c.isDigit() ? QString(c) : QString::number(c.unicode() - u'A' + 10);
+    qint64 rest = 0;
+    for (int i = 0; i < cifre.size(); i += 7) {
+        const QString bucata = cifre.mid(i, 7);
+        for (int n = 0; n < bucata.size(); ++n)
+            rest *= 10;
+        rest = (rest + bucata.toLongLong()) % 97;
+    }
+    return rest == 1;
 }
 
 QByteArray genereaza(uint64_t seed, double factor)
@@ -272,6 +300,94 @@ TEST_F(GeneratorOrasTest, FamiliesAreRecordedAsTheClerksKeepThem)
     EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from persoane_d where d_titularul_este_singur in ('2', '4')")), 0);
 }
 
+// Annex 6 and the payments table print the account of every holder paid by bank transfer.
+TEST_F(GeneratorOrasTest, BankPaidHoldersHaveAValidAccount)
+{
+    int laBanca = 0;
+    QStringList gresite;
+    db::Transaction tr(Db());
+    tr.StartTransaction();
+    db::Query q(Db(), tr);
+    q.SetSQL(QStringLiteral("select mod_plata, coalesce(numar_cont, ''), coalesce(banca, ''), coalesce(titular_cont, ''), "
+                            "nume || ' ' || prenume from persoane"));
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString cont = q.Fields(1).AsString();
+        const bool laBancaAcum = q.Fields(0).AsInteger() == 2;
+        laBanca += laBancaAcum;
+        // the account, the bank and the account's holder with a bank transfer, none of them without
+        if (laBancaAcum ? !IbanValid(cont) || q.Fields(2).AsString().isEmpty() || q.Fields(3).AsString() != q.Fields(4).AsString()
+                        : !cont.isEmpty() || !q.Fields(2).AsString().isEmpty())
+            gresite << QStringLiteral("%1 [%2] %3").arg(q.Fields(4).AsString(), cont, q.Fields(2).AsString());
+    }
+    q.Close();
+    tr.Commit();
+    EXPECT_GT(laBanca, 0);
+    EXPECT_EQ(gresite.size(), 0) << "first: " << gresite.value(0).toStdString();
+}
+
+// One holder, one VMG: a second case file, paid, suspended (and later reinstated) or new (and later granted),
+// pays the household twice; and no month of the town's past paid a holder two.
+TEST_F(GeneratorOrasTest, NoHolderIsPaidTwoVmgs)
+{
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from (select id_persoana from dosare where tip_dosar = 1 and "
+                                         "stadiu in ('P', 'S') group by id_persoana having count(*) > 1)")),
+              0);
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from (select id_persoana from dosare where tip_dosar = 1 and "
+                                         "stadiu in ('A', 'P', 'S') group by id_persoana having count(*) > 1)")),
+              0);
+    EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dosare where tip_dosar = 1 and stadiu = 'P'")), 0);
+
+    testdate::Statie statie(*s_db);
+    GlobalTR->StartTransaction();
+    CreeazaCache();
+    GlobalTR->Commit();
+    int luniCuPlati = 0, platiDuble = 0;
+    QString prima;
+    for (QDate luna(AnInceput, 1, 1); luna <= QDate(AnSfarsit + 1, 1, 1); luna = luna.addMonths(1)) {
+        std::set<int> titulari;
+        const auto platite = UStructuriDate::DosarePlatitePeLuna(
+            TDateTime::FromDate(luna), [](int tip) { return tip == UStructuriDate::tdVMG; });
+        luniCuPlati += !platite.empty();
+        for (const UStructuriDate::TDosarPlatit &p : platite)
+            if (!titulari.insert(p.ID_PERSOANA).second && platiDuble++ == 0)
+                prima = QStringLiteral("holder %1 in %2").arg(p.ID_PERSOANA).arg(luna.toString(Qt::ISODate));
+    }
+    ElibereazaCache();
+    EXPECT_EQ(platiDuble, 0) << "first: " << prima.toStdString();
+    EXPECT_GT(luniCuPlati, 100);
+}
+
+// The calculation looks the heating aid up in the scale of its sheet's own day: a right kept in payment
+// on a sheet whose scale pays that heating nothing would end in the first month.
+TEST_F(GeneratorOrasTest, HeatingRightsInPaymentHaveAScaleThatPaysTheirHeating)
+{
+    const QString ultimaFisa = QStringLiteral(
+        "join lista_fise_calcul_dosar s on s.id_fisa_calcul = (select max(x.id_fisa_calcul) from lista_fise_calcul_dosar x "
+        "where x.id_dosar = d.id_dosar) join persoane_f f on f.id_persoana = d.id_persoana "
+        "where d.tip_dosar = 6 and d.stadiu in ('P', 'S')");
+    const QString scalaNuPlateste = QStringLiteral(
+        "not exists (select 1 from cfg_ajutor_incalzire c join cfg_ajutor_incalzire_linii l on l.id_cfg_ajutor_incalzire = "
+        "c.id_cfg_ajutor_incalzire where s.data_intocmirii between c.data_start and c.data_stop and "
+        "decode(f.f_reg_termic, 1, l.ajutor_gaze, 2, l.ajutor_gaze, 3, l.ajutor_acordat, 8, l.electric, 0) > 0)");
+    const struct
+    {
+        const char *regula;
+        QString sql;
+    } reguli[] = {
+        {"a right in payment or suspended, on its latest sheet",
+         QStringLiteral("select count(*) from dosare d %1 and %2").arg(ultimaFisa, scalaNuPlateste)},
+        {"a decision that paid, on its sheet",
+         QStringLiteral("select count(*) from dispozitia_primarului z join dosare d on d.id_dosar = z.id_dosar join "
+                        "lista_fise_calcul_dosar s on s.id_fisa_calcul = z.id_fisa_calcul join persoane_f f on "
+                        "f.id_persoana = d.id_persoana where d.tip_dosar = 6 and z.stare in ('ACORDARE', 'MODIFICARE', "
+                        "'REPUNERE') and %1").arg(scalaNuPlateste)},
+    };
+    for (const auto &r : reguli)
+        EXPECT_EQ(numar(Db(), r.sql), 0) << r.regula;
+    // the homes heated by gas or district heat keep theirs: the scales pay them from the day they begin to
+    EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dosare d %1 and f.f_reg_termic in (1, 2)").arg(ultimaFisa)), 0);
+}
+
 TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
 {
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare where uac is null")), 1);
@@ -294,6 +410,20 @@ TEST(GeneratorOrasDeterminism, TheSameSeedGivesTheSameTownAndAnotherSeedAnother)
     const QByteArray a = genereaza(11, 0.004), b = genereaza(11, 0.004), c = genereaza(12, 0.004);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+TEST(CompuneIban, GivesTheCheckDigitsOfTheAccount)
+{
+    // the registry's example of a Romanian account, then one of every bank the town uses
+    EXPECT_EQ(CompuneIBAN(QStringLiteral("AAAA"), QStringLiteral("1B31007593840000")),
+              QStringLiteral("RO49AAAA1B31007593840000"));
+    for (const Banca &b : Banci())
+        for (const char *cont : {"0000000000000000", "9999999999999999", "ZZ00000000000001", "1234567890ABCDEF"}) {
+            const QString iban = CompuneIBAN(QLatin1String(b.cod), QLatin1String(cont));
+            EXPECT_TRUE(IbanValid(iban)) << iban.toStdString();
+        }
+    EXPECT_FALSE(IbanValid(QStringLiteral("RO48AAAA1B31007593840000")));
+    EXPECT_FALSE(IbanValid(QStringLiteral("RO49AAAA1B3100759384000")));
 }
 
 TEST(CompuneCnp, CarriesSexCenturyDateAndAValidControlDigit)

@@ -9,6 +9,7 @@
 
 #include "core/util/GrupConversiiData.h"
 #include "core/util/LoginGlobals.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <QDateTime>
@@ -47,10 +48,24 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     salvare.Salveaza(nullptr, nullptr, nullptr);
     ElibereazaCache();
 
+    // the month the decisions take effect pays each holder one VMG at most: the new case files it grants
+    // and the suspended ones it reinstates belong to holders paid no other
+    GlobalTR->StartTransaction();
+    CreeazaCache();
+    GlobalTR->Commit();
+    std::map<int, int> vmgPeTitular;
+    for (const UStructuriDate::TDosarPlatit &p : UStructuriDate::DosarePlatitePeLuna(
+             TDateTime::EncodeDate(an, luna + 1, 1), [](int tip) { return tip == UStructuriDate::tdVMG; }))
+        ++vmgPeTitular[p.ID_PERSOANA];
+    ElibereazaCache();
+    EXPECT_GT(vmgPeTitular.size(), 0u);
+    for (const auto &[titular, n] : vmgPeTitular)
+        EXPECT_EQ(n, 1) << "holder " << titular;
+
     // a town whose data hold what the calculation reads ends a few rights, not every allowance,
-    // energy and kindergarten supplement at once
+    // energy and kindergarten supplement at once, nor the heating rights its scales pay nothing
     EXPECT_GT(inPlata, 200);
-    EXPECT_LE(lista.NrDosarePtIncetare(), 100);
+    EXPECT_LE(lista.NrDosarePtIncetare(), inPlata / 25) << "more than the households that changed";
     std::cout << "[ first month ] rights in payment: " << inPlata << ", modifications: " << lista.NrDosarePtModificare()
               << ", reinstatements with modification: " << lista.NrDosarePtRepunereInPlataSiModificare()
               << ", cessations: " << lista.NrDosarePtIncetare() << ", sheets the recalculation added: " << fiseNoi

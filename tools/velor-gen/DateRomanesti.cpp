@@ -71,6 +71,29 @@ const QStringList &DenumiriSate()
     return l;
 }
 
+const std::vector<Banca> &Banci()
+{
+    static const std::vector<Banca> b{{"BTRL", "Banca Transilvania"},
+                                      {"RNCB", "Banca Comerciala Romana"},
+                                      {"BRDE", "BRD - Groupe Societe Generale"},
+                                      {"CECE", "CEC Bank"},
+                                      {"RZBR", "Raiffeisen Bank"},
+                                      {"INGB", "ING Bank"}};
+    return b;
+}
+
+QString CompuneIBAN(const QString &codBanca, const QString &cont16)
+{
+    // the check digits of "RO00" moved behind the account, letters counted from A = 10
+    const QString cifre = codBanca + cont16 + QStringLiteral("RO00");
+    int rest = 0;
+    for (const QChar c : cifre) {
+        const int v = c.isDigit() ? c.digitValue() : c.toUpper().unicode() - u'A' + 10;
+        rest = (rest * (v < 10 ? 10 : 100) + v) % 97;
+    }
+    return QStringLiteral("RO%1").arg(98 - rest, 2, 10, QChar(u'0')) + codBanca + cont16;
+}
+
 int CifraControlCNP(const QString &primele12)
 {
     static constexpr int ponderi[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace velorgen {
 
@@ -29,6 +30,17 @@ const QStringList &PrenumeBarbati();
 const QStringList &PrenumeFemei();
 const QStringList &DenumiriStrazi();
 const QStringList &DenumiriSate();
+
+// A bank as a Romanian account names it: the four letters of its code in the account, and its name.
+struct Banca
+{
+    const char *cod, *denumire;
+};
+const std::vector<Banca> &Banci();
+
+// 24 characters: "RO", the two check digits that make the account's remainder by 97 equal 1 (the
+// international account rule), the bank's four letters and the 16 letters or digits of the account.
+QString CompuneIBAN(const QString &codBanca, const QString &cont16);
 
 // 13 digits: sex and century, birth date, county, serial, control digit.
 QString CompuneCNP(Sex sex, const QDate &nastere, int judet, int serie);

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace velorgen {
@@ -89,6 +90,20 @@ struct Strada
 {
     int id, idLocalitate, idCodPostal;
     QString denumire, localitate;
+};
+
+struct ScalaIncalzire
+{
+    QDate start, stop;
+    QSet<int> regimuri;   // the heating codes (F_REG_TERMIC) some bracket pays
+};
+
+// The months a case file pays or may pay: from the day its grant takes effect to the day its
+// cessation does; open while it is new, in payment or suspended.
+struct Interval
+{
+    QDate start, stop;
+    bool Suprapus(const Interval &a) const { return start < a.stop && a.start < stop; }
 };
 
 struct FisaVmg
@@ -265,11 +280,44 @@ private:
         m_isr = valoriLegale(QStringLiteral("select data_start, data_stop, valoare from formule_isr order by id_formula_isr"));
         m_multiplicatorSE = valoriLegale(
             QStringLiteral("select data_start, data_stop, valoare from formule_isr_se order by id_formule_isr_se"));
+        incarcaScaleIncalzire();
         m_idJudet = scalar(QStringLiteral("select min(id_judet) from judete"));
         if (m_idJudet == 0)
             throw std::runtime_error("JUDETE is empty");
         m_tr.Commit();
         m_tr.StartTransaction();
+    }
+
+    // Each heating-aid scale's days and the heating codes some bracket of it pays.
+    void incarcaScaleIncalzire()
+    {
+        db::Query q(m_db, m_tr);
+        q.SetSQL(QStringLiteral("select c.data_start, c.data_stop, max(l.ajutor_gaze), max(l.ajutor_acordat), "
+                                "max(l.electric) from cfg_ajutor_incalzire c join cfg_ajutor_incalzire_linii l on "
+                                "l.id_cfg_ajutor_incalzire = c.id_cfg_ajutor_incalzire group by c.id_cfg_ajutor_incalzire, "
+                                "c.data_start, c.data_stop"));
+        for (q.Open(); !q.Eof(); q.Next()) {
+            ScalaIncalzire sc{q.Fields(0).AsDate().ToDate(), q.Fields(1).AsDate().ToDate(), {}};
+            const Currency zero;
+            if (q.Fields(2).AsCurrency() > zero)
+                sc.regimuri << 1 << 2;
+            if (q.Fields(3).AsCurrency() > zero)
+                sc.regimuri << 3;
+            if (q.Fields(4).AsCurrency() > zero)
+                sc.regimuri << 8;
+            m_scaleIncalzire.push_back(sc);
+        }
+        q.Close();
+    }
+
+    // Whether a scale in force on the day pays a home heated so: the calculation takes the scale of
+    // the sheet's own day, and a heating it pays nothing ends the right.
+    bool incalzirePlatita(int regim, const QDate &zi) const
+    {
+        for (const ScalaIncalzire &sc : m_scaleIncalzire)
+            if (sc.start <= zi && zi <= sc.stop && sc.regimuri.contains(regim))
+                return true;
+        return false;
     }
 
     void restaureazaAudit()
@@ -436,7 +484,20 @@ private:
             x[QStringLiteral("GRAD_DIZABILITATE")].SetAsString(m_r.Sansa(6) ? QStringLiteral("D") : QStringLiteral("N"));
             x[QStringLiteral("A_CETATENIE_ROMANA")].SetAsString(QStringLiteral("D"));
             x[QStringLiteral("A_CETATENIE_UE")].SetAsString(QStringLiteral("N"));
-            x[QStringLiteral("MOD_PLATA")].SetAsInteger(m_r.Sansa(60) ? 1 : 2);
+            const int modPlata = m_r.Sansa(60) ? 1 : 2;
+            x[QStringLiteral("MOD_PLATA")].SetAsInteger(modPlata);
+            if (modPlata == 2) {
+                // paid by bank transfer into an account of the holder's own; drawn apart from the rest,
+                // so that every other figure stays as it was
+                Aleator r(m_o.seed * 7919u + uint64_t(p.id) * 104729u);
+                const Banca &b = r.Din(Banci());
+                QString cont;
+                for (int c = 0; c < 16; ++c)
+                    cont += r.Sansa(90) ? QChar(u'0' + r.Intre(0, 9)) : QChar(u'A' + r.Intre(0, 25));
+                x[QStringLiteral("TITULAR_CONT")].SetAsString(p.nume + u' ' + p.prenume);
+                x[QStringLiteral("NUMAR_CONT")].SetAsString(CompuneIBAN(QLatin1String(b.cod), cont));
+                x[QStringLiteral("BANCA")].SetAsString(QLatin1String(b.denumire));
+            }
             x.Executa();
 
             for (const QString &s : sectiuni) {
@@ -614,6 +675,7 @@ private:
         rezervare.SetSQL(QStringLiteral("select gen_id(g_id_dispozitie, cast(:N as integer)) from rdb$database"));
         const QDate inceput(AnInceput, 1, 1), sfarsit(AnSfarsit, 12, 31);
         std::unordered_set<int> incalzireInPlata;
+        std::unordered_map<int, std::vector<Interval>> vmgPlatit;   // by holder
 
         for (int i = 0; i < nd; ++i) {
             const TipDosar &t = *tip[i];
@@ -696,11 +758,48 @@ private:
                          : (s == QLatin1String("NEACORDARE") || s == QLatin1String("RESPINGERE")) ? u'N'
                                                                                                    : u'P';
             }
-            // one open heating right per family: in payment, waiting or suspended
+            // the heating aid comes from the scale of its sheet's own day: a home whose heating that scale pays
+            // nothing was refused at once (were it kept in payment, the first month's run would end it)
+            if (t.cod == 6 && !decizii.empty()) {
+                const int regim = m_persoane[k].regim;
+                const bool deschis = stadiu != u'I' && stadiu != u'N';
+                const bool platita = std::all_of(decizii.begin(), decizii.end(), [&](const Decizie &z) {
+                    return incalzirePlatita(regim, dateFise[size_t(z.fisa)]);
+                });
+                if (!platita || (deschis && !incalzirePlatita(regim, dateFise.back()))) {
+                    decizii.resize(1);
+                    decizii.front().stare = QStringLiteral("NEACORDARE");
+                    stadiu = u'N';
+                    inPlata = sume[size_t(decizii.front().fisa)];
+                    oreInPlata = ore[size_t(decizii.front().fisa)];
+                }
+            }
+            // one open heating right per family: in payment, waiting or suspended; one moved to another home
+            // goes to a home whose heating the scale of its latest sheet's day pays
             if (t.cod == 6 && stadiu != u'I' && stadiu != u'N') {
-                for (size_t n = 0; incalzireInPlata.count(m_persoane[k].id) && n < m_persoane.size(); ++n)
+                const QDate ultimaFisa = nf > 0 ? dateFise.back() : dataDosar;
+                const auto potrivit = [&](const Persoana &p) {
+                    return !incalzireInPlata.count(p.id) && incalzirePlatita(p.regim, ultimaFisa);
+                };
+                for (size_t n = 0; !potrivit(m_persoane[k]) && n < m_persoane.size(); ++n)
                     k = (k + 1) % m_persoane.size();
                 incalzireInPlata.insert(m_persoane[k].id);
+            }
+            // one VMG paid to a holder in any month: a second case file, even a suspended one that a later
+            // month reinstates, would pay the household twice
+            if (t.cod == 1 && stadiu != u'N') {
+                const auto efect = [](const QDate &d) { return QDate(d.year(), d.month(), 1).addMonths(1); };
+                Interval platit{stadiu == u'A' ? QDate(dataDosar.year(), dataDosar.month(), 1) : efect(decizii.front().data),
+                                stadiu == u'I' ? efect(decizii.back().data) : QDate(9999, 12, 31)};
+                const auto liber = [&](const Persoana &p) {
+                    const auto it = vmgPlatit.find(p.id);
+                    return it == vmgPlatit.end()
+                           || std::none_of(it->second.begin(), it->second.end(),
+                                           [&](const Interval &i) { return i.Suprapus(platit); });
+                };
+                for (size_t n = 0; !liber(m_persoane[k]) && n < m_persoane.size(); ++n)
+                    k = (k + 1) % m_persoane.size();
+                vmgPlatit[m_persoane[k].id].push_back(platit);
             }
             const Persoana &tit = m_persoane[k];
 
@@ -1007,6 +1106,7 @@ private:
     std::vector<int> m_gradinita, m_activitati;
     std::map<int, int> m_copiiLaGradinita;   // by parent
     std::vector<ValoareLegala> m_isr, m_multiplicatorSE;
+    std::vector<ScalaIncalzire> m_scaleIncalzire;
     std::vector<FisaVmg> m_fiseVmg;
     int m_idJudet = 0;
     QString m_numePrimar, m_numeSecretar, m_functieSecretar;
