@@ -7,6 +7,7 @@
 #include "platform/ui/ListaVirtuala.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -295,6 +296,10 @@ void TFRM_FiltruSelectieStandard::PopuleazaVTInfo()
     m_model->Populeaza(0);
     LabelRezultat->setText(::PopuleazaVTInfo(Selectie, ListaPersoane));
     m_model->Populeaza(int(ListaPersoane.Lista.size()));
+    // the clerk checks who is on the list by name and CNP: both whole, the address takes what is left
+    VTInfo->resizeColumnToContents(0);
+    const int cnp = VTInfo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 16;
+    VTInfo->setColumnWidth(1, std::max(cnp, VTInfo->header()->sectionSizeHint(1)));
     latimeAdresa();
 }
 

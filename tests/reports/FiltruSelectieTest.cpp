@@ -3,11 +3,13 @@
 #include "reports/UFRM_FiltruSelectieStandard.h"
 #include "reports/ui/TFRM_FiltruSelectieStandard.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 
 using namespace testanexe;
 
@@ -138,6 +140,10 @@ TEST_F(FiltruBaza, CountsAndListsWhatTheChoiceSelects)
 TEST_F(FiltruBaza, TheFrameWalksTheStepsAndHandsOverItsChoice)
 {
     TFRM_FiltruSelectieStandard f(nullptr);
+    // a laptop's larger font: the list's columns follow what they hold, not a fixed width
+    QFont mare = f.VTInfo->font();
+    mare.setPointSize(16);
+    f.VTInfo->setFont(mare);
     EXPECT_EQ(f.Label1->text(), "Pasul 1: Selectia persoanelor dupa adresa");
     EXPECT_FALSE(f.RzBitBtn2->isEnabled());
     ASSERT_EQ(f.ListaBifeLocalitati->count(), 2);
@@ -180,6 +186,11 @@ TEST_F(FiltruBaza, TheFrameWalksTheStepsAndHandsOverItsChoice)
     EXPECT_EQ(f.LabelRezultat->text(), "Au fost identificati un numar de 1 persoane");
     EXPECT_EQ(f.TOTAL_ORDERBY, "order by x1.nume, x1.prenume");
     EXPECT_TRUE(f.TOTAL_CONDITIE.startsWith(" (x2.id_localitate in (1))  and (x3.id_strada in (10)) and  (x1.nr in ('7')) "));
+
+    // the clerk checks the list by name and CNP: both whole in their columns
+    const QFontMetrics fm = f.VTInfo->fontMetrics();
+    EXPECT_GE(f.VTInfo->columnWidth(0), fm.horizontalAdvance("O'Brien Sean"));
+    EXPECT_GE(f.VTInfo->columnWidth(1), fm.horizontalAdvance("1800101000001"));
 
     QString primit;
     f.AmTerminatTreaba = [&](QObject *) { primit = f.OUT_SQL; };
