@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -25,8 +27,14 @@ constexpr int GiveUpSeconds = 30;
 // network drops what is sent; its time-out counts only from the server's first answer.
 void CheckServerAnswers(const QString &databaseName);
 
-// Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path").
+// This process's connections to the server's port of `databaseName`, by the system's identity of
+// each socket (not its number, which a closed socket hands on). Empty where not known.
+using SocketIds = std::vector<uint64_t>;
+SocketIds SocketsToServer(const QString &databaseName);
+
+// Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path")
+// that are not in `before`: taken just before an attach, it leaves the new ones, the attach's own.
 // The client library opens its sockets itself and names none of them, so they are found by their peer.
-void LimitNetworkWaits(const QString &databaseName);
+void LimitNetworkWaits(const QString &databaseName, const SocketIds &before);
 
 } // namespace db

@@ -18,6 +18,10 @@ ReleuTcp::~ReleuTcp()
 {
     ruleaza([this] {
         inchideToate();
+        delete m_umplutura;
+        m_umplutura = nullptr;
+        delete m_plin;
+        m_plin = nullptr;
         delete m_server;
         m_server = nullptr;
     });
@@ -53,6 +57,37 @@ void ReleuTcp::Porneste()
     ruleaza([this] { asculta(); });
 }
 
+void ReleuTcp::Tace()
+{
+    ruleaza([this] {
+        m_gaura = true;
+        for (auto &p : m_perechi)
+            p->Gaura = true;
+        m_server->close();
+        // a listener whose queue of one is full: the system drops every new connection's first packet
+        m_plin = new QTcpServer();
+        m_plin->setListenBacklogSize(0);
+        m_plin->listen(QHostAddress::LocalHost, m_port);
+        m_plin->pauseAccepting();
+        m_umplutura = new QTcpSocket();
+        m_umplutura->connectToHost(QHostAddress::LocalHost, m_port);
+        m_umplutura->waitForConnected(5000);
+    });
+}
+
+void ReleuTcp::Reia()
+{
+    ruleaza([this] {
+        m_gaura = false;
+        delete m_umplutura;
+        m_umplutura = nullptr;
+        delete m_plin;
+        m_plin = nullptr;
+        if (!m_server->isListening())
+            asculta();
+    });
+}
+
 void ReleuTcp::inchideToate()
 {
     for (auto &p : m_perechi) {
@@ -74,16 +109,23 @@ void ReleuTcp::conexiuneNoua()
             connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
             continue;
         }
+        ++m_primite;
         auto p = std::make_shared<Pereche>();
         p->Client = client;
         p->Server = new QTcpSocket();
-        p->Server->connectToHost(m_gazda, m_tinta);
+        p->Gaura = m_gaura;
+        if (!p->Gaura)
+            p->Server->connectToHost(m_gazda, m_tinta);
         std::weak_ptr<Pereche> w = p;
         connect(client, &QTcpSocket::readyRead, this, [this, w] {
             const auto p = w.lock();
             if (!p)
                 return;
             const QByteArray b = p->Client->readAll();
+            if (m_gaura)
+                p->Gaura = true;
+            if (p->Gaura)
+                return;
             if (m_taie.exchange(false))
                 p->Taie = true;
             if (p->Server->state() != QAbstractSocket::ConnectedState)
@@ -95,6 +137,10 @@ void ReleuTcp::conexiuneNoua()
             if (!p)
                 return;
             const QByteArray b = p->Server->readAll();
+            if (m_gaura)
+                p->Gaura = true;
+            if (p->Gaura)
+                return;
             if (p->Taie) {
                 // the server has answered: the work is done there, the workstation never hears of it
                 m_taiat = true;

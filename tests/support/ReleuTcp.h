@@ -39,12 +39,24 @@ public:
     // Every new connection is answered as an unrelated program would, then closed.
     void CaAltProgram() { m_altProgram = true; }
 
+    // A black hole, as a server stuck or a gateway whose far side is gone: connections, the present
+    // ones and new ones, are taken and what they carry is read, and nothing is ever forwarded.
+    void CaGauraNeagra() { m_gaura = true; }
+    // The network drops everything: the present connections as in a black hole, and a new one is
+    // never answered (its connect waits until the workstation gives up).
+    void Tace();
+    // Forwards again, for new connections; one that went through a black hole stays there.
+    void Reia();
+    // Connections taken so far.
+    int ConexiuniPrimite() const { return m_primite; }
+
 private:
     struct Pereche
     {
         QTcpSocket *Client = nullptr;
         QTcpSocket *Server = nullptr;
         bool Taie = false;
+        bool Gaura = false;
     };
 
     void asculta();
@@ -57,10 +69,14 @@ private:
     quint16 m_tinta;
     quint16 m_port = 0;
     QTcpServer *m_server = nullptr;
+    QTcpServer *m_plin = nullptr;           // while silent: listens, never accepts, its queue full
+    QTcpSocket *m_umplutura = nullptr;      // what fills that queue
     std::vector<std::shared_ptr<Pereche>> m_perechi;
     std::atomic<bool> m_taie{false};
     std::atomic<bool> m_taiat{false};
     std::atomic<bool> m_altProgram{false};
+    std::atomic<bool> m_gaura{false};
+    std::atomic<int> m_primite{0};
 };
 
 } // namespace testsupport
