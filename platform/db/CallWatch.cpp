@@ -3,6 +3,7 @@
 #include "CallBound.h"
 #include "Database.h"
 #include "FbApi.h"
+#include "NetworkWaits.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -96,7 +97,14 @@ private:
     {
         c->m_cut = true;
         ++m_cuts;
-        // allowed from another thread: the client closes the connection and the call returns
+        // The connection is shut down, not closed: the client library's own abort closes its socket
+        // from this thread, and a call about to wait on that descriptor would then wait on whatever
+        // socket the system hands the number to next, for ever.
+        bool shut = false;
+        for (const AttachSocket &s : *c->m_sockets)
+            shut = ShutDown(s) || shut;
+        if (shut)
+            return;
         try {
             Status st;
             c->m_att->cancelOperation(&st, fb_cancel_abort);
@@ -120,6 +128,7 @@ WatchedCall::WatchedCall(Database *db)
         return;
     m_db = db;
     m_att = db->m_att;
+    m_sockets = &db->m_sockets;
     m_deadline = Clock::now() + std::chrono::milliseconds(ms);
     Watchdog::Instance().Add(this);
 }

@@ -2,11 +2,13 @@
 
 // Private to the database layer: the watchdog that cuts a call whose server never answers.
 #include <chrono>
+#include <vector>
 
 namespace Firebird { class IAttachment; }
 
 namespace db {
 class Database;
+struct AttachSocket;
 }
 
 namespace db::detail {
@@ -31,6 +33,7 @@ private:
     friend class Watchdog;
     Database *m_db = nullptr;
     Firebird::IAttachment *m_att = nullptr;
+    const std::vector<AttachSocket> *m_sockets = nullptr;   // the attachment's connections, where known
     std::chrono::steady_clock::time_point m_deadline;
     bool m_cut = false;
     WatchedCall *m_prev = nullptr;

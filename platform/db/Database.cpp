@@ -6,6 +6,7 @@
 #include "Transaction.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <ibase.h>
 
@@ -55,9 +56,13 @@ void Database::attach(bool create)
     IXpbBuilder *dpb = nullptr;
     const bool remote = IsRemote(m_name);
     SocketIds before;
+    // one attach at a time in the process, so that the sockets new after it are its own
+    static std::mutex attaching;
+    std::unique_lock attachingNow(attaching, std::defer_lock);
     try {
         if (remote) {
             CheckServerAnswers(m_name);
+            attachingNow.lock();
             before = SocketsToServer(m_name);
         }
         Call([&] {
@@ -119,7 +124,7 @@ void Database::attach(bool create)
                                   e.SqlCode(), e.GdsCode(), e.Detail());
     }
     if (remote)
-        LimitNetworkWaits(m_name, before);
+        m_sockets = LimitNetworkWaits(m_name, before);
     m_remote = remote;
     ++m_generation;
 }
@@ -151,6 +156,7 @@ void Database::dropHandles()
         q->forget();
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         t->forget();
+    m_sockets.clear();
     if (IAttachment *att = m_att) {
         m_att = nullptr;
         att->release();
@@ -280,10 +286,12 @@ void Database::Close()
         m_lost = false;
         throw;
     } catch (...) {
+        m_sockets.clear();
         std::exchange(m_att, nullptr)->release();
         throw;
     }
     m_att = nullptr;   // a detach releases the handle
+    m_sockets.clear();
 }
 
 void Database::DropDatabase()
@@ -303,10 +311,12 @@ void Database::DropDatabase()
         m_lost = false;
         throw;
     } catch (...) {
+        m_sockets.clear();
         std::exchange(m_att, nullptr)->release();
         throw;
     }
     m_att = nullptr;   // a drop releases the handle
+    m_sockets.clear();
 }
 
 } // namespace db

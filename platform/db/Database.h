@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NetworkWaits.h"
+
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -109,6 +111,7 @@ private:
     uint64_t m_generation = 0;
     bool m_lost = false;   // the attachment is gone (or a reattach failed): the next transaction attaches anew
     bool m_remote = false;   // attached to a server, whose calls are watched
+    AttachSockets m_sockets;   // the connections this attachment's attach opened, where known
     std::exception_ptr m_reattachFailure;   // the last failed reattach, raised again until m_retryAt
     std::chrono::steady_clock::time_point m_retryAt;
     std::vector<Transaction *> m_transactions;

@@ -87,8 +87,9 @@ SocketIds SocketsToServer(const QString &databaseName)
     return ids;
 }
 
-void LimitNetworkWaits(const QString &databaseName, const SocketIds &before)
+AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &before)
 {
+    AttachSockets own;
     forEachSocketTo(ServerAddress(databaseName).second.toInt(), [&](int fd, uint64_t id) {
         if (std::find(before.begin(), before.end(), id) != before.end())
             return;
@@ -99,14 +100,25 @@ void LimitNetworkWaits(const QString &databaseName, const SocketIds &before)
         setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
         setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
         setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &giveUpMs, sizeof giveUpMs);
+        own.push_back({fd, id});
     });
+    return own;
+}
+
+bool ShutDown(const AttachSocket &socket)
+{
+    struct stat st {};
+    if (socket.Fd < 0 || fstat(socket.Fd, &st) != 0 || !S_ISSOCK(st.st_mode) || static_cast<uint64_t>(st.st_ino) != socket.Id)
+        return false;
+    return shutdown(socket.Fd, SHUT_RDWR) == 0;
 }
 
 #else
 
-// Elsewhere the system's own TCP time-outs bound the wait.
+// Elsewhere the system's own TCP time-outs bound the wait, and a cut goes through the client library.
 SocketIds SocketsToServer(const QString &) { return {}; }
-void LimitNetworkWaits(const QString &, const SocketIds &) {}
+AttachSockets LimitNetworkWaits(const QString &, const SocketIds &) { return {}; }
+bool ShutDown(const AttachSocket &) { return false; }
 
 #endif
 
