@@ -5,6 +5,7 @@
 #include "FbApi.h"
 #include "NetworkWaits.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,7 @@ public:
         if (m_first)
             m_first->m_prev = c;
         m_first = c;
+        ++m_added;
         if (c->m_deadline < m_wakeAt) {
             m_wakeAt = c->m_deadline;
             m_cv.notify_one();
@@ -74,6 +76,7 @@ private:
     void run()
     {
         std::unique_lock lk(m_mutex);
+        unsigned long seen = 0;
         for (;;) {
             if (m_wakeAt == Clock::time_point::max())
                 m_cv.wait(lk);
@@ -89,6 +92,11 @@ private:
                 else if (c->m_deadline < next)
                     next = c->m_deadline;
             }
+            // Calls come in runs (a list's rows are fetched one call each): while they do, a tick
+            // each second, so that a call added meanwhile needs no wake-up of this thread.
+            if (m_added != seen)
+                next = std::min(next, now + std::chrono::seconds(1));
+            seen = m_added;
             m_wakeAt = next;
         }
     }
@@ -117,6 +125,7 @@ private:
     WatchedCall *m_first = nullptr;
     Clock::time_point m_wakeAt = Clock::time_point::max();
     unsigned long m_cuts = 0;
+    unsigned long m_added = 0;
 };
 
 WatchedCall::WatchedCall(Database *db)
