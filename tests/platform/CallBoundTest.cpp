@@ -2,6 +2,7 @@
 #include "platform/db/CallWatch.h"
 #include "platform/db/Error.h"
 #include "platform/db/NetworkWaits.h"
+#include "tests/support/ReleuTcp.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDir>
@@ -102,37 +103,50 @@ TEST(CallBound, AnEmbeddedAttachmentIsNotWatched)
     EXPECT_EQ(detail::CutCalls(), taiate);
 }
 
-// Calls cut just as they end, on attachments let go right after: every call either succeeds or is
-// told the connection was lost, none is cut once it ended (no crash, no use of a released handle),
-// and the attachment works again once the bound is generous.
+// Calls cut just as their answers come, on attachments let go right after: every call either
+// succeeds or is told the connection was lost, none is cut once it ended (no crash, no use of a
+// released handle), and the attachment works again once the bound is generous. The answers come
+// through a relay that holds them a few milliseconds, around the bound: the server has answered
+// before any cut, as its own process may not live through thousands of requests cut mid-work.
 TEST(ServerBounds, ACutRacingTheCallsEndAndTheAttachmentsRelease)
 {
     if (serverLimite().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     PeServer server;
+    const QString gazda = serverLimite().section(u'/', 0, 0);
+    testsupport::ReleuTcp releu(gazda, static_cast<quint16>(serverLimite().section(u'/', 1, 1).toUInt()));
+    releu.IntarzieRaspunsurile(3);
+    const QString prinReleu = QStringLiteral("%1/%2:%3").arg(gazda).arg(releu.Port()).arg(server.Nume.section(u':', 1));
+    const auto ataseaza = [&] {
+        auto d = std::make_unique<Database>();
+        d->SetDatabaseName(prinReleu);
+        d->Params() = kParametriLimite;
+        d->Open();
+        return d;
+    };
     const unsigned long taiateInainte = detail::CutCalls();
     std::atomic<int> reusite{0}, pierdute{0}, altele{0};
     const auto fir = [&](unsigned samanta) {
         std::mt19937 aleator(samanta);
         QElapsedTimer ceas;
         ceas.start();
-        while (ceas.elapsed() < 6000) {
+        while (ceas.elapsed() < 4000) {
             std::unique_ptr<Database> d;
             try {
-                d = server.Ataseaza();
+                d = ataseaza();
             } catch (const Error &) {
                 ++altele;
                 continue;
             }
             for (int i = 0; i < 10; ++i) {
                 // around the time a call takes on loopback, so that cuts meet calls' ends
-                detail::CallBoundMsScope limita(1 + static_cast<int>(aleator() % 4));
+                detail::CallBoundMsScope limita(2 + static_cast<int>(aleator() % 5));
                 try {
                     Transaction tr(*d);
                     RollbackGuard g(tr);
                     tr.StartTransaction();
                     Query q(*d, tr);
-                    q.SetSQL(QStringLiteral("select a from s where a >= %1").arg(aleator() % 2000));
+                    q.SetSQL(QStringLiteral("select a from s where a >= %1").arg(1990 - aleator() % 10));
                     q.Open();
                     while (!q.Eof())
                         q.Next();

@@ -32,27 +32,45 @@ std::pair<QString, quint16> adresa(const QString &gazda)
 }
 
 // A private server of the test's own, which the test may kill; "" when none could start, and then
-// the script's own words and the server's log are in the test's output.
+// the script's own words and the server's log are in the test's output. A port the script chose
+// itself may be taken between its check and the server's bind (another process's connection got it
+// as its local port): then the start is tried again, on a port chosen anew.
 QString pornesteServer(const QString &dosar, const QString &port = QString())
 {
-    QProcess p;
-    QStringList argumente{QStringLiteral("start"), dosar};
-    if (!port.isEmpty())
-        argumente << port;
-    p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
-    // the script waits up to 60 s for the port; more here so that its own message is what we read
-    const bool terminat = p.waitForFinished(90000);
-    if (!terminat || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    QString cuvinte;
+    for (int incercare = 0; incercare < 3; ++incercare) {
+        QProcess p;
+        QStringList argumente{QStringLiteral("start"), dosar};
+        if (!port.isEmpty())
+            argumente << port;
+        p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
+        // the script waits up to 60 s for the port; more here so that its own message is what we read
+        const bool terminat = p.waitForFinished(90000);
+        if (terminat && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+            const QString pornit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+            // the port the script found answering may be another program's, taken after the
+            // script chose it: then its own server has ended, having found the port in use
+            QThread::msleep(300);
+            if (!port.isEmpty() || QFileInfo::exists(QStringLiteral("/proc/") + pornit.section(u' ', 1, 1)))
+                return pornit;
+            cuvinte = QStringLiteral("the server ended after its port answered");
+            continue;
+        }
         if (!terminat) {
             p.kill();
             p.waitForFinished(5000);
         }
-        ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString()
-                      << (terminat ? " failed" : " did not end within 90 s") << ":\n"
-                      << p.readAllStandardError().toStdString();
-        return QString();
+        cuvinte = QString::fromUtf8(p.readAllStandardError());
+        if (!terminat || !port.isEmpty() || !cuvinte.contains(QLatin1String("Address already in use"))) {
+            ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString()
+                          << (terminat ? " failed" : " did not end within 90 s") << ":\n"
+                          << cuvinte.toStdString();
+            return QString();
+        }
     }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString() << " found its port taken three times:\n"
+                  << cuvinte.toStdString();
+    return QString();
 }
 
 void opresteServer(const QString &dosar)

@@ -1,14 +1,19 @@
 #include "ReleuTcp.h"
 
 #include <QMetaObject>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace testsupport {
 
 ReleuTcp::ReleuTcp(const QString &gazda, quint16 portTinta) : m_gazda(gazda), m_tinta(portTinta)
 {
+    m_ceas.start();
     m_fir.start();
     moveToThread(&m_fir);
     ruleaza([this] { asculta(); });
@@ -148,13 +153,29 @@ void ReleuTcp::conexiuneNoua()
                 p->Server->abort();
                 return;
             }
+            if (const int maxim = m_intarziere) {
+                const qint64 acum = m_ceas.elapsed();
+                p->Eliberare = std::max(p->Eliberare, acum + static_cast<qint64>(QRandomGenerator::global()->bounded(maxim + 1)));
+                QTimer::singleShot(std::chrono::milliseconds(p->Eliberare - acum), Qt::PreciseTimer, this, [w, b] {
+                    if (const auto p = w.lock(); p && p->Client->state() == QAbstractSocket::ConnectedState)
+                        p->Client->write(b);
+                });
+                return;
+            }
             p->Client->write(b);
         });
-        const auto inchide = [w] {
-            if (const auto p = w.lock()) {
-                p->Client->disconnectFromHost();
+        const auto inchide = [this, w] {
+            const auto p = w.lock();
+            if (!p)
+                return;
+            p->Client->disconnectFromHost();
+            if (m_intarziere)
+                QTimer::singleShot(200, p->Server, [w] {
+                    if (const auto p = w.lock())
+                        p->Server->disconnectFromHost();
+                });
+            else
                 p->Server->disconnectFromHost();
-            }
         };
         connect(client, &QTcpSocket::disconnected, this, inchide);
         connect(p->Server, &QTcpSocket::disconnected, this, inchide);

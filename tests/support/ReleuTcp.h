@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QThread>
@@ -47,6 +48,10 @@ public:
     void Tace();
     // Forwards again, for new connections; one that went through a black hole stays there.
     void Reia();
+    // Every answer of the server reaches the workstation up to `ms` milliseconds late (in order), as
+    // on a slow network; a workstation that hangs up is hung up on the server only once the server
+    // has had time to answer what it was last sent, so that it never sees a request cut off.
+    void IntarzieRaspunsurile(int ms) { m_intarziere = ms; }
     // Connections taken so far.
     int ConexiuniPrimite() const { return m_primite; }
 
@@ -57,6 +62,7 @@ private:
         QTcpSocket *Server = nullptr;
         bool Taie = false;
         bool Gaura = false;
+        qint64 Eliberare = 0;   // when the last delayed answer goes out, on m_ceas
     };
 
     void asculta();
@@ -77,6 +83,8 @@ private:
     std::atomic<bool> m_altProgram{false};
     std::atomic<bool> m_gaura{false};
     std::atomic<int> m_primite{0};
+    std::atomic<int> m_intarziere{0};
+    QElapsedTimer m_ceas;
 };
 
 } // namespace testsupport
