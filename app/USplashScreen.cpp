@@ -8,6 +8,7 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -328,6 +329,7 @@ void StergeHashDeletedDacaSingur(db::Query &Q)
 
 void TSplashScreen::secventaDePornire()
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     VerificaActualizareAutomata(QStringLiteral("Velor - oficial"));
 
     deschideBaza();

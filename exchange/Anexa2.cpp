@@ -3,6 +3,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/TCache.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 #include "platform/files/Error.h"
 #include "platform/files/Foaie.h"
@@ -314,6 +315,7 @@ QString NotaFaraComponenta(const QStringList &cnp)
 
 QStringList StartWork(const QString &fisier, const TSay &Say)
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     const auto pas = [&](const QString &text) {
         if (Say)
             Say(text, 1, 0, 0);

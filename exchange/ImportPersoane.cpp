@@ -4,6 +4,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TabelePersoane.h"
 #include "exchange/ScriereRanduriNoi.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 #include "platform/files/Error.h"
 #include "platform/files/Foaie.h"
@@ -181,6 +182,7 @@ void TImportPersoane::CitestePersoane(const files::Foaie &foaie, const TListaCor
 
 bool TImportPersoane::Preluare(const files::Foaie &foaie, const TListaCorelareColoane &harta, const TSayImport &Say)
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     // started before the guard: a transaction already open is the caller's, not ours to roll back
     GlobalTR->StartTransaction();
     db::RollbackGuard garda(*GlobalTR);

@@ -4,6 +4,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/TCache.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 
 #include <algorithm>
@@ -173,6 +174,7 @@ int TListaComponentaPersoaneLoco::GetPozitie(int id_persoana, int id_persoana_in
 int GenereazaAdeverintele(const QString &Pentru, TDateTime data, const TListaTitulari &titulari,
                           const TListaComponentaPersoaneLoco &componente)
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     if (Pentru != QLatin1String("ANAF") && Pentru != QLatin1String("AJOFM"))
         throw EroareAplicatie(QStringLiteral("Se pare ca a mai aparut vreun tip de adeverinte in afara de cele de la "
                                              "ANAF si AJOFM, oar aici ai uitat sa-i scrii cod"));

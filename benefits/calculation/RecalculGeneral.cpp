@@ -1,6 +1,7 @@
 #include "RecalculGeneral.h"
 
 #include "datamodel/TCache.h"
+#include "platform/db/CallBound.h"
 
 namespace UProceduriCalcul {
 
@@ -62,6 +63,7 @@ PauzaListeRecalcul::~PauzaListeRecalcul()
 int RuleazaRecalculGeneral(TDateTime LaData, TListaDosareLoco *Lista, db::Query *Q1, db::Query *Q2,
                            const std::function<void(const QString &)> &Say)
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     std::unique_ptr<TListaDosareLoco> proprie;
     if (!Lista) {
         proprie = std::make_unique<TListaDosareLoco>();

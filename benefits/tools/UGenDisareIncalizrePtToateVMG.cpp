@@ -7,6 +7,7 @@
 #include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "datamodel/TCache.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 
 #include <QDate>
@@ -308,6 +309,7 @@ RezultatGenerare Ruleaza(const OptiuniGenerare &o, const std::function<void(int,
 
 void CitesteCandidatii(TListaDosareNou &Lista, const std::function<void(int, int)> &Say)
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     UProceduriCalcul::PauzaListeRecalcul pauza;
     CitesteDosarele(Lista, Say);
     CitesteFamiliile(Lista);
@@ -315,6 +317,7 @@ void CitesteCandidatii(TListaDosareNou &Lista, const std::function<void(int, int
 
 RezultatGenerare GenereazaDosareIncalzire(const OptiuniGenerare &Optiuni, const std::function<void(int, int)> &Say)
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     try {
         return Ruleaza(Optiuni, Say);
     } catch (...) {

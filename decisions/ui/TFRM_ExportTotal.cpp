@@ -2,6 +2,7 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "decisions/UFRM_ExportTotal.h"
+#include "platform/db/CallBound.h"
 #include "platform/files/DbfWriter.h"
 #include "platform/ui/FerestreModale.h"
 
@@ -106,6 +107,7 @@ void TFRM_ExportTotal::RzBitBtn1Click()
 
 void TFRM_ExportTotal::RzBitBtn2Click()
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     if (AmInceputOperatiunile)
         AmInceputOperatiunile(this);
     for (QLabel *e : {Label3, Label4, Label5, Label6}) {

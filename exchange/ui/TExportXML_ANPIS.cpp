@@ -2,6 +2,7 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "exchange/UExportXML_ANPIS.h"
+#include "platform/db/CallBound.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/Controale.h"
@@ -97,6 +98,7 @@ void TExportXML_ANPIS::RzBitBtn3Click()
 
 void TExportXML_ANPIS::RzBitBtn1Click()
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     if (RzComboBox1->currentIndex() <= 0) {
         ShowMessage(QStringLiteral("Va rugam specificati luna pentru care se genereaza exportul"));
         return;

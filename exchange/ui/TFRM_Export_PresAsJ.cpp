@@ -1,6 +1,7 @@
 #include "TFRM_Export_PresAsJ.h"
 
 #include "core/util/ServiciuMesaje.h"
+#include "platform/db/CallBound.h"
 #include "platform/report/Layout.h"
 #include "reports/DateRaportSQL.h"
 #include "reports/ui/IesireRaport.h"
@@ -158,6 +159,7 @@ void TFRM_Export_PresAsJ::RzBitBtn4Click()
 
 void TFRM_Export_PresAsJ::Tipareste()
 {
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     TDateTime dataPlatii;
     if (Situatie.cuDataPlatii && !Data(RzDateTimeEdit1, dataPlatii)) {
         ShowMessage(QStringLiteral("Va rugam selectati data platii"));

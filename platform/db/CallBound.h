@@ -3,8 +3,9 @@
 namespace db {
 
 // How long one call of the clerk's interactive work (a save, a list read, a refresh) waits for the
-// server's answer before it is cut and taken as a lost connection: read from the settings file,
-// 60 s when not set there.
+// server's answer before it is cut and taken as a lost connection: read once from the settings
+// file (LimitaAsteptareServer of the program's settings, in seconds, 0 for none), 60 s when not
+// set there. Only calls to a server are bounded: an embedded database has no server to be stuck.
 int InteractiveCallBoundSeconds();
 
 // The bound in force for the calls made on this thread now: the interactive one, or what the
@@ -26,7 +27,9 @@ private:
     int m_previous;
 };
 
-// The bound of the long jobs: long enough for a big town's statements on a busy server.
-constexpr int LongJobBoundSeconds = 0;
+// The bound of the long jobs, per call as every bound: one statement, fetch or commit of theirs
+// takes seconds on a big town, so half an hour never cuts sound work, and a server stuck in the
+// middle of a closing still frees the window within a working half hour.
+constexpr int LongJobBoundSeconds = 30 * 60;
 
 } // namespace db

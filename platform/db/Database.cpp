@@ -6,12 +6,15 @@
 #include "Transaction.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 #include <ibase.h>
 
 namespace db {
 
 using namespace Firebird;
 using detail::Call;
+using detail::CallOn;
 
 void detail::MarkLost(Database *db)
 {
@@ -51,9 +54,17 @@ void Database::attach(bool create)
         throw Error(QStringLiteral("Numele bazei de date nu este completat"));
     detail::Status st;
     IXpbBuilder *dpb = nullptr;
+    const bool remote = IsRemote(m_name);
+    SocketIds before;
+    // one attach at a time in the process, so that the sockets new after it are its own
+    static std::mutex attaching;
+    std::unique_lock attachingNow(attaching, std::defer_lock);
     try {
-        if (IsRemote(m_name))
+        if (remote) {
             CheckServerAnswers(m_name);
+            attachingNow.lock();
+            before = SocketsToServer(m_name);
+        }
         Call([&] {
             dpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
             QString charset = QStringLiteral("UTF8");
@@ -112,8 +123,9 @@ void Database::attach(bool create)
                                       .arg(adresa, port),
                                   e.SqlCode(), e.GdsCode(), e.Detail());
     }
-    if (IsRemote(m_name))
-        LimitNetworkWaits(m_name);
+    if (remote)
+        m_sockets = LimitNetworkWaits(m_name, before);
+    m_remote = remote;
     ++m_generation;
 }
 
@@ -144,6 +156,7 @@ void Database::dropHandles()
         q->forget();
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         t->forget();
+    m_sockets.clear();
     if (IAttachment *att = m_att) {
         m_att = nullptr;
         att->release();
@@ -152,17 +165,50 @@ void Database::dropHandles()
 
 void Database::Reattach()
 {
+    if (m_reattachFailure && std::chrono::steady_clock::now() < m_retryAt)
+        std::rethrow_exception(m_reattachFailure);
     markLost();
     dropHandles();
+    // an answer at once (nothing listens, or a refusal) costs nothing to ask for again, and finds a
+    // restarted server at once: only a failure that made the clerk wait is remembered
+    const auto begun = std::chrono::steady_clock::now();
+    const auto fail = [&](const Error &error) {
+        if (std::chrono::steady_clock::now() - begun >= std::chrono::seconds(1))
+            rememberFailedReattach(error);
+        m_reattachFailure = nullptr;
+        if (const auto *lost = dynamic_cast<const ConnectionLostError *>(&error))
+            throw *lost;
+        throw error;
+    };
     try {
         attach(false);
     } catch (const ConnectionLostError &e) {
-        // still down or out of reach: the next transaction tries again
-        throw ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
+        // still down or out of reach: a transaction after the pause tries again
+        fail(ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));
     } catch (const Error &e) {
-        throw Error(MesajRepornire(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
+        fail(Error(MesajRepornire(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));
     }
+    m_reattachFailure = nullptr;
     m_lost = false;
+}
+
+void Database::unanswered(const Error &e)
+{
+    markLost();
+    dropHandles();
+    rememberFailedReattach(
+        ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));
+}
+
+void Database::rememberFailedReattach(const Error &e)
+{
+    // kept with its own type: the refusal stays an Error, an unanswered check a ConnectionLostError
+    if (dynamic_cast<const ConnectionLostError *>(&e))
+        m_reattachFailure = std::make_exception_ptr(static_cast<const ConnectionLostError &>(e));
+    else
+        m_reattachFailure = std::make_exception_ptr(e);
+    m_retryAt = std::chrono::steady_clock::now() + std::chrono::seconds(ReattachRetrySeconds);
+    std::rethrow_exception(m_reattachFailure);
 }
 
 void Database::CreateDatabase()
@@ -233,9 +279,19 @@ void Database::Close()
         if (t->Active())
             t->Commit();
     detail::Status st;
-    IAttachment *att = m_att;
-    m_att = nullptr;
-    Call([&] { att->detach(&st); });
+    try {
+        CallOn(this, [&] { m_att->detach(&st); });
+    } catch (const ConnectionLostError &) {
+        dropHandles();   // the server undoes what was left of a lost attachment
+        m_lost = false;
+        throw;
+    } catch (...) {
+        m_sockets.clear();
+        std::exchange(m_att, nullptr)->release();
+        throw;
+    }
+    m_att = nullptr;   // a detach releases the handle
+    m_sockets.clear();
 }
 
 void Database::DropDatabase()
@@ -248,9 +304,19 @@ void Database::DropDatabase()
         if (t->Active())
             t->Rollback();
     detail::Status st;
-    IAttachment *att = m_att;
-    m_att = nullptr;
-    Call([&] { att->dropDatabase(&st); });
+    try {
+        CallOn(this, [&] { m_att->dropDatabase(&st); });
+    } catch (const ConnectionLostError &) {
+        dropHandles();
+        m_lost = false;
+        throw;
+    } catch (...) {
+        m_sockets.clear();
+        std::exchange(m_att, nullptr)->release();
+        throw;
+    }
+    m_att = nullptr;   // a drop releases the handle
+    m_sockets.clear();
 }
 
 } // namespace db

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "NetworkWaits.h"
+
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -11,10 +15,14 @@ namespace Firebird { class IAttachment; }
 
 namespace db {
 class Database;
-namespace detail { void MarkLost(Database *); }
+namespace detail {
+void MarkLost(Database *);
+class WatchedCall;
+}
 
 class Transaction;
 class Query;
+class Error;
 
 // One attachment. "host:path" (or "host/port:path") reaches a server; a plain
 // path opens the file with the embedded engine.
@@ -59,10 +67,16 @@ public:
     Firebird::IAttachment *Handle() const { return m_att; }
 
     // Attaches again after the attachment was lost: every transaction of it ends as rolled back and
-    // every statement is prepared again at its next use. Raises ConnectionLostError: with
-    // MesajServerIndisponibil while the server does not answer (the next transaction tries again),
-    // with MesajRepornire when it answers but refuses.
+    // every statement is prepared again at its next use. Raises ConnectionLostError with
+    // MesajServerIndisponibil while the server does not answer, Error with MesajRepornire when it
+    // answers but refuses. A failure that took a wait (a server that does not answer its connect
+    // check) is raised again at once, without asking the server, for ReattachRetrySeconds: the
+    // transactions of one action of the clerk pay one wait.
     void Reattach();
+    // Long enough for every transaction of one action (a keystroke's two list reads, a save and its
+    // refresh follow each other within a second or two), short enough that a clerk who retries a
+    // little later, as the message asks, finds a server that is back.
+    static constexpr int ReattachRetrySeconds = 10;
     // The attachment is known to be gone: nothing is sent on it any more, and the next transaction
     // attaches anew.
     bool Lost() const { return m_lost; }
@@ -74,8 +88,13 @@ private:
     friend class Transaction;
     friend class Query;
     friend void detail::MarkLost(Database *);
+    friend class detail::WatchedCall;
     void countStatement() { ++m_statements; }
     void markLost();
+    // The server left a call of the lost attachment without an answer for as long as a connect
+    // check waits: raised as a failed reattach, and remembered as one.
+    [[noreturn]] void unanswered(const Error &e);
+    [[noreturn]] void rememberFailedReattach(const Error &e);
     // lets go of every handle of the dead attachment without a word to the server
     void dropHandles();
     void noteKeptUnprepared();
@@ -91,6 +110,10 @@ private:
     uint64_t m_statements = 0;
     uint64_t m_generation = 0;
     bool m_lost = false;   // the attachment is gone (or a reattach failed): the next transaction attaches anew
+    bool m_remote = false;   // attached to a server, whose calls are watched
+    AttachSockets m_sockets;   // the connections this attachment's attach opened, where known
+    std::exception_ptr m_reattachFailure;   // the last failed reattach, raised again until m_retryAt
+    std::chrono::steady_clock::time_point m_retryAt;
     std::vector<Transaction *> m_transactions;
     std::vector<Query *> m_queries;
     std::unordered_multimap<QString, std::unique_ptr<Query>> m_kept;

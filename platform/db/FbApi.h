@@ -5,6 +5,7 @@
 #include <QString>
 #include <utility>
 
+#include "CallWatch.h"
 #include "Error.h"
 
 namespace db {
@@ -48,15 +49,23 @@ auto Call(F &&f, const QString &context = QString())
 // The attachment of `db` is gone: it is cut on the client side and never asked anything again.
 void MarkLost(Database *db);
 
-// Call, on an attachment: a lost connection marks it lost before the error goes on.
+// Call, on an attachment: a lost connection marks it lost before the error goes on. On a server,
+// a call without an answer for the bound in force is cut and taken as a lost connection, whatever
+// the client library says of it.
 template <typename F>
 auto CallOn(Database *db, F &&f, const QString &context = QString())
 {
+    WatchedCall watch(db);
     try {
         return Call(std::forward<F>(f), context);
     } catch (const ConnectionLostError &) {
         MarkLost(db);
         throw;
+    } catch (const Error &e) {
+        if (!watch.Cut())
+            throw;
+        MarkLost(db);
+        throw ConnectionLostError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
 }
 

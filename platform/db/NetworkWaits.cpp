@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTcpSocket>
+#include <algorithm>
 
 #if defined(Q_OS_LINUX)
 #include <netinet/in.h>
@@ -50,9 +51,12 @@ void CheckServerAnswers(const QString &databaseName)
 
 #if defined(Q_OS_LINUX)
 
-void LimitNetworkWaits(const QString &databaseName)
+namespace {
+
+// every socket of this process whose peer's port is `port`, with its descriptor
+template <typename F>
+void forEachSocketTo(int port, F &&f)
 {
-    const int port = ServerAddress(databaseName).second.toInt();
     const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &n : fds) {
         bool ok = false;
@@ -69,8 +73,26 @@ void LimitNetworkWaits(const QString &databaseName)
             peerPort = ntohs(reinterpret_cast<const sockaddr_in &>(peer).sin_port);
         else if (peer.ss_family == AF_INET6)
             peerPort = ntohs(reinterpret_cast<const sockaddr_in6 &>(peer).sin6_port);
-        if (peerPort != port)
-            continue;
+        if (peerPort == port)
+            f(fd, static_cast<uint64_t>(st.st_ino));
+    }
+}
+
+} // namespace
+
+SocketIds SocketsToServer(const QString &databaseName)
+{
+    SocketIds ids;
+    forEachSocketTo(ServerAddress(databaseName).second.toInt(), [&](int, uint64_t id) { ids.push_back(id); });
+    return ids;
+}
+
+AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &before)
+{
+    AttachSockets own;
+    forEachSocketTo(ServerAddress(databaseName).second.toInt(), [&](int fd, uint64_t id) {
+        if (std::find(before.begin(), before.end(), id) != before.end())
+            return;
         const int on = 1, idle = IdleSeconds, interval = 5, count = 4;
         const unsigned giveUpMs = GiveUpSeconds * 1000u;
         setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
@@ -78,13 +100,25 @@ void LimitNetworkWaits(const QString &databaseName)
         setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
         setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
         setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &giveUpMs, sizeof giveUpMs);
-    }
+        own.push_back({fd, id});
+    });
+    return own;
+}
+
+bool ShutDown(const AttachSocket &socket)
+{
+    struct stat st {};
+    if (socket.Fd < 0 || fstat(socket.Fd, &st) != 0 || !S_ISSOCK(st.st_mode) || static_cast<uint64_t>(st.st_ino) != socket.Id)
+        return false;
+    return shutdown(socket.Fd, SHUT_RDWR) == 0;
 }
 
 #else
 
-// Elsewhere the system's own TCP time-outs bound the wait.
-void LimitNetworkWaits(const QString &) {}
+// Elsewhere the system's own TCP time-outs bound the wait, and a cut goes through the client library.
+SocketIds SocketsToServer(const QString &) { return {}; }
+AttachSockets LimitNetworkWaits(const QString &, const SocketIds &) { return {}; }
+bool ShutDown(const AttachSocket &) { return false; }
 
 #endif
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -25,8 +27,28 @@ constexpr int GiveUpSeconds = 30;
 // network drops what is sent; its time-out counts only from the server's first answer.
 void CheckServerAnswers(const QString &databaseName);
 
-// Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path").
+// This process's connections to the server's port of `databaseName`, by the system's identity of
+// each socket (not its number, which a closed socket hands on). Empty where not known.
+using SocketIds = std::vector<uint64_t>;
+SocketIds SocketsToServer(const QString &databaseName);
+
+// A connection an attach opened: its descriptor and the identity that tells it from a later socket
+// given the same descriptor.
+struct AttachSocket
+{
+    int Fd = -1;
+    uint64_t Id = 0;
+};
+using AttachSockets = std::vector<AttachSocket>;
+
+// Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path")
+// that are not in `before`: taken just before an attach, they are the attach's own, and returned.
 // The client library opens its sockets itself and names none of them, so they are found by their peer.
-void LimitNetworkWaits(const QString &databaseName);
+AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &before);
+
+// Shuts the connection down both ways, when its descriptor still holds it: a call waiting on it
+// returns at once with a network error, and the descriptor stays the client library's to close.
+// False where this cannot be done.
+bool ShutDown(const AttachSocket &socket);
 
 } // namespace db

@@ -383,6 +383,7 @@ void Query::Unprepare()
     if (m_outMeta) { m_outMeta->release(); m_outMeta = nullptr; }
     if (m_stmt) {
         detail::Status st;
+        detail::WatchedCall watch(m_db);
         try {
             m_stmt->free(&st);
         } catch (const FbException &) {
@@ -631,6 +632,7 @@ void Query::Close()
         return;
     }
     detail::Status st;
+    detail::WatchedCall watch(m_db);
     try {
         rs->close(&st);
     } catch (const FbException &) {

@@ -2,8 +2,10 @@
 
 #include "Database.h"
 #include "FbApi.h"
+#include "NetworkWaits.h"
 #include "Query.h"
 
+#include <chrono>
 #include <ibase.h>
 
 namespace db {
@@ -34,10 +36,14 @@ void Transaction::StartTransaction()
         throw Error(QStringLiteral("Baza de date nu este deschisa"));
     if (Active())
         throw Error(QStringLiteral("Tranzactia este deja activa"));
+    const auto begun = std::chrono::steady_clock::now();
     try {
         start();
-    } catch (const ConnectionLostError &) {
-        // the attachment died since its last use: once attached again, the work can start
+    } catch (const ConnectionLostError &e) {
+        // the attachment died since its last use: once attached again, the work can start; but a
+        // server waited for as long as a connect check would wait has just been checked
+        if (std::chrono::steady_clock::now() - begun >= std::chrono::seconds(ConnectTimeoutSeconds))
+            m_db->unanswered(e);
         m_db->Reattach();
         start();
     }

@@ -1,4 +1,7 @@
+#include "platform/db/CallBound.h"
+#include "platform/db/CallWatch.h"
 #include "platform/db/Error.h"
+#include "platform/db/NetworkWaits.h"
 #include "tests/support/ReleuTcp.h"
 #include "tests/support/TempDatabase.h"
 
@@ -29,27 +32,45 @@ std::pair<QString, quint16> adresa(const QString &gazda)
 }
 
 // A private server of the test's own, which the test may kill; "" when none could start, and then
-// the script's own words and the server's log are in the test's output.
+// the script's own words and the server's log are in the test's output. A port the script chose
+// itself may be taken between its check and the server's bind (another process's connection got it
+// as its local port): then the start is tried again, on a port chosen anew.
 QString pornesteServer(const QString &dosar, const QString &port = QString())
 {
-    QProcess p;
-    QStringList argumente{QStringLiteral("start"), dosar};
-    if (!port.isEmpty())
-        argumente << port;
-    p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
-    // the script waits up to 60 s for the port; more here so that its own message is what we read
-    const bool terminat = p.waitForFinished(90000);
-    if (!terminat || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    QString cuvinte;
+    for (int incercare = 0; incercare < 3; ++incercare) {
+        QProcess p;
+        QStringList argumente{QStringLiteral("start"), dosar};
+        if (!port.isEmpty())
+            argumente << port;
+        p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
+        // the script waits up to 60 s for the port; more here so that its own message is what we read
+        const bool terminat = p.waitForFinished(90000);
+        if (terminat && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+            const QString pornit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+            // the port the script found answering may be another program's, taken after the
+            // script chose it: then its own server has ended, having found the port in use
+            QThread::msleep(300);
+            if (!port.isEmpty() || QFileInfo::exists(QStringLiteral("/proc/") + pornit.section(u' ', 1, 1)))
+                return pornit;
+            cuvinte = QStringLiteral("the server ended after its port answered");
+            continue;
+        }
         if (!terminat) {
             p.kill();
             p.waitForFinished(5000);
         }
-        ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString()
-                      << (terminat ? " failed" : " did not end within 90 s") << ":\n"
-                      << p.readAllStandardError().toStdString();
-        return QString();
+        cuvinte = QString::fromUtf8(p.readAllStandardError());
+        if (!terminat || !port.isEmpty() || !cuvinte.contains(QLatin1String("Address already in use"))) {
+            ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString()
+                          << (terminat ? " failed" : " did not end within 90 s") << ":\n"
+                          << cuvinte.toStdString();
+            return QString();
+        }
     }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString() << " found its port taken three times:\n"
+                  << cuvinte.toStdString();
+    return QString();
 }
 
 void opresteServer(const QString &dosar)
@@ -262,4 +283,113 @@ TEST(ForeignPeer, AnotherProgramAtTheServersPortIsNamed)
                                               "de date. Verificati adresa IP si portul serverului.")
                                    .arg(altProgram.Port()));
     }
+}
+
+// The server keeps the connection and never answers (stuck, or a gateway whose far side is gone),
+// in the middle of a save: the save ends at the bound with the true message (a statement cut: not
+// saved; a commit cut: may have been saved), nothing is saved, and once the network forwards
+// again the next save is made.
+TEST(ServerRelay, ASaveIntoABlackHoleEndsAtTheBound)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    struct Caz
+    {
+        const char *Nume;
+        bool LaSalvare;   // the hole opens before the commit, else before a statement
+        const QString &Mesaj;
+    };
+    const Caz cazuri[] = {{"a statement", false, MesajConexiunePierduta()}, {"the commit", true, MesajSalvareNesigura()}};
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        PrinReleu statie;
+        ReleuTcp &releu = statie.Releu;
+        Database &d = statie.Db;
+        ASSERT_EQ(salveaza(d, 1), QString());
+        const unsigned long taiate = detail::CutCalls();
+        QElapsedTimer ceas;
+        {
+            CallBoundScope limita(5);
+            Transaction tr(d);
+            RollbackGuard g(tr);
+            tr.StartTransaction();
+            Query q(d, tr);
+            q.SetSQL(QStringLiteral("insert into s values (2)"));
+            q.ExecSQL();
+            q.SetSQL(QStringLiteral("insert into s values (3)"));
+            if (c.LaSalvare)
+                q.ExecSQL();
+            releu.CaGauraNeagra();
+            ceas.start();
+            try {
+                if (!c.LaSalvare)
+                    q.ExecSQL();
+                tr.Commit();
+                ADD_FAILURE() << "the save went through a black hole";
+            } catch (const ConnectionLostError &e) {
+                EXPECT_EQ(e.Message(), c.Mesaj);
+            }
+        }
+        EXPECT_GE(ceas.elapsed(), 4500) << "cut before its bound";
+        EXPECT_LT(ceas.elapsed(), 9000) << "the clerk waited past the bound";
+        EXPECT_EQ(detail::CutCalls(), taiate + 1);
+        EXPECT_TRUE(d.Lost());
+        releu.Reia();
+        EXPECT_EQ(salveaza(d, 4), QString()) << "the first save once the network forwards again";
+        EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 2) << "only the saves made";
+    }
+}
+
+// The network goes silent (nothing answers, no new connection is taken): one action of the clerk
+// that starts two transactions (a keystroke's two list reads) pays one wait, and the second hears
+// the same true message at once. The first action waits for the call's bound and no connect check
+// after it; an action after the pause pays one connect check; a server back is found after it.
+TEST(ServerRelay, ASilentNetworkCostsOneWaitPerAction)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    PrinReleu statie;
+    ReleuTcp &releu = statie.Releu;
+    Database &d = statie.Db;
+    ASSERT_EQ(salveaza(d, 1), QString());
+    releu.Tace();
+
+    // as long as a connect check would wait, and a little more
+    const int limita = ConnectTimeoutSeconds + 1;
+    CallBoundScope scurta(limita);
+    const auto actiune = [&] {
+        std::vector<qint64> durate;
+        for (int i = 0; i < 2; ++i) {
+            Transaction tr(d);
+            RollbackGuard g(tr);
+            QElapsedTimer una;
+            una.start();
+            try {
+                tr.StartTransaction();
+                Query q(d, tr);
+                q.SetSQL(QStringLiteral("select count(*) from s"));
+                q.Open();
+                ADD_FAILURE() << "a list was read through a silent network";
+            } catch (const ConnectionLostError &e) {
+                EXPECT_EQ(e.Message(), MesajServerIndisponibil()) << "read " << i;
+            }
+            durate.push_back(una.elapsed());
+        }
+        return durate;
+    };
+    const auto prima = actiune();
+    EXPECT_GE(prima[0], (limita - 1) * 1000) << "the first read was not cut at its bound";
+    EXPECT_LT(prima[0], (limita + 4) * 1000) << "a connect check followed the wait";
+    EXPECT_LT(prima[1], 1000) << "the second read of the same action waited again";
+
+    QThread::sleep(Database::ReattachRetrySeconds);
+    const auto aDoua = actiune();
+    EXPECT_GE(aDoua[0], (ConnectTimeoutSeconds - 1) * 1000) << "the action after the pause did not check";
+    EXPECT_LT(aDoua[0], (ConnectTimeoutSeconds + 4) * 1000);
+    EXPECT_LT(aDoua[1], 1000) << "the second read of the same action checked again";
+
+    releu.Reia();
+    QThread::sleep(Database::ReattachRetrySeconds);
+    EXPECT_EQ(salveaza(d, 2), QString()) << "the first save after the pause, the server back";
+    EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 2);
 }

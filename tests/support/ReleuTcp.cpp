@@ -1,14 +1,19 @@
 #include "ReleuTcp.h"
 
 #include <QMetaObject>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace testsupport {
 
 ReleuTcp::ReleuTcp(const QString &gazda, quint16 portTinta) : m_gazda(gazda), m_tinta(portTinta)
 {
+    m_ceas.start();
     m_fir.start();
     moveToThread(&m_fir);
     ruleaza([this] { asculta(); });
@@ -18,6 +23,10 @@ ReleuTcp::~ReleuTcp()
 {
     ruleaza([this] {
         inchideToate();
+        delete m_umplutura;
+        m_umplutura = nullptr;
+        delete m_plin;
+        m_plin = nullptr;
         delete m_server;
         m_server = nullptr;
     });
@@ -53,6 +62,37 @@ void ReleuTcp::Porneste()
     ruleaza([this] { asculta(); });
 }
 
+void ReleuTcp::Tace()
+{
+    ruleaza([this] {
+        m_gaura = true;
+        for (auto &p : m_perechi)
+            p->Gaura = true;
+        m_server->close();
+        // a listener whose queue of one is full: the system drops every new connection's first packet
+        m_plin = new QTcpServer();
+        m_plin->setListenBacklogSize(0);
+        m_plin->listen(QHostAddress::LocalHost, m_port);
+        m_plin->pauseAccepting();
+        m_umplutura = new QTcpSocket();
+        m_umplutura->connectToHost(QHostAddress::LocalHost, m_port);
+        m_umplutura->waitForConnected(5000);
+    });
+}
+
+void ReleuTcp::Reia()
+{
+    ruleaza([this] {
+        m_gaura = false;
+        delete m_umplutura;
+        m_umplutura = nullptr;
+        delete m_plin;
+        m_plin = nullptr;
+        if (!m_server->isListening())
+            asculta();
+    });
+}
+
 void ReleuTcp::inchideToate()
 {
     for (auto &p : m_perechi) {
@@ -74,16 +114,23 @@ void ReleuTcp::conexiuneNoua()
             connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
             continue;
         }
+        ++m_primite;
         auto p = std::make_shared<Pereche>();
         p->Client = client;
         p->Server = new QTcpSocket();
-        p->Server->connectToHost(m_gazda, m_tinta);
+        p->Gaura = m_gaura;
+        if (!p->Gaura)
+            p->Server->connectToHost(m_gazda, m_tinta);
         std::weak_ptr<Pereche> w = p;
         connect(client, &QTcpSocket::readyRead, this, [this, w] {
             const auto p = w.lock();
             if (!p)
                 return;
             const QByteArray b = p->Client->readAll();
+            if (m_gaura)
+                p->Gaura = true;
+            if (p->Gaura)
+                return;
             if (m_taie.exchange(false))
                 p->Taie = true;
             if (p->Server->state() != QAbstractSocket::ConnectedState)
@@ -95,6 +142,10 @@ void ReleuTcp::conexiuneNoua()
             if (!p)
                 return;
             const QByteArray b = p->Server->readAll();
+            if (m_gaura)
+                p->Gaura = true;
+            if (p->Gaura)
+                return;
             if (p->Taie) {
                 // the server has answered: the work is done there, the workstation never hears of it
                 m_taiat = true;
@@ -102,13 +153,29 @@ void ReleuTcp::conexiuneNoua()
                 p->Server->abort();
                 return;
             }
+            if (const int maxim = m_intarziere) {
+                const qint64 acum = m_ceas.elapsed();
+                p->Eliberare = std::max(p->Eliberare, acum + static_cast<qint64>(QRandomGenerator::global()->bounded(maxim + 1)));
+                QTimer::singleShot(std::chrono::milliseconds(p->Eliberare - acum), Qt::PreciseTimer, this, [w, b] {
+                    if (const auto p = w.lock(); p && p->Client->state() == QAbstractSocket::ConnectedState)
+                        p->Client->write(b);
+                });
+                return;
+            }
             p->Client->write(b);
         });
-        const auto inchide = [w] {
-            if (const auto p = w.lock()) {
-                p->Client->disconnectFromHost();
+        const auto inchide = [this, w] {
+            const auto p = w.lock();
+            if (!p)
+                return;
+            p->Client->disconnectFromHost();
+            if (m_intarziere)
+                QTimer::singleShot(200, p->Server, [w] {
+                    if (const auto p = w.lock())
+                        p->Server->disconnectFromHost();
+                });
+            else
                 p->Server->disconnectFromHost();
-            }
         };
         connect(client, &QTcpSocket::disconnected, this, inchide);
         connect(p->Server, &QTcpSocket::disconnected, this, inchide);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QThread>
@@ -39,12 +40,29 @@ public:
     // Every new connection is answered as an unrelated program would, then closed.
     void CaAltProgram() { m_altProgram = true; }
 
+    // A black hole, as a server stuck or a gateway whose far side is gone: connections, the present
+    // ones and new ones, are taken and what they carry is read, and nothing is ever forwarded.
+    void CaGauraNeagra() { m_gaura = true; }
+    // The network drops everything: the present connections as in a black hole, and a new one is
+    // never answered (its connect waits until the workstation gives up).
+    void Tace();
+    // Forwards again, for new connections; one that went through a black hole stays there.
+    void Reia();
+    // Every answer of the server reaches the workstation up to `ms` milliseconds late (in order), as
+    // on a slow network; a workstation that hangs up is hung up on the server only once the server
+    // has had time to answer what it was last sent, so that it never sees a request cut off.
+    void IntarzieRaspunsurile(int ms) { m_intarziere = ms; }
+    // Connections taken so far.
+    int ConexiuniPrimite() const { return m_primite; }
+
 private:
     struct Pereche
     {
         QTcpSocket *Client = nullptr;
         QTcpSocket *Server = nullptr;
         bool Taie = false;
+        bool Gaura = false;
+        qint64 Eliberare = 0;   // when the last delayed answer goes out, on m_ceas
     };
 
     void asculta();
@@ -57,10 +75,16 @@ private:
     quint16 m_tinta;
     quint16 m_port = 0;
     QTcpServer *m_server = nullptr;
+    QTcpServer *m_plin = nullptr;           // while silent: listens, never accepts, its queue full
+    QTcpSocket *m_umplutura = nullptr;      // what fills that queue
     std::vector<std::shared_ptr<Pereche>> m_perechi;
     std::atomic<bool> m_taie{false};
     std::atomic<bool> m_taiat{false};
     std::atomic<bool> m_altProgram{false};
+    std::atomic<bool> m_gaura{false};
+    std::atomic<int> m_primite{0};
+    std::atomic<int> m_intarziere{0};
+    QElapsedTimer m_ceas;
 };
 
 } // namespace testsupport

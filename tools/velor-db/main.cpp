@@ -1,6 +1,7 @@
 // velor-db create PATH   — the base file, then the whole upgrade chain
 // velor-db upgrade PATH  — the upgrade chain on an existing database
 // velor-db amprenta PATH — the schema and row counts as sorted lines, to compare two databases
+#include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -64,6 +65,7 @@ int main(int argc, char **argv)
     }
     const QString path = args[2];
     const bool creating = args[1] == QLatin1String("create");
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     try {
         if (args[1] == QLatin1String("amprenta")) {
             amprenta(path);
