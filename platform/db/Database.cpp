@@ -278,9 +278,14 @@ void Database::Close()
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         if (t->Active())
             t->Commit();
+    endAttachment([this](detail::Status &st) { m_att->detach(&st); });
+}
+
+void Database::endAttachment(const std::function<void(detail::Status &)> &end)
+{
     detail::Status st;
     try {
-        CallOn(this, [&] { m_att->detach(&st); });
+        CallOn(this, [&] { end(st); });
     } catch (const ConnectionLostError &) {
         dropHandles();   // the server undoes what was left of a lost attachment
         m_lost = false;
@@ -290,7 +295,7 @@ void Database::Close()
         std::exchange(m_att, nullptr)->release();
         throw;
     }
-    m_att = nullptr;   // a detach releases the handle
+    m_att = nullptr;   // a detach or a drop releases the handle
     m_sockets.clear();
 }
 
@@ -303,20 +308,7 @@ void Database::DropDatabase()
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         if (t->Active())
             t->Rollback();
-    detail::Status st;
-    try {
-        CallOn(this, [&] { m_att->dropDatabase(&st); });
-    } catch (const ConnectionLostError &) {
-        dropHandles();
-        m_lost = false;
-        throw;
-    } catch (...) {
-        m_sockets.clear();
-        std::exchange(m_att, nullptr)->release();
-        throw;
-    }
-    m_att = nullptr;   // a drop releases the handle
-    m_sockets.clear();
+    endAttachment([this](detail::Status &st) { m_att->dropDatabase(&st); });
 }
 
 } // namespace db

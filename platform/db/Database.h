@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,7 @@ class Database;
 namespace detail {
 void MarkLost(Database *);
 class WatchedCall;
+class Status;
 }
 
 class Transaction;
@@ -97,6 +99,9 @@ private:
     [[noreturn]] void rememberFailedReattach(const Error &e);
     // lets go of every handle of the dead attachment without a word to the server
     void dropHandles();
+    // Ends the attachment with `end` (a detach or a drop, which release the handle); the handle is let
+    // go whatever the server answers.
+    void endAttachment(const std::function<void(detail::Status &)> &end);
     void noteKeptUnprepared();
     void attach(bool create);
     void registerTransaction(Transaction *t) { m_transactions.push_back(t); }

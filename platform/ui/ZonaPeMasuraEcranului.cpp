@@ -71,6 +71,17 @@ int ZonaPeMasuraEcranului::inaltimeMaxima() const
                     InaltimeUtilaPeEcran(s->geometry(), s->availableGeometry()) - titlu - RestulFerestrei(this));
 }
 
+std::pair<QVBoxLayout *, QVBoxLayout *> ZonaPeMasuraEcranului::DouaColoane()
+{
+    auto *coloane = new QHBoxLayout;
+    auto *stanga = new QVBoxLayout;
+    auto *dreapta = new QVBoxLayout;
+    coloane->addLayout(stanga);
+    coloane->addLayout(dreapta);
+    m_continut->addLayout(coloane);
+    return {stanga, dreapta};
+}
+
 QSize ZonaPeMasuraEcranului::sizeHint() const
 {
     const QSize c = widget()->sizeHint();

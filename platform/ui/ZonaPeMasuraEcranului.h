@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QScrollArea>
+#include <utility>
 
 class QVBoxLayout;
 
@@ -18,6 +19,8 @@ public:
     explicit ZonaPeMasuraEcranului(QWidget *parinte);
 
     QVBoxLayout *Continut() const { return m_continut; }
+    // Two columns side by side in the content, the left one first: a tall form seen mostly without scrolling.
+    std::pair<QVBoxLayout *, QVBoxLayout *> DouaColoane();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

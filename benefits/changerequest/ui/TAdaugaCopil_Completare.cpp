@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <tuple>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,12 +72,8 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     auto *zona = new ZonaPeMasuraEcranului(this);
     v->addWidget(zona);
     // two columns: every section shown at once still fits a 1000-pixel screen
-    auto *coloane = new QHBoxLayout;
-    auto *stanga = new QVBoxLayout;
-    auto *dreapta = new QVBoxLayout;
-    coloane->addLayout(stanga);
-    coloane->addLayout(dreapta);
-    zona->Continut()->addLayout(coloane);
+    QVBoxLayout *stanga, *dreapta;
+    std::tie(stanga, dreapta) = zona->DouaColoane();
     QVBoxLayout *coloana = stanga;
     auto grup = [&](const char *titlu) {
         auto *g = new QGroupBox(QStringLiteral("   ") + QLatin1String(titlu) + QStringLiteral("   "), this);

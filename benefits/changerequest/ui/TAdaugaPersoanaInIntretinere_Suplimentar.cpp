@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <tuple>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -48,12 +49,8 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
     auto *zona = new ZonaPeMasuraEcranului(this);
     l->addWidget(zona);
     // two columns: the person and the address beside the situation, most of it seen without scrolling
-    auto *coloane = new QHBoxLayout;
-    auto *stanga = new QVBoxLayout;
-    auto *dreapta = new QVBoxLayout;
-    coloane->addLayout(stanga);
-    coloane->addLayout(dreapta);
-    zona->Continut()->addLayout(coloane);
+    QVBoxLayout *stanga, *dreapta;
+    std::tie(stanga, dreapta) = zona->DouaColoane();
     QFormLayout *p = Grupuri::Grup(this, stanga, "Date personale");
     D1Nume = Grupuri::Rand(p, "D1Nume", "Nume:", 64);
     D1Prenume = Grupuri::Rand(p, "D1Prenume", "Prenume:", 64);
