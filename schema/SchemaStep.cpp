@@ -145,6 +145,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasul_152(r);
         AdaugaPasul_153(r);
         AdaugaPasul_154(r);
+        AdaugaPasul_155(r);
         return r;
     }();
     return pasi;

@@ -8,7 +8,7 @@ namespace schema {
 // Decisions issued before stay NULL: nothing recorded their reason.
 void AdaugaPasul_154(RegistruPasi &r)
 {
-    r.Adauga({153, Grupare::PasIntreg, 154, 0, [](ContextPas &c) {
+    r.Adauga({153, Grupare::PasIntreg, 154, 154, [](ContextPas &c) {
         c.Sql(QStringLiteral("ALTER TABLE DISPOZITIA_PRIMARULUI ADD MOTIV VARCHAR(512)"));
     }});
 }
