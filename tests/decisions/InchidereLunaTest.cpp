@@ -98,16 +98,7 @@ protected:
     // decision lists are made in `lista`, every annex is taken as written.
     void pregatesteRulare(UInchidereLuna::TRulareInchidere &r, int luna, QStringList &jurnal, TListaDosare &lista)
     {
-        r.Luna = luna;
-        r.AnInchis = 2024;
-        r.Folder = folder.path();
-        r.Jurnal = [&jurnal](const QString &l) { jurnal << l; };
-        r.Analizeaza = [this, &lista](int l, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
-            set.Populeaza();
-            dupaRecalcul();
-            lista.Populeaza(l, 2024, set);
-            return lista;
-        };
+        BazaInchidere::pregatesteRulare(r, luna, jurnal, lista);
         r.GenereazaAnexa = [](int, const QString &) { return true; };
     }
 
