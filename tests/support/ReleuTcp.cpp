@@ -119,6 +119,7 @@ void ReleuTcp::conexiuneNoua()
         p->Client = client;
         p->Server = new QTcpSocket();
         p->Gaura = m_gaura;
+        p->Raspunsuri = m_raspunsuri;
         if (!p->Gaura)
             p->Server->connectToHost(m_gazda, m_tinta);
         std::weak_ptr<Pereche> w = p;
@@ -135,6 +136,20 @@ void ReleuTcp::conexiuneNoua()
                 p->Taie = true;
             if (p->Server->state() != QAbstractSocket::ConnectedState)
                 p->Server->waitForConnected(5000);
+            if (m_retine.exchange(false)) {
+                p->Retinuta = true;
+                p->Client->abort();
+                const int dupa = m_retineMs;
+                if (dupa >= 0)
+                    QTimer::singleShot(std::chrono::milliseconds(dupa), Qt::PreciseTimer, this, [this, w, b] {
+                        if (const auto p = w.lock(); p && p->Server->state() == QAbstractSocket::ConnectedState) {
+                            p->Server->write(b);
+                            p->Server->flush();
+                            m_trimisa = true;
+                        }
+                    });
+                return;
+            }
             p->Server->write(b);
         });
         connect(p->Server, &QTcpSocket::readyRead, this, [this, w] {
@@ -146,6 +161,15 @@ void ReleuTcp::conexiuneNoua()
                 p->Gaura = true;
             if (p->Gaura)
                 return;
+            if (p->Retinuta) {
+                // the answer to the held request: the work is over there, and the connection goes
+                p->Server->disconnectFromHost();
+                return;
+            }
+            if (p->Raspunsuri == 0)
+                return;
+            if (p->Raspunsuri > 0)
+                --p->Raspunsuri;
             if (p->Taie) {
                 // the server has answered: the work is done there, the workstation never hears of it
                 m_taiat = true;
@@ -166,7 +190,7 @@ void ReleuTcp::conexiuneNoua()
         });
         const auto inchide = [this, w] {
             const auto p = w.lock();
-            if (!p)
+            if (!p || p->Retinuta)
                 return;
             p->Client->disconnectFromHost();
             if (m_intarziere)

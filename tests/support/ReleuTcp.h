@@ -33,6 +33,20 @@ public:
     // Whether the cut happened, after the server had answered.
     bool ATaiat() const { return m_taiat; }
 
+    // The next thing a workstation sends is held and its connection is cut at once, as when the
+    // network drops while the request is on its way: the request reaches the server `dupaMs`
+    // milliseconds later (0: at once), or never when negative. The server's side stays open, so
+    // that the server learns of the loss only when it is told or, after passing the request on,
+    // once it has answered.
+    void TaieLaUrmatoareaCerere(int dupaMs) { m_retineMs = dupaMs; m_retine = true; }
+    // Whether the held request has reached the server.
+    bool ATrimisCererea() const { return m_trimisa; }
+
+    // A new connection gets the server's first `n` answers, then nothing the server sends, as a
+    // link dropping during the handshake or a listener that answers while the engine is stuck;
+    // what the workstation sends still goes through. Negative: every answer (the default).
+    void RaspundeDoar(int n) { m_raspunsuri = n; }
+
     // The server is gone: every connection is cut and no new one is taken, until Porneste.
     void Opreste();
     void Porneste();
@@ -62,6 +76,8 @@ private:
         QTcpSocket *Server = nullptr;
         bool Taie = false;
         bool Gaura = false;
+        bool Retinuta = false;   // its workstation was cut while its request was held: the server side stays
+        int Raspunsuri = -1;     // answers still let through; negative: no limit
         qint64 Eliberare = 0;   // when the last delayed answer goes out, on m_ceas
     };
 
@@ -80,6 +96,10 @@ private:
     std::vector<std::shared_ptr<Pereche>> m_perechi;
     std::atomic<bool> m_taie{false};
     std::atomic<bool> m_taiat{false};
+    std::atomic<bool> m_retine{false};
+    std::atomic<int> m_retineMs{0};
+    std::atomic<bool> m_trimisa{false};
+    std::atomic<int> m_raspunsuri{-1};
     std::atomic<bool> m_altProgram{false};
     std::atomic<bool> m_gaura{false};
     std::atomic<int> m_primite{0};
