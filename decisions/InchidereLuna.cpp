@@ -1,5 +1,6 @@
 #include "decisions/InchidereLuna.h"
 
+#include "core/util/EroareAplicatie.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "core/util/WinUtil.h"
 #include "datamodel/TabeleSituatiiLunare.h"
@@ -186,14 +187,24 @@ void TFisiereScrise::Pregateste(const QString &cale, bool siFaraFisier)
     if (!exista && !siFaraFisier)
         return;
     const QString copie = NumeCopie(cale, m_cod);
+    // a file left under its name would be overwritten, and a set-aside with a gap would be taken for
+    // whole by its log's copy: the run stops here, before it writes anything, and its rollback puts
+    // back what went aside already
     if (exista) {
-        if (QFile::rename(cale, copie))
-            m_puseDeoparte.push_back({cale, copie, false});
+        if (!QFile::rename(cale, copie))
+            throw EroareAplicatie(
+                QStringLiteral("Fisierul %1 nu a putut fi pus deoparte: este deschis in alt program?\r\nInchideti "
+                               "programul care il tine deschis si inchideti luna din nou.")
+                    .arg(QDir::toNativeSeparators(cale)));
+        m_puseDeoparte.push_back({cale, copie, false});
         return;
     }
     QFile gol(copie);
-    if (gol.open(QIODevice::WriteOnly))
-        m_puseDeoparte.push_back({cale, copie, true});
+    if (!gol.open(QIODevice::WriteOnly))
+        throw EroareAplicatie(QStringLiteral("Nu pot scrie in folderul %1: verificati ca poate fi scris si "
+                                             "inchideti luna din nou.")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(cale).path())));
+    m_puseDeoparte.push_back({cale, copie, true});
 }
 
 void TFisiereScrise::Confirma()

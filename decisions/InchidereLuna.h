@@ -67,6 +67,7 @@ public:
     void Fotografiaza(const QString &folder);
     // A file about to be written at `cale`: an older one there is set aside. With `siFaraFisier`, a
     // missing one is set aside as an empty copy: its copy is the mark that the set-aside ended.
+    // Raises EroareAplicatie, naming the file, when it cannot be set aside (held open by another program).
     void Pregateste(const QString &cale, bool siFaraFisier = false);
     // A file of the run outside the photographed trees.
     void Adauga(const QString &cale) { m_adaugate << cale; }

@@ -1,9 +1,15 @@
 #include "BazaInchidere.h"
 
+#include "core/util/EroareAplicatie.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/SalvareNesigura.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <string>
 #include <stdexcept>
 
 namespace testdecizii {
@@ -22,6 +28,42 @@ void copiazaArbore(const QString &de, const QString &la)
         QFile::remove(tinta);
         QFile::copy(cale, tinta);
     }
+}
+
+// Every file under `folder` with its content, by its path relative to it.
+std::map<std::string, std::string> continut(const QString &folder)
+{
+    std::map<std::string, std::string> r;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        const QByteArray c = f.open(QIODevice::ReadOnly) ? f.readAll().left(60) : QByteArray("?");
+        r[QDir(folder).relativeFilePath(f.fileName()).toStdString()] = c.toStdString();
+    }
+    return r;
+}
+
+// Makes `cale` impossible to move away, as a file a viewer holds open is on Windows: immutable where
+// the test may set that (root), else in a folder made read-only. Returns what undoes it, or nothing
+// when neither holds on this machine.
+std::function<void()> blocheaza(const QString &cale)
+{
+    const QString folder = QFileInfo(cale).path();
+    std::function<void()> deblocheaza;
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), cale}) == 0) {
+        deblocheaza = [cale] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), cale}); };
+    } else {
+        const QFile::Permissions inainte = QFile::permissions(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        deblocheaza = [folder, inainte] { QFile::setPermissions(folder, inainte); };
+    }
+    const QString proba = cale + QStringLiteral(".proba");
+    if (QFile::rename(cale, proba)) {
+        QFile::rename(proba, cale);
+        deblocheaza();
+        return {};
+    }
+    return deblocheaza;
 }
 
 class InchidereNeterminata : public BazaInchidere
@@ -176,6 +218,33 @@ TEST_F(InchidereNeterminata, ARollbackLeavesNoCopyBehind)
     EXPECT_FALSE(QFile::exists(jurnalul()));
     EXPECT_EQ(citeste(anexa("Borderouri VMG/Anexa5.PDF")), "Anexa 5 din februarie");
     EXPECT_EQ(citeste(anexa("Borderouri VMG/Anexa14.PDF")), "Anexa 14 din februarie");
+}
+
+// A file that cannot be set aside (held open by a viewer) stops the closing before it writes anything:
+// the clerk reads which file and what to do, what went aside before it is back under its name, the
+// month is not closed, and no copy is left that a later closing could take for a whole set-aside.
+TEST_F(InchidereNeterminata, AFileThatCannotBeSetAsideStopsTheClosing)
+{
+    scrieFisier(anexa("Borderouri ASF/Anexa3.PDF"), "Anexa 3 din februarie");   // set aside before the others
+    const QString mesajAnexa = QStringLiteral("Fisierul %1 nu a putut fi pus deoparte: este deschis in alt program?\r\n"
+                                              "Inchideti programul care il tine deschis si inchideti luna din nou.");
+    for (const QString &blocat : {anexa("Borderouri VMG/Anexa5.PDF"), jurnalul()}) {
+        SCOPED_TRACE(blocat.toStdString());
+        const auto inainte = continut(folder.path());
+        const auto deblocheaza = blocheaza(blocat);
+        if (!deblocheaza)
+            GTEST_SKIP() << "this machine lets the test neither make a file immutable nor a folder read-only";
+        const auto laFinal = qScopeGuard(deblocheaza);
+        mesaje.Inregistrator.Goleste();
+        try {
+            ruleaza(3);
+            ADD_FAILURE() << "the closing ran on with a file it could not set aside";
+        } catch (const EroareAplicatie &e) {
+            EXPECT_EQ(e.Message(), mesajAnexa.arg(QDir::toNativeSeparators(blocat)));
+        }
+        EXPECT_EQ(testsupport::Randuri(tmp.Db(), "SELECT LUNA FROM LUNI_INCHISE"), QStringList{"202402"});
+        EXPECT_EQ(continut(folder.path()), inainte) << "written, or not put back";
+    }
 }
 
 // What a read-back after a lost commit answer finds: the month, and every decision by its case file,

@@ -121,7 +121,8 @@ struct PrinReleu
 
 // The server's process dies in the middle of a workstation's work: the work fails at once with the
 // lost-connection message, its rollback asks nothing of the dead server, the next transaction says
-// the server does not answer (no restart asked), and once the server is back it attaches again.
+// the server does not answer (no restart asked), and once the server is back it attaches again, at
+// the latest once a failed reattach that took a wait is no longer remembered.
 TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
 {
     if (serverDeTest().isEmpty())
@@ -169,9 +170,21 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
         EXPECT_EQ(e.Message(), MesajServerIndisponibil());
     }
     EXPECT_LT(ceas.elapsed(), 30000) << "the workstation waited on a dead server";
+    // a loaded machine may take a second over that refused reattach: then it is remembered, and saves
+    // are refused at once for ReattachRetrySeconds
+    QElapsedTimer dupaEsec;
+    dupaEsec.start();
 
     ASSERT_FALSE(pornesteServer(dosarServer.path(), port).isEmpty()) << "the server did not start again";
-    EXPECT_EQ(salveaza(d, 2), QString());
+    QString mesaj = salveaza(d, 2);
+    int refuzate = 0;
+    while (mesaj == MesajServerIndisponibil() && dupaEsec.elapsed() < (Database::ReattachRetrySeconds + 5) * 1000) {
+        ++refuzate;
+        QThread::msleep(250);
+        mesaj = salveaza(d, 2);
+    }
+    EXPECT_EQ(mesaj, QString()) << "the first save once the server is back and the failed reattach forgotten; "
+                                << refuzate << " refused before it, " << dupaEsec.elapsed() << " ms after it";
     EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 1) << "only the save made after the restart";
     d.Close();
 }
