@@ -42,13 +42,22 @@ QString machetaPentru(const QString &TipDosar, int Versiune)
     }
 }
 
-std::vector<umplerecerere::DosarPersoana> dosare(const TPersoana_InFisaPersonala *p)
+// The person's case files; the one the application opened is told by its id (a saved application
+// names it in its row), or, not yet saved, by being the window's own.
+std::vector<umplerecerere::DosarPersoana> dosare(const TPersoana_InFisaPersonala *p, const TDosarN *alCererii,
+                                                 int id_cerere)
 {
+    int id_dosar = alCererii ? alCererii->DOSARE->ID_DOSAR : 0;
+    UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
+    if (id_cerere > 0 && Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere, cerere))
+        id_dosar = cerere->ID_DOSAR;
     std::vector<umplerecerere::DosarPersoana> t;
     if (p && p->ListaDosare)
         for (int i = 0; i < p->ListaDosare->Count(); ++i) {
-            const UStructuriDate::TDOSARE &d = *p->ListaDosare->GetItem(i)->DOSARE;
-            t.push_back({d.TIP_DOSAR, d.STADIU == UStructuriDate::stadiu::InPlata});
+            const TDosarN *n = p->ListaDosare->GetItem(i);
+            const UStructuriDate::TDOSARE &d = *n->DOSARE;
+            t.push_back({d.TIP_DOSAR, d.STADIU == UStructuriDate::stadiu::InPlata,
+                         id_dosar > 0 ? d.ID_DOSAR == id_dosar : n == alCererii});
         }
     return t;
 }
@@ -106,7 +115,7 @@ void TCerere_L416_VMG::Tipareste()
         Raport = report::Report();
         Tabele.Goleste();
         Tabele.LeagaDe(Raport);
-        umplerecerere::Antet(Tabele, Raport, bk, TipDosar, dosare(PersoanaLoco));
+        umplerecerere::Antet(Tabele, Raport, bk, TipDosar, dosare(PersoanaLoco, DosarN, id_cerere));
         umplerecerere::Copii(Tabele.Copii, bk);
         umplerecerere::AltePersoane(Tabele.ListaAltePersoaneMajore, bk);
         const bool energie = TipDosar == u"SuplimentEnergie";

@@ -227,13 +227,15 @@ void Antet(TabeleCerere &tab, report::Report &r, const TBKCerere_BK &bk, const Q
     t.Clear();
     t.Append();
     bool vmg = false, asf = false, incalzire = false, energie = false;
-    // the boxes say what is in payment: the case file just applied for is not, yet
-    for (const DosarPersoana &d : Dosare)
+    // the boxes say what was in payment when the application was filed: its own case file was not,
+    // even when a reprint finds it granted since
+    for (const DosarPersoana &d : Dosare) {
+        const bool plata = d.InPlata && !d.AlCererii;
         switch (d.TipDosar) {
-        case 1: vmg = vmg || d.InPlata; break;
-        case 4: asf = asf || d.InPlata; break;
-        case 6: incalzire = incalzire || d.InPlata; break;
-        case 100: energie = energie || d.InPlata; break;
+        case 1: vmg = vmg || plata; break;
+        case 4: asf = asf || plata; break;
+        case 6: incalzire = incalzire || plata; break;
+        case 100: energie = energie || plata; break;
         case 2:
         case 3:
         case 5:
@@ -246,6 +248,7 @@ void Antet(TabeleCerere &tab, report::Report &r, const TBKCerere_BK &bk, const Q
                                                  "gestiona DOSARE.TIP_DOSAR = ")
                                   + QString::number(d.TipDosar));
         }
+    }
     t.Set(QStringLiteral("AreVMG"), vmg);
     t.Set(QStringLiteral("AreASF"), asf);
     t.Set(QStringLiteral("AreIncalzire"), incalzire);

@@ -22,15 +22,18 @@ namespace umplerecerere {
 
 using UAsistentaInput::TBKCerere_BK;
 
-// One of the person's case files, as the benefits-in-payment boxes read it.
+// One of the person's case files, as the benefits-in-payment boxes read it. AlCererii: the case file
+// the printed application opened, which was not in payment when the application was filed.
 struct DosarPersoana
 {
     int TipDosar;
     bool InPlata;
+    bool AlCererii = false;
 };
 
 // The header row (appended here) and the applicant and partner boxes. Dosare: the person's case
-// files, for the Are flags; TipDosar: the window's kind, named by the error.
+// files, for the Are flags (the application's own case file never ticks one); TipDosar: the
+// window's kind, named by the error.
 void Antet(TabeleCerere &t, report::Report &r, const TBKCerere_BK &bk, const QString &TipDosar,
            const std::vector<DosarPersoana> &Dosare);
 void Copii(report::DataTable &t, const TBKCerere_BK &bk);

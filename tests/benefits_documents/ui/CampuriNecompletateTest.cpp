@@ -127,11 +127,20 @@ TEST_F(CampuriNecompletate, TheHouseholdArrangementPrintsByTheNameTheScreenGives
               QStringLiteral("Impreuna cu alta(e) persoana(e) singura(e)"));
 }
 
-TEST_F(CampuriNecompletate, AVmgCaseFileInPaymentTicksItsBenefit)
+TEST_F(CampuriNecompletate, AVmgCaseFileInPaymentTicksItsBenefitButNotTheApplicationsOwn)
 {
+    // the application's own case file, not yet saved, is told by being the window's
     dosar->DOSARE->STADIU = UStructuriDate::stadiu::InPlata;
-    const QString p = cerere("plata.pdf");
-    const QString plata = p.mid(p.indexOf(QStringLiteral("Beneficii in plata:")));
+    QString p = cerere("propriu.pdf");
+    // the bold heading comes out with the "fi" ligature
+    const QString titlu = QStringLiteral("Bene\uFB01cii in plata:");
+    ASSERT_GE(p.indexOf(titlu), 0) << p.left(300).toStdString();
+    QString plata = p.mid(p.indexOf(titlu));
+    EXPECT_FALSE(bifat(plata, QStringLiteral("Ajutor social"))) << plata.toStdString();
+
+    dosarNou(*m, 1)->DOSARE->STADIU = UStructuriDate::stadiu::InPlata;
+    p = cerere("plata.pdf");
+    plata = p.mid(p.indexOf(titlu));
     EXPECT_TRUE(bifat(plata, QStringLiteral("Ajutor social"))) << plata.toStdString();
     EXPECT_FALSE(bifat(plata, QStringLiteral("Alocatie familie")));
 }

@@ -109,6 +109,11 @@ TEST_F(UmplereCerere, TheHeaderReadsTheApplicantThePartnerAndTheCaseFiles)
     Antet(t, r, *bk, QStringLiteral("416"), {{1, false}, {4, false}});
     EXPECT_FALSE(bifat(t.ClientDataSet1, "AreVMG") || bifat(t.ClientDataSet1, "AreASF"))
         << "a case file not yet in payment (a first application) ticks no benefit in payment";
+    // the application's own case file never ticks, granted or not; another of its kind does
+    Antet(t, r, *bk, QStringLiteral("416"), {{1, true, true}, {4, true, true}});
+    EXPECT_FALSE(bifat(t.ClientDataSet1, "AreVMG") || bifat(t.ClientDataSet1, "AreASF"));
+    Antet(t, r, *bk, QStringLiteral("416"), {{1, true, true}, {1, true}});
+    EXPECT_TRUE(bifat(t.ClientDataSet1, "AreVMG"));
 
     bk->TipDosar = QStringLiteral("Altceva");
     try {
