@@ -513,14 +513,16 @@ TEST_F(CicluLunar, AnotherMonthsAnnexesAndAClosedMonthAreAskedAbout)
 }
 
 // Annex 6 checks the address of those it prints: a VMG holder refused long ago, never paid, whose address has
-// no postal code, does not stop the closing.
+// no postal code, does not stop the closing. The holder's other case files, if any, are ended or refused, so
+// that no list of the month prints the holder.
 TEST_F(CicluLunar, ARefusedHolderWithoutPostalCodeDoesNotStopTheClosing)
 {
     const QStringList refuzat = randuri(
         "SELECT FIRST 1 d.ID_PERSOANA || '|' || TRIM(p.CNP) FROM DOSARE d JOIN PERSOANE p ON p.ID_PERSOANA = "
         "d.ID_PERSOANA WHERE d.TIP_DOSAR = 1 AND d.STADIU = 'N' AND NOT EXISTS (SELECT 1 FROM DISPOZITIA_PRIMARULUI z "
         "WHERE z.ID_DOSAR = d.ID_DOSAR AND z.STARE <> 'NEACORDARE' AND z.STARE <> 'RESPINGERE') AND NOT EXISTS "
-        "(SELECT 1 FROM DOSARE d2 WHERE d2.ID_PERSOANA = d.ID_PERSOANA AND d2.ID_DOSAR <> d.ID_DOSAR) "
+        "(SELECT 1 FROM DOSARE d2 WHERE d2.ID_PERSOANA = d.ID_PERSOANA AND d2.ID_DOSAR <> d.ID_DOSAR AND "
+        "d2.STADIU NOT IN ('I', 'N')) "
         "ORDER BY d.ID_DOSAR");
     ASSERT_EQ(refuzat.size(), 1) << "the town holds a refused VMG holder";
     const QStringList r = refuzat.first().split(QLatin1Char('|'));

@@ -5,6 +5,8 @@
 #include "core/util/GrupFunctiiValidari.h"
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
+#include "decisions/TexteDispozitie.h"
+#include "decisions/UFRM_ExportTotal.h"
 #include "platform/db/Transaction.h"
 #include "tests/datamodel/BazaTest.h"
 #include "tests/support/TempDatabase.h"
@@ -12,6 +14,8 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <map>
 #include <set>
 
 using namespace velorgen;
@@ -325,36 +329,90 @@ TEST_F(GeneratorOrasTest, BankPaidHoldersHaveAValidAccount)
     EXPECT_EQ(gresite.size(), 0) << "first: " << gresite.value(0).toStdString();
 }
 
-// One holder, one VMG: a second case file, paid, suspended (and later reinstated) or new (and later granted),
-// pays the household twice; and no month of the town's past paid a holder two.
-TEST_F(GeneratorOrasTest, NoHolderIsPaidTwoVmgs)
+// What the payments of a town's whole history show, month after month from its first to the one after
+// its last closed month, as the payments table takes them.
+struct PlatiIstorie
 {
-    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from (select id_persoana from dosare where tip_dosar = 1 and "
-                                         "stadiu in ('P', 'S') group by id_persoana having count(*) > 1)")),
-              0);
-    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from (select id_persoana from dosare where tip_dosar = 1 and "
-                                         "stadiu in ('A', 'P', 'S') group by id_persoana having count(*) > 1)")),
-              0);
-    EXPECT_GT(numar(Db(), QStringLiteral("select count(*) from dosare where tip_dosar = 1 and stadiu = 'P'")), 0);
+    int luniCuPlati = 0;
+    int platiDuble = 0;   // a holder paid a second right of a kind in a month
+    QString primaDubla;
+    std::map<int, int> luniPlatitUnic;   // the months each one-off aid's case file was paid, by case file
+    std::map<int, int> platiPeTip;   // case files paid, summed over the months, by kind
+};
 
-    testdate::Statie statie(*s_db);
+// The family allowances (4 and 5) are one right to the payer; the kindergarten supplement is per child.
+int FelPlata(int tip) { return tip == 5 ? 4 : tip; }
+
+PlatiIstorie Plati(testsupport::TempDatabase &db)
+{
+    PlatiIstorie r;
+    testdate::Statie statie(db);
     GlobalTR->StartTransaction();
     CreeazaCache();
     GlobalTR->Commit();
-    int luniCuPlati = 0, platiDuble = 0;
-    QString prima;
     for (QDate luna(AnInceput, 1, 1); luna <= QDate(AnSfarsit + 1, 1, 1); luna = luna.addMonths(1)) {
-        std::set<int> titulari;
-        const auto platite = UStructuriDate::DosarePlatitePeLuna(
-            TDateTime::FromDate(luna), [](int tip) { return tip == UStructuriDate::tdVMG; });
-        luniCuPlati += !platite.empty();
-        for (const UStructuriDate::TDosarPlatit &p : platite)
-            if (!titulari.insert(p.ID_PERSOANA).second && platiDuble++ == 0)
-                prima = QStringLiteral("holder %1 in %2").arg(p.ID_PERSOANA).arg(luna.toString(Qt::ISODate));
+        std::set<std::pair<int, int>> titulari;
+        const auto platite = UStructuriDate::DosarePlatitePeLuna(TDateTime::FromDate(luna));
+        r.luniCuPlati += !platite.empty();
+        for (const UStructuriDate::TDosarPlatit &p : platite) {
+            ++r.platiPeTip[p.TIP_DOSAR];
+            if (p.TIP_DOSAR == 2 || p.TIP_DOSAR == 3)
+                ++r.luniPlatitUnic[p.ID_DOSAR];
+            if (p.TIP_DOSAR != UStructuriDate::tdSuplimentEducational &&
+                !titulari.insert({FelPlata(p.TIP_DOSAR), p.ID_PERSOANA}).second && r.platiDuble++ == 0)
+                r.primaDubla = QStringLiteral("holder %1, kind %2, in %3")
+                                   .arg(p.ID_PERSOANA)
+                                   .arg(p.TIP_DOSAR)
+                                   .arg(luna.toString(Qt::ISODate));
+        }
     }
     ElibereazaCache();
-    EXPECT_EQ(platiDuble, 0) << "first: " << prima.toStdString();
-    EXPECT_GT(luniCuPlati, 100);
+    return r;
+}
+
+void VerificaPlati(testsupport::TempDatabase &db)
+{
+    // a right open at the end of the history, in payment, suspended or new, is one of a kind per holder
+    EXPECT_EQ(numar(db.Db(), QStringLiteral("select count(*) from (select id_persoana from dosare where tip_dosar <> 7 "
+                                            "and stadiu in ('A', 'P', 'S') group by id_persoana, iif(tip_dosar = 5, 4, "
+                                            "tip_dosar) having count(*) > 1)")),
+              0);
+    // the one-off aids ended in the closed months: the months after pay none of them again
+    EXPECT_EQ(numar(db.Db(), QStringLiteral("select count(*) from dosare where tip_dosar in (2, 3) and stadiu in ('A', 'P', 'S')")),
+              0);
+    const PlatiIstorie p = Plati(db);
+    EXPECT_EQ(p.platiDuble, 0) << "first: " << p.primaDubla.toStdString();
+    EXPECT_GT(p.luniCuPlati, 100);
+    for (const int tip : {1, 2, 3, 4, 6, 7, 100})
+        EXPECT_GT(p.platiPeTip.count(tip), 0u) << "no month paid kind " << tip;
+    int odata = 0;
+    for (const auto &[dosar, luni] : p.luniPlatitUnic) {
+        EXPECT_EQ(luni, 1) << "one-off aid, case file " << dosar;
+        odata += luni == 1;
+    }
+    EXPECT_GT(odata, 0);
+    std::cout << "[ payments ] months with payments: " << p.luniCuPlati << ", one-off aids paid once: " << odata
+              << ", paid case-file months by kind:";
+    for (const auto &[tip, n] : p.platiPeTip)
+        std::cout << ' ' << tip << ':' << n;
+    std::cout << std::endl;
+}
+
+// A family is paid one right of a kind in any month, as a town pays it (the kindergarten supplement is the
+// children's): a second case file, paid, suspended (and later reinstated) or new (and later granted), pays
+// the household twice; and the emergency and funeral aids are paid once, not every month after their grant.
+TEST_F(GeneratorOrasTest, EachFamilyIsPaidOneRightOfAKindAndOneOffAidsOnce)
+{
+    VerificaPlati(*s_db);
+}
+
+// The same on a town five times larger and of another seed, where a holder drawn twice for a kind is common.
+TEST(GeneratorOrasMare, ALargerTownPaysEachFamilyOneRightOfAKind)
+{
+    testsupport::TempDatabase t;
+    t.CopyTemplate();
+    GenereazaOras(t.Db(), {3, 0.05, {}});
+    VerificaPlati(t);
 }
 
 // The calculation looks the heating aid up in the scale of its sheet's own day: a right kept in payment
@@ -396,6 +454,64 @@ TEST_F(GeneratorOrasTest, LeavesTheAuditAsFoundAndCountersCurrent)
     // every row carries its counter, which the cache reads from the table itself, and no writer is left open
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from persoane where fc_hash is null")), 0);
     EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from hash_in_lucru")), 0);
+}
+
+// The town hall is the town's: its papers name the commune and its county, where a town without them
+// printed "primarul comunei ," and asked for the county, and its payments table carries the county's code.
+TEST_F(GeneratorOrasTest, TheTownHallNamesTheTownAndItsCounty)
+{
+    const QString oras = QString::fromUtf8("Râuşor"), judet = QString::fromUtf8("Mureş");
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from configurare c join judete j on j.id_judet = c.id_judet "
+                                         "where j.cod_judet = 'MS' and c.rang = 4 and c.cod_fiscal = '4305857' and "
+                                         "c.strada > '' and c.numar > '' and c.cod_postal > ''")),
+              1);
+    // the dependants' county is the town's, as their CNPs say
+    EXPECT_EQ(numar(Db(), QStringLiteral("select count(*) from persoane_in_intretinere where id_judet <> 26")), 0);
+
+    testdate::Statie statie(*s_db);
+    GlobalTR->StartTransaction();
+    CreeazaCache();
+    GlobalTR->Commit();
+    using namespace UHelper_DispozitiaPrimarului_N;
+    const TDateGeneraleDispozitii g = DateGeneraleDispozitii(TDateTime::EncodeDate(AnSfarsit + 1, 1, 31));
+    EXPECT_EQ(g.DenumireUnitate, oras);
+    EXPECT_EQ(g.Judet, judet);
+    EXPECT_EQ(g.RangGenitiv, QStringLiteral("comunei"));
+    EXPECT_EQ(g.Tribunal, judet);
+    TDosar d;
+    d.TipDosar_INT = 1;
+    d.NumeSiPrenume = QStringLiteral("Pop Ion");
+    d.CNP = QStringLiteral("1800101260011");
+    d.MotivSuspendare_Incetare = QStringLiteral("lipsa ancheta sociala");
+    const QString mandat = QStringLiteral("primarul comunei ") + oras + QStringLiteral(", judetul ") + judet;
+    EXPECT_TRUE(Text1(fdSuspendare, d, g).contains(mandat)) << Text1(fdSuspendare, d, g).toStdString();
+    EXPECT_TRUE(text2(fdSuspendare, d, g, false).contains(mandat + QLatin1Char('.')))
+        << text2(fdSuspendare, d, g, false).toStdString();
+
+    const TListaCompletaExport tabel(QDate(AnSfarsit, 12, 1));
+    int linii = 0;
+    for (const UFRM_ExportTotal::TListaLinii *grup : {&tabel.VMG, &tabel.AlocatieMonoparentala, &tabel.Incalzire})
+        for (const UFRM_ExportTotal::TLinie &l : *grup) {
+            ++linii;
+            EXPECT_EQ(l.CODJUD, QStringLiteral("MS")) << l.CNP.toStdString();
+            EXPECT_EQ(l.CODFISC, QStringLiteral("4305857")) << l.CNP.toStdString();
+        }
+    ElibereazaCache();
+    EXPECT_GT(linii, 0);
+}
+
+// A town hall a clerk already configured keeps its name and its county.
+TEST(GeneratorOrasUnitate, KeepsWhatTheClerkConfigured)
+{
+    testsupport::TempDatabase t;
+    t.CopyTemplate();
+    testsupport::ExecCommitted(t.Db(), QStringLiteral("update configurare set denumire_unitate = 'Brad', id_judet = 20, "
+                                                      "rang = 3, cod_fiscal = '4374580'"));
+    GenereazaOras(t.Db(), {5, 0.002, {}});
+    EXPECT_EQ(numar(t.Db(), QStringLiteral("select count(*) from configurare where denumire_unitate = 'Brad' and "
+                                           "id_judet = 20 and rang = 3 and cod_fiscal = '4374580' and "
+                                           "tribunalul_arondat = 'Hunedoara'")),
+              1);
 }
 
 TEST_F(GeneratorOrasTest, RefusesADatabaseThatAlreadyHoldsPersons)

@@ -48,6 +48,9 @@ QStringList SectiuniPersoana()
 
 namespace {
 
+// The emergency and the funeral aid are paid once, not month after month.
+bool AjutorUnic(int tipDosar) { return tipDosar == 2 || tipDosar == 3; }
+
 constexpr int JudetCNP = 26;   // every CNP of the town carries its county's code
 const QDate Referinta(2025, 1, 1);   // ages are taken at this date, so the data does not depend on the clock
 
@@ -88,7 +91,7 @@ struct Decizie
 
 struct Strada
 {
-    int id, idLocalitate, idCodPostal;
+    int id, idLocalitate, idCodPostal, codPostal;
     QString denumire, localitate;
 };
 
@@ -281,7 +284,10 @@ private:
         m_multiplicatorSE = valoriLegale(
             QStringLiteral("select data_start, data_stop, valoare from formule_isr_se order by id_formule_isr_se"));
         incarcaScaleIncalzire();
-        m_idJudet = scalar(QStringLiteral("select min(id_judet) from judete"));
+        // the county whose code the town's CNPs carry (the counties are keyed by that code), else the first
+        m_idJudet = scalar(QStringLiteral("select id_judet from judete where id_judet = %1").arg(JudetCNP));
+        if (m_idJudet == 0)
+            m_idJudet = scalar(QStringLiteral("select min(id_judet) from judete"));
         if (m_idJudet == 0)
             throw std::runtime_error("JUDETE is empty");
         m_tr.Commit();
@@ -363,13 +369,16 @@ private:
                 for (int tronson = 0; tronson < 2; ++tronson) {
                     Insertie &cp = ins(QStringLiteral("CODURI_POSTALE"));
                     const int id = chei(QStringLiteral("G_ID_COD_POSTAL")).Urmatoarea();
-                    if (tronson == 0)
+                    const int cod = l == 0 ? codPostal++ : 545200 + l;
+                    if (tronson == 0) {
                         st.idCodPostal = id;
+                        st.codPostal = cod;
+                    }
                     cp[QStringLiteral("ID_COD_POSTAL")].SetAsInteger(id);
                     cp[QStringLiteral("ID_STRADA")].SetAsInteger(st.id);
                     cp[QStringLiteral("DE_LA_NR")].SetAsInteger(tronson == 0 ? 1 : 51);
                     cp[QStringLiteral("LA_NR")].SetAsInteger(tronson == 0 ? 50 : 999);
-                    cp[QStringLiteral("COD_POSTAL")].SetAsInteger(l == 0 ? codPostal++ : 545200 + l);
+                    cp[QStringLiteral("COD_POSTAL")].SetAsInteger(cod);
                     cp.Executa();
                 }
                 m_strazi.push_back(st);
@@ -377,6 +386,8 @@ private:
                     ++m_strazi_oras;
             }
         }
+
+        unitate(oras);
 
         // the clerks, and the signatures the calculation-sheet trigger copies into new decisions
         const QStringList functionari{QString::fromUtf8("Pop Ioan|Primar"), QString::fromUtf8("Rusu Maria|Secretar general"),
@@ -416,6 +427,35 @@ private:
             ap.Executa();
             m_activitati.push_back(id);
         }
+    }
+
+    // The town hall as the institution page records it, so that every paper names the town and its county
+    // and the payments table carries the county's code: a commune named after its main locality, its
+    // hall on the first street. What a clerk already configured stays.
+    void unitate(const QString &oras)
+    {
+        const Strada &sediu = m_strazi.front();
+        db::Query q(m_db, m_tr);
+        q.SetSQL(QStringLiteral(
+            "update configurare set "
+            "denumire_unitate = coalesce(nullif(trim(denumire_unitate), ''), :NUME), "
+            "localitate = coalesce(nullif(trim(localitate), ''), :NUME), "
+            "strada = coalesce(nullif(trim(strada), ''), :STRADA), "
+            "numar = coalesce(nullif(trim(numar), ''), '1'), "
+            "cod_postal = coalesce(nullif(trim(cod_postal), ''), :COD), "
+            "cod_fiscal = coalesce(nullif(trim(cod_fiscal), ''), :CIF), "
+            "id_judet = iif(exists (select 1 from judete j where j.id_judet = configurare.id_judet), id_judet, :JUDET), "
+            "tribunalul_arondat = coalesce(nullif(trim(tribunalul_arondat), ''), (select j.denumire from judete j "
+            "where j.id_judet = iif(exists (select 1 from judete k where k.id_judet = configurare.id_judet), "
+            "configurare.id_judet, :JUDET))), "
+            "rang = iif(rang between 0 and 5, rang, 4)"));
+        q.ParamByName(QStringLiteral("NUME")).SetAsString(oras);
+        q.ParamByName(QStringLiteral("STRADA")).SetAsString(sediu.denumire);
+        q.ParamByName(QStringLiteral("COD")).SetAsString(QString::number(sediu.codPostal));
+        // a fiscal code whose control digit holds
+        q.ParamByName(QStringLiteral("CIF")).SetAsString(QStringLiteral("4305857"));
+        q.ParamByName(QStringLiteral("JUDET")).SetAsInteger(m_idJudet);
+        q.ExecSQL();
     }
 
     QString cnpUnic(Sex sex, const QDate &nastere)
@@ -662,6 +702,18 @@ private:
             eligibile.push_back(0);
         for (int i = 0; i < m_dim.fise; ++i)
             ++nFise[i < int(eligibile.size()) ? eligibile[i] : m_r.Din(eligibile)];
+        // a one-off aid granted is ended by the sheet of the month it is paid in: its case file has two
+        // sheets at least, taken from the case files that have more than two
+        for (int i = 0, alt = 0; i < nd; ++i) {
+            if (!AjutorUnic(tip[i]->cod) || nFise[i] != 1)
+                continue;
+            while (alt < nd && nFise[alt] <= 2)
+                ++alt;
+            if (alt == nd)
+                break;
+            --nFise[alt];
+            ++nFise[i];
+        }
 
         std::map<int, int> nrDosar;   // per kind
         std::map<int, int> nrDispozitie;   // per year
@@ -674,19 +726,21 @@ private:
         db::Query rezervare(m_db, m_tr);
         rezervare.SetSQL(QStringLiteral("select gen_id(g_id_dispozitie, cast(:N as integer)) from rdb$database"));
         const QDate inceput(AnInceput, 1, 1), sfarsit(AnSfarsit, 12, 31);
-        std::unordered_set<int> incalzireInPlata;
-        std::unordered_map<int, std::vector<Interval>> vmgPlatit;   // by holder
+        std::map<std::pair<int, int>, std::vector<Interval>> platite;   // by right and holder
 
         for (int i = 0; i < nd; ++i) {
             const TipDosar &t = *tip[i];
             const int alesul = m_r.Intre(0, int(m_persoane.size()) - 1);
-            const QDate dataDosar = ziIntre(m_r, inceput, sfarsit.addDays(-30));
+            // a one-off aid is asked for early enough that its grant and its end both fall in the
+            // closed months: none is left in payment for the months after them
+            const bool unic = AjutorUnic(t.cod);
+            const QDate dataDosar = ziIntre(m_r, inceput, sfarsit.addDays(unic ? -90 : -30));
             const int idDosar = chei(QStringLiteral("G_ID_DOSAR")).Urmatoarea();
 
             // the applications, the sheets made on them, and the decisions issued on the sheets
             std::vector<QDate> dateCereri{dataDosar};
             for (int c = 1; c < nCereri[i]; ++c)
-                dateCereri.push_back(ziIntre(m_r, dataDosar, std::min(sfarsit.addDays(-20), dataDosar.addYears(4))));
+                dateCereri.push_back(ziIntre(m_r, dataDosar, std::min(sfarsit.addDays(unic ? -80 : -20), dataDosar.addYears(4))));
             std::sort(dateCereri.begin(), dateCereri.end());
             const int nf = nFise[i];
             std::vector<QDate> dateFise;
@@ -727,6 +781,17 @@ private:
                 QDate data = dateFise[f].addDays(m_r.Intre(1, 10));
                 if (!decizii.empty())
                     data = std::max(data, QDate(decizii.back().data.year(), decizii.back().data.month(), 1).addMonths(1));
+                // a one-off aid is paid once: in the month it is paid, a sheet made on its application finds
+                // nothing more to pay, and the right ends the month after
+                const bool incheiere = unic && stadiu == u'P';
+                if (incheiere) {
+                    const QDate platita = QDate(decizii.back().data.year(), decizii.back().data.month(), 1).addMonths(1);
+                    if (dateFise[f] >= platita.addDays(10)) {
+                        dateFise[f] = platita.addDays(m_r.Intre(0, 9));
+                        cerereFisa[f] = cerereFisa[decizii.back().fisa];
+                    }
+                    data = std::max(dateFise[f], platita).addDays(m_r.Intre(0, 5));
+                }
                 if (data > sfarsit)
                     break;
                 int g = f;
@@ -737,6 +802,8 @@ private:
                 const int z = m_r.Intre(1, 100);
                 if (stadiu == u'A')
                     s = z <= 85 ? QStringLiteral("ACORDARE") : z <= 95 ? QStringLiteral("NEACORDARE") : QStringLiteral("RESPINGERE");
+                else if (incheiere)
+                    s = QStringLiteral("INCETARE");
                 else if (stadiu == u'P')
                     s = z <= 65 ? QStringLiteral("MODIFICARE") : z <= 80 ? QStringLiteral("SUSPENDARE") : QStringLiteral("INCETARE");
                 else   // no "REPUNERE IN PLATA SI MODIFICARE": the decision history keeps STARE in 10 characters
@@ -758,6 +825,12 @@ private:
                          : (s == QLatin1String("NEACORDARE") || s == QLatin1String("RESPINGERE")) ? u'N'
                                                                                                    : u'P';
             }
+            // a one-off aid with no later sheet to end it on (only a town too small to give it one) is refused
+            // rather than paid every month
+            if (unic && stadiu == u'P') {
+                decizii.front().stare = QStringLiteral("NEACORDARE");
+                stadiu = u'N';
+            }
             // the heating aid comes from the scale of its sheet's own day: a home whose heating that scale pays
             // nothing was refused at once (were it kept in payment, the first month's run would end it)
             if (t.cod == 6 && !decizii.empty()) {
@@ -774,32 +847,37 @@ private:
                     oreInPlata = ore[size_t(decizii.front().fisa)];
                 }
             }
-            // one open heating right per family: in payment, waiting or suspended; one moved to another home
-            // goes to a home whose heating the scale of its latest sheet's day pays
-            if (t.cod == 6 && stadiu != u'I' && stadiu != u'N') {
+            // A family is paid one right of a kind in any month, as a town pays it: a second case file of the
+            // kind, even a suspended one that a later month reinstates or a new one that a later month grants,
+            // would pay the household twice; so the case file goes to the next person who has none of the kind
+            // over the months it pays or may pay. The kindergarten supplement is the children's, one per child.
+            // A heating right moved to another home goes to one whose heating the scales of its sheets pay, an
+            // energy supplement to a home heated alike, whose application ticks what its sheets pay for.
+            if (t.cod != 7 && stadiu != u'N') {
+                const int fel = t.cod == 5 ? 4 : t.cod;   // the two family allowances are one right to the payer
+                const auto efect = [](const QDate &d) { return QDate(d.year(), d.month(), 1).addMonths(1); };
+                const Interval platit{stadiu == u'A' ? QDate(dataDosar.year(), dataDosar.month(), 1) : efect(decizii.front().data),
+                                      stadiu == u'I' ? efect(decizii.back().data) : QDate(9999, 12, 31)};
+                const bool deschis = stadiu != u'I';
                 const QDate ultimaFisa = nf > 0 ? dateFise.back() : dataDosar;
+                const int regim = m_persoane[k].regim;
                 const auto potrivit = [&](const Persoana &p) {
-                    return !incalzireInPlata.count(p.id) && incalzirePlatita(p.regim, ultimaFisa);
+                    const auto it = platite.find({fel, p.id});
+                    if (it != platite.end() && std::any_of(it->second.begin(), it->second.end(),
+                                                           [&](const Interval &i) { return i.Suprapus(platit); }))
+                        return false;
+                    if (t.cod == 100)
+                        return p.regim == regim;
+                    if (t.cod != 6)
+                        return true;
+                    return (!deschis || incalzirePlatita(p.regim, ultimaFisa)) &&
+                           std::all_of(decizii.begin(), decizii.end(), [&](const Decizie &z) {
+                               return incalzirePlatita(p.regim, dateFise[size_t(z.fisa)]);
+                           });
                 };
                 for (size_t n = 0; !potrivit(m_persoane[k]) && n < m_persoane.size(); ++n)
                     k = (k + 1) % m_persoane.size();
-                incalzireInPlata.insert(m_persoane[k].id);
-            }
-            // one VMG paid to a holder in any month: a second case file, even a suspended one that a later
-            // month reinstates, would pay the household twice
-            if (t.cod == 1 && stadiu != u'N') {
-                const auto efect = [](const QDate &d) { return QDate(d.year(), d.month(), 1).addMonths(1); };
-                Interval platit{stadiu == u'A' ? QDate(dataDosar.year(), dataDosar.month(), 1) : efect(decizii.front().data),
-                                stadiu == u'I' ? efect(decizii.back().data) : QDate(9999, 12, 31)};
-                const auto liber = [&](const Persoana &p) {
-                    const auto it = vmgPlatit.find(p.id);
-                    return it == vmgPlatit.end()
-                           || std::none_of(it->second.begin(), it->second.end(),
-                                           [&](const Interval &i) { return i.Suprapus(platit); });
-                };
-                for (size_t n = 0; !liber(m_persoane[k]) && n < m_persoane.size(); ++n)
-                    k = (k + 1) % m_persoane.size();
-                vmgPlatit[m_persoane[k].id].push_back(platit);
+                platite[{fel, m_persoane[k].id}].push_back(platit);
             }
             const Persoana &tit = m_persoane[k];
 
