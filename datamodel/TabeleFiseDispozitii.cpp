@@ -46,7 +46,8 @@ const DescriereTabela<TDISPOZITIA_PRIMARULUI> &TDISPOZITIA_PRIMARULUI::Descriere
          Col("NR_CERERE", &R::NR_CERERE), ColData("DATA_CERERE", &R::DATA_CERERE),
          ColData("DATA_START_ACORDARE", &R::DATA_START_ACORDARE), Col("CUANTUM_AJUTOR", &R::CUANTUM_AJUTOR),
          Col("SEMNATURA2_NUME", &R::SEMNATURA2_NUME), Col("SEMNATURA2_FUNCTIE", &R::SEMNATURA2_FUNCTIE),
-         Col("MOTIV", &R::MOTIV, RegulaNull::Gol)},
+         Col("MOTIV", &R::MOTIV, RegulaNull::Gol), Col("NR_PERSOANE", &R::NR_PERSOANE, RegulaNull::Gol),
+         Col("NR_COPII", &R::NR_COPII, RegulaNull::Gol)},
         &R::UTILIZATOR, &R::CALCULATOR, nullptr, {}};
     return d;
 }

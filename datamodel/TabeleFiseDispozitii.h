@@ -64,6 +64,9 @@ struct TDISPOZITIA_PRIMARULUI : RandTabela<TDISPOZITIA_PRIMARULUI>
     QString SEMNATURA2_FUNCTIE;
     // the reason the decision printed; empty (NULL) for the kinds without one and for decisions older than it
     QString MOTIV;
+    // the household its Art. 1 stated; -1 (NULL) for decisions saved before the counts were kept
+    int NR_PERSOANE = -1;
+    int NR_COPII = -1;
     QString UTILIZATOR;
     QString CALCULATOR;
     static const DescriereTabela<TDISPOZITIA_PRIMARULUI> &Descriere();

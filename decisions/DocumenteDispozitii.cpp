@@ -241,6 +241,9 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     D.DataIntocmiriiAcum = r->DATA_INTOCMIRII;
     D.DataStartAplicareAcum = r->DATA_START_ACORDARE;
     D.MotivSuspendare_Incetare = r->MOTIV;
+    // saved before reasons were kept: the reprint says so rather than leave its Art. 2 bare
+    if (D.MotivSuspendare_Incetare.isEmpty() && MotivDinDosar(fel->Fel))
+        D.MotivSuspendare_Incetare = MotivNepastrat();
     // the amount and the hours before it: the case file's decision issued just before this one, and its sheet
     const TDISPOZITIA_PRIMARULUI *anterioara = nullptr;
     const auto dispozitii = ld.ListaDISPOZITIA_PRIMARULUI.Lista();
@@ -259,10 +262,19 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     const bool cuFisa = ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(r->ID_FISA_CALCUL, fisa);
     if (cuFisa)
         D.NrOre_CalculatCurent = UProceduriCalcul::SumaCumSePastreaza(fisa->NR_ORE_MUNCA_CALCULAT);
-    // the household as the decisions run states it
-    TGospodarii gospodarii;
-    D.NrPersoaneDintreCareCopii = gospodarii.NrCopii(D.id_persoana);
-    D.NrPersoane = gospodarii.NrPersoane(cuFisa ? fisa.get() : nullptr, D.id_persoana);
+    // the household the decision stated: as saved with it, else as its sheet states it; only a sheet
+    // that states none leaves the family as recorded today, nothing else having kept it
+    if (r->NR_PERSOANE >= 0) {
+        D.NrPersoane = r->NR_PERSOANE;
+        D.NrPersoaneDintreCareCopii = std::max(r->NR_COPII, 0);
+    } else if (cuFisa && NrPersoaneFisa(*fisa) > 0) {
+        D.NrPersoane = NrPersoaneFisa(*fisa);
+        D.NrPersoaneDintreCareCopii = int((fisa->NR_COPII + Currency::FromRaw(Currency::Scale / 2)).WholeLei());
+    } else {
+        TGospodarii gospodarii;
+        D.NrPersoaneDintreCareCopii = gospodarii.NrCopii(D.id_persoana);
+        D.NrPersoane = gospodarii.NrPersoane(cuFisa ? fisa.get() : nullptr, D.id_persoana);
+    }
 
     // dated and signed as it was issued
     TDateGeneraleDispozitii G = DateGeneraleDispozitii(r->DATA_INTOCMIRII);

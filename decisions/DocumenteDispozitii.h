@@ -56,8 +56,9 @@ TLocatieCompleta &LocatieDispozitiiPDF();
 QString RezumatDispozitii(const TListaDosare &Lista, const QString &CalePdf);
 
 // A saved decision composed again as it was issued: its kind, number, date, amount, the change of
-// amount and hours from the decision before it, its stored reason (none for decisions saved without
-// one) and signatories; the holder and the family as they stand today.
+// amount and hours from the decision before it, its stored reason (a note that it was not kept for
+// decisions saved without one), the household it stated (its sheet's for decisions saved without one)
+// and signatories; the holder's name and address as they stand today.
 struct TDuplicatDispozitie
 {
     TAntetDispozitii Antet;

@@ -259,6 +259,26 @@ QString MotivModificare(const TDosar &D)
     return r.join(QStringLiteral(", "));
 }
 
+bool MotivDinDosar(TFelDispozitie Fel)
+{
+    switch (Fel) {
+    case fdAcordare:
+    case fdRepunere:
+    case fdModificare:
+    case fdRepunereSiModificare: return false;
+    case fdSuspendare:
+    case fdIncetare:
+    case fdNeacordare:
+    case fdRespingere: break;
+    }
+    return true;
+}
+
+QString MotivNepastrat()
+{
+    return QStringLiteral("motivul nu a fost pastrat la emiterea dispozitiei");
+}
+
 QString MotivDispozitie(TFelDispozitie Fel, const TDosar &D)
 {
     switch (Fel) {

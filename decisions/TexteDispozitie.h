@@ -59,6 +59,14 @@ QString MotivModificare(const TDosar &D);
 // reinstatement, which print none.
 QString MotivDispozitie(TFelDispozitie Fel, const TDosar &D);
 
+// True for the kinds whose Art. 2 states the case file's own reason (a suspension, a cessation, a
+// refusal, a rejection): a modification's reason is its change, which a reprint composes again.
+bool MotivDinDosar(TFelDispozitie Fel);
+
+// What a reprint states in place of a reason that was not kept when the decision was issued; an issued
+// decision never prints it.
+QString MotivNepastrat();
+
 // One line of the considerations catalogue (1 to 41) without its leading blanks; 1 and 2 are
 // composed from the case file, 13 is the common values' local-council line as it is inserted.
 QString LinieConsiderente(int nr, const TDosar &D, const TDateGeneraleDispozitii &G);

@@ -129,6 +129,9 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
                 rand.SEMNATURA2_FUNCTIE = functie2;
                 // what its Art. 2 printed, for the duplicate
                 rand.MOTIV = MotivDispozitie(f.Fel, *d);
+                // and the household its Art. 1 stated, which the holder's rows no longer tell later
+                rand.NR_PERSOANE = d->NrPersoane;
+                rand.NR_COPII = d->NrPersoaneDintreCareCopii;
                 dispozitii.FaInsertMasiv(rand, Q2, Q3);
             }
         }

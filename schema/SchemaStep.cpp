@@ -146,6 +146,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasul_153(r);
         AdaugaPasul_154(r);
         AdaugaPasul_155(r);
+        AdaugaPasul_156(r);
         return r;
     }();
     return pasi;

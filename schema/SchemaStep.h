@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 155;
+inline constexpr int VersiuneCurenta = 156;
 
 // A statement of a step failed: the message is the one the clerk reads; the engine's
 // codes stay for the step runner.
@@ -104,6 +104,7 @@ void AdaugaPasul_152(RegistruPasi &r);
 void AdaugaPasul_153(RegistruPasi &r);
 void AdaugaPasul_154(RegistruPasi &r);
 void AdaugaPasul_155(RegistruPasi &r);
+void AdaugaPasul_156(RegistruPasi &r);
 
 // Every step built so far.
 const RegistruPasi &PasiiStructurii();

@@ -8,7 +8,7 @@ namespace schema {
 // address NULL: every person listed "---" until "Judet:" was set.
 void AdaugaPasul_155(RegistruPasi &r)
 {
-    r.Adauga({154, Grupare::PasIntreg, 155, 0, [](ContextPas &c) {
+    r.Adauga({154, Grupare::PasIntreg, 155, 155, [](ContextPas &c) {
         QString text = p002_031::ProceduraAdresaMasiva();
         const QString faraGarda = QStringLiteral(
             "    if (adresa = '') then adresa = 'Jud. ' || judet; else adresa = adresa || ', Jud. ' || judet;");

@@ -1,11 +1,14 @@
 // A decision printed again says what the issued one said: the change a modification made, the reason a
-// suspension, a cessation or a refusal gave.
+// suspension, a cessation or a refusal gave, the household its Art. 1 stated.
 #include "BazaDocumente.h"
 
 #include "decisions/DocumenteDispozitii.h"
+#include "decisions/TexteDispozitie.h"
 
+#include <functional>
 #include <map>
 #include <ostream>
+#include <vector>
 
 namespace testdecizii {
 namespace {
@@ -31,6 +34,7 @@ protected:
         std::map<int, Texte> emise;
         CompuneDispozitiile(L, primul, data, false, [&](const TDispozitieCompusa &d) {
             emise[d.Dosar->id_dosar] = {d.Subtitlu, d.Text1, d.text2};
+            dupaNumar[d.nr_dispozitie] = {d.Subtitlu, d.Text1, d.text2};
         });
         scrie([&](db::Query &) { L.Salveaza(A->DM->Q1, A->DM->Q2, A->DM->Q3); });
         return emise;
@@ -62,6 +66,99 @@ protected:
                 cerere = c->ID_CERERE;
         fisa(id_dosar, cerere, suma, ore);
     }
+
+    // A complete case file whose sheet states the household (0 members: a sheet that states none).
+    int cuFamilie(int titular, int tip, int nr, Currency suma, Currency ore, int membri, int copii)
+    {
+        const int d = dosar(titular, tip, "A", nr);
+        const int c = cerere(d);
+        ancheta(d, titular, Zi(2024, 1, 15));
+        auto f = std::make_shared<TLISTA_FISE_CALCUL_DOSAR>();
+        f->InitializarePozitieNoua();
+        f->ID_DOSAR = d;
+        f->ID_CERERE = c;
+        f->DATA_INTOCMIRII = Zi(2024, 2, 1);
+        f->NR_1 = 2;
+        f->NR_ORDINE = 1;
+        f->CUANTUM_AJUTOR = suma;
+        f->NR_ORE_MUNCA_CALCULAT = ore;
+        f->ISR = Lei(500);
+        f->NR_MEMBRII = Lei(membri);
+        f->NR_COPII = Lei(copii);
+        f->ESTE_ALOCATIE = QStringLiteral("N");
+        f->SE_ACORDA = QStringLiteral("D");
+        f->LEGEA_APLICATA = QStringLiteral("HG 1/2000");
+        adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f);
+        return d;
+    }
+
+    int copil(int titular, const QString &nume)
+    {
+        auto c = std::make_shared<TCOPIII_SOLICITANTULUI>();
+        c->InitializarePozitieNoua();
+        c->ID_PERSOANA = titular;
+        c->NUME = nume;
+        c->PRENUME = QStringLiteral("Copil");
+        c->VARSTA = 5;
+        c->GRAD_DIZABILITATE = QStringLiteral("N");
+        return adauga(*Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI, c);
+    }
+
+    int intretinut(int titular, const QString &nume)
+    {
+        auto i = std::make_shared<TPERSOANE_IN_INTRETINERE>();
+        i->InitializarePozitieNoua();
+        i->ID_PERSOANA = titular;
+        i->NUME = nume;
+        i->PRENUME = QStringLiteral("Intretinut");
+        i->GRAD_DIZABILITATE = QStringLiteral("N");
+        i->ID_JUDET = int(numar(QStringLiteral("SELECT MIN(ID_JUDET) FROM JUDETE")));
+        return adauga(*Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE, i);
+    }
+
+    void partener(int titular)
+    {
+        auto s = std::make_shared<TPERSOANE_D>();
+        s->InitializarePozitieNoua();
+        s->ID_PERSOANA = titular;
+        s->D_TITULARUL_ESTE_SINGUR = QStringLiteral("2");
+        s->D1_NUME = QStringLiteral("Partener");
+        s->D1_PRENUME = QStringLiteral("Ana");
+        adauga(*Cache->InfoPersoane->ListaPERSOANE_D, s);
+    }
+
+    void sterge(const char *tabela, const char *cheie, int id)
+    {
+        A->Sterge(QLatin1String(tabela),
+                  QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(QLatin1String(tabela), QLatin1String(cheie)).arg(id));
+    }
+
+    // Every issued decision of the database composed again, against what was issued under its number.
+    void fiecareDuplicatEsteCelEmis()
+    {
+        int retiparite = 0;
+        for (const auto &r : Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista()) {
+            if (r->STARE == stare::Asteptare)
+                continue;
+            SCOPED_TRACE(QStringLiteral("decision %1 (%2)").arg(r->NR_INREGISTRARE, r->STARE).toStdString());
+            const auto d = DuplicatDispozitie(r->ID_DISPOZITIE);
+            ASSERT_EQ(dupaNumar.count(r->NR_INREGISTRARE), 1u);
+            EXPECT_EQ((Texte{d->Dispozitie.Subtitlu, d->Dispozitie.Text1, d->Dispozitie.text2}),
+                      dupaNumar.at(r->NR_INREGISTRARE));
+            ++retiparite;
+        }
+        EXPECT_EQ(retiparite, int(dupaNumar.size()));
+    }
+
+    static QString familia(int membri, int copii)
+    {
+        return QStringLiteral("formata din %1 persoane, dintre care %2 %3")
+            .arg(membri)
+            .arg(copii)
+            .arg(copii < 2 ? QStringLiteral("copil") : QStringLiteral("copii"));
+    }
+
+    std::map<QString, Texte> dupaNumar;   // every decision issued, by its number
 };
 
 TEST_F(Duplicat, EveryDecisionReprintsWhatItSaid)
@@ -128,17 +225,142 @@ TEST_F(Duplicat, EveryDecisionReprintsWhatItSaid)
         }
     }
 
+    for (const auto &[nr, t] : dupaNumar)
+        EXPECT_FALSE(t.text2.contains(MotivNepastrat())) << "issued decision " << nr.toStdString();
+
     // decisions saved before their reason was kept: a modification states its change from the decision
-    // before it, the other kinds leave their reason out, as they always did
+    // before it, the other kinds say on their reason line that the reason was not kept
     A->Exec(QStringLiteral("UPDATE DISPOZITIA_PRIMARULUI SET MOTIV = NULL"));
     Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista();
     for (const Caz &c : cazuri) {
         SCOPED_TRACE(c.nume);
         Texte asteptat = emise.at(c.dosar);
         if (c.dosar != doarSuma && c.dosar != doarOre)
-            asteptat.text2.replace(linie(c.motiv), QStringLiteral(";"));
+            asteptat.text2.replace(linie(c.motiv), linie(MotivNepastrat()));
         EXPECT_EQ(duplicat(c.dosar), asteptat);
     }
+    EXPECT_TRUE(duplicat(suspendat).text2.contains(
+        QStringLiteral("<b>Art. 2.</b> Motivul suspendarii alocatiei de sustinere a familiei - motivul nu a fost "
+                       "pastrat la emiterea dispozitiei;")))
+        << duplicat(suspendat).text2.toStdString();
+}
+
+// An allowance grant states the family it was issued for on every reprint, however the holder's children
+// change: the one its sheet states, the one recorded where the sheet states none. A grant saved before
+// the household was kept states its sheet's.
+TEST_F(Duplicat, AnAllowanceGrantReprintsTheFamilyItStated)
+{
+    const int pa = persoana(QStringLiteral("Fisa"), QStringLiteral("Ana"), QStringLiteral("2800101000011"));
+    const int dinFisa = cuFamilie(pa, 4, 1, Lei(150), Lei(0), 2, 0);
+    const int pb = persoana(QStringLiteral("Familie"), QStringLiteral("Ion"), QStringLiteral("1800101000012"));
+    const int primulCopil = copil(pb, QStringLiteral("Unu"));
+    const int dinRanduri = cuFamilie(pb, 5, 2, Lei(120), Lei(0), 0, 0);
+
+    auto martie = ruleaza(3, 2024);
+    ASSERT_EQ(martie->NrDosareInAsteptare(), 2);
+    const std::map<int, Texte> emise = emite(*martie, 1, Zi(2024, 3, 31));
+    ASSERT_TRUE(emise.at(dinFisa).text2.contains(familia(2, 0))) << emise.at(dinFisa).text2.toStdString();
+    ASSERT_TRUE(emise.at(dinRanduri).text2.contains(familia(2, 1))) << emise.at(dinRanduri).text2.toStdString();
+    EXPECT_EQ(numar(QStringLiteral("SELECT NR_PERSOANE * 10 + NR_COPII FROM DISPOZITIA_PRIMARULUI "
+                                   "WHERE ID_DOSAR = %1 AND STARE = 'ACORDARE'").arg(dinFisa)),
+              20);
+
+    std::vector<int> copiiA;
+    const std::function<void()> schimbari[] = {
+        [&] {
+            for (const char *n : {"A1", "A2", "A3"})
+                copiiA.push_back(copil(pa, QLatin1String(n)));
+            copil(pb, QStringLiteral("Doi"));
+        },
+        [&] { copil(pb, QStringLiteral("Trei")); },
+        [&] {
+            sterge("COPIII_SOLICITANTULUI", "ID_COPIL", primulCopil);
+            sterge("COPIII_SOLICITANTULUI", "ID_COPIL", copiiA.back());
+        },
+    };
+    int pas = 0;
+    for (const auto &schimba : schimbari) {
+        SCOPED_TRACE(++pas);
+        schimba();
+        EXPECT_EQ(duplicat(dinFisa), emise.at(dinFisa));
+        EXPECT_EQ(duplicat(dinRanduri), emise.at(dinRanduri));
+    }
+
+    // saved before the household was kept: the sheet's two members and no child, whatever is recorded
+    A->Exec(QStringLiteral("UPDATE DISPOZITIA_PRIMARULUI SET NR_PERSOANE = NULL, NR_COPII = NULL"));
+    Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista();
+    EXPECT_EQ(duplicat(dinFisa), emise.at(dinFisa));
+    // a sheet that states no household leaves only the family recorded today: the holder and two children
+    EXPECT_TRUE(duplicat(dinRanduri).text2.contains(familia(3, 2))) << duplicat(dinRanduri).text2.toStdString();
+}
+
+// Two months of decisions of every kind, the households changing between and after them (a child born,
+// a dependant gone, a partner gone, the addresses kept): every issued decision reprints its own text.
+TEST_F(Duplicat, EveryIssuedDecisionReprintsItsTextAfterTheHouseholdsChange)
+{
+    configurare(1, 1);
+    struct Titular
+    {
+        int persoana, dosar;
+        int intretinut = -1, copil = -1;
+    };
+    std::vector<Titular> titulari;
+    const auto titular = [&](const char *nume, const char *cnp, int tip, int nr, Currency suma, Currency ore,
+                             int membriFisa, bool familie) {
+        Titular t;
+        t.persoana = persoana(QLatin1String(nume), QStringLiteral("X"), QLatin1String(cnp));
+        adeverinte(t.persoana, Zi(2024, 3, 15), Zi(2024, 3, 15));
+        if (familie) {
+            partener(t.persoana);
+            t.intretinut = intretinut(t.persoana, QStringLiteral("Bunic"));
+            t.copil = copil(t.persoana, QStringLiteral("Mare"));
+        }
+        t.dosar = cuFamilie(t.persoana, tip, nr, suma, ore, membriFisa, familie ? 1 : 0);
+        titulari.push_back(t);
+        return t.dosar;
+    };
+    const int modificat = titular("Vmg", "1800101000031", 1, 1, Lei(300), Lei(20), 0, true);
+    titular("VmgFisa", "2800101000032", 1, 2, Lei(280), Lei(18), 3, true);
+    const int incetat = titular("Asf", "2800101000033", 4, 3, Lei(150), Lei(0), 0, true);
+    titular("AsfFisa", "1800101000034", 5, 4, Lei(110), Lei(0), 4, true);
+    titular("Singur", "1800101000035", 1, 5, Lei(200), Lei(12), 0, false);
+    // in payment without an inquiry: suspended; new with nothing to pay: refused
+    const int ps = persoana(QStringLiteral("Suspendat"), QStringLiteral("Ana"), QStringLiteral("2800101000036"));
+    adeverinte(ps, Zi(2024, 3, 15), Zi(2024, 3, 15));
+    copil(ps, QStringLiteral("S1"));
+    const int suspendat = dosar(ps, 4, "P", 6, Lei(80), Lei(0));
+    fisa(suspendat, cerere(suspendat), Lei(90));
+    const int pr = persoana(QStringLiteral("Respins"), QStringLiteral("Dan"), QStringLiteral("1800101000037"));
+    const int respins = dosar(pr, 1, "A", 7);
+    fisa(respins, cerere(respins), Lei(0), Lei(0));
+
+    auto martie = ruleaza(3, 2024);
+    ASSERT_EQ(martie->NrDosareInAsteptare(), 5);
+    ASSERT_EQ(martie->NrDosarePtSuspendare(), 1);
+    ASSERT_EQ(martie->NrDosarePtRespingere(), 1);
+    emite(*martie, 1, Zi(2024, 3, 31));
+
+    // a child born in every family
+    for (const Titular &t : titulari)
+        copil(t.persoana, QStringLiteral("Nou"));
+    copil(ps, QStringLiteral("S2"));
+    fisaNoua(modificat, Lei(320), Lei(20));
+    fisaNoua(incetat, Lei(0), Lei(0));
+    auto aprilie = ruleaza(4, 2024);
+    ASSERT_EQ(aprilie->NrDosarePtModificare(), 1);
+    ASSERT_EQ(aprilie->NrDosarePtIncetare(), 1);
+    emite(*aprilie, 20, Zi(2024, 4, 30));
+    ASSERT_EQ(dupaNumar.size(), 9u);
+
+    // a dependant and a partner gone, a first child too
+    for (const Titular &t : titulari) {
+        if (t.intretinut > 0)
+            sterge("PERSOANE_IN_INTRETINERE", "ID_PERSOANA_IN_INTRETINERE", t.intretinut);
+        if (t.copil > 0)
+            sterge("COPIII_SOLICITANTULUI", "ID_COPIL", t.copil);
+        sterge("PERSOANE_D", "ID_PERSOANA", t.persoana);
+    }
+    fiecareDuplicatEsteCelEmis();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(Pas155, APersonsAddressKeepsItsPartsWhileTheCountyIsNotSet)
     ASSERT_EQ(Valoare(*d, adresa), "<null>") << "the fault the step mends";
 
     Actualizeaza(*d);
-    EXPECT_EQ(Valoare(*d, "select db_ver from configurare"), "155");
+    EXPECT_EQ(Valoare(*d, "select db_ver from configurare"), QString::number(schema::VersiuneCurenta));
     EXPECT_EQ(Valoare(*d, adresa), "Deva, Str. Unirii, Nr. 7, C.P. 330001");
     ExecCommitted(*d, "update configurare set id_judet = (select min(id_judet) from judete)");
     EXPECT_EQ(Valoare(*d, adresa), "Deva, Str. Unirii, Nr. 7, C.P. 330001, Jud. " +

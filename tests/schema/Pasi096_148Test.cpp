@@ -53,7 +53,7 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
             break;
     }
     QList<int> asteptate;
-    for (int i = 96; i <= 154; ++i)
+    for (int i = 96; i <= 155; ++i)
         asteptate << i;
     EXPECT_EQ(parcurse, asteptate);
     EXPECT_EQ(versiune, VersiuneCurenta);
@@ -66,7 +66,8 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
     EXPECT_EQ(r.Gaseste(151)->Urmatorul, 152);
     EXPECT_EQ(r.Gaseste(152)->Urmatorul, 153);
     EXPECT_EQ(r.Gaseste(153)->Urmatorul, 154);
-    EXPECT_EQ(r.Gaseste(154)->Urmatorul, 0);
+    EXPECT_EQ(r.Gaseste(154)->Urmatorul, 155);
+    EXPECT_EQ(r.Gaseste(155)->Urmatorul, 0);
 }
 
 TEST(Pasi096_148Lant, SnapshotTablesHaveTheirColumns)
