@@ -110,8 +110,9 @@ private:
         // socket the system hands the number to next, for ever.
         bool shut = false;
         if (c->m_attachName) {
-            // nothing to abort yet: where no connection is found (still connecting, or a system
-            // where they are not known), the client library's own connect time-out ends the attach
+            // nothing to abort yet. A connection still connecting is not found: the client library's
+            // connect time-out ends it. Where connections are not known at all, the attach waits for
+            // the system's own time-outs.
             for (const AttachSocket &s : NewSocketsToServer(*c->m_attachName, *c->m_before))
                 ShutDown(s);
             return;
