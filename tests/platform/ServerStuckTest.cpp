@@ -230,7 +230,7 @@ TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
         QProcess copil;
         copil.start(QStringLiteral(VELOR_STUCK_CHILD), {baza.Prin(releu.Port()), QStringLiteral("0"),
                                                         QStringLiteral("load"), QStringLiteral("6"),
-                                                        QStringLiteral("30")});
+                                                        QStringLiteral("20")});
         const bool terminat = copil.waitForFinished(120000);
         if (!terminat) {
             copil.kill();
@@ -240,7 +240,8 @@ TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
         EXPECT_TRUE(terminat) << "hung: " << erori.toStdString();
         EXPECT_EQ(copil.exitStatus(), QProcess::NormalExit) << "crashed: " << erori.toStdString();
         EXPECT_EQ(copil.exitCode(), 0) << erori.toStdString();
-        RecordProperty("taiate" + std::to_string(i), copil.readAllStandardOutput().trimmed().toStdString());
+        const QByteArray spus = copil.readAllStandardOutput().trimmed();
+        EXPECT_GT(QString::fromUtf8(spus).section(u' ', 1, 1).toInt(), 0) << "no end was cut: the race was not run (" << spus.toStdString() << ")";
     }
 }
 

@@ -4,7 +4,7 @@
 //       line on its input, then ends its attachment as the program's exit does, idle or with a
 //       read transaction still open
 //   velor_db_stuck_child DATABASE BOUND_MS load BUSY ROUNDS   ROUNDS attachments ended at once, each
-//       end under a bound of 1 to 5 ms (BOUND_MS 0) or BOUND_MS, beside BUSY threads that keep the
+//       end under a bound of 1 to 8 ms (BOUND_MS 0) or BOUND_MS, beside BUSY threads that keep the
 //       processor busy
 #include "platform/db/CallBound.h"
 #include "platform/db/CallWatch.h"
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
                     citeste(*d, tr);
                     tr.Commit();
                 }
-                detail::CallBoundMsScope limita(limitaMs > 0 ? limitaMs : 1 + static_cast<int>(aleator() % 5));
+                detail::CallBoundMsScope limita(limitaMs > 0 ? limitaMs : 1 + static_cast<int>(aleator() % 8));
                 d.reset();
             }
             gata = true;
