@@ -52,8 +52,8 @@ void CheckServerAnswers(const QString &databaseName)
 
 bool PeerSpeaksFirst(const QString &databaseName)
 {
-    // a greeting goes out as the connection is taken: a second is plenty even far away
-    constexpr int waitMs = 1000;
+    // a greeting goes out as the connection is taken: two seconds are plenty even far away
+    constexpr int waitMs = 2000;
     const auto [adresa, port] = ServerAddress(databaseName);
     QTcpSocket proba;
     proba.connectToHost(adresa, static_cast<quint16>(port.toUInt()));

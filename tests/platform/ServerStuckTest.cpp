@@ -9,14 +9,18 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
-#include <future>
 #include <gtest/gtest.h>
 #include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 using namespace db;
 using testsupport::ReleuTcp;
@@ -376,37 +380,54 @@ TEST(StuckAttach, ABlackHoleAtLoginIsNamedAsNotAnswering)
     }
 }
 
+#if defined(Q_OS_LINUX)
+
 namespace {
 
 // Another program at the server's port, on a thread of its own: it greets each connection with a
-// line and keeps it open.
+// line and keeps it open, or, with no greeting, closes it at once. Plain sockets, so that it greets at once however busy the machine is.
 struct AltProgram
 {
     explicit AltProgram(const QByteArray &salut) : Salut(salut)
     {
-        std::promise<quint16> ascultaPe;
-        Fir = std::thread([this, &ascultaPe] {
-            QTcpServer s;
-            s.listen(QHostAddress::LocalHost);
-            ascultaPe.set_value(s.serverPort());
-            std::vector<std::unique_ptr<QTcpSocket>> tinute;
+        Asculta = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t l = sizeof a;
+        if (bind(Asculta, reinterpret_cast<sockaddr *>(&a), l) != 0 || listen(Asculta, 16) != 0
+            || getsockname(Asculta, reinterpret_cast<sockaddr *>(&a), &l) != 0)
+            return;
+        Port = ntohs(a.sin_port);
+        Fir = std::thread([this] {
+            std::vector<int> tinute;
             while (!Gata) {
-                if (!s.waitForNewConnection(100))
+                pollfd p {Asculta, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0)
                     continue;
-                std::unique_ptr<QTcpSocket> c(s.nextPendingConnection());
-                c->write(Salut);
-                c->waitForBytesWritten(1000);
-                tinute.push_back(std::move(c));
+                const int c = accept(Asculta, nullptr, nullptr);
+                if (c < 0)
+                    continue;
+                // ends its side at once (closing a connection with unread data would reset it instead)
+                if (Salut.isEmpty())
+                    shutdown(c, SHUT_WR);
+                else
+                    send(c, Salut.constData(), static_cast<size_t>(Salut.size()), MSG_NOSIGNAL);
+                tinute.push_back(c);
             }
+            for (int c : tinute)
+                close(c);
         });
-        Port = ascultaPe.get_future().get();
     }
     ~AltProgram()
     {
         Gata = true;
-        Fir.join();
+        if (Fir.joinable())
+            Fir.join();
+        close(Asculta);
     }
     QByteArray Salut;
+    int Asculta = -1;
     quint16 Port = 0;
     std::atomic<bool> Gata{false};
     std::thread Fir;
@@ -414,21 +435,22 @@ struct AltProgram
 
 } // namespace
 
-// Another program at the port is still named so, however it greets: whether the client library
-// takes the greeting for a broken connection or waits on it as on a stuck server. (One that only
-// closes the connection is named as a server that does not answer: a port forward in front of a
-// stopped server does the same.)
+// Another program at the port is still named so, however it answers: closing the connection at once,
+// or greeting it, whether the client library takes the greeting for a broken connection or waits on
+// it as on a stuck server.
 TEST(StuckAttach, AnotherProgramIsStillNamedSo)
 {
     const struct
     {
         const char *Nume;
         QByteArray Salut;
-    } cazuri[] = {{"greets", QByteArrayLiteral("220 posta.primarie.ro ESMTP gata\r\n")},
+    } cazuri[] = {{"closes at once", QByteArray()},
+                  {"greets", QByteArrayLiteral("220 posta.primarie.ro ESMTP gata\r\n")},
                   {"greets at length", QByteArray(200, 'x') + "\r\n"}};
     for (const auto &c : cazuri) {
         SCOPED_TRACE(c.Nume);
         AltProgram alt(c.Salut);
+        ASSERT_NE(alt.Port, 0);
         Database d;
         d.SetDatabaseName(QStringLiteral("127.0.0.1/%1:/tmp/nimic.fdb").arg(alt.Port));
         d.Params() = kParametriBlocat;
@@ -444,3 +466,5 @@ TEST(StuckAttach, AnotherProgramIsStillNamedSo)
         }
     }
 }
+
+#endif
