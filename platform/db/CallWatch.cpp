@@ -89,7 +89,7 @@ private:
                     continue;
                 if (c->m_deadline <= now)
                     cut(c);
-                else if (c->m_deadline < next)
+                if (!c->m_cut && c->m_deadline < next)
                     next = c->m_deadline;
             }
             // Calls come in runs (a list's rows are fetched one call each): while they do, a tick
@@ -110,11 +110,16 @@ private:
         // socket the system hands the number to next, for ever.
         bool shut = false;
         if (c->m_attachName) {
-            // nothing to abort yet. A connection still connecting is not found: the client library's
-            // connect time-out ends it. Where connections are not known at all, the attach waits for
-            // the system's own time-outs.
+            // Nothing to abort yet. Where no connection of the attach is found (one still connecting,
+            // or a system where they are not known), the attach is not cut, so that an answer that
+            // comes late is kept: it is looked for again each second.
             for (const AttachSocket &s : NewSocketsToServer(*c->m_attachName, *c->m_before))
-                ShutDown(s);
+                shut = ShutDown(s) || shut;
+            if (!shut) {
+                c->m_cut = false;
+                --m_cuts;
+                c->m_deadline = Clock::now() + std::chrono::seconds(1);
+            }
             return;
         }
         for (const AttachSocket &s : *c->m_sockets)

@@ -299,7 +299,6 @@ TEST(StuckAttach, AnAttachWhoseServerFallsSilentEndsAtTheBound)
         SCOPED_TRACE("answers " + std::to_string(raspunsuri));
         ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
         const QString nume = baza.Prin(releu.Port());
-        CallBoundScope scurta(limita);
         {
             releu.RaspundeDoar(raspunsuri);
             Database d;
@@ -308,6 +307,7 @@ TEST(StuckAttach, AnAttachWhoseServerFallsSilentEndsAtTheBound)
             QElapsedTimer ceas;
             ceas.start();
             try {
+                CallBoundScope scurta(limita);
                 d.Open();
                 ADD_FAILURE() << "attached through a server that fell silent";
             } catch (const ForeignPeerError &e) {
@@ -333,6 +333,7 @@ TEST(StuckAttach, AnAttachWhoseServerFallsSilentEndsAtTheBound)
             QElapsedTimer ceas;
             ceas.start();
             try {
+                CallBoundScope scurta(limita);
                 Transaction tr(d);
                 RollbackGuard g(tr);
                 tr.StartTransaction();
