@@ -89,7 +89,7 @@ private:
                     continue;
                 if (c->m_deadline <= now)
                     cut(c);
-                else if (c->m_deadline < next)
+                if (!c->m_cut && c->m_deadline < next)
                     next = c->m_deadline;
             }
             // Calls come in runs (a list's rows are fetched one call each): while they do, a tick
@@ -109,6 +109,19 @@ private:
         // from this thread, and a call about to wait on that descriptor would then wait on whatever
         // socket the system hands the number to next, for ever.
         bool shut = false;
+        if (c->m_attachName) {
+            // Nothing to abort yet. Where no connection of the attach is found (one still connecting,
+            // or a system where they are not known), the attach is not cut, so that an answer that
+            // comes late is kept: it is looked for again each second.
+            for (const AttachSocket &s : NewSocketsToServer(*c->m_attachName, *c->m_before))
+                shut = ShutDown(s) || shut;
+            if (!shut) {
+                c->m_cut = false;
+                --m_cuts;
+                c->m_deadline = Clock::now() + std::chrono::seconds(1);
+            }
+            return;
+        }
         for (const AttachSocket &s : *c->m_sockets)
             shut = ShutDown(s) || shut;
         if (shut)
@@ -132,31 +145,48 @@ WatchedCall::WatchedCall(Database *db)
 {
     if (!db || !db->m_remote || !db->m_att || db->m_lost)
         return;
-    const int ms = CurrentCallBoundMilliseconds();
-    if (ms <= 0)
-        return;
     m_db = db;
     m_att = db->m_att;
     m_sockets = &db->m_sockets;
+    watch();
+}
+
+WatchedCall::WatchedCall(const QString &databaseName, const std::vector<uint64_t> &before)
+{
+    m_attachName = &databaseName;
+    m_before = &before;
+    watch();
+}
+
+void WatchedCall::watch()
+{
+    const int ms = CurrentCallBoundMilliseconds();
+    if (ms <= 0)
+        return;
     m_deadline = Clock::now() + std::chrono::milliseconds(ms);
+    m_watched = true;
     Watchdog::Instance().Add(this);
 }
 
 WatchedCall::~WatchedCall()
 {
-    if (!m_att)
+    if (!m_watched)
         return;
-    if (Watchdog::Instance().Remove(this)) {
-        try {
-            MarkLost(m_db);
-        } catch (...) {
-        }
-    }
+    if (Watchdog::Instance().Remove(this) && m_db)
+        MarkCut(m_db);
+}
+
+bool WatchedCall::Stop()
+{
+    if (!m_watched)
+        return false;
+    m_watched = false;
+    return Watchdog::Instance().Remove(this);
 }
 
 bool WatchedCall::Cut() const
 {
-    return m_att && Watchdog::Instance().Cut(this);
+    return m_watched && Watchdog::Instance().Cut(this);
 }
 
 unsigned long CutCalls()

@@ -1,7 +1,9 @@
 #pragma once
 
 // Private to the database layer: the watchdog that cuts a call whose server never answers.
+#include <QString>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 namespace Firebird { class IAttachment; }
@@ -14,26 +16,39 @@ struct AttachSocket;
 namespace db::detail {
 
 // While alive, a call on the attachment of `db` that has had no answer for the bound in force on
-// this thread (CurrentCallBoundSeconds) is cut from the watchdog's thread: the attachment is
-// aborted, so the call returns with the network's error. Nothing is watched for an embedded
-// attachment (no server to be stuck), for one not attached, or where the bound is 0.
+// this thread (CurrentCallBoundSeconds) is cut from the watchdog's thread: the attachment's
+// connections are shut down (where they cannot be, it is aborted through the client library), so
+// the call returns with the network's error. Nothing is watched for an embedded attachment (no
+// server to be stuck), for one not attached, or where the bound is 0.
 class WatchedCall
 {
 public:
     explicit WatchedCall(Database *db);
-    // Stops watching; a call that was cut marks its attachment lost.
+    // Watches an attach to the server of `databaseName`: there is no attachment yet, so a cut shuts
+    // down the connections to that server that are not in `before` (attaches take turns, so they
+    // are this attach's own).
+    WatchedCall(const QString &databaseName, const std::vector<uint64_t> &before);
+    // Stops watching; a call that was cut marks its attachment lost, without a word to the client
+    // library: its connections are already down.
     ~WatchedCall();
     WatchedCall(const WatchedCall &) = delete;
     WatchedCall &operator=(const WatchedCall &) = delete;
 
     // The watchdog cut this call.
     bool Cut() const;
+    // Stops watching now: whether the call was cut (it is not marked lost, as at the end of an attach).
+    bool Stop();
 
 private:
     friend class Watchdog;
+    void watch();
+
+    bool m_watched = false;
     Database *m_db = nullptr;
     Firebird::IAttachment *m_att = nullptr;
     const std::vector<AttachSocket> *m_sockets = nullptr;   // the attachment's connections, where known
+    const QString *m_attachName = nullptr;   // an attach's: the server whose new connections are its own
+    const std::vector<uint64_t> *m_before = nullptr;
     std::chrono::steady_clock::time_point m_deadline;
     bool m_cut = false;
     WatchedCall *m_prev = nullptr;

@@ -5,8 +5,11 @@
 #include "Query.h"
 #include "Transaction.h"
 
+#include <QScopeGuard>
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <ibase.h>
 
@@ -22,6 +25,12 @@ void detail::MarkLost(Database *db)
         db->markLost();
 }
 
+void detail::MarkCut(Database *db)
+{
+    if (db)
+        db->m_lost = true;
+}
+
 Database::Database() = default;
 
 Database::~Database()
@@ -31,6 +40,8 @@ Database::~Database()
     } catch (...) {
         // a destructor must not throw; the server rolls back what was left
     }
+    if (m_lost)
+        dropHandles();   // the commit at the close was lost: nothing more is asked of that connection
     m_kept.clear();
     for (Transaction *t : m_transactions) t->m_db = nullptr;
     for (Query *q : m_queries) q->m_db = nullptr;
@@ -59,51 +70,46 @@ void Database::attach(bool create)
     // one attach at a time in the process, so that the sockets new after it are its own
     static std::mutex attaching;
     std::unique_lock attachingNow(attaching, std::defer_lock);
+    // watched like every call: a server that answers the connection and then falls silent is cut
+    std::optional<detail::WatchedCall> watch;
     try {
         if (remote) {
             CheckServerAnswers(m_name);
             attachingNow.lock();
             before = SocketsToServer(m_name);
+            watch.emplace(m_name, before);
         }
-        Call([&] {
-            dpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-            QString charset = QStringLiteral("UTF8");
-            for (const QString &p : m_params) {
-                int eq = p.indexOf(u'=');
-                QString key = (eq < 0 ? p : p.left(eq)).trimmed().toLower();
-                QByteArray value = (eq < 0 ? QString() : p.mid(eq + 1)).toUtf8();
-                if (key == QLatin1String("user_name"))
-                    dpb->insertString(&st, isc_dpb_user_name, value.constData());
-                else if (key == QLatin1String("password"))
-                    dpb->insertString(&st, isc_dpb_password, value.constData());
-                else if (key == QLatin1String("lc_ctype"))
-                    charset = QString::fromUtf8(value);
-                else if (key == QLatin1String("sql_role_name"))
-                    dpb->insertString(&st, isc_dpb_sql_role_name, value.constData());
-            }
-            dpb->insertString(&st, isc_dpb_lc_ctype, charset.toUtf8().constData());
-            // a server that does not answer is named after this, not after the engine's three minutes
-            dpb->insertInt(&st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
-            if (create) {
-                dpb->insertInt(&st, isc_dpb_page_size, 8192);
-                dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
-                dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
-            }
-            IProvider *prov = detail::Master()->getDispatcher();
-            QByteArray name = m_name.toUtf8();
-            try {
-                if (create)
-                    m_att = prov->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-                else
-                    m_att = prov->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-            } catch (...) {
-                prov->release();
-                dpb->dispose();
-                throw;
-            }
-            prov->release();
-            dpb->dispose();
-        }, QStringLiteral("Deschiderea bazei de date %1").arg(m_name));
+        const auto begun = std::chrono::steady_clock::now();
+        try {
+            attachCall(st, dpb, create);
+        } catch (const NotADatabaseError &) {
+            watch.reset();
+            throw;
+        } catch (const Error &e) {
+            const bool cut = watch && watch->Stop();
+            // the client library names its own connect time-out a refused connection: a server that
+            // took the connection and said nothing for that long is stuck, not another program
+            const bool refused = dynamic_cast<const ForeignPeerError *>(&e) != nullptr;
+            const bool unanswered = cut
+                || (refused && std::chrono::steady_clock::now() - begun >= std::chrono::seconds(ConnectTimeoutSeconds - 1));
+            // a greeting is read as a broken connection, or waited out as a stuck server: a program
+            // that speaks before it is asked is not the database server
+            if (remote && (unanswered || (!refused && dynamic_cast<const ConnectionLostError *>(&e)))
+                && PeerSpeaksFirst(m_name))
+                throw ForeignPeerError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(),
+                                       QStringLiteral("the peer greets first\n") + e.Message() + u'\n' + e.Detail());
+            if (unanswered)
+                throw ConnectionLostError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(),
+                                          (cut ? QStringLiteral("attach cut at its bound\n")
+                                               : QStringLiteral("no answer within the connect time-out\n"))
+                                              + e.Message() + u'\n' + e.Detail());
+            throw;
+        }
+        if (watch && watch->Stop()) {
+            // attached just as it was cut: its connection is down, so it is only let go
+            std::exchange(m_att, nullptr)->release();
+            throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("attach cut at its bound"));
+        }
     } catch (const NotADatabaseError &e) {
         // the engine opens such a file only to read it: it stays as it was
         throw NotADatabaseError(QStringLiteral("Fisierul %1 nu este o baza de date a programului sau este deteriorat.")
@@ -129,6 +135,49 @@ void Database::attach(bool create)
     ++m_generation;
 }
 
+void Database::attachCall(detail::Status &st, IXpbBuilder *&dpb, bool create)
+{
+    Call([&] {
+        dpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        QString charset = QStringLiteral("UTF8");
+        for (const QString &p : m_params) {
+            int eq = p.indexOf(u'=');
+            QString key = (eq < 0 ? p : p.left(eq)).trimmed().toLower();
+            QByteArray value = (eq < 0 ? QString() : p.mid(eq + 1)).toUtf8();
+            if (key == QLatin1String("user_name"))
+                dpb->insertString(&st, isc_dpb_user_name, value.constData());
+            else if (key == QLatin1String("password"))
+                dpb->insertString(&st, isc_dpb_password, value.constData());
+            else if (key == QLatin1String("lc_ctype"))
+                charset = QString::fromUtf8(value);
+            else if (key == QLatin1String("sql_role_name"))
+                dpb->insertString(&st, isc_dpb_sql_role_name, value.constData());
+        }
+        dpb->insertString(&st, isc_dpb_lc_ctype, charset.toUtf8().constData());
+        // a server that does not answer is named after this, not after the engine's three minutes
+        dpb->insertInt(&st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
+        if (create) {
+            dpb->insertInt(&st, isc_dpb_page_size, 8192);
+            dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1250");
+        }
+        IProvider *prov = detail::Master()->getDispatcher();
+        QByteArray name = m_name.toUtf8();
+        try {
+            if (create)
+                m_att = prov->createDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+            else
+                m_att = prov->attachDatabase(&st, name.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        } catch (...) {
+            prov->release();
+            dpb->dispose();
+            throw;
+        }
+        prov->release();
+        dpb->dispose();
+    }, QStringLiteral("Deschiderea bazei de date %1").arg(m_name));
+}
+
 void Database::Open()
 {
     attach(false);
@@ -140,8 +189,15 @@ void Database::markLost()
         return;
     m_lost = true;
     // the connection is closed on our side: a rollback or free sent to a peer that no longer
-    // answers could wait for ever, and the server undoes the work of a lost attachment itself
-    if (m_att) {
+    // answers could wait for ever, and the server undoes the work of a lost attachment itself.
+    // A detach or drop that failed inside the client library is never followed by another call
+    // there (an abort after it crashes or hangs in the library): its handle is only let go.
+    if (!m_att || m_ending)
+        return;
+    bool shut = false;
+    for (const AttachSocket &s : m_sockets)
+        shut = ShutDown(s) || shut;
+    if (!shut) {
         detail::Status st;
         try {
             m_att->cancelOperation(&st, fb_cancel_abort);
@@ -284,10 +340,14 @@ void Database::Close()
 void Database::endAttachment(const std::function<void(detail::Status &)> &end)
 {
     detail::Status st;
+    m_ending = true;
+    const auto ended = qScopeGuard([this] { m_ending = false; });
     try {
         CallOn(this, [&] { end(st); });
     } catch (const ConnectionLostError &) {
-        dropHandles();   // the server undoes what was left of a lost attachment
+        // cut or lost: the connection is down, so the handles are only let go, and the server
+        // undoes what was left of a lost attachment
+        dropHandles();
         m_lost = false;
         throw;
     } catch (...) {
@@ -297,6 +357,7 @@ void Database::endAttachment(const std::function<void(detail::Status &)> &end)
     }
     m_att = nullptr;   // a detach or a drop releases the handle
     m_sockets.clear();
+    m_lost = false;   // a cut that came just as it ended found nothing left to cut
 }
 
 void Database::DropDatabase()

@@ -12,12 +12,13 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Firebird { class IAttachment; }
+namespace Firebird { class IAttachment; class IXpbBuilder; }
 
 namespace db {
 class Database;
 namespace detail {
 void MarkLost(Database *);
+void MarkCut(Database *);
 class WatchedCall;
 class Status;
 }
@@ -90,6 +91,7 @@ private:
     friend class Transaction;
     friend class Query;
     friend void detail::MarkLost(Database *);
+    friend void detail::MarkCut(Database *);
     friend class detail::WatchedCall;
     void countStatement() { ++m_statements; }
     void markLost();
@@ -104,6 +106,7 @@ private:
     void endAttachment(const std::function<void(detail::Status &)> &end);
     void noteKeptUnprepared();
     void attach(bool create);
+    void attachCall(detail::Status &st, Firebird::IXpbBuilder *&dpb, bool create);
     void registerTransaction(Transaction *t) { m_transactions.push_back(t); }
     void unregisterTransaction(Transaction *t);
     void registerQuery(Query *q) { m_queries.push_back(q); }
@@ -116,6 +119,7 @@ private:
     uint64_t m_generation = 0;
     bool m_lost = false;   // the attachment is gone (or a reattach failed): the next transaction attaches anew
     bool m_remote = false;   // attached to a server, whose calls are watched
+    bool m_ending = false;   // a detach or a drop is under way: a failure of it ends in the client library
     AttachSockets m_sockets;   // the connections this attachment's attach opened, where known
     std::exception_ptr m_reattachFailure;   // the last failed reattach, raised again until m_retryAt
     std::chrono::steady_clock::time_point m_retryAt;

@@ -48,6 +48,9 @@ auto Call(F &&f, const QString &context = QString())
 
 // The attachment of `db` is gone: it is cut on the client side and never asked anything again.
 void MarkLost(Database *db);
+// The same after the watchdog cut a call of it: its connections are down already, and the client
+// library is not called on it again.
+void MarkCut(Database *db);
 
 // Call, on an attachment: a lost connection marks it lost before the error goes on. On a server,
 // a call without an answer for the bound in force is cut and taken as a lost connection, whatever
@@ -59,12 +62,12 @@ auto CallOn(Database *db, F &&f, const QString &context = QString())
     try {
         return Call(std::forward<F>(f), context);
     } catch (const ConnectionLostError &) {
-        MarkLost(db);
+        watch.Cut() ? MarkCut(db) : MarkLost(db);
         throw;
     } catch (const Error &e) {
         if (!watch.Cut())
             throw;
-        MarkLost(db);
+        MarkCut(db);
         throw ConnectionLostError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
 }

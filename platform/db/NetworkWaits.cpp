@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #if defined(Q_OS_LINUX)
+#include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -49,6 +50,20 @@ void CheckServerAnswers(const QString &databaseName)
     proba.abort();
 }
 
+bool PeerSpeaksFirst(const QString &databaseName)
+{
+    // a greeting goes out as the connection is taken: two seconds are plenty even far away
+    constexpr int waitMs = 2000;
+    const auto [adresa, port] = ServerAddress(databaseName);
+    QTcpSocket proba;
+    proba.connectToHost(adresa, static_cast<quint16>(port.toUInt()));
+    if (!proba.waitForConnected(waitMs))
+        return false;
+    const bool speaks = proba.bytesAvailable() > 0 || proba.waitForReadyRead(waitMs);
+    proba.abort();
+    return speaks;
+}
+
 #if defined(Q_OS_LINUX)
 
 namespace {
@@ -87,21 +102,28 @@ SocketIds SocketsToServer(const QString &databaseName)
     return ids;
 }
 
-AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &before)
+AttachSockets NewSocketsToServer(const QString &databaseName, const SocketIds &before)
 {
     AttachSockets own;
     forEachSocketTo(ServerAddress(databaseName).second.toInt(), [&](int fd, uint64_t id) {
-        if (std::find(before.begin(), before.end(), id) != before.end())
-            return;
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            own.push_back({fd, id});
+    });
+    return own;
+}
+
+AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &before)
+{
+    const AttachSockets own = NewSocketsToServer(databaseName, before);
+    for (const AttachSocket &s : own) {
         const int on = 1, idle = IdleSeconds, interval = 5, count = 4;
         const unsigned giveUpMs = GiveUpSeconds * 1000u;
-        setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-        setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-        setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
-        setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
-        setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &giveUpMs, sizeof giveUpMs);
-        own.push_back({fd, id});
-    });
+        setsockopt(s.Fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+        setsockopt(s.Fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+        setsockopt(s.Fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+        setsockopt(s.Fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+        setsockopt(s.Fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &giveUpMs, sizeof giveUpMs);
+    }
     return own;
 }
 
@@ -110,13 +132,15 @@ bool ShutDown(const AttachSocket &socket)
     struct stat st {};
     if (socket.Fd < 0 || fstat(socket.Fd, &st) != 0 || !S_ISSOCK(st.st_mode) || static_cast<uint64_t>(st.st_ino) != socket.Id)
         return false;
-    return shutdown(socket.Fd, SHUT_RDWR) == 0;
+    // a connection the peer has already ended is as good as shut down
+    return shutdown(socket.Fd, SHUT_RDWR) == 0 || errno == ENOTCONN;
 }
 
 #else
 
 // Elsewhere the system's own TCP time-outs bound the wait, and a cut goes through the client library.
 SocketIds SocketsToServer(const QString &) { return {}; }
+AttachSockets NewSocketsToServer(const QString &, const SocketIds &) { return {}; }
 AttachSockets LimitNetworkWaits(const QString &, const SocketIds &) { return {}; }
 bool ShutDown(const AttachSocket &) { return false; }
 

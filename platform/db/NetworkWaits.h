@@ -27,6 +27,12 @@ constexpr int GiveUpSeconds = 30;
 // network drops what is sent; its time-out counts only from the server's first answer.
 void CheckServerAnswers(const QString &databaseName);
 
+// Whether what takes a connection at the server's address greets it before being asked anything, as
+// mail, file-transfer and remote-shell servers do; the database server never speaks first. Asked
+// only once an attach had no answer: a program that greets with what the client library takes for
+// the start of a long packet leaves it waiting as a stuck server would.
+bool PeerSpeaksFirst(const QString &databaseName);
+
 // This process's connections to the server's port of `databaseName`, by the system's identity of
 // each socket (not its number, which a closed socket hands on). Empty where not known.
 using SocketIds = std::vector<uint64_t>;
@@ -41,6 +47,16 @@ struct AttachSocket
 };
 using AttachSockets = std::vector<AttachSocket>;
 
+// Whether what takes a connection at the server's address greets it before being asked anything, as
+// mail, file-transfer and remote-shell servers do; the database server never speaks first. Asked
+// only once an attach had no answer: a program that greets with what the client library takes for
+// the start of a long packet leaves it waiting as a stuck server would.
+bool PeerSpeaksFirst(const QString &databaseName);
+
+// This process's connections to the server of `databaseName` that are not in `before`: taken just
+// before an attach, those the attach opened so far.
+AttachSockets NewSocketsToServer(const QString &databaseName, const SocketIds &before);
+
 // Sets those bounds on this process's connections to the server of `databaseName` ("host/port:path")
 // that are not in `before`: taken just before an attach, they are the attach's own, and returned.
 // The client library opens its sockets itself and names none of them, so they are found by their peer.
@@ -48,7 +64,7 @@ AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &be
 
 // Shuts the connection down both ways, when its descriptor still holds it: a call waiting on it
 // returns at once with a network error, and the descriptor stays the client library's to close.
-// False where this cannot be done.
+// True as well for a connection the peer has already ended; false where this cannot be done.
 bool ShutDown(const AttachSocket &socket);
 
 } // namespace db

@@ -1,0 +1,471 @@
+#include "platform/db/CallBound.h"
+#include "platform/db/CallWatch.h"
+#include "platform/db/Error.h"
+#include "platform/db/NetworkWaits.h"
+#include "tests/support/ReleuTcp.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+using namespace db;
+using testsupport::ReleuTcp;
+
+namespace {
+
+const QStringList kParametriBlocat{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+
+QString serverComun()
+{
+    return qEnvironmentVariable("VELOR_TEST_SERVER");
+}
+
+QString adresaServer(const QString &gazda)
+{
+    return gazda.section(u'/', 0, 0);
+}
+
+quint16 portServer(const QString &gazda)
+{
+    return static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt());
+}
+
+// What the login reads when the server took the connection and then said nothing.
+QString mesajNuRaspunde(quint16 port)
+{
+    return QStringLiteral("Serverul bazei de date de la adresa 127.0.0.1, portul %1, nu raspunde. Verificati ca "
+                          "serverul este pornit, ca adresa IP a serverului este corecta si ca reteaua functioneaza.")
+        .arg(port);
+}
+
+// A database of one table on the server `gazda` ("127.0.0.1/PORT"); its name as seen through `port`.
+struct BazaPe
+{
+    explicit BazaPe(const QString &gazda)
+    {
+        Fisier = Dosar.filePath(QStringLiteral("blocat.fdb"));
+        Database creare;
+        creare.SetDatabaseName(gazda + u':' + Fisier);
+        creare.Params() = kParametriBlocat;
+        creare.CreateDatabase();
+        testsupport::ExecCommitted(creare, "create table s (a integer)");
+        creare.Close();
+    }
+
+    QString Prin(quint16 port) const { return QStringLiteral("127.0.0.1/%1:%2").arg(port).arg(Fisier); }
+
+    QTemporaryDir Dosar;
+    QString Fisier;
+};
+
+// A private server that the test may stop with a signal (never the shared one, which other tests
+// use meanwhile); "" when it could not start, with the script's words in the test's output.
+struct ServerPropriu
+{
+    ServerPropriu()
+    {
+        for (int incercare = 0; incercare < 3 && Gazda.isEmpty(); ++incercare) {
+            QProcess p;
+            p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), {QStringLiteral("start"), Dosar.path()});
+            if (!p.waitForFinished(90000)) {
+                p.kill();
+                p.waitForFinished(5000);
+            }
+            const QString pornit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+            if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+                // its port may have been taken between the script's choice and the server's bind
+                QThread::msleep(300);
+                if (QFileInfo::exists(QStringLiteral("/proc/") + pornit.section(u' ', 1, 1))) {
+                    Gazda = pornit.section(u' ', 0, 0);
+                    Pid = pornit.section(u' ', 1, 1);
+                    break;
+                }
+                continue;
+            }
+            Cuvinte = QString::fromUtf8(p.readAllStandardError());
+            if (!Cuvinte.contains(QLatin1String("Address already in use")))
+                break;
+        }
+    }
+    ~ServerPropriu()
+    {
+        Continua();
+        QProcess::execute(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), {QStringLiteral("stop"), Dosar.path()});
+    }
+    void Opreste() { QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-STOP"), Pid}); }
+    void Continua()
+    {
+        if (!Pid.isEmpty())
+            QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-CONT"), Pid});
+    }
+
+    QTemporaryDir Dosar;
+    QString Gazda;
+    QString Pid;
+    QString Cuvinte;
+};
+
+// How a child workstation ended.
+struct Sfarsit
+{
+    bool Terminat = false;
+    bool Normal = false;
+    int Cod = -1;
+    qint64 Ms = 0;
+    QString Erori;
+};
+
+// Starts the child workstation on `nume`, waits for it to be attached and reading, calls
+// `blocheaza` (the server gets stuck) and lets the child end; `limitaMs` bounds each call of it.
+Sfarsit ruleazaCopil(const QString &nume, int limitaMs, const char *mod, const std::function<void()> &blocheaza)
+{
+    Sfarsit s;
+    QProcess copil;
+    copil.start(QStringLiteral(VELOR_STUCK_CHILD), {nume, QString::number(limitaMs), QString::fromLatin1(mod)});
+    if (!copil.waitForStarted(10000))
+        return s;
+    QElapsedTimer asteptare;
+    asteptare.start();
+    while (!copil.canReadLine() && copil.state() == QProcess::Running && asteptare.elapsed() < 60000)
+        copil.waitForReadyRead(1000);
+    if (copil.readLine().trimmed() != "gata") {
+        copil.kill();
+        copil.waitForFinished(5000);
+        s.Erori = QStringLiteral("the child did not attach: ") + QString::fromUtf8(copil.readAllStandardError());
+        return s;
+    }
+    blocheaza();
+    QElapsedTimer ceas;
+    ceas.start();
+    copil.write("\n");
+    copil.closeWriteChannel();
+    s.Terminat = copil.waitForFinished(limitaMs + 60000);
+    s.Ms = ceas.elapsed();
+    if (!s.Terminat) {
+        copil.kill();
+        copil.waitForFinished(5000);
+    }
+    s.Normal = copil.exitStatus() == QProcess::NormalExit;
+    s.Cod = copil.exitCode();
+    s.Erori = QString::fromUtf8(copil.readAllStandardError());
+    return s;
+}
+
+void verificaSfarsit(const Sfarsit &s, int limitaMs)
+{
+    EXPECT_TRUE(s.Terminat) << "the workstation hung at its end: " << s.Erori.toStdString();
+    EXPECT_TRUE(s.Normal) << "the workstation crashed at its end: " << s.Erori.toStdString();
+    EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
+    EXPECT_LT(s.Ms, limitaMs + 8000) << "the end waited past its bound";
+}
+
+// Keeps the other cores busy while alive.
+struct Ocupat
+{
+    explicit Ocupat(int fire)
+    {
+        for (int i = 0; i < fire; ++i)
+            Fire.emplace_back([this] {
+                volatile unsigned long x = 0;
+                while (!Gata.load(std::memory_order_relaxed))
+                    x = x + 1;
+            });
+    }
+    ~Ocupat()
+    {
+        Gata = true;
+        for (auto &f : Fire)
+            f.join();
+    }
+    std::atomic<bool> Gata{false};
+    std::vector<std::thread> Fire;
+};
+
+} // namespace
+
+// A workstation ends (the program closes) while its server is a black hole: idle, the detach is cut;
+// with a read still open, the commit of the close is cut. Either way the process ends within the
+// bound, with exit code 0, no crash and no hang; also with a bound of one second on a busy machine.
+TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    BazaPe baza(serverComun());
+    const struct
+    {
+        const char *Mod;
+        int LimitaMs;
+        int Ocupate;
+    } cazuri[] = {{"detach", 3000, 0}, {"commit", 3000, 0}, {"detach", 1000, 6}, {"commit", 1000, 6},
+                  {"detach", 1000, 6}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(std::string(c.Mod) + " bound " + std::to_string(c.LimitaMs));
+        ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+        Ocupat ocupat(c.Ocupate);
+        const Sfarsit s = ruleazaCopil(baza.Prin(releu.Port()), c.LimitaMs, c.Mod, [&] { releu.CaGauraNeagra(); });
+        verificaSfarsit(s, c.LimitaMs);
+    }
+}
+
+// Attachments ended just as their ends are cut, beside busy cores: the process lives through every
+// one of them and ends with exit code 0.
+TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    BazaPe baza(serverComun());
+    ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+    releu.IntarzieRaspunsurile(3);
+    for (int i = 0; i < 3; ++i) {
+        QProcess copil;
+        copil.start(QStringLiteral(VELOR_STUCK_CHILD), {baza.Prin(releu.Port()), QStringLiteral("0"),
+                                                        QStringLiteral("load"), QStringLiteral("6"),
+                                                        QStringLiteral("20")});
+        const bool terminat = copil.waitForFinished(120000);
+        if (!terminat) {
+            copil.kill();
+            copil.waitForFinished(5000);
+        }
+        const QString erori = QString::fromUtf8(copil.readAllStandardError());
+        EXPECT_TRUE(terminat) << "hung: " << erori.toStdString();
+        EXPECT_EQ(copil.exitStatus(), QProcess::NormalExit) << "crashed: " << erori.toStdString();
+        EXPECT_EQ(copil.exitCode(), 0) << erori.toStdString();
+        const QByteArray spus = copil.readAllStandardOutput().trimmed();
+        EXPECT_GT(QString::fromUtf8(spus).section(u' ', 1, 1).toInt(), 0) << "no end was cut: the race was not run (" << spus.toStdString() << ")";
+    }
+}
+
+// The server's process is stopped (frozen, its port still taking connections): a workstation
+// closed then ends within its bound with exit code 0, and a login names a server that does not
+// answer, not another program, after the connect time-out.
+TEST(StuckProcess, AStoppedServerEndsTheWorkstationAndIsNamedAsNotAnswering)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    ServerPropriu server;
+    ASSERT_FALSE(server.Gazda.isEmpty()) << server.Cuvinte.toStdString();
+    const auto urmeaza = qScopeGuard([&] { server.Continua(); });
+    BazaPe baza(server.Gazda);
+    const quint16 port = portServer(server.Gazda);
+    for (const char *mod : {"detach", "commit"}) {
+        SCOPED_TRACE(mod);
+        const Sfarsit s = ruleazaCopil(baza.Prin(port), 3000, mod, [&] { server.Opreste(); });
+        server.Continua();
+        verificaSfarsit(s, 3000);
+    }
+
+    server.Opreste();
+    Database d;
+    d.SetDatabaseName(baza.Prin(port));
+    d.Params() = kParametriBlocat;
+    QElapsedTimer ceas;
+    ceas.start();
+    try {
+        d.Open();
+        ADD_FAILURE() << "attached to a stopped server";
+    } catch (const ForeignPeerError &e) {
+        ADD_FAILURE() << "a stopped server was named another program: " << e.Message().toStdString();
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), mesajNuRaspunde(port));
+    }
+    EXPECT_LT(ceas.elapsed(), (ConnectTimeoutSeconds + 8) * 1000);
+    server.Continua();
+}
+
+// A server that answers a new connection's first packets and then falls silent: the login and the
+// first action after a lost attachment end at the bound with the server-does-not-answer message,
+// and the attach leaves none of its connections behind.
+TEST(StuckAttach, AnAttachWhoseServerFallsSilentEndsAtTheBound)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    BazaPe baza(serverComun());
+    constexpr int limita = 3;
+    for (int raspunsuri : {1, 3}) {
+        SCOPED_TRACE("answers " + std::to_string(raspunsuri));
+        ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+        const QString nume = baza.Prin(releu.Port());
+        {
+            releu.RaspundeDoar(raspunsuri);
+            Database d;
+            d.SetDatabaseName(nume);
+            d.Params() = kParametriBlocat;
+            QElapsedTimer ceas;
+            ceas.start();
+            try {
+                CallBoundScope scurta(limita);
+                d.Open();
+                ADD_FAILURE() << "attached through a server that fell silent";
+            } catch (const ForeignPeerError &e) {
+                ADD_FAILURE() << "named another program: " << e.Message().toStdString();
+            } catch (const ConnectionLostError &e) {
+                EXPECT_EQ(e.Message(), mesajNuRaspunde(releu.Port()));
+            }
+            EXPECT_GE(ceas.elapsed(), limita * 1000 - 500) << "cut before its bound";
+            EXPECT_LT(ceas.elapsed(), (limita + 5) * 1000);
+            EXPECT_FALSE(d.Connected());
+            EXPECT_TRUE(SocketsToServer(nume).empty()) << "the cut attach left a connection open";
+        }
+        {
+            releu.RaspundeDoar(-1);
+            Database d;
+            d.SetDatabaseName(nume);
+            d.Params() = kParametriBlocat;
+            d.Open();
+            testsupport::ExecCommitted(d, QStringLiteral("insert into s values (%1)").arg(raspunsuri));
+            releu.RaspundeDoar(raspunsuri);
+            releu.Opreste();
+            releu.Porneste();
+            QElapsedTimer ceas;
+            ceas.start();
+            try {
+                CallBoundScope scurta(limita);
+                Transaction tr(d);
+                RollbackGuard g(tr);
+                tr.StartTransaction();
+                ADD_FAILURE() << "a transaction started through a server that fell silent";
+            } catch (const ForeignPeerError &e) {
+                ADD_FAILURE() << "named another program: " << e.Message().toStdString();
+            } catch (const ConnectionLostError &e) {
+                EXPECT_EQ(e.Message(), MesajServerIndisponibil());
+            }
+            EXPECT_LT(ceas.elapsed(), (limita + 5) * 1000);
+            EXPECT_TRUE(d.Lost());
+
+            // the server answers again: once the failed reattach is no longer remembered, it attaches
+            releu.RaspundeDoar(-1);
+            QThread::sleep(Database::ReattachRetrySeconds);
+            EXPECT_EQ(testsupport::Scalar(d, QStringLiteral("select count(*) from s where a = %1").arg(raspunsuri)), 1);
+        }
+    }
+}
+
+// The server takes the connection and says nothing (a black hole): the login names a server that
+// does not answer, whether the call's bound or the client library's own connect time-out ends it.
+TEST(StuckAttach, ABlackHoleAtLoginIsNamedAsNotAnswering)
+{
+    ReleuTcp releu(QStringLiteral("127.0.0.1"), 9);
+    releu.CaGauraNeagra();
+    const QString nume = QStringLiteral("127.0.0.1/%1:/tmp/nimic.fdb").arg(releu.Port());
+    for (int limita : {3, ConnectTimeoutSeconds + 30}) {
+        SCOPED_TRACE("bound " + std::to_string(limita));
+        CallBoundScope scurta(limita);
+        Database d;
+        d.SetDatabaseName(nume);
+        d.Params() = kParametriBlocat;
+        QElapsedTimer ceas;
+        ceas.start();
+        try {
+            d.Open();
+            ADD_FAILURE() << "attached to a black hole";
+        } catch (const ForeignPeerError &e) {
+            ADD_FAILURE() << "named another program: " << e.Message().toStdString();
+        } catch (const ConnectionLostError &e) {
+            EXPECT_EQ(e.Message(), mesajNuRaspunde(releu.Port()));
+        }
+        EXPECT_LT(ceas.elapsed(), (std::min(limita, ConnectTimeoutSeconds) + 5) * 1000);
+    }
+}
+
+#if defined(Q_OS_LINUX)
+
+namespace {
+
+// Another program at the server's port, on a thread of its own: it greets each connection with a
+// line and keeps it open, or, with no greeting, closes it at once. Plain sockets, so that it greets at once however busy the machine is.
+struct AltProgram
+{
+    explicit AltProgram(const QByteArray &salut) : Salut(salut)
+    {
+        Asculta = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t l = sizeof a;
+        if (bind(Asculta, reinterpret_cast<sockaddr *>(&a), l) != 0 || listen(Asculta, 16) != 0
+            || getsockname(Asculta, reinterpret_cast<sockaddr *>(&a), &l) != 0)
+            return;
+        Port = ntohs(a.sin_port);
+        Fir = std::thread([this] {
+            std::vector<int> tinute;
+            while (!Gata) {
+                pollfd p {Asculta, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0)
+                    continue;
+                const int c = accept(Asculta, nullptr, nullptr);
+                if (c < 0)
+                    continue;
+                // ends its side at once (closing a connection with unread data would reset it instead)
+                if (Salut.isEmpty())
+                    shutdown(c, SHUT_WR);
+                else
+                    send(c, Salut.constData(), static_cast<size_t>(Salut.size()), MSG_NOSIGNAL);
+                tinute.push_back(c);
+            }
+            for (int c : tinute)
+                close(c);
+        });
+    }
+    ~AltProgram()
+    {
+        Gata = true;
+        if (Fir.joinable())
+            Fir.join();
+        close(Asculta);
+    }
+    QByteArray Salut;
+    int Asculta = -1;
+    quint16 Port = 0;
+    std::atomic<bool> Gata{false};
+    std::thread Fir;
+};
+
+} // namespace
+
+// Another program at the port is still named so, however it answers: closing the connection at once,
+// or greeting it, whether the client library takes the greeting for a broken connection or waits on
+// it as on a stuck server.
+TEST(StuckAttach, AnotherProgramIsStillNamedSo)
+{
+    const struct
+    {
+        const char *Nume;
+        QByteArray Salut;
+    } cazuri[] = {{"closes at once", QByteArray()},
+                  {"greets", QByteArrayLiteral("220 posta.primarie.ro ESMTP gata\r\n")},
+                  {"greets at length", QByteArray(200, 'x') + "\r\n"}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        AltProgram alt(c.Salut);
+        ASSERT_NE(alt.Port, 0);
+        Database d;
+        d.SetDatabaseName(QStringLiteral("127.0.0.1/%1:/tmp/nimic.fdb").arg(alt.Port));
+        d.Params() = kParametriBlocat;
+        try {
+            d.Open();
+            ADD_FAILURE() << "attached to another program";
+        } catch (const ForeignPeerError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("La adresa 127.0.0.1, portul %1, raspunde alt program, nu serverul "
+                                                  "bazei de date. Verificati adresa IP si portul serverului.")
+                                       .arg(alt.Port));
+        } catch (const ConnectionLostError &e) {
+            ADD_FAILURE() << "named otherwise: " << e.Message().toStdString() << "\n" << e.Detail().toStdString();
+        }
+    }
+}
+
+#endif

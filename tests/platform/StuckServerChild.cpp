@@ -1,0 +1,110 @@
+// A workstation that ends while its server may be stuck, run as a child process by the tests: a
+// crash or a hang at its end must show as this process's fate, not the test program's.
+//   velor_db_stuck_child DATABASE BOUND_MS detach|commit   attaches, reads, says "gata", waits for a
+//       line on its input, then ends its attachment as the program's exit does, idle or with a
+//       read transaction still open
+//   velor_db_stuck_child DATABASE BOUND_MS load BUSY ROUNDS   ROUNDS attachments ended at once, each
+//       end under a bound of 1 to 8 ms (BOUND_MS 0) or BOUND_MS, beside BUSY threads that keep the
+//       processor busy
+#include "platform/db/CallBound.h"
+#include "platform/db/CallWatch.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QCoreApplication>
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace db;
+
+namespace {
+
+std::unique_ptr<Database> ataseaza(const QString &nume)
+{
+    auto d = std::make_unique<Database>();
+    d->SetDatabaseName(nume);
+    d->Params() = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+    d->Open();
+    return d;
+}
+
+void citeste(Database &d, Transaction &tr)
+{
+    Query q(d, tr);
+    q.SetSQL(QStringLiteral("select count(*) from rdb$relations"));
+    q.Open();
+    while (!q.Eof())
+        q.Next();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 4) {
+        std::fprintf(stderr, "usage: %s DATABASE BOUND_MS detach|commit|load [BUSY ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    const QString nume = a[1];
+    const int limitaMs = a[2].toInt();
+    const QString mod = a[3];
+    try {
+        if (mod == QLatin1String("load")) {
+            std::atomic<bool> gata{false};
+            std::vector<std::thread> ocupate;
+            for (int i = 0; i < a.value(4).toInt(); ++i)
+                ocupate.emplace_back([&] {
+                    volatile unsigned long x = 0;
+                    while (!gata.load(std::memory_order_relaxed))
+                        x = x + 1;
+                });
+            std::mt19937 aleator(static_cast<unsigned>(QCoreApplication::applicationPid()));
+            const int runde = a.value(5).toInt();
+            for (int r = 0; r < runde; ++r) {
+                auto d = ataseaza(nume);
+                {
+                    Transaction tr(*d);
+                    tr.StartTransaction();
+                    citeste(*d, tr);
+                    tr.Commit();
+                }
+                detail::CallBoundMsScope limita(limitaMs > 0 ? limitaMs : 1 + static_cast<int>(aleator() % 8));
+                d.reset();
+            }
+            gata = true;
+            for (auto &t : ocupate)
+                t.join();
+            std::printf("taiate %lu\n", detail::CutCalls());
+            return 0;
+        }
+        // attached and read under a generous bound: a busy machine may take over a second for it
+        auto d = ataseaza(nume);
+        auto tr = std::make_unique<Transaction>(*d);
+        tr->StartTransaction();
+        citeste(*d, *tr);
+        if (mod == QLatin1String("detach"))
+            tr->Commit();
+        std::printf("gata\n");
+        std::fflush(stdout);
+        std::string rand;
+        std::getline(std::cin, rand);
+        detail::CallBoundMsScope limita(limitaMs);
+        // as at the program's exit: the attachment goes first, then its transaction's object
+        d.reset();
+        tr.reset();
+    } catch (const Error &e) {
+        std::fprintf(stderr, "%s\n%s\n", e.Message().toUtf8().constData(), e.Detail().toUtf8().constData());
+        return 3;
+    }
+    return 0;
+}
