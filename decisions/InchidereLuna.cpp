@@ -199,6 +199,9 @@ void TFisiereScrise::Pregateste(const QString &cale, bool siFaraFisier)
         m_puseDeoparte.push_back({cale, copie, false});
         return;
     }
+    // a folder not made yet holds nothing of before: there is nothing to mark
+    if (!QFileInfo(QFileInfo(cale).path()).isDir())
+        return;
     QFile gol(copie);
     if (!gol.open(QIODevice::WriteOnly))
         throw EroareAplicatie(QStringLiteral("Nu pot scrie in folderul %1: verificati ca poate fi scris si "
