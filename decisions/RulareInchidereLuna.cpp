@@ -345,16 +345,18 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     };
 
     GlobalTR->StartTransaction();
+    TTranzactieSalvata salvarea;
     try {
         if (!RuleazaInTranzactie(fisiere, coada, exportat, dataPreluarii)) {
             anuleaza();
             return TRezultatInchidere::Anulata;
         }
+        salvarea = NumereleTranzactiei(*GlobalTR);
         if (InainteDeCommit)
             InainteDeCommit();
         GlobalTR->Commit();
     } catch (const db::CommitOutcomeUnknownError &) {
-        return DupaCommitNesigur(fisiere, coada, exportat);
+        return DupaCommitNesigur(fisiere, coada, exportat, salvarea);
     } catch (...) {
         anuleaza();
         throw;
@@ -449,16 +451,17 @@ TRezultatInchidere TRulareInchidere::Incheie(TFisiereScrise &fisiere, TCoadaPubl
 }
 
 TRezultatInchidere TRulareInchidere::DupaCommitNesigur(TFisiereScrise &fisiere, TCoadaPublicare &coada,
-                                                       const TExportPlati &exportat)
+                                                       const TExportPlati &exportat,
+                                                       const TTranzactieSalvata &salvarea)
 {
     const int cod = codluna::Cod(AnInchis, Luna);
     const QString luna = NumeLunaSiAn(cod);
     // one transaction wrote all of it: the newest month recorded, else the decisions, tell whether it was
     // kept; a run that wrote neither left the month as it was, closed already, once the server says so
     db::Database &bd = *GlobalTR->Db();
-    const TCitireInapoi r = !m_luniInregistrate.empty() ? LunaInBaza(bd, m_luniInregistrate.back())
-                            : !m_dispozitii.empty()     ? DispozitiiInBaza(bd, m_dispozitii)
-                                                        : LunaInBaza(bd, cod);
+    const TCitireInapoi r = !m_luniInregistrate.empty() ? LunaInBaza(bd, m_luniInregistrate.back(), salvarea)
+                            : !m_dispozitii.empty()     ? DispozitiiInBaza(bd, m_dispozitii, salvarea)
+                                                        : LunaInBaza(bd, cod, salvarea);
     const QString pierduta = QStringLiteral("Legatura cu serverul bazei de date s-a pierdut chiar in timpul salvarii "
                                             "inchiderii lunii %1")
                                  .arg(luna);

@@ -103,9 +103,11 @@ private:
     // After the commit: the files stay, the table takes its name, the decisions are published.
     TRezultatInchidere Incheie(TFisiereScrise &fisiere, TCoadaPublicare &coada, const TExportPlati &exportat,
                                const QString &mesaj);
-    // The commit's answer was lost: the database, asked again, decides what stays on disk.
+    // The commit of `salvarea` lost its answer: the database, asked again once that transaction has
+    // ended, decides what stays on disk.
     TRezultatInchidere DupaCommitNesigur(TFisiereScrise &fisiere, TCoadaPublicare &coada,
-                                         const TExportPlati &exportat);
+                                         const TExportPlati &exportat,
+                                         const UHelper_DispozitiaPrimarului_N::TTranzactieSalvata &salvarea);
     bool Probleme(const QStringList &linii);
     // Names the log file in the log, then `ultimaLinie`, and writes the file.
     void SalveazaJurnalul(const QString &ultimaLinie = QString());

@@ -9,19 +9,135 @@
 
 #include <QDir>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace UHelper_DispozitiaPrimarului_N {
 
 namespace {
 
+using Ceas = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How long a transaction whose commit request was cut off at the workstation may stay open, the
+// server doing nothing for it, before it is taken as left behind and ended here. The request may
+// still be on its way (a network holds a packet for a second or two at most) or waiting for a busy
+// server; a server that works on it shows it in the transaction's counters, which starts this wait
+// again. Well under the clerk's bound, so that the end is still seen within it.
+constexpr milliseconds RagazMaxim{5000};
+// between two looks at the server: a commit's end is seen within this
+constexpr milliseconds Pauza{200};
+// a bound of none set by the clerk still ends the wait for a transaction the server never ends
+constexpr int LimitaFaraLimita = 60;
+
+// The clerk's bound over the whole read-back, counted from its start: the attach, every look at the
+// server and the read itself.
+class TTermen
+{
+public:
+    TTermen()
+        : m_limita(db::InteractiveCallBoundSeconds()),
+          m_start(Ceas::now()),
+          m_sfarsit(m_start + std::chrono::seconds(m_limita > 0 ? m_limita : LimitaFaraLimita))
+    {
+    }
+    milliseconds Ramas() const
+    {
+        return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(m_sfarsit - Ceas::now()));
+    }
+    milliseconds Ragaz() const { return std::min(RagazMaxim, Total() / 2); }
+    // the bound of the next call: what is left, whole seconds (none where the clerk set none)
+    int SecundeApel() const
+    {
+        return m_limita > 0 ? std::max<int>(1, int((Ramas().count() + 999) / 1000)) : 0;
+    }
+
+private:
+    milliseconds Total() const { return std::chrono::duration_cast<milliseconds>(m_sfarsit - m_start); }
+
+    int m_limita;
+    Ceas::time_point m_start;
+    Ceas::time_point m_sfarsit;
+};
+
+// What the server shows of a transaction: whether it is still open (idle or running a statement, a
+// commit that arrives can still land) and how much page work it has done so far.
+struct TStareTranzactie
+{
+    bool Deschisa = false;
+    int64_t Lucru = 0;
+};
+
+TStareTranzactie Stare(db::Query &q, int64_t tranzactie)
+{
+    // MON$STATE tells only whether a statement runs in it: a row there is a transaction not ended
+    q.SetSQL(QStringLiteral("SELECT COALESCE(io.MON$PAGE_FETCHES + io.MON$PAGE_MARKS + io.MON$PAGE_WRITES, 0) "
+                            "FROM MON$TRANSACTIONS t LEFT JOIN MON$IO_STATS io ON io.MON$STAT_ID = t.MON$STAT_ID "
+                            "WHERE t.MON$TRANSACTION_ID = :t"));
+    q.ParamByName(QStringLiteral("t")).SetAsInt64(tranzactie);
+    q.Open();
+    TStareTranzactie r;
+    if (!q.Eof()) {
+        r.Deschisa = true;
+        r.Lucru = q.Fields(0).AsInt64();
+    }
+    q.Close();
+    return r;
+}
+
+// Waits until the server has ended `salvarea` (committed or rolled back: gone from MON$TRANSACTIONS);
+// false when the bound passes first. A transaction left open with nothing done for it past the grace
+// had its attachment lost without the server noticing: that attachment is ended here (allowed for
+// one's own), which rolls the transaction back unless its commit got in first.
+bool AsteaptaSfarsitul(db::Database &bd, const TTranzactieSalvata &salvarea, const TTermen &termen)
+{
+    Ceas::time_point linistita = Ceas::now();
+    int64_t lucru = -1;
+    bool terminata = false;
+    for (;;) {
+        {
+            db::CallBoundScope limita(termen.SecundeApel());
+            db::Transaction tr(bd);
+            db::RollbackGuard g(tr);
+            tr.StartTransaction();
+            db::Query q(bd, tr);
+            const TStareTranzactie s = Stare(q, salvarea.Tranzactie);
+            if (!s.Deschisa) {
+                tr.Rollback();
+                return true;
+            }
+            if (s.Lucru != lucru) {
+                lucru = s.Lucru;
+                linistita = Ceas::now();
+            }
+            if (!terminata && Ceas::now() - linistita >= termen.Ragaz()) {
+                q.SetSQL(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :a "
+                                        "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+                q.ParamByName(QStringLiteral("a")).SetAsInt64(salvarea.Conexiune);
+                q.ExecSQL();
+                tr.Commit();
+                terminata = true;
+            } else {
+                tr.Rollback();
+            }
+        }
+        if (termen.Ramas() <= Pauza)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(Pauza.count()));
+    }
+}
+
 template <class F>
-TCitireInapoi Citeste(db::Database &bd, F &&intrebare)
+TCitireInapoi Citeste(db::Database &bd, const TTranzactieSalvata *salvarea, F &&intrebare)
 {
     // a long job's save is read back within the clerk's bound: the clerk is waiting for the answer
-    db::CallBoundScope limita(db::InteractiveCallBoundSeconds());
+    const TTermen termen;
     try {
+        if (salvarea && (!salvarea->Stiuta() || !AsteaptaSfarsitul(bd, *salvarea, termen)))
+            return TCitireInapoi::Necunoscuta;
+        db::CallBoundScope limita(termen.SecundeApel());
         db::Transaction tr(bd);
         db::RollbackGuard g(tr);
         tr.StartTransaction();
@@ -58,7 +174,20 @@ std::vector<TDispozitieNumerotata> DispozitiiNumerotate(const TListaDosare &List
     return r;
 }
 
-TCitireInapoi DispozitiiInBaza(db::Database &bd, const std::vector<TDispozitieNumerotata> &dispozitii)
+TTranzactieSalvata NumereleTranzactiei(db::Transaction &tr)
+{
+    db::Query q(*tr.Db(), tr);
+    q.SetSQL(QStringLiteral("SELECT CURRENT_CONNECTION, CURRENT_TRANSACTION FROM RDB$DATABASE"));
+    q.Open();
+    TTranzactieSalvata r{q.Fields(0).AsInt64(), q.Fields(1).AsInt64()};
+    q.Close();
+    return r;
+}
+
+namespace {
+
+TCitireInapoi Dispozitii(db::Database &bd, const std::vector<TDispozitieNumerotata> &dispozitii,
+                         const TTranzactieSalvata *salvarea)
 {
     if (dispozitii.empty())
         return TCitireInapoi::Salvata;
@@ -66,7 +195,7 @@ TCitireInapoi DispozitiiInBaza(db::Database &bd, const std::vector<TDispozitieNu
     std::map<TDateTime, std::vector<const TDispozitieNumerotata *>> peZile;
     for (const TDispozitieNumerotata &d : dispozitii)
         peZile[d.Data].push_back(&d);
-    return Citeste(bd, [&](db::Query &q) {
+    return Citeste(bd, salvarea, [&](db::Query &q) {
         for (const auto &[zi, ale] : peZile) {
             const auto [mic, mare] = std::minmax_element(ale.begin(), ale.end(),
                                                          [](const auto *a, const auto *b) { return a->Nr < b->Nr; });
@@ -89,14 +218,37 @@ TCitireInapoi DispozitiiInBaza(db::Database &bd, const std::vector<TDispozitieNu
     });
 }
 
-TCitireInapoi LunaInBaza(db::Database &bd, int cod)
+TCitireInapoi Luna(db::Database &bd, int cod, const TTranzactieSalvata *salvarea)
 {
-    return Citeste(bd, [&](db::Query &q) {
+    return Citeste(bd, salvarea, [&](db::Query &q) {
         q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = :luna"));
         q.ParamByName(QStringLiteral("luna")).SetAsInteger(cod);
         q.Open();
         return q.Fields(0).AsInt64() > 0;
     });
+}
+
+} // namespace
+
+TCitireInapoi DispozitiiInBaza(db::Database &bd, const std::vector<TDispozitieNumerotata> &dispozitii)
+{
+    return Dispozitii(bd, dispozitii, nullptr);
+}
+
+TCitireInapoi DispozitiiInBaza(db::Database &bd, const std::vector<TDispozitieNumerotata> &dispozitii,
+                               const TTranzactieSalvata &salvarea)
+{
+    return Dispozitii(bd, dispozitii, &salvarea);
+}
+
+TCitireInapoi LunaInBaza(db::Database &bd, int cod)
+{
+    return Luna(bd, cod, nullptr);
+}
+
+TCitireInapoi LunaInBaza(db::Database &bd, int cod, const TTranzactieSalvata &salvarea)
+{
+    return Luna(bd, cod, &salvarea);
 }
 
 QString MesajSalvareNesiguraDispozitii(TCitireInapoi r, const std::vector<TDispozitieNumerotata> &dispozitii,

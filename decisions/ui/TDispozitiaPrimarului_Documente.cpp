@@ -263,7 +263,14 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     const QString ymd = DataYMD(data);
 
     TSalvareDispozitii salvare(*ListaDosareN, NumarPrimDocument(), data);
-    salvare.InainteDeCommit = InainteDeCommit;
+    // the save's numbers on the server, known before its commit: a commit whose answer is lost is read
+    // back only once that transaction has ended
+    TTranzactieSalvata salvarea;
+    salvare.InainteDeCommit = [&] {
+        salvarea = NumereleTranzactiei(*GlobalTR);
+        if (InainteDeCommit)
+            InainteDeCommit();
+    };
     TDispozitiaPrimarului_Documente_Raport raport;
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
@@ -301,7 +308,7 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
             } catch (const db::CommitOutcomeUnknownError &) {
                 // the server may have kept the save: asked again, it decides whether the file stays
                 const std::vector<TDispozitieNumerotata> dispozitii = DispozitiiNumerotate(*ListaDosareN);
-                const TCitireInapoi r = DispozitiiInBaza(*GlobalTR->Db(), dispozitii);
+                const TCitireInapoi r = DispozitiiInBaza(*GlobalTR->Db(), dispozitii, salvarea);
                 const QString mesaj = MesajSalvareNesiguraDispozitii(r, dispozitii, cale);
                 if (r == TCitireInapoi::Nesalvata)
                     QFile::remove(cale);

@@ -192,6 +192,55 @@ TEST_F(SalvareNesiguraServer, AClosingWhoseOutcomeCannotBeAskedKeepsEverythingFo
     EXPECT_TRUE(fisiereCu(".inainte").isEmpty());
 }
 
+// The commit request held on its way while the workstation is cut: passed on later, while the
+// workstation already reads back, at once, or never (the server then never notices the loss by
+// itself). The read-back answers only once the server has ended the transaction, so its answer and
+// what is kept on disk are what the database holds.
+struct TCerereRetinuta
+{
+    const char *Nume;
+    int DupaMs;
+};
+const TCerereRetinuta CereriRetinute[] = {{"Later", 1500}, {"AtOnce", 0}, {"Never", -1}};
+
+std::string NumeCerere(const ::testing::TestParamInfo<TCerereRetinuta> &i)
+{
+    return i.param.Nume;
+}
+
+class InchidereCuCerereRetinuta : public SalvareNesiguraServer, public ::testing::WithParamInterface<TCerereRetinuta>
+{
+};
+
+TEST_P(InchidereCuCerereRetinuta, TheClerkReadsWhatTheDatabaseHoldsOnceTheCommitHasEnded)
+{
+    SARI_FARA_SERVER();
+    const int dupaMs = GetParam().DupaMs;
+    const TRezultatInchidere r = inchideMartie([this, dupaMs] { releu->TaieLaUrmatoareaCerere(dupaMs); });
+    EXPECT_EQ(releu->ATrimisCererea(), dupaMs >= 0);
+    const int64_t luni = numarPeServer("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = 202403");
+    if (dupaMs > 0) {
+        EXPECT_EQ(luni, 1) << "the server was still committing while the workstation read back";
+    }
+    if (dupaMs < 0) {
+        EXPECT_EQ(luni, 0) << "the lost attachment is ended: its commit can no longer land";
+    }
+    const bool inchisa = luni == 1;
+    EXPECT_EQ(r, inchisa ? TRezultatInchidere::Reusita : TRezultatInchidere::Anulata)
+        << jurnal.join('\n').toStdString();
+    EXPECT_EQ(deciziiDinMartie(), inchisa ? 5 : 0);
+    fisiereleLunii(inchisa);
+    EXPECT_EQ(QFile::exists(tabela(3)), inchisa) << "the payments table under its own name";
+    EXPECT_TRUE(fisiereCu(".inainte").isEmpty()) << "nothing was left set aside";
+    const QStringList m = mesajeFaraIntrebari();
+    ASSERT_EQ(m.size(), 1) << m.join('\n').toStdString();
+    EXPECT_TRUE(m[0].startsWith(QLatin1String(Pierduta) + "inchiderii lunii Martie 2024; dupa reconectare, baza de "
+                                "date arata ca " + (inchisa ? "luna a fost inchisa" : "nu a fost salvat nimic")))
+        << m[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cereri, InchidereCuCerereRetinuta, ::testing::ValuesIn(CereriRetinute), NumeCerere);
+
 class DocumentePrinServer : public SalvareNesiguraServer
 {
 protected:
@@ -263,6 +312,39 @@ TEST_F(DocumentePrinServer, TheCombinedPdfStaysWhileTheServerCannotBeAsked)
         << m[0].toStdString();
     releu->Porneste();
 }
+
+class DocumenteCuCerereRetinuta : public DocumentePrinServer, public ::testing::WithParamInterface<TCerereRetinuta>
+{
+};
+
+TEST_P(DocumenteCuCerereRetinuta, TheCombinedPdfStaysExactlyWhenTheDecisionsAreSaved)
+{
+    SARI_FARA_SERVER();
+    const int dupaMs = GetParam().DupaMs;
+    auto f = salveaza([this, dupaMs] { releu->TaieLaUrmatoareaCerere(dupaMs); });
+    EXPECT_EQ(releu->ATrimisCererea(), dupaMs >= 0);
+    const int64_t decizii = deciziiDinMartie();
+    if (dupaMs > 0) {
+        EXPECT_EQ(decizii, 5) << "the server was still committing while the workstation read back";
+    }
+    if (dupaMs < 0) {
+        EXPECT_EQ(decizii, 0) << "the lost attachment is ended: its commit can no longer land";
+    }
+    const bool salvate = decizii == 5;
+    EXPECT_TRUE(salvate || decizii == 0) << decizii;
+    EXPECT_EQ(f->result() == QDialog::Accepted, salvate);
+    EXPECT_EQ(QFile::exists(comasat()), salvate);
+    EXPECT_EQ(f->CaleFisierPDF, salvate ? comasat() : QString());
+    EXPECT_TRUE(f->RzBitBtn1->isEnabled() || salvate) << "a known outcome leaves the save to the clerk";
+    const QStringList m = mesaje.Inregistrator.Texte();
+    ASSERT_EQ(m.size(), 1) << m.join('\n').toStdString();
+    EXPECT_TRUE(m[0].startsWith(QLatin1String(Pierduta) + "dispozitiilor; dupa reconectare, baza de date arata ca " +
+                                (salvate ? "dispozitiile nr. 1 - 5 din 31.03.2024 au fost salvate."
+                                         : "nu au fost salvate, iar fisierul PDF scris pentru ele a fost sters")))
+        << m[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cereri, DocumenteCuCerereRetinuta, ::testing::ValuesIn(CereriRetinute), NumeCerere);
 
 } // namespace
 } // namespace testdecizii
