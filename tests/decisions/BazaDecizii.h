@@ -7,6 +7,7 @@
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
 #include "platform/db/Transaction.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -113,7 +114,9 @@ protected:
         adauga(Cache->ListaCuDosare->ListaANCHETE_SOCIALE_DOSAR, a);
     }
 
-    int fisa(int idDosar, int idCerere, Currency suma, Currency ore = {})
+    // `completeaza` sets what a test needs beyond the usual sheet
+    int fisa(int idDosar, int idCerere, Currency suma, Currency ore = {},
+             const std::function<void(TLISTA_FISE_CALCUL_DOSAR &)> &completeaza = {})
     {
         auto f = std::make_shared<TLISTA_FISE_CALCUL_DOSAR>();
         f->InitializarePozitieNoua();
@@ -128,6 +131,8 @@ protected:
         f->ESTE_ALOCATIE = QStringLiteral("N");
         f->SE_ACORDA = QStringLiteral("D");
         f->LEGEA_APLICATA = QStringLiteral("HG 1/2000");
+        if (completeaza)
+            completeaza(*f);
         return adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f);
     }
 

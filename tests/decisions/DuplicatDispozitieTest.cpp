@@ -73,22 +73,10 @@ protected:
         const int d = dosar(titular, tip, "A", nr);
         const int c = cerere(d);
         ancheta(d, titular, Zi(2024, 1, 15));
-        auto f = std::make_shared<TLISTA_FISE_CALCUL_DOSAR>();
-        f->InitializarePozitieNoua();
-        f->ID_DOSAR = d;
-        f->ID_CERERE = c;
-        f->DATA_INTOCMIRII = Zi(2024, 2, 1);
-        f->NR_1 = 2;
-        f->NR_ORDINE = 1;
-        f->CUANTUM_AJUTOR = suma;
-        f->NR_ORE_MUNCA_CALCULAT = ore;
-        f->ISR = Lei(500);
-        f->NR_MEMBRII = Lei(membri);
-        f->NR_COPII = Lei(copii);
-        f->ESTE_ALOCATIE = QStringLiteral("N");
-        f->SE_ACORDA = QStringLiteral("D");
-        f->LEGEA_APLICATA = QStringLiteral("HG 1/2000");
-        adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f);
+        fisa(d, c, suma, ore, [&](TLISTA_FISE_CALCUL_DOSAR &f) {
+            f.NR_MEMBRII = Lei(membri);
+            f.NR_COPII = Lei(copii);
+        });
         return d;
     }
 

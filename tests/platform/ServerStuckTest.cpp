@@ -52,6 +52,25 @@ QString mesajNuRaspunde(quint16 port)
         .arg(port);
 }
 
+// A login to `nume` that must end within `maximMs` naming a server that does not answer at `port`.
+void loginulNumesteServerCareNuRaspunde(const QString &nume, quint16 port, qint64 maximMs)
+{
+    Database d;
+    d.SetDatabaseName(nume);
+    d.Params() = kParametriBlocat;
+    QElapsedTimer ceas;
+    ceas.start();
+    try {
+        d.Open();
+        ADD_FAILURE() << "attached to a server that does not answer";
+    } catch (const ForeignPeerError &e) {
+        ADD_FAILURE() << "named another program: " << e.Message().toStdString();
+    } catch (const ConnectionLostError &e) {
+        EXPECT_EQ(e.Message(), mesajNuRaspunde(port));
+    }
+    EXPECT_LT(ceas.elapsed(), maximMs);
+}
+
 // A database of one table on the server `gazda` ("127.0.0.1/PORT"); its name as seen through `port`.
 struct BazaPe
 {
@@ -269,20 +288,7 @@ TEST(StuckProcess, AStoppedServerEndsTheWorkstationAndIsNamedAsNotAnswering)
     }
 
     server.Opreste();
-    Database d;
-    d.SetDatabaseName(baza.Prin(port));
-    d.Params() = kParametriBlocat;
-    QElapsedTimer ceas;
-    ceas.start();
-    try {
-        d.Open();
-        ADD_FAILURE() << "attached to a stopped server";
-    } catch (const ForeignPeerError &e) {
-        ADD_FAILURE() << "a stopped server was named another program: " << e.Message().toStdString();
-    } catch (const ConnectionLostError &e) {
-        EXPECT_EQ(e.Message(), mesajNuRaspunde(port));
-    }
-    EXPECT_LT(ceas.elapsed(), (ConnectTimeoutSeconds + 8) * 1000);
+    loginulNumesteServerCareNuRaspunde(baza.Prin(port), port, (ConnectTimeoutSeconds + 8) * 1000);
     server.Continua();
 }
 
@@ -364,20 +370,7 @@ TEST(StuckAttach, ABlackHoleAtLoginIsNamedAsNotAnswering)
     for (int limita : {3, ConnectTimeoutSeconds + 30}) {
         SCOPED_TRACE("bound " + std::to_string(limita));
         CallBoundScope scurta(limita);
-        Database d;
-        d.SetDatabaseName(nume);
-        d.Params() = kParametriBlocat;
-        QElapsedTimer ceas;
-        ceas.start();
-        try {
-            d.Open();
-            ADD_FAILURE() << "attached to a black hole";
-        } catch (const ForeignPeerError &e) {
-            ADD_FAILURE() << "named another program: " << e.Message().toStdString();
-        } catch (const ConnectionLostError &e) {
-            EXPECT_EQ(e.Message(), mesajNuRaspunde(releu.Port()));
-        }
-        EXPECT_LT(ceas.elapsed(), (std::min(limita, ConnectTimeoutSeconds) + 5) * 1000);
+        loginulNumesteServerCareNuRaspunde(nume, releu.Port(), (std::min(limita, ConnectTimeoutSeconds) + 5) * 1000);
     }
 }
 
