@@ -8,7 +8,6 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
-#include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -41,8 +40,13 @@ QString daNu(bool v)
     return v ? QStringLiteral("D") : QStringLiteral("N");
 }
 
-QString mesajDin(const std::exception &e)
+// Nothing of the clerk's is under way at the start: a connection lost or cut there is a server that
+// does not answer, whichever call it fell on (the start-up writes are made again at the next start).
+QString mesajDin(const std::exception &e, const QString &numeBaza)
 {
+    if (dynamic_cast<const db::ConnectionLostError *>(&e) && !dynamic_cast<const db::ForeignPeerError *>(&e)
+        && schema::EstePeServer(numeBaza))
+        return db::MesajServerNuRaspunde(numeBaza);
     return MesajEroare(e);
 }
 
@@ -329,7 +333,7 @@ void StergeHashDeletedDacaSingur(db::Query &Q)
 
 void TSplashScreen::secventaDePornire()
 {
-    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
+    // the clerk's bound: only the upgrade's own work, when there is some, waits as long as the long jobs
     VerificaActualizareAutomata(QStringLiteral("Velor - oficial"));
 
     deschideBaza();
@@ -369,7 +373,7 @@ bool TSplashScreen::PornesteProgramul()
     } catch (const std::exception &e) {
         inchideBaza();
         Say(QString());
-        MessageDlg(mesajDin(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+        MessageDlg(mesajDin(e, NumeDB()), TipMesaj::Eroare, {ButonMesaj::Ok});
         return false;
     }
     setResult(QDialog::Accepted);

@@ -8,6 +8,7 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/Error.h"
 #include "platform/report/Heap.h"
 #include "platform/ui/FerestreModale.h"
@@ -104,6 +105,8 @@ int main(int argc, char **argv)
     {
         TForm1 meniu;
         meniu.exec();
+        // the windows' connections and the data module's, ended below, wait one bound together
+        db::EndProgramWithin(db::InteractiveCallBoundSeconds());
     }
     DM.reset();
     return 0;

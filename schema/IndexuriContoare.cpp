@@ -2,10 +2,12 @@
 
 #include "CitireCatalog.h"
 
+#include "platform/db/CallBound.h"
 #include "platform/db/Error.h"
 
 #include <QSet>
 #include <QStringList>
+#include <optional>
 
 namespace schema {
 
@@ -69,6 +71,10 @@ int AsiguraIndexuriContoare(db::Transaction &tr, db::Query &q)
     });
 
     int create = 0;
+    // building an index reads the whole table
+    std::optional<db::CallBoundScope> lunga;
+    if (!lipsa.isEmpty())
+        lunga.emplace(db::LongJobBoundSeconds);
     for (const Index &ix : lipsa) {
         tr.StartTransaction();
         try {

@@ -1,5 +1,6 @@
 #include "UActualizareMetaData.h"
 
+#include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "schema/ResturiCreare.h"
@@ -138,6 +139,8 @@ void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi 
                             .arg(versiuneFinala));
     if (v < 2 || v == 71)
         throw db::Error(kInainte);
+    // the steps alone may take long on a big town; reading the version above keeps the caller's bound
+    const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     ElibereazaResturiDeCreare(tr, q);
     // a chain built only part of the way ends where its steps end
     bool reluat = false;

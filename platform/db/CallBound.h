@@ -27,6 +27,11 @@ private:
     int m_previous;
 };
 
+// The program is ending: from now on every call of this process, on any thread, waits at most until
+// `seconds` from now (or its own bound, when shorter), so that the connections its end closes wait
+// one bound together, not one each. 0: no such end. The first end set holds.
+void EndProgramWithin(int seconds);
+
 // The bound of the long jobs, per call as every bound: one statement, fetch or commit of theirs
 // takes seconds on a big town, so half an hour never cuts sound work, and a server stuck in the
 // middle of a closing still frees the window within a working half hour.

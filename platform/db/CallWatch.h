@@ -61,6 +61,9 @@ unsigned long CutCalls();
 // The bound in force on this thread, in milliseconds (0: none).
 int CurrentCallBoundMilliseconds();
 
+// EndProgramWithin to the millisecond, for the tests.
+void EndProgramWithinMs(int milliseconds);
+
 // CallBoundScope to the millisecond, for the tests that race a call's end against its cut.
 class CallBoundMsScope
 {

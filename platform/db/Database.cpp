@@ -122,12 +122,26 @@ void Database::attach(bool create)
                                    .arg(adresa, port),
                                e.SqlCode(), e.GdsCode(), e.Detail());
     } catch (const ConnectionLostError &e) {
+        throw ConnectionLostError(MesajServerNuRaspunde(m_name), e.SqlCode(), e.GdsCode(), e.Detail());
+    } catch (const Error &e) {
+        if (!remote || (e.GdsCode() != isc_login && e.GdsCode() != isc_login_error))
+            throw;
+        // the engine refused the program's own account: nothing the clerk typed, and only whoever keeps the
+        // server can mend it; the engine's English (and its log, which the clerk cannot read) goes to our log
         const auto [adresa, port] = ServerAddress(m_name);
-        throw ConnectionLostError(QStringLiteral("Serverul bazei de date de la adresa %1, portul %2, nu raspunde. "
-                                                 "Verificati ca serverul este pornit, ca adresa IP a serverului este "
-                                                 "corecta si ca reteaua functioneaza.")
-                                      .arg(adresa, port),
-                                  e.SqlCode(), e.GdsCode(), e.Detail());
+        const QString cauza = e.GdsCode() == isc_login
+            ? QStringLiteral("utilizatorul SYSDBA al serverului nu are parola programului")
+            : QStringLiteral("serverul nu a putut verifica utilizatorul programului (de exemplu, baza de date a "
+                             "utilizatorilor serverului nu poate fi citita)");
+        const QString remediu = e.GdsCode() == isc_login
+            ? QStringLiteral("Cel care administreaza serverul trebuie sa puna utilizatorului SYSDBA parola numita in "
+                             "documentatia programului (README).")
+            : QStringLiteral("Cel care administreaza serverul trebuie sa il verifice, impreuna cu jurnalul lui "
+                             "(firebird.log).");
+        throw Error(QStringLiteral("Serverul bazei de date de la adresa %1, portul %2, a refuzat conexiunea programului: "
+                                   "%3. Nu s-a modificat nimic. %4")
+                        .arg(adresa, port, cauza, remediu),
+                    e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
     if (remote)
         m_sockets = LimitNetworkWaits(m_name, before);
@@ -176,6 +190,14 @@ void Database::attachCall(detail::Status &st, IXpbBuilder *&dpb, bool create)
         prov->release();
         dpb->dispose();
     }, QStringLiteral("Deschiderea bazei de date %1").arg(m_name));
+}
+
+QString MesajServerNuRaspunde(const QString &databaseName)
+{
+    const auto [adresa, port] = ServerAddress(databaseName);
+    return QStringLiteral("Serverul bazei de date de la adresa %1, portul %2, nu raspunde. Verificati ca serverul este "
+                          "pornit, ca adresa IP a serverului este corecta si ca reteaua functioneaza.")
+        .arg(adresa, port);
 }
 
 void Database::Open()

@@ -129,4 +129,7 @@ private:
     size_t m_keptHandedUnprepared = 0;   // handed out unprepared since the last release: prepared by now
 };
 
+// What the clerk reads when the server of `databaseName` took the connection and then said nothing.
+QString MesajServerNuRaspunde(const QString &databaseName);
+
 } // namespace db

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "schema/UnealtaSchema.h"
+#include "platform/db/CallBound.h"
 
 namespace schema {
 
@@ -92,7 +93,10 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
         return;
     TR.StartTransaction();
     db::RollbackGuard guard(TR);
+    // a code that runs may rewrite a whole table, up to its commit; asking whether it ran keeps the caller's bound
+    std::optional<db::CallBoundScope> lunga;
     if (!CodulARulat(Q, cod.Guid)) {
+        lunga.emplace(db::LongJobBoundSeconds);
         CodAmanatLaPornireaUrmatoare() = false;
         if (cod.Corp)
             cuUrmarireaOprita(Q, [&] { cod.Corp(Q, Q2, Q3, TR); });

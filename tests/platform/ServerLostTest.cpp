@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/NetworkWaits.h"
 #include "tests/support/ReleuTcp.h"
+#include "tests/support/ServerPropriu.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QElapsedTimer>
@@ -29,53 +30,6 @@ QString serverDeTest()
 std::pair<QString, quint16> adresa(const QString &gazda)
 {
     return {gazda.section(u'/', 0, 0), static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt())};
-}
-
-// A private server of the test's own, which the test may kill; "" when none could start, and then
-// the script's own words and the server's log are in the test's output. A port the script chose
-// itself may be taken between its check and the server's bind (another process's connection got it
-// as its local port): then the start is tried again, on a port chosen anew.
-QString pornesteServer(const QString &dosar, const QString &port = QString())
-{
-    QString cuvinte;
-    for (int incercare = 0; incercare < 3; ++incercare) {
-        QProcess p;
-        QStringList argumente{QStringLiteral("start"), dosar};
-        if (!port.isEmpty())
-            argumente << port;
-        p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), argumente);
-        // the script waits up to 60 s for the port; more here so that its own message is what we read
-        const bool terminat = p.waitForFinished(90000);
-        if (terminat && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
-            const QString pornit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-            // the port the script found answering may be another program's, taken after the
-            // script chose it: then its own server has ended, having found the port in use
-            QThread::msleep(300);
-            if (!port.isEmpty() || QFileInfo::exists(QStringLiteral("/proc/") + pornit.section(u' ', 1, 1)))
-                return pornit;
-            cuvinte = QStringLiteral("the server ended after its port answered");
-            continue;
-        }
-        if (!terminat) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-        cuvinte = QString::fromUtf8(p.readAllStandardError());
-        if (!terminat || !port.isEmpty() || !cuvinte.contains(QLatin1String("Address already in use"))) {
-            ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString()
-                          << (terminat ? " failed" : " did not end within 90 s") << ":\n"
-                          << cuvinte.toStdString();
-            return QString();
-        }
-    }
-    ADD_FAILURE() << "scripts/test-server start " << dosar.toStdString() << " found its port taken three times:\n"
-                  << cuvinte.toStdString();
-    return QString();
-}
-
-void opresteServer(const QString &dosar)
-{
-    QProcess::execute(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), {QStringLiteral("stop"), dosar});
 }
 
 // One save of one row in its own transaction: "" when it was made, else what the clerk reads.
@@ -129,13 +83,13 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     QTemporaryDir dosarServer, dosarDate;
     ASSERT_TRUE(dosarServer.isValid() && dosarDate.isValid());
-    const QString pornit = pornesteServer(dosarServer.path());
+    const QString pornit = testsupport::PornesteServer(dosarServer.path());
     ASSERT_FALSE(pornit.isEmpty()) << "the test's own server did not start";
     const QString gazda = pornit.section(u' ', 0, 0);
     const QString pid = pornit.section(u' ', 1, 1);
     const QString port = gazda.section(u'/', 1, 1);
     // stopped whatever the test's outcome: a server of its own left running would outlive the run
-    const auto oprire = qScopeGuard([&] { opresteServer(dosarServer.path()); });
+    const auto oprire = qScopeGuard([&] { testsupport::OpresteServer(dosarServer.path()); });
 
     Database d;
     d.SetDatabaseName(gazda + u':' + dosarDate.filePath("ucis.fdb"));
@@ -175,7 +129,7 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
     QElapsedTimer dupaEsec;
     dupaEsec.start();
 
-    ASSERT_FALSE(pornesteServer(dosarServer.path(), port).isEmpty()) << "the server did not start again";
+    ASSERT_FALSE(testsupport::PornesteServer(dosarServer.path(), port).isEmpty()) << "the server did not start again";
     QString mesaj = salveaza(d, 2);
     int refuzate = 0;
     while (mesaj == MesajServerIndisponibil() && dupaEsec.elapsed() < (Database::ReattachRetrySeconds + 5) * 1000) {

@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/NetworkWaits.h"
 #include "tests/support/ReleuTcp.h"
+#include "tests/support/ServerPropriu.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 
 using namespace db;
 using testsupport::ReleuTcp;
+using testsupport::ServerPropriu;
 
 namespace {
 
@@ -89,53 +91,6 @@ struct BazaPe
 
     QTemporaryDir Dosar;
     QString Fisier;
-};
-
-// A private server that the test may stop with a signal (never the shared one, which other tests
-// use meanwhile); "" when it could not start, with the script's words in the test's output.
-struct ServerPropriu
-{
-    ServerPropriu()
-    {
-        for (int incercare = 0; incercare < 3 && Gazda.isEmpty(); ++incercare) {
-            QProcess p;
-            p.start(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), {QStringLiteral("start"), Dosar.path()});
-            if (!p.waitForFinished(90000)) {
-                p.kill();
-                p.waitForFinished(5000);
-            }
-            const QString pornit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-            if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
-                // its port may have been taken between the script's choice and the server's bind
-                QThread::msleep(300);
-                if (QFileInfo::exists(QStringLiteral("/proc/") + pornit.section(u' ', 1, 1))) {
-                    Gazda = pornit.section(u' ', 0, 0);
-                    Pid = pornit.section(u' ', 1, 1);
-                    break;
-                }
-                continue;
-            }
-            Cuvinte = QString::fromUtf8(p.readAllStandardError());
-            if (!Cuvinte.contains(QLatin1String("Address already in use")))
-                break;
-        }
-    }
-    ~ServerPropriu()
-    {
-        Continua();
-        QProcess::execute(QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server"), {QStringLiteral("stop"), Dosar.path()});
-    }
-    void Opreste() { QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-STOP"), Pid}); }
-    void Continua()
-    {
-        if (!Pid.isEmpty())
-            QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-CONT"), Pid});
-    }
-
-    QTemporaryDir Dosar;
-    QString Gazda;
-    QString Pid;
-    QString Cuvinte;
 };
 
 // How a child workstation ended.
@@ -240,6 +195,24 @@ TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
     }
 }
 
+// The program ends with three connections open behind a black hole: together they wait one bound,
+// not one each.
+TEST(StuckEnd, SeveralConnectionsEndWithinOneBound)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    BazaPe baza(serverComun());
+    ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+    constexpr int limitaMs = 5000;
+    const Sfarsit s = ruleazaCopil(baza.Prin(releu.Port()), limitaMs, "three", [&] { releu.CaGauraNeagra(); });
+    EXPECT_TRUE(s.Terminat) << "the workstation hung at its end: " << s.Erori.toStdString();
+    EXPECT_TRUE(s.Normal) << "the workstation crashed at its end: " << s.Erori.toStdString();
+    EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
+    EXPECT_GE(s.Ms, limitaMs - 500) << "ended before its bound: the black hole was not reached";
+    // one bound each would be three
+    EXPECT_LT(s.Ms, 2 * limitaMs) << "each connection waited a bound of its own";
+}
+
 // Attachments ended just as their ends are cut, beside busy cores: the process lives through every
 // one of them and ends with exit code 0.
 TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
@@ -276,7 +249,7 @@ TEST(StuckProcess, AStoppedServerEndsTheWorkstationAndIsNamedAsNotAnswering)
     if (serverComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     ServerPropriu server;
-    ASSERT_FALSE(server.Gazda.isEmpty()) << server.Cuvinte.toStdString();
+    ASSERT_FALSE(server.Gazda.isEmpty());
     const auto urmeaza = qScopeGuard([&] { server.Continua(); });
     BazaPe baza(server.Gazda);
     const quint16 port = portServer(server.Gazda);

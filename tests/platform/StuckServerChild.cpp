@@ -3,6 +3,8 @@
 //   velor_db_stuck_child DATABASE BOUND_MS detach|commit   attaches, reads, says "gata", waits for a
 //       line on its input, then ends its attachment as the program's exit does, idle or with a
 //       read transaction still open
+//   velor_db_stuck_child DATABASE BOUND_MS three   as commit, with three attachments, ended as the
+//       program's exit ends its connections: under one end BOUND_MS from the line on
 //   velor_db_stuck_child DATABASE BOUND_MS load BUSY ROUNDS   ROUNDS attachments ended at once, each
 //       end under a bound of 1 to 8 ms (BOUND_MS 0) or BOUND_MS, beside BUSY threads that keep the
 //       processor busy
@@ -85,6 +87,24 @@ int main(int argc, char **argv)
             for (auto &t : ocupate)
                 t.join();
             std::printf("taiate %lu\n", detail::CutCalls());
+            return 0;
+        }
+        if (mod == QLatin1String("three")) {
+            std::vector<std::unique_ptr<Database>> baze;
+            std::vector<std::unique_ptr<Transaction>> tranzactii;
+            for (int i = 0; i < 3; ++i) {
+                baze.push_back(ataseaza(nume));
+                tranzactii.push_back(std::make_unique<Transaction>(*baze.back()));
+                tranzactii.back()->StartTransaction();
+                citeste(*baze.back(), *tranzactii.back());
+            }
+            std::printf("gata\n");
+            std::fflush(stdout);
+            std::string rand;
+            std::getline(std::cin, rand);
+            detail::EndProgramWithinMs(limitaMs);
+            baze.clear();
+            tranzactii.clear();
             return 0;
         }
         // attached and read under a generous bound: a busy machine may take over a second for it

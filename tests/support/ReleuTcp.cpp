@@ -128,6 +128,12 @@ void ReleuTcp::conexiuneNoua()
             if (!p)
                 return;
             const QByteArray b = p->Client->readAll();
+            if (!p->AVorbit) {
+                p->AVorbit = true;
+                const int dela = m_delaVorbitoare;
+                if (++m_vorbitoare >= dela && dela > 0)
+                    p->Raspunsuri = m_raspunsuriDela;
+            }
             if (m_gaura)
                 p->Gaura = true;
             if (p->Gaura)

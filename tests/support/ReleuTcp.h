@@ -46,6 +46,14 @@ public:
     // link dropping during the handshake or a listener that answers while the engine is stuck;
     // what the workstation sends still goes through. Negative: every answer (the default).
     void RaspundeDoar(int n) { m_raspunsuri = n; }
+    // The same from the `k`-th connection that speaks from now on (1: the next one), and for every one
+    // after it: a login's second attach, with the port checks before each attach, which say nothing,
+    // left out of the count.
+    void RaspundeDoarDeLaAtasarea(int k, int n)
+    {
+        m_raspunsuriDela = n;
+        m_delaVorbitoare = m_vorbitoare + k;
+    }
 
     // The server is gone: every connection is cut and no new one is taken, until Porneste.
     void Opreste();
@@ -78,6 +86,7 @@ private:
         bool Gaura = false;
         bool Retinuta = false;   // its workstation was cut while its request was held: the server side stays
         int Raspunsuri = -1;     // answers still let through; negative: no limit
+        bool AVorbit = false;    // its workstation has sent something
         qint64 Eliberare = 0;   // when the last delayed answer goes out, on m_ceas
     };
 
@@ -100,6 +109,9 @@ private:
     std::atomic<int> m_retineMs{0};
     std::atomic<bool> m_trimisa{false};
     std::atomic<int> m_raspunsuri{-1};
+    std::atomic<int> m_vorbitoare{0};       // connections that have spoken
+    std::atomic<int> m_delaVorbitoare{0};   // from this one on, m_raspunsuriDela; 0: none
+    std::atomic<int> m_raspunsuriDela{-1};
     std::atomic<bool> m_altProgram{false};
     std::atomic<bool> m_gaura{false};
     std::atomic<int> m_primite{0};

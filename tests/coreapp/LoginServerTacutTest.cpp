@@ -1,0 +1,279 @@
+#include "app/UDM.h"
+#include "app/USplashScreen.h"
+#include "core/util/ServiciuMesaje.h"
+#include "core/util/UParole.h"
+#include "platform/db/CallBound.h"
+#include "platform/db/Database.h"
+#include "schema/SchemaStep.h"
+#include "tests/support/ReleuTcp.h"
+#include "tests/support/ServerPropriu.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testsupport::ReleuTcp;
+
+namespace {
+
+const QStringList kContProgram{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+
+QString serverComun()
+{
+    return qEnvironmentVariable("VELOR_TEST_SERVER");
+}
+
+QString adresa(const QString &gazda)
+{
+    return gazda.section(u'/', 0, 0);
+}
+
+quint16 port(const QString &gazda)
+{
+    return static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt());
+}
+
+// The login window on a server database, as a clerk reaches it: the program's own path from the OK
+// button, under the clerk's bound.
+class LoginServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
+    }
+    void TearDown() override
+    {
+        CaleBazaDeDateLocala.clear();
+        schema::AscultaCommiturile({});
+    }
+
+    // A copy of the template on `gazda`, with the clerk "ion" (password "bun").
+    QString bazaPe(const QString &gazda)
+    {
+        fisier = dosar.filePath(QStringLiteral("Velor.FDB"));
+        QFile::remove(fisier);
+        if (!QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), fisier))
+            ADD_FAILURE() << "the template could not be copied";
+        db::Database d;
+        d.SetDatabaseName(gazda + u':' + fisier);
+        d.Params() = kContProgram;
+        d.Open();
+        testsupport::ExecCommitted(d, "insert into utilizatori (id_utilizator, nume, prenume, nume_utilizator, parola, "
+                                      "functie, legitimatie, utilizator, calculator) values (7, 'Ion', 'Pop', 'ion', '"
+                                          + HashParola(QStringLiteral("bun")) + "', 'referent', '1', 'T', 'T')");
+        d.Close();
+        return fisier;
+    }
+
+    // The name the login builds for the database through `portul` of the loopback.
+    QString prin(quint16 portul) const { return QStringLiteral("127.0.0.1/%1:%2").arg(portul).arg(fisier); }
+
+    struct Pornire
+    {
+        bool Pornit = false;
+        qint64 Ms = 0;
+        QString Mesaj;
+    };
+
+    // OK pressed in `w` as the clerk (or the service account), on the database `nume`, under a bound of `limita` s.
+    Pornire apasaOk(TSplashScreen &w, bool functionar, const QString &nume, int limita)
+    {
+        CaleBazaDeDateLocala = nume;
+        w.InsertUser->setText(functionar ? QStringLiteral("ion") : QStringLiteral("OPERANT"));
+        w.InsertParola->setText(functionar ? QStringLiteral("bun") : QStringLiteral("tremolaxo"));
+        w.InsertIP->setText(QStringLiteral("127.0.0.1"));
+        const qsizetype inainte = mesaje.Inregistrator.Texte().size();
+        Pornire p;
+        QElapsedTimer ceas;
+        ceas.start();
+        {
+            const db::CallBoundScope clerk(limita);
+            w.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
+        }
+        p.Ms = ceas.elapsed();
+        p.Pornit = w.result() == QDialog::Accepted;
+        const QStringList texte = mesaje.Inregistrator.Texte();
+        if (texte.size() > inainte)
+            p.Mesaj = texte.last();
+        return p;
+    }
+
+    QTemporaryDir setari;
+    QTemporaryDir dosar;
+    QString fisier;
+    MesajeInregistrate mesaje;
+};
+
+} // namespace
+
+// The server falls silent after its first answers, at each step of the login: the first connection,
+// the second (a clerk's), the start-up writes. Each login is told within the bound that the server does
+// not answer, and the same window then logs in once the server answers again.
+TEST_F(LoginServer, AServerFallingSilentAtAnyStepEndsAtTheClerksBound)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    bazaPe(serverComun());
+    constexpr int limita = 3;
+    enum class Unde { PrimaConexiune, ADouaConexiune, ScrierileDePornire };
+    const struct
+    {
+        const char *Nume;
+        bool Functionar;
+        Unde Cand;
+        int Raspunsuri;
+    } cazuri[] = {
+        {"service account, first connection after 1 answer", false, Unde::PrimaConexiune, 1},
+        {"service account, first connection after 3 answers", false, Unde::PrimaConexiune, 3},
+        {"service account, start-up writes", false, Unde::ScrierileDePornire, -1},
+        {"clerk, first connection after 1 answer", true, Unde::PrimaConexiune, 1},
+        {"clerk, second connection after 1 answer", true, Unde::ADouaConexiune, 1},
+        {"clerk, second connection after 3 answers", true, Unde::ADouaConexiune, 3},
+        {"clerk, start-up writes", true, Unde::ScrierileDePornire, -1},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        TSplashScreen w;
+        {
+            ReleuTcp releu(adresa(serverComun()), port(serverComun()));
+            if (c.Cand == Unde::PrimaConexiune)
+                releu.RaspundeDoar(c.Raspunsuri);
+            else if (c.Cand == Unde::ADouaConexiune)
+                releu.RaspundeDoarDeLaAtasarea(2, c.Raspunsuri);
+            // the last sentence before the start-up writes' delete and commit: the server falls silent there
+            QTimer paznic;
+            paznic.setInterval(0);
+            QObject::connect(&paznic, &QTimer::timeout, [&] {
+                if (w.Label5->text() == QStringLiteral("Sterg din baza de date informatiile irelevante")) {
+                    releu.CaGauraNeagra();
+                    paznic.stop();
+                }
+            });
+            if (c.Cand == Unde::ScrierileDePornire)
+                paznic.start();
+            const Pornire p = apasaOk(w, c.Functionar, prin(releu.Port()), limita);
+            EXPECT_FALSE(p.Pornit);
+            if (c.Cand == Unde::ScrierileDePornire)
+                EXPECT_FALSE(paznic.isActive()) << "the start-up writes were never reached";
+            EXPECT_EQ(p.Mesaj, db::MesajServerNuRaspunde(prin(releu.Port())));
+            EXPECT_GE(p.Ms, limita * 1000 - 500) << "told before its bound: the silence was not what ended it";
+            EXPECT_LT(p.Ms, (limita + 5) * 1000) << "the login waited past the clerk's bound";
+        }
+        // the relay is gone, and with it the lost connection: the same window starts the program
+        ReleuTcp releu(adresa(serverComun()), port(serverComun()));
+        const Pornire p = apasaOk(w, c.Functionar, prin(releu.Port()), 30);
+        EXPECT_TRUE(p.Pornit) << p.Mesaj.toStdString();
+    }
+}
+
+// A database one step behind: the login's upgrade step runs under the long jobs' bound, and only it.
+TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    bazaPe(serverComun());
+    {
+        db::Database d;
+        d.SetDatabaseName(serverComun() + u':' + fisier);
+        d.Params() = kContProgram;
+        d.Open();
+        testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
+        testsupport::ExecCommitted(d, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
+        d.Close();
+    }
+    std::vector<int> limite;
+    schema::AscultaCommiturile([&](int) { limite.push_back(db::CurrentCallBoundSeconds()); });
+    ReleuTcp releu(adresa(serverComun()), port(serverComun()));
+    TSplashScreen w;
+    const Pornire p = apasaOk(w, false, prin(releu.Port()), 3);
+    schema::AscultaCommiturile({});
+    ASSERT_TRUE(p.Pornit) << p.Mesaj.toStdString();
+    ASSERT_FALSE(limite.empty()) << "no upgrade step ran";
+    for (int l : limite)
+        EXPECT_EQ(l, db::LongJobBoundSeconds);
+    db::Database d;
+    d.SetDatabaseName(serverComun() + u':' + fisier);
+    d.Params() = kContProgram;
+    d.Open();
+    EXPECT_EQ(testsupport::Scalar(d, "select db_ver from configurare"), schema::VersiuneCurenta);
+}
+
+// The server refuses the program's own account: its security database cannot be read, or its SYSDBA
+// password is not the program's. The login names the refusal in Romanian, for whoever keeps the
+// server; a clerk's wrong password still reads as before.
+TEST_F(LoginServer, AServerRefusingTheProgramsAccountIsNamedInRomanian)
+{
+    if (serverComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    const QString neciteste = QStringLiteral("serverul nu a putut verifica utilizatorul programului (de exemplu, baza "
+                                             "de date a utilizatorilor serverului nu poate fi citita). Nu s-a modificat "
+                                             "nimic. Cel care administreaza serverul trebuie sa il verifice, impreuna cu "
+                                             "jurnalul lui (firebird.log).");
+    const QString parola = QStringLiteral("utilizatorul SYSDBA al serverului nu are parola programului. Nu s-a modificat "
+                                          "nimic. Cel care administreaza serverul trebuie sa puna utilizatorului SYSDBA "
+                                          "parola numita in documentatia programului (README).");
+    const auto refuzul = [](const QString &gazda, const QString &cauza) {
+        return QStringLiteral("Serverul bazei de date de la adresa 127.0.0.1, portul %1, a refuzat conexiunea "
+                              "programului: %2")
+            .arg(port(gazda))
+            .arg(cauza);
+    };
+    {
+        // a security database that became unreadable while the server ran (a server whose own is
+        // unreadable does not start)
+        testsupport::ServerPropriu server;
+        ASSERT_FALSE(server.Gazda.isEmpty());
+        const QString securitate = server.Dosar.filePath(QStringLiteral("security3.fdb"));
+        ASSERT_TRUE(QFile::rename(securitate, securitate + QStringLiteral(".pastrat")));
+        QFile stricat(securitate);
+        ASSERT_TRUE(stricat.open(QIODevice::WriteOnly));
+        stricat.write(QByteArray(16384, '\x5a'));
+        stricat.close();
+        fisier = dosar.filePath(QStringLiteral("Velor.FDB"));
+        for (bool functionar : {false, true}) {
+            TSplashScreen w;
+            const Pornire p = apasaOk(w, functionar, server.Gazda + u':' + fisier, 10);
+            EXPECT_FALSE(p.Pornit);
+            EXPECT_EQ(p.Mesaj, refuzul(server.Gazda, neciteste)) << "clerk " << functionar;
+        }
+    }
+    {
+        // a SYSDBA whose password is not the program's
+        testsupport::ServerPropriu server;
+        ASSERT_FALSE(server.Gazda.isEmpty());
+        bazaPe(server.Gazda);
+        {
+            db::Database d;
+            d.SetDatabaseName(server.Gazda + u':' + fisier);
+            d.Params() = kContProgram;
+            d.Open();
+            testsupport::ExecCommitted(d, "alter user SYSDBA password 'altaparola' using plugin Srp");
+            d.Close();
+        }
+        for (bool functionar : {false, true}) {
+            TSplashScreen w;
+            const Pornire p = apasaOk(w, functionar, server.Gazda + u':' + fisier, 10);
+            EXPECT_FALSE(p.Pornit);
+            EXPECT_EQ(p.Mesaj, refuzul(server.Gazda, parola)) << "clerk " << functionar;
+        }
+    }
+    // the server lets the program in, the clerk's password is wrong: as before
+    bazaPe(serverComun());
+    TSplashScreen w;
+    CaleBazaDeDateLocala = serverComun() + u':' + fisier;
+    w.InsertUser->setText(QStringLiteral("ion"));
+    w.InsertParola->setText(QStringLiteral("rau"));
+    w.InsertIP->setText(QStringLiteral("127.0.0.1"));
+    w.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte().last(), QStringLiteral("Utilizatorul si / sau parola sunt incorecte!"));
+}
