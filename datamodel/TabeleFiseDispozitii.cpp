@@ -60,6 +60,11 @@ const QStringList &StariDispozitie()
     return s;
 }
 
+bool EsteDispozitieEmisa(const QString &s)
+{
+    return StariDispozitie().contains(s);
+}
+
 QString StadiuDinStareDispozitie(const QString &s)
 {
     if (s == stare::Asteptare)

@@ -87,6 +87,9 @@ inline const QString Respingere = QStringLiteral("RESPINGERE");
 
 // The eight texts a saved decision carries ("ASTEPTARE" is the trigger's alone).
 const QStringList &StariDispozitie();
+// A row is an issued decision only when it carries one of those eight: the waiting row and the stage
+// letter a later sheet writes over it ("N", "I", "A", ...) were never issued.
+bool EsteDispozitieEmisa(const QString &stare);
 // The stage letter that saving a decision of state `stare` gives its case file;
 // '' for the waiting state; raises on a text outside the nine.
 QString StadiuDinStareDispozitie(const QString &stare);

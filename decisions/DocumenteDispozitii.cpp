@@ -185,7 +185,8 @@ QString RezumatDispozitii(const TListaDosare &Lista, const QString &CalePdf)
 
 namespace {
 
-bool Emisa(const TDISPOZITIA_PRIMARULUI &r) { return r.STARE != stare::Asteptare; }
+// neither the waiting row nor the stage letter a later sheet leaves in it was ever issued
+bool Emisa(const TDISPOZITIA_PRIMARULUI &r) { return EsteDispozitieEmisa(r.STARE); }
 
 auto Ordine(const TDISPOZITIA_PRIMARULUI &r)
 {

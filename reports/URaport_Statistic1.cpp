@@ -51,7 +51,7 @@ void TRezultate::Populeaza(int luna, int an)
     // per case file, the decision applying last by the month's end (the newer one on the same day)
     std::map<int, std::shared_ptr<TDISPOZITIA_PRIMARULUI>> inVigoare;
     for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
-        if (!titulari.count(z->ID_DOSAR) || z->STARE == stare::Asteptare || z->DATA_START_APLICARE.Days() > ultimaZi)
+        if (!titulari.count(z->ID_DOSAR) || !EsteDispozitieEmisa(z->STARE) || z->DATA_START_APLICARE.Days() > ultimaZi)
             continue;
         auto &ales = inVigoare[z->ID_DOSAR];
         if (!ales || z->DATA_START_APLICARE.Days() > ales->DATA_START_APLICARE.Days() ||

@@ -21,8 +21,8 @@ int UltimaDispozitieAFisei(int id_fisa_calcul)
     const TDISPOZITIA_PRIMARULUI *ultima = nullptr;
     const auto dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista();
     dispozitii.PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &r) {
-        // the waiting rows are the database's own, never issued
-        if (r.ID_FISA_CALCUL == id_fisa_calcul && r.STARE != UStructuriDate::stare::Asteptare &&
+        // the waiting rows and the stage letters later sheets write over them were never issued
+        if (r.ID_FISA_CALCUL == id_fisa_calcul && UStructuriDate::EsteDispozitieEmisa(r.STARE) &&
             (!ultima || ordine(*ultima) < ordine(r)))
             ultima = &r;
     });

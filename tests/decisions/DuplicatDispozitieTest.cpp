@@ -2,6 +2,7 @@
 // suspension, a cessation or a refusal gave, the household its Art. 1 stated.
 #include "BazaDocumente.h"
 
+#include "benefits/pages/DuplicatDispozitie.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/TexteDispozitie.h"
 
@@ -349,6 +350,92 @@ TEST_F(Duplicat, EveryIssuedDecisionReprintsItsTextAfterTheHouseholdsChange)
         sterge("PERSOANE_D", "ID_PERSOANA", t.persoana);
     }
     fiecareDuplicatEsteCelEmis();
+}
+
+// A refused or rejected case file still gets sheets (the general recalculation computes them too): the
+// second turns the first one's waiting decision into the case file's stage letter with the latest amount.
+// That row was never issued: the decision reprints the amount it was issued with, stays the case file's
+// last, and the new sheets have no decision of their own.
+TEST_F(Duplicat, ARefusalReprintsItsAmountAfterTwoNewSheets)
+{
+    configurare(1, 1);
+    const int pr = persoana(QStringLiteral("Respins"), QStringLiteral("Dan"), QStringLiteral("1800101000041"));
+    adeverinte(pr, Zi(2024, 3, 15), Zi(2024, 3, 15));
+    const int respins = complet(pr, 1, "A", 1, Lei(0), Lei(0));
+    auto martie = ruleaza(3, 2024);
+    ASSERT_EQ(martie->NrDosarePtRespingere(), 1);
+    const std::map<int, Texte> emise = emite(*martie, 1, Zi(2024, 3, 31));
+
+    // an emergency aid refused, as a generated town or an older database holds its decision
+    const int pn = persoana(QStringLiteral("Neacordat"), QStringLiteral("Ana"), QStringLiteral("2800101000042"));
+    const int neacordat = dosar(pn, 2, "N", 2);
+    auto r = std::make_shared<TDISPOZITIA_PRIMARULUI>();
+    r->InitializarePozitieNoua();
+    r->ID_FISA_CALCUL = fisa(neacordat, cerere(neacordat), Lei(0));
+    r->ID_DOSAR = neacordat;
+    r->TIP_DOSAR = 2;
+    r->STARE = stare::Neacordare;
+    r->NR_INREGISTRARE = QStringLiteral("2");
+    r->NR_INREGISTRARE_INT = 2;
+    r->DATA_INTOCMIRII = r->DATA_START_APLICARE = Zi(2024, 3, 31);
+    r->DATA_START_ACORDARE = Zi(2024, 4, 1);
+    r->NR_CERERE = QStringLiteral("1/2024");
+    r->DATA_CERERE = Zi(2024, 1, 10);
+    r->NUME_PRIMAR = QStringLiteral("Ion Primarul");
+    r->MOTIV = QStringLiteral("Cuantumul calculat al ajutorului este 0");
+    adauga(Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI, r);
+
+    struct Caz
+    {
+        const char *nume;
+        int dosar;
+        const char *art1;
+        int decizie = -1, fisa = -1;
+        Texte emisa;
+    };
+    Caz cazuri[] = {{"rejection", respins, "<b>Art. 1.</b> Se dispune respingerea "},
+                    {"refusal", neacordat, "<b>Art. 1.</b> Se dispune neacordarea "}};
+    for (Caz &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        c.decizie = UltimaDispozitieADosarului(c.dosar);
+        TListaDISPOZITIA_PRIMARULUI::PtrRand d;
+        ASSERT_TRUE(Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.GetDISPOZITIA_PRIMARULUI(c.decizie, d));
+        c.fisa = d->ID_FISA_CALCUL;
+        c.emisa = duplicat(c.dosar);
+        EXPECT_TRUE(c.emisa.text2.contains(QLatin1String(c.art1))) << c.emisa.text2.toStdString();
+        EXPECT_TRUE(c.emisa.text2.contains(QStringLiteral(", in cuantum de 0,00 lei."))) << c.emisa.text2.toStdString();
+    }
+    EXPECT_EQ(cazuri[0].emisa, emise.at(respins));
+
+    // two general recalculations, each saving a new sheet for both
+    std::vector<int> fiseNoi;
+    for (const Currency suma : {Lei(300), Currency::FromRaw(4015000)}) {
+        set.Populeaza();
+        for (const Caz &c : cazuri) {
+            UProceduriCalcul::TDosarLoco *x = nullptr;
+            ASSERT_TRUE(set.GetPozitie(c.dosar, x));
+            x->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR = suma;
+        }
+        scrie([&](db::Query &) { EXPECT_EQ(set.SalveazaModificarile(&A->DM->Q1, &A->DM->Q2), 2); });
+        for (const Caz &c : cazuri)
+            fiseNoi.push_back(int(numar(
+                QStringLiteral("SELECT MAX(ID_FISA_CALCUL) FROM LISTA_FISE_CALCUL_DOSAR WHERE ID_DOSAR = %1").arg(c.dosar))));
+    }
+    // what the trigger leaves: the stage letter on the latest sheet, with its amount, never numbered
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR IN (%1, %2) AND "
+                                   "STARE = 'N' AND CUANTUM_AJUTOR = 401.5 AND NR_INREGISTRARE = '0'")
+                        .arg(respins)
+                        .arg(neacordat)),
+              2);
+
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        EXPECT_EQ(UltimaDispozitieADosarului(c.dosar), c.decizie);
+        EXPECT_EQ(duplicat(c.dosar), c.emisa);
+        EXPECT_EQ(paginibeneficii::UltimaDispozitieAFisei(c.fisa), c.decizie);
+    }
+    for (int f : fiseNoi)
+        EXPECT_EQ(paginibeneficii::UltimaDispozitieAFisei(f), -1) << "sheet " << f;
 }
 
 } // namespace
