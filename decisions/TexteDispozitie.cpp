@@ -345,8 +345,7 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
                           QStringLiteral("<b>Art. 3.</b> Plata ") + sintagma +
                               QStringLiteral(" se asigura de catre Agentia Judeteana pentru plati si Inspectie Sociala ") +
                               G.Judet + QStringLiteral("."),
-                          QStringLiteral("<b>Art. 4.</b> ") + contestare, art5,
-                          QStringLiteral("Secretarul comunei va comunica prezenta dispozitie celor interesati.")});
+                          QStringLiteral("<b>Art. 4.</b> ") + contestare, art5, secretarul});
         case 3:
             return Linii({QStringLiteral("<b>Art. 1.</b> Se acorda un ajutor financiar in cuantum de ") + curent +
                               QLatin1Char(' ') + f.Forma + QStringLiteral(" <b>") + nume +
@@ -393,8 +392,8 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
                               QStringLiteral(", potrivit Legii contenciosului administrativ Nr. 554 / 02.12.2004, cu "
                                              "modificarile si completarile ulterioare, numai dupa parcurgerea "
                                              "procedurii prealabile."),
-                          QStringLiteral("<b>Art. 5.</b> Secretarul comunei va inainta prezenta dispozitie "
-                                         "autoritatilor si persoanelor interesate.")});
+                          QStringLiteral("<b>Art. 5.</b> Secretarul ") + G.RangGenitiv +
+                              QStringLiteral(" va inainta prezenta dispozitie autoritatilor si persoanelor interesate.")});
         case 100:
             // the placeholder stands twice, as the decision always printed it
             return Text1(Fel, D, G) + Blancuri + QString::fromLatin1(LinieConsiderenteFixa(40));
@@ -402,12 +401,16 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
         }
     }
 
-    const QString contestare = QStringLiteral("<b>Art. 3.</b> Prezenta dispozitie poate fi contestata in termen de 30 "
-                                              "de zile de la comunicare, la primarul comunei ") +
-                               G.DenumireUnitate + QStringLiteral(", judetul ") + G.Judet + QStringLiteral(".");
+    // contested before the mayor of the town hall's own rank, as its header names him
+    const QString laPrimar = QStringLiteral("Prezenta dispozitie poate fi contestata in termen de 30 de zile de la "
+                                            "comunicare, la primarul ") +
+                             G.RangGenitiv + QLatin1Char(' ') + G.DenumireUnitate + QStringLiteral(", judetul ") +
+                             G.Judet + QStringLiteral(".");
+    const QString contestare = QStringLiteral("<b>Art. 3.</b> ") + laPrimar;
     const QString executor = QStringLiteral("<b>Art. 4.</b> Primarul, prin aparatul de specialitate al acestuia, va "
                                             "duce la indeplinire prevederile prezentei dispozitii.");
-    const QString inchidere = QStringLiteral("Secretarul comunei va comunica prezenta dispozitie celor interesati.");
+    const QString inchidere =
+        QStringLiteral("Secretarul ") + G.RangGenitiv + QStringLiteral(" va comunica prezenta dispozitie celor interesati.");
     const QString incepand = QStringLiteral("<b>Art. 1.</b> Incepand cu data de ") + start;
     // a reason never prints as an empty "- ;"
     const auto cuMotiv = [](const QString &m) {
@@ -429,9 +432,7 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
     case fdRepunere:
         return Linii({incepand + QStringLiteral(", se aproba repunerea in plata ") + sintagma + familia +
                           QStringLiteral(", in cuantum de ") + curent + QStringLiteral("."),
-                      QStringLiteral("<b>Art. 2.</b> Prezenta dispozitie poate fi contestata in termen de 30 de zile "
-                                     "de la comunicare, la primarul comunei ") +
-                          G.DenumireUnitate + QStringLiteral(", judetul ") + G.Judet + QStringLiteral("."),
+                      QStringLiteral("<b>Art. 2.</b> ") + laPrimar,
                       QStringLiteral("<b>Art. 3.</b> Primarul, prin aparatul de specialitate al acestuia, va duce la "
                                      "indeplinire prevederile prezentei dispozitii."),
                       inchidere});

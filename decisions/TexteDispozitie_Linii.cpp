@@ -3,7 +3,8 @@
 namespace UHelper_DispozitiaPrimarului_N {
 
 // The considerations' fixed lines, as the decisions print them (their typos included:
-// the printed documents have always carried them). Lines 1, 2 and 13 are composed.
+// the printed documents have always carried them; a law cited by a number that does not
+// exist is set right). Lines 1, 2 and 13 are composed.
 const char *LinieConsiderenteFixa(int nr)
 {
     static const char *const linii[41] = {
@@ -14,8 +15,8 @@ const char *LinieConsiderenteFixa(int nr)
         /*  5 */ "- prevederile HG 778 / 2013 si HG 50 / 2011 pentru aprobarea normelor metodologice de aplicare a Legii 416 / 2001 privind venitul minim garantat cu modificarile si completarile ulterioare;",
         /*  6 */ "- prevederile Legii 292 / 2011 privind organizarea, functionarea si finantarea sistemului national de asistenta sociala.",
         /*  7 */ "- prevederile Art. 8, Art. 42 alin.(4), Art. 43 si Art. 80 - 85 din Legea Nr. 24 / 2000, republicata, cu modificarile si completarile ulterioare, privind normele de tehnica legislativa pentru elaborarea actelor normative;",
-        /*  8 */ "- prevederile art. 63, alin. (5), lit. a) din legea nr. 2015 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare;",
-        /*  9 */ "- prevederile art. 63, alin. (5), lit a) din Legea nr. 2015 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare;",
+        /*  8 */ "- prevederile art. 63, alin. (5), lit. a) din legea nr. 215 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare;",
+        /*  9 */ "- prevederile art. 63, alin. (5), lit a) din Legea nr. 215 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare;",
         /* 10 */ "- prevederile Art. 63, alin (5), lit a) din Legea nr. 215 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare;",
         /* 11 */ "In temeiul art. 61 si art. 68 din Legea 215 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare",
         /* 12 */ "In temeiul art. 61 alin. (2) si art. 68 din Legea nr. 215 / 2001 privind administratia publica locala, republicata, cu modificarile si completarile ulterioare",

@@ -71,7 +71,9 @@ TEST(TexteDispozitie, VmgGrantToAMan)
     for (int linie = 3; linie <= 8; ++linie)
         EXPECT_EQ(t[linie + 1], B + LinieConsiderente(linie, d, g)) << linie;
     EXPECT_TRUE(t[4].startsWith(B + QStringLiteral("- fisa de calcul prin care")));
-    EXPECT_TRUE(t[9].contains(QStringLiteral("legea nr. 2015 / 2001"))) << "line 8 keeps its year as printed";
+    EXPECT_EQ(t[9], B + QStringLiteral("- prevederile art. 63, alin. (5), lit. a) din legea nr. 215 / 2001 privind "
+                                       "administratia publica locala, republicata, cu modificarile si completarile "
+                                       "ulterioare;"));
     EXPECT_EQ(t[10], B + QStringLiteral("In temeiul art. 61 si art. 68 din Legea 215 / 2001 privind administratia "
                                         "publica locala, republicata, cu modificarile si completarile ulterioare"));
 
