@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -338,7 +339,25 @@ struct PlatiIstorie
     QString primaDubla;
     std::map<int, int> luniPlatitUnic;   // the months each one-off aid's case file was paid, by case file
     std::map<int, int> platiPeTip;   // case files paid, summed over the months, by kind
+    int gradinitaPeste = 0;   // a holder paid more kindergarten files in a month than he has children at kindergarten
+    QString primaGradinita;
+    int gradinitaMaxPeTitular = 0;
 };
+
+// Each holder's children at kindergarten, by their birth days.
+std::map<int, std::vector<QDate>> CopiiLaGradinita(db::Database &d)
+{
+    std::map<int, std::vector<QDate>> r;
+    db::Transaction tr(d);
+    tr.StartTransaction();
+    db::Query q(d, tr);
+    q.SetSQL(QStringLiteral("select id_persoana, data_nasterii from copiii_solicitantului where merge_la_gradinita = 'D'"));
+    for (q.Open(); !q.Eof(); q.Next())
+        r[q.Fields(0).AsInteger()].push_back(q.Fields(1).AsDate().ToDate());
+    q.Close();
+    tr.Commit();
+    return r;
+}
 
 // The family allowances (4 and 5) are one right to the payer; the kindergarten supplement is per child.
 int FelPlata(int tip) { return tip == 5 ? 4 : tip; }
@@ -346,16 +365,20 @@ int FelPlata(int tip) { return tip == 5 ? 4 : tip; }
 PlatiIstorie Plati(testsupport::TempDatabase &db)
 {
     PlatiIstorie r;
+    const std::map<int, std::vector<QDate>> copii = CopiiLaGradinita(db.Db());
     testdate::Statie statie(db);
     GlobalTR->StartTransaction();
     CreeazaCache();
     GlobalTR->Commit();
     for (QDate luna(AnInceput, 1, 1); luna <= QDate(AnSfarsit + 1, 1, 1); luna = luna.addMonths(1)) {
         std::set<std::pair<int, int>> titulari;
+        std::map<int, int> gradinita;   // kindergarten files paid, by holder
         const auto platite = UStructuriDate::DosarePlatitePeLuna(TDateTime::FromDate(luna));
         r.luniCuPlati += !platite.empty();
         for (const UStructuriDate::TDosarPlatit &p : platite) {
             ++r.platiPeTip[p.TIP_DOSAR];
+            if (p.TIP_DOSAR == UStructuriDate::tdSuplimentEducational)
+                ++gradinita[p.ID_PERSOANA];
             if (p.TIP_DOSAR == 2 || p.TIP_DOSAR == 3)
                 ++r.luniPlatitUnic[p.ID_DOSAR];
             if (p.TIP_DOSAR != UStructuriDate::tdSuplimentEducational &&
@@ -365,9 +388,30 @@ PlatiIstorie Plati(testsupport::TempDatabase &db)
                                    .arg(p.TIP_DOSAR)
                                    .arg(luna.toString(Qt::ISODate));
         }
+        // the children born by the month
+        for (const auto &[titular, dosare] : gradinita) {
+            const auto it = copii.find(titular);
+            const auto nascuti = it == copii.end() ? 0 : std::count_if(it->second.begin(), it->second.end(),
+                                                                       [&](const QDate &n) { return n < luna; });
+            r.gradinitaMaxPeTitular = std::max(r.gradinitaMaxPeTitular, dosare);
+            if (dosare > nascuti && r.gradinitaPeste++ == 0)
+                r.primaGradinita = QStringLiteral("holder %1, %2 files for %3 children, in %4")
+                                       .arg(titular)
+                                       .arg(dosare)
+                                       .arg(nascuti)
+                                       .arg(luna.toString(Qt::ISODate));
+        }
     }
     ElibereazaCache();
     return r;
+}
+
+// The program starts on the month after the last closed one, and works in that month's year.
+void VerificaAnulDeLucru(testsupport::TempDatabase &db)
+{
+    const int64_t ultima = numar(db.Db(), QStringLiteral("select max(luna) from luni_inchise"));
+    ASSERT_EQ(ultima, AnSfarsit * 100 + 12);
+    EXPECT_EQ(numar(db.Db(), QStringLiteral("select an_curent from configurare")), AnSfarsit + 1);
 }
 
 void VerificaPlati(testsupport::TempDatabase &db)
@@ -377,11 +421,19 @@ void VerificaPlati(testsupport::TempDatabase &db)
                                             "and stadiu in ('A', 'P', 'S') group by id_persoana, iif(tip_dosar = 5, 4, "
                                             "tip_dosar) having count(*) > 1)")),
               0);
+    // nor more open kindergarten files than the holder has children at kindergarten: the next run grants
+    // the new ones and pays the suspended ones it reinstates
+    EXPECT_EQ(numar(db.Db(), QStringLiteral("select count(*) from (select d.id_persoana from dosare d where d.tip_dosar = 7 "
+                                            "and d.stadiu in ('A', 'P', 'S') group by d.id_persoana having count(*) > "
+                                            "(select count(*) from copiii_solicitantului c where c.id_persoana = "
+                                            "d.id_persoana and c.merge_la_gradinita = 'D'))")),
+              0);
     // the one-off aids ended in the closed months: the months after pay none of them again
     EXPECT_EQ(numar(db.Db(), QStringLiteral("select count(*) from dosare where tip_dosar in (2, 3) and stadiu in ('A', 'P', 'S')")),
               0);
     const PlatiIstorie p = Plati(db);
     EXPECT_EQ(p.platiDuble, 0) << "first: " << p.primaDubla.toStdString();
+    EXPECT_EQ(p.gradinitaPeste, 0) << "first: " << p.primaGradinita.toStdString();
     EXPECT_GT(p.luniCuPlati, 100);
     for (const int tip : {1, 2, 3, 4, 6, 7, 100})
         EXPECT_GT(p.platiPeTip.count(tip), 0u) << "no month paid kind " << tip;
@@ -392,6 +444,7 @@ void VerificaPlati(testsupport::TempDatabase &db)
     }
     EXPECT_GT(odata, 0);
     std::cout << "[ payments ] months with payments: " << p.luniCuPlati << ", one-off aids paid once: " << odata
+              << ", most kindergarten files of a holder in a month: " << p.gradinitaMaxPeTitular
               << ", paid case-file months by kind:";
     for (const auto &[tip, n] : p.platiPeTip)
         std::cout << ' ' << tip << ':' << n;
@@ -399,10 +452,12 @@ void VerificaPlati(testsupport::TempDatabase &db)
 }
 
 // A family is paid one right of a kind in any month, as a town pays it (the kindergarten supplement is the
-// children's): a second case file, paid, suspended (and later reinstated) or new (and later granted), pays
-// the household twice; and the emergency and funeral aids are paid once, not every month after their grant.
+// children's, one case file per child born by then): a second case file, paid, suspended (and later
+// reinstated) or new (and later granted), pays the household twice; and the emergency and funeral aids are
+// paid once, not every month after their grant. The town starts in the year of its next open month.
 TEST_F(GeneratorOrasTest, EachFamilyIsPaidOneRightOfAKindAndOneOffAidsOnce)
 {
+    VerificaAnulDeLucru(*s_db);
     VerificaPlati(*s_db);
 }
 
@@ -412,6 +467,7 @@ TEST(GeneratorOrasMare, ALargerTownPaysEachFamilyOneRightOfAKind)
     testsupport::TempDatabase t;
     t.CopyTemplate();
     GenereazaOras(t.Db(), {3, 0.05, {}});
+    VerificaAnulDeLucru(t);
     VerificaPlati(t);
 }
 

@@ -26,14 +26,17 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     testsupport::TempDatabase tmp;
     testdate::PregatesteBazaReala(tmp);
     velorgen::GenereazaOras(tmp.Db(), {11, 0.01, {}});
-    const int an = velorgen::AnSfarsit + 1, luna = 1;
+    const int luna = 1;
     const int64_t inPlata = testsupport::Scalar(tmp.Db(), QStringLiteral("select count(*) from dosare where stadiu = 'P'"));
 
     testdate::Statie A(tmp, QStringLiteral("ana"));
-    A.Exec(QStringLiteral("update configurare set an_curent = %1, utilizator = 'ana', calculator = 'PC'").arg(an));
+    A.Exec(QStringLiteral("update configurare set utilizator = 'ana', calculator = 'PC'"));
     GlobalTR->StartTransaction();
     CreeazaCache();
     GlobalTR->Commit();
+    // the workbench decides the month after the last closed one, in the working year the town left
+    const int an = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    EXPECT_EQ(an, velorgen::AnSfarsit + 1);
     UProceduriCalcul::TListaDosareLoco set;
     const int fiseNoi = UProceduriCalcul::RuleazaRecalculGeneral(TDateTime::FromDateTime(QDateTime::currentDateTime()),
                                                                  &set, nullptr, nullptr, [](const QString &) {});
@@ -49,18 +52,26 @@ TEST(PrimaLunaOras, TheFirstDecisionsRunEndsFewRightsAndKeepsEveryKindInPayment)
     ElibereazaCache();
 
     // the month the decisions take effect pays each holder one VMG at most: the new case files it grants
-    // and the suspended ones it reinstates belong to holders paid no other
+    // and the suspended ones it reinstates belong to holders paid no other; and no more kindergarten
+    // files than he has children at kindergarten
     GlobalTR->StartTransaction();
     CreeazaCache();
     GlobalTR->Commit();
-    std::map<int, int> vmgPeTitular;
+    std::map<int, int> vmgPeTitular, gradinitaPeTitular;
     for (const UStructuriDate::TDosarPlatit &p : UStructuriDate::DosarePlatitePeLuna(
-             TDateTime::EncodeDate(an, luna + 1, 1), [](int tip) { return tip == UStructuriDate::tdVMG; }))
-        ++vmgPeTitular[p.ID_PERSOANA];
+             TDateTime::EncodeDate(an, luna + 1, 1),
+             [](int tip) { return tip == UStructuriDate::tdVMG || tip == UStructuriDate::tdSuplimentEducational; }))
+        ++(p.TIP_DOSAR == UStructuriDate::tdVMG ? vmgPeTitular : gradinitaPeTitular)[p.ID_PERSOANA];
     ElibereazaCache();
     EXPECT_GT(vmgPeTitular.size(), 0u);
     for (const auto &[titular, n] : vmgPeTitular)
         EXPECT_EQ(n, 1) << "holder " << titular;
+    EXPECT_GT(gradinitaPeTitular.size(), 0u);
+    for (const auto &[titular, n] : gradinitaPeTitular)
+        EXPECT_LE(n, testsupport::Scalar(tmp.Db(), QStringLiteral("select count(*) from copiii_solicitantului where "
+                                                                   "id_persoana = %1 and merge_la_gradinita = 'D'")
+                                                        .arg(titular)))
+            << "holder " << titular;
 
     // a town whose data hold what the calculation reads ends a few rights, not every allowance,
     // energy and kindergarten supplement at once, nor the heating rights its scales pay nothing

@@ -109,6 +109,12 @@ struct Interval
     bool Suprapus(const Interval &a) const { return start < a.stop && a.start < stop; }
 };
 
+struct CopilLaGradinita
+{
+    int id;
+    QDate nastere;
+};
+
 struct FisaVmg
 {
     int idPersoana, idFisa, ore;
@@ -614,7 +620,7 @@ private:
             x.Executa();
             if (gradinita) {
                 m_gradinita.push_back(c.id);
-                ++m_copiiLaGradinita[par.id];
+                m_copiiLaGradinita[par.id].push_back({c.id, c.nastere});
             }
 
             Insertie &k = ins(QStringLiteral("COMPONENTA_PERSOANE"));
@@ -853,11 +859,14 @@ private:
             // over the months it pays or may pay. The kindergarten supplement is the children's, one per child.
             // A heating right moved to another home goes to one whose heating the scales of its sheets pay, an
             // energy supplement to a home heated alike, whose application ticks what its sheets pay for.
+            const auto efect = [](const QDate &d) { return QDate(d.year(), d.month(), 1).addMonths(1); };
+            const Interval platit{stadiu == u'A' || decizii.empty() ? QDate(dataDosar.year(), dataDosar.month(), 1)
+                                                                    : efect(decizii.front().data),
+                                  stadiu == u'I' ? efect(decizii.back().data) : QDate(9999, 12, 31)};
+            if (t.cod == 7 && stadiu != u'N')
+                copilPentruSupliment(k, platit, dateFise, decizii, sume, ore, inPlata, oreInPlata, stadiu);
             if (t.cod != 7 && stadiu != u'N') {
                 const int fel = t.cod == 5 ? 4 : t.cod;   // the two family allowances are one right to the payer
-                const auto efect = [](const QDate &d) { return QDate(d.year(), d.month(), 1).addMonths(1); };
-                const Interval platit{stadiu == u'A' ? QDate(dataDosar.year(), dataDosar.month(), 1) : efect(decizii.front().data),
-                                      stadiu == u'I' ? efect(decizii.back().data) : QDate(9999, 12, 31)};
                 const bool deschis = stadiu != u'I';
                 const QDate ultimaFisa = nf > 0 ? dateFise.back() : dataDosar;
                 const int regim = m_persoane[k].regim;
@@ -1010,6 +1019,69 @@ private:
         }
     }
 
+    int copiiLaGradinita(int idParinte) const
+    {
+        const auto it = m_copiiLaGradinita.find(idParinte);
+        return it == m_copiiLaGradinita.end() ? 0 : int(it->second.size());
+    }
+
+    // A child of the parent's at kindergarten, born before the months and paid for by no other case
+    // file over them; 0 when there is none.
+    int copilLiber(int idParinte, const Interval &luni) const
+    {
+        const auto it = m_copiiLaGradinita.find(idParinte);
+        if (it == m_copiiLaGradinita.end())
+            return 0;
+        for (const CopilLaGradinita &c : it->second) {
+            if (c.nastere >= luni.start)
+                continue;
+            const auto ocupat = m_suplimentePeCopil.find(c.id);
+            if (ocupat == m_suplimentePeCopil.end() ||
+                std::none_of(ocupat->second.begin(), ocupat->second.end(), [&](const Interval &i) { return i.Suprapus(luni); }))
+                return c.id;
+        }
+        return 0;
+    }
+
+    // A kindergarten supplement is its child's: each case file is for a child of its holder's born before
+    // the months it pays or may pay, whom no other case file pays for over them, so that a holder is never
+    // paid more case files than he has children. The file goes to the next parent with such a child; with
+    // none in the town it was refused at once, a new one on its newest sheet (granted by the next run, it
+    // would pay a child twice). Its amounts follow its holder's children at kindergarten: the decisions
+    // compare amounts that all scale alike, so the history is the one drawn.
+    void copilPentruSupliment(size_t &k, const Interval &luni, const std::vector<QDate> &dateFise,
+                              std::vector<Decizie> &decizii, std::vector<Currency> &sume, const std::vector<int> &ore,
+                              Currency &inPlata, int &oreInPlata, QChar &stadiu)
+    {
+        const int copiiInainte = copiiLaGradinita(m_persoane[k].id);
+        int copil = copilLiber(m_persoane[k].id, luni);
+        for (size_t n = 0; copil == 0 && n + 1 < m_persoane.size(); ++n) {
+            k = (k + 1) % m_persoane.size();
+            copil = copilLiber(m_persoane[k].id, luni);
+        }
+        if (copil != 0) {
+            m_suplimentePeCopil[copil].push_back(luni);
+        } else {
+            k = (k + 1) % m_persoane.size();   // back to the parent first chosen
+            if (decizii.empty() && !dateFise.empty())
+                decizii.push_back({int(dateFise.size()) - 1, QString(), dateFise.back()});
+            if (!decizii.empty()) {
+                decizii.resize(1);
+                decizii.front().stare = QStringLiteral("NEACORDARE");
+                stadiu = u'N';
+                inPlata = sume[size_t(decizii.front().fisa)];
+                oreInPlata = ore[size_t(decizii.front().fisa)];
+            }
+        }
+        const int copiiDupa = copiiLaGradinita(m_persoane[k].id);
+        if (copiiInainte > 0 && copiiDupa != copiiInainte) {
+            const auto dupa = [&](Currency c) { return Currency::FromRaw(c.Raw() / copiiInainte) * copiiDupa; };
+            for (Currency &s : sume)
+                s = dupa(s);
+            inPlata = dupa(inPlata);
+        }
+    }
+
     // A sheet's amount where the law fixes it: the energy supplement by the application's ticks, the
     // kindergarten supplement a voucher per child at kindergarten; otherwise the amount drawn.
     Currency sumaFisa(int cod, const Persoana &titular, const QDate &data, Currency trasa) const
@@ -1024,10 +1096,19 @@ private:
         }
         if (cod == 7) {
             const auto it = m_copiiLaGradinita.find(titular.id);
-            const int copii = it == m_copiiLaGradinita.end() ? 0 : it->second;
+            const int copii = it == m_copiiLaGradinita.end() ? 0 : int(it->second.size());
             return InVigoare(m_isr, data) * InVigoare(m_multiplicatorSE, data) * copii;
         }
         return trasa;
+    }
+
+    // The program works in the year of the month after the last closed one: the decisions run, the
+    // closing and the annexes take that year, and one left behind would date the month's decisions in it.
+    void anulDeLucru()
+    {
+        const int ultima = scalar(QStringLiteral("select max(luna) from luni_inchise"));
+        const QDate urmatoarea = QDate(ultima / 100, ultima % 100, 1).addMonths(1);
+        exec(QStringLiteral("update configurare set an_curent = %1").arg(urmatoarea.year()));
     }
 
     void luniOrePrezente()
@@ -1039,6 +1120,7 @@ private:
                 x[QStringLiteral("LUNA")].SetAsInteger(an * 100 + luna);
                 x.Executa();
             }
+        anulDeLucru();
 
         // monthly hours owed and worked on the granted VMG sheets, month after month from each sheet
         for (int i = 0, luna = 0; !m_fiseVmg.empty() && i < m_dim.oreMuncite; ++i) {
@@ -1182,7 +1264,8 @@ private:
     int m_strazi_oras = 0;
     std::vector<Persoana> m_persoane;
     std::vector<int> m_gradinita, m_activitati;
-    std::map<int, int> m_copiiLaGradinita;   // by parent
+    std::map<int, std::vector<CopilLaGradinita>> m_copiiLaGradinita;   // by parent
+    std::map<int, std::vector<Interval>> m_suplimentePeCopil;   // the months each child's supplement pays or may pay
     std::vector<ValoareLegala> m_isr, m_multiplicatorSE;
     std::vector<ScalaIncalzire> m_scaleIncalzire;
     std::vector<FisaVmg> m_fiseVmg;
