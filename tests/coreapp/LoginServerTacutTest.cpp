@@ -20,26 +20,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using testsupport::AdresaServer;
+using testsupport::PortServer;
 using testsupport::ReleuTcp;
+using testsupport::ServerComun;
 
 namespace {
 
 const QStringList kContProgram{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
-
-QString serverComun()
-{
-    return qEnvironmentVariable("VELOR_TEST_SERVER");
-}
-
-QString adresa(const QString &gazda)
-{
-    return gazda.section(u'/', 0, 0);
-}
-
-quint16 port(const QString &gazda)
-{
-    return static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt());
-}
 
 // The login window on a server database, as a clerk reaches it: the program's own path from the OK
 // button, under the clerk's bound.
@@ -121,9 +109,9 @@ protected:
 // not answer, and the same window then logs in once the server answers again.
 TEST_F(LoginServer, AServerFallingSilentAtAnyStepEndsAtTheClerksBound)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    bazaPe(serverComun());
+    bazaPe(ServerComun());
     constexpr int limita = 3;
     enum class Unde { PrimaConexiune, ADouaConexiune, ScrierileDePornire };
     const struct
@@ -145,7 +133,7 @@ TEST_F(LoginServer, AServerFallingSilentAtAnyStepEndsAtTheClerksBound)
         SCOPED_TRACE(c.Nume);
         TSplashScreen w;
         {
-            ReleuTcp releu(adresa(serverComun()), port(serverComun()));
+            ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
             if (c.Cand == Unde::PrimaConexiune)
                 releu.RaspundeDoar(c.Raspunsuri);
             else if (c.Cand == Unde::ADouaConexiune)
@@ -170,7 +158,7 @@ TEST_F(LoginServer, AServerFallingSilentAtAnyStepEndsAtTheClerksBound)
             EXPECT_LT(p.Ms, (limita + 5) * 1000) << "the login waited past the clerk's bound";
         }
         // the relay is gone, and with it the lost connection: the same window starts the program
-        ReleuTcp releu(adresa(serverComun()), port(serverComun()));
+        ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
         const Pornire p = apasaOk(w, c.Functionar, prin(releu.Port()), 30);
         EXPECT_TRUE(p.Pornit) << p.Mesaj.toStdString();
     }
@@ -179,12 +167,12 @@ TEST_F(LoginServer, AServerFallingSilentAtAnyStepEndsAtTheClerksBound)
 // A database one step behind: the login's upgrade step runs under the long jobs' bound, and only it.
 TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    bazaPe(serverComun());
+    bazaPe(ServerComun());
     {
         db::Database d;
-        d.SetDatabaseName(serverComun() + u':' + fisier);
+        d.SetDatabaseName(ServerComun() + u':' + fisier);
         d.Params() = kContProgram;
         d.Open();
         testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
@@ -193,7 +181,7 @@ TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
     }
     std::vector<int> limite;
     schema::AscultaCommiturile([&](int) { limite.push_back(db::CurrentCallBoundSeconds()); });
-    ReleuTcp releu(adresa(serverComun()), port(serverComun()));
+    ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
     TSplashScreen w;
     const Pornire p = apasaOk(w, false, prin(releu.Port()), 3);
     schema::AscultaCommiturile({});
@@ -202,7 +190,7 @@ TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
     for (int l : limite)
         EXPECT_EQ(l, db::LongJobBoundSeconds);
     db::Database d;
-    d.SetDatabaseName(serverComun() + u':' + fisier);
+    d.SetDatabaseName(ServerComun() + u':' + fisier);
     d.Params() = kContProgram;
     d.Open();
     EXPECT_EQ(testsupport::Scalar(d, "select db_ver from configurare"), schema::VersiuneCurenta);
@@ -213,7 +201,7 @@ TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
 // server; a clerk's wrong password still reads as before.
 TEST_F(LoginServer, AServerRefusingTheProgramsAccountIsNamedInRomanian)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     const QString neciteste = QStringLiteral("serverul nu a putut verifica utilizatorul programului (de exemplu, baza "
                                              "de date a utilizatorilor serverului nu poate fi citita). Nu s-a modificat "
@@ -225,7 +213,7 @@ TEST_F(LoginServer, AServerRefusingTheProgramsAccountIsNamedInRomanian)
     const auto refuzul = [](const QString &gazda, const QString &cauza) {
         return QStringLiteral("Serverul bazei de date de la adresa 127.0.0.1, portul %1, a refuzat conexiunea "
                               "programului: %2")
-            .arg(port(gazda))
+            .arg(PortServer(gazda))
             .arg(cauza);
     };
     {
@@ -268,9 +256,9 @@ TEST_F(LoginServer, AServerRefusingTheProgramsAccountIsNamedInRomanian)
         }
     }
     // the server lets the program in, the clerk's password is wrong: as before
-    bazaPe(serverComun());
+    bazaPe(ServerComun());
     TSplashScreen w;
-    CaleBazaDeDateLocala = serverComun() + u':' + fisier;
+    CaleBazaDeDateLocala = ServerComun() + u':' + fisier;
     w.InsertUser->setText(QStringLiteral("ion"));
     w.InsertParola->setText(QStringLiteral("rau"));
     w.InsertIP->setText(QStringLiteral("127.0.0.1"));

@@ -25,26 +25,14 @@
 
 using namespace db;
 using testsupport::ReleuTcp;
+using testsupport::AdresaServer;
+using testsupport::PortServer;
+using testsupport::ServerComun;
 using testsupport::ServerPropriu;
 
 namespace {
 
 const QStringList kParametriBlocat{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
-
-QString serverComun()
-{
-    return qEnvironmentVariable("VELOR_TEST_SERVER");
-}
-
-QString adresaServer(const QString &gazda)
-{
-    return gazda.section(u'/', 0, 0);
-}
-
-quint16 portServer(const QString &gazda)
-{
-    return static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt());
-}
 
 // What the login reads when the server took the connection and then said nothing.
 QString mesajNuRaspunde(quint16 port)
@@ -176,9 +164,9 @@ struct Ocupat
 // bound, with exit code 0, no crash and no hang; also with a bound of one second on a busy machine.
 TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    BazaPe baza(serverComun());
+    BazaPe baza(ServerComun());
     const struct
     {
         const char *Mod;
@@ -188,7 +176,7 @@ TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
                   {"detach", 1000, 6}};
     for (const auto &c : cazuri) {
         SCOPED_TRACE(std::string(c.Mod) + " bound " + std::to_string(c.LimitaMs));
-        ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+        ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
         Ocupat ocupat(c.Ocupate);
         const Sfarsit s = ruleazaCopil(baza.Prin(releu.Port()), c.LimitaMs, c.Mod, [&] { releu.CaGauraNeagra(); });
         verificaSfarsit(s, c.LimitaMs);
@@ -199,10 +187,10 @@ TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
 // not one each.
 TEST(StuckEnd, SeveralConnectionsEndWithinOneBound)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    BazaPe baza(serverComun());
-    ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+    BazaPe baza(ServerComun());
+    ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
     constexpr int limitaMs = 5000;
     const Sfarsit s = ruleazaCopil(baza.Prin(releu.Port()), limitaMs, "three", [&] { releu.CaGauraNeagra(); });
     EXPECT_TRUE(s.Terminat) << "the workstation hung at its end: " << s.Erori.toStdString();
@@ -217,10 +205,10 @@ TEST(StuckEnd, SeveralConnectionsEndWithinOneBound)
 // one of them and ends with exit code 0.
 TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    BazaPe baza(serverComun());
-    ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+    BazaPe baza(ServerComun());
+    ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
     releu.IntarzieRaspunsurile(3);
     for (int i = 0; i < 3; ++i) {
         QProcess copil;
@@ -246,13 +234,13 @@ TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
 // answer, not another program, after the connect time-out.
 TEST(StuckProcess, AStoppedServerEndsTheWorkstationAndIsNamedAsNotAnswering)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     ServerPropriu server;
     ASSERT_FALSE(server.Gazda.isEmpty());
     const auto urmeaza = qScopeGuard([&] { server.Continua(); });
     BazaPe baza(server.Gazda);
-    const quint16 port = portServer(server.Gazda);
+    const quint16 port = PortServer(server.Gazda);
     for (const char *mod : {"detach", "commit"}) {
         SCOPED_TRACE(mod);
         const Sfarsit s = ruleazaCopil(baza.Prin(port), 3000, mod, [&] { server.Opreste(); });
@@ -270,13 +258,13 @@ TEST(StuckProcess, AStoppedServerEndsTheWorkstationAndIsNamedAsNotAnswering)
 // and the attach leaves none of its connections behind.
 TEST(StuckAttach, AnAttachWhoseServerFallsSilentEndsAtTheBound)
 {
-    if (serverComun().isEmpty())
+    if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    BazaPe baza(serverComun());
+    BazaPe baza(ServerComun());
     constexpr int limita = 3;
     for (int raspunsuri : {1, 3}) {
         SCOPED_TRACE("answers " + std::to_string(raspunsuri));
-        ReleuTcp releu(adresaServer(serverComun()), portServer(serverComun()));
+        ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
         const QString nume = baza.Prin(releu.Port());
         {
             releu.RaspundeDoar(raspunsuri);

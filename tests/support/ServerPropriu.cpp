@@ -11,6 +11,21 @@ namespace {
 const QString kScript = QStringLiteral(VELOR_SOURCE_DIR "/scripts/test-server");
 }
 
+QString ServerComun()
+{
+    return qEnvironmentVariable("VELOR_TEST_SERVER");
+}
+
+QString AdresaServer(const QString &gazda)
+{
+    return gazda.section(u'/', 0, 0);
+}
+
+quint16 PortServer(const QString &gazda)
+{
+    return static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt());
+}
+
 QString PornesteServer(const QString &dosar, const QString &port)
 {
     QString cuvinte;

@@ -5,6 +5,12 @@
 
 namespace testsupport {
 
+// The shared server of this test run ("127.0.0.1/PORT", from VELOR_TEST_SERVER); "" when none was started.
+QString ServerComun();
+// The two halves of "HOST/PORT".
+QString AdresaServer(const QString &gazda);
+quint16 PortServer(const QString &gazda);
+
 // Starts a private Firebird server of the test's own in `dosar` with the project's script, which the
 // test may stop, freeze or kill (never the shared one, which other tests use meanwhile): "HOST PID",
 // or "" when none could start, and then the script's own words are in the test's output. A port the
