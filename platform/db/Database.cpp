@@ -129,18 +129,16 @@ void Database::attach(bool create)
         // the engine refused the program's own account: nothing the clerk typed, and only whoever keeps the
         // server can mend it; the engine's English (and its log, which the clerk cannot read) goes to our log
         const auto [adresa, port] = ServerAddress(m_name);
-        const QString cauza = e.GdsCode() == isc_login
-            ? QStringLiteral("utilizatorul SYSDBA al serverului nu are parola programului")
-            : QStringLiteral("serverul nu a putut verifica utilizatorul programului (de exemplu, baza de date a "
-                             "utilizatorilor serverului nu poate fi citita)");
-        const QString remediu = e.GdsCode() == isc_login
-            ? QStringLiteral("Cel care administreaza serverul trebuie sa puna utilizatorului SYSDBA parola numita in "
+        const QString cauzaSiRemediu = e.GdsCode() == isc_login
+            ? QStringLiteral("utilizatorul SYSDBA al serverului nu are parola programului. Nu s-a modificat nimic. Cel "
+                             "care administreaza serverul trebuie sa puna utilizatorului SYSDBA parola numita in "
                              "documentatia programului (README).")
-            : QStringLiteral("Cel care administreaza serverul trebuie sa il verifice, impreuna cu jurnalul lui "
-                             "(firebird.log).");
+            : QStringLiteral("serverul nu a putut verifica utilizatorul programului (de exemplu, baza de date a "
+                             "utilizatorilor serverului nu poate fi citita). Nu s-a modificat nimic. Cel care "
+                             "administreaza serverul trebuie sa il verifice, impreuna cu jurnalul lui (firebird.log).");
         throw Error(QStringLiteral("Serverul bazei de date de la adresa %1, portul %2, a refuzat conexiunea programului: "
-                                   "%3. Nu s-a modificat nimic. %4")
-                        .arg(adresa, port, cauza, remediu),
+                                   "%3")
+                        .arg(adresa, port, cauzaSiRemediu),
                     e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
     if (remote)
