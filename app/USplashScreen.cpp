@@ -8,6 +8,7 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/PlasareFereastra.h"
 #include "casemodel/snapshots/CoduriCopiiDepuse.h"
 #include "schema/AducereLaZi.h"
+#include "schema/CitireCatalog.h"
 #include "schema/CreareBaza.h"
+#include "schema/UActualizareMetaData.h"
 #include "schema/migrations/Migrari.h"
 
 #include <QApplication>
@@ -44,6 +47,8 @@ QString daNu(bool v)
 // does not answer, whichever call it fell on (the start-up writes are made again at the next start).
 QString mesajDin(const std::exception &e, const QString &numeBaza)
 {
+    if (const auto *oprita = dynamic_cast<const schema::ActualizareIntrerupta *>(&e))
+        return oprita->Message();   // it names the server and says who finishes the upgrade
     if (dynamic_cast<const db::ConnectionLostError *>(&e) && !dynamic_cast<const db::ForeignPeerError *>(&e)
         && schema::EstePeServer(numeBaza))
         return db::MesajServerNuRaspunde(numeBaza);
@@ -201,12 +206,16 @@ void TSplashScreen::deschideBaza()
 {
     inchideBaza();
     const QString nume = NumeDB();
+    // a link that failed once in this login is not tried again: the clerk is told at once
+    if (m_legaturaPierduta)
+        throw db::ConnectionLostError(db::MesajServerNuRaspunde(nume), 0, 0, QStringLiteral("lost earlier in this login"));
     const bool peServer = schema::EstePeServer(nume);
     // a local database that does not exist yet starts as the base file; the upgrade builds the rest.
     // A database on a server is never created here.
     if (!CaleBazaDeDateLocala.isEmpty() && !peServer && !QFile::exists(nume))
         schema::CreeazaBazaInitialaIntreaga(nume);
     DB = std::make_unique<db::Database>();
+    DB->SetReattachAfterLoss(false);
     DB->SetDatabaseName(nume);
     DB->Params().clear();
     DB->Params() << ParametriConexiune();
@@ -234,16 +243,30 @@ void TSplashScreen::inchideBaza()
         try {
             if (TR && TR->Active())
                 TR->Rollback();
+        } catch (const db::ConnectionLostError &) {
+            m_legaturaPierduta = true;
         } catch (...) {
         }
         TR.reset();
+        if (DB->Lost())
+            m_legaturaPierduta = true;
         try {
             DB->Close();
+        } catch (const db::ConnectionLostError &) {
+            m_legaturaPierduta = true;
         } catch (...) {
         }
     }
     TR.reset();
     DB.reset();
+}
+
+void TSplashScreen::inchideBazaVerificat()
+{
+    const QString nume = DB ? DB->DatabaseName() : NumeDB();
+    inchideBaza();
+    if (m_legaturaPierduta)
+        throw db::ConnectionLostError(db::MesajServerNuRaspunde(nume), 0, 0, QStringLiteral("lost at the close"));
 }
 
 bool TSplashScreen::UserulSiParolaSuntOK()
@@ -292,27 +315,43 @@ bool TSplashScreen::UserulSiParolaSuntOK()
         inchideBaza();
         throw;
     }
-    inchideBaza();
+    // a read whose end met a lost connection is no answer to go on with
+    inchideBazaVerificat();
     return ok;
 }
 
 void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune,
-                      const std::function<void(const QString &)> &anunta)
+                      const std::function<void(const QString &)> &anunta, bool nimicModificat)
 {
     bool anuntat = false;
-    schema::InTranzactieRepetata(TR, [&] {
-        Q.SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
-        Q.ParamByName(QStringLiteral("exe_ver")).SetAsString(versiune);
-        Q.ExecSQL();
-        if (!anuntat)
-            anunta(QStringLiteral("Activez sistemul de urmarire activitate"));
-        Q.SetSQL(QStringLiteral("update configurare set uac = null"));
-        Q.ExecSQL();
-        if (!anuntat)
-            anunta(QStringLiteral("Sterg din baza de date informatiile irelevante"));
-        anuntat = true;
-        StergeHashDeletedDacaSingur(Q);
-    });
+    try {
+        schema::InTranzactieRepetata(TR, [&] {
+            Q.SetSQL(QStringLiteral("update configurare set exe_ver = :exe_ver"));
+            Q.ParamByName(QStringLiteral("exe_ver")).SetAsString(versiune);
+            Q.ExecSQL();
+            if (!anuntat)
+                anunta(QStringLiteral("Activez sistemul de urmarire activitate"));
+            Q.SetSQL(QStringLiteral("update configurare set uac = null"));
+            Q.ExecSQL();
+            if (!anuntat)
+                anunta(QStringLiteral("Sterg din baza de date informatiile irelevante"));
+            anuntat = true;
+            StergeHashDeletedDacaSingur(Q);
+        });
+    } catch (const db::ConflictError &e) {
+        // another attachment keeps the row: the writes wait for the next start unless they change something
+        bool deScris = true;
+        schema::CitesteInTranzactieProprie(TR, Q, [&] {
+            Q.SetSQL(QStringLiteral("select exe_ver, uac from configurare"));
+            Q.Open();
+            deScris = Q.Eof() || Q.Fields(0).IsNull() || Q.Fields(0).AsString().trimmed() != versiune
+                || !Q.Fields(1).IsNull();
+            Q.Close();
+        });
+        if (deScris)
+            throw db::Error(schema::MesajConfigurareOcupata(nimicModificat), e.SqlCode(), e.GdsCode(), e.Detail());
+        qWarning("CONFIGURARE held by another attachment: the start-up writes wait for the next start");
+    }
 }
 
 void StergeHashDeletedDacaSingur(db::Query &Q)
@@ -333,19 +372,30 @@ void StergeHashDeletedDacaSingur(db::Query &Q)
 
 void TSplashScreen::secventaDePornire()
 {
-    // the clerk's bound: only the upgrade's own work, when there is some, waits as long as the long jobs
-    VerificaActualizareAutomata(QStringLiteral("Velor - oficial"));
+    {
+        // a download is no wait on the database server: not counted in the login's bound
+        const db::CallDeadlineScope::Pause faraBaza;
+        VerificaActualizareAutomata(QStringLiteral("Velor - oficial"));
+    }
 
     deschideBaza();
-    schema::AduLaVersiuneaCurenta(*TR, *Q, *Q2, *Q3, [this](const QString &s) { Say(s); },
-                                  [](const QStringList &nota) { schema::AfiseazaNotaMigrari(nota); },
-                                  &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
-    ScrieriDePornire(*TR, *Q, VersiuneProgram(), [this](const QString &t) { Say(t); });
-    inchideBaza();
+    const bool schimbat = schema::AduLaVersiuneaCurenta(
+        *TR, *Q, *Q2, *Q3, [this](const QString &s) { Say(s); },
+        [](const QStringList &nota) {
+            // the clerk reads the note for as long as he likes: not counted in the login's bound
+            const db::CallDeadlineScope::Pause citeste;
+            schema::AfiseazaNotaMigrari(nota);
+        },
+        &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
+    ScrieriDePornire(*TR, *Q, VersiuneProgram(), [this](const QString &t) { Say(t); }, !schimbat);
+    inchideBazaVerificat();
 }
 
 bool TSplashScreen::PornesteProgramul()
 {
+    // the user check and the start-up wait one bound together; only upgrade work waits longer
+    const db::CallDeadlineScope oLimita;
+    m_legaturaPierduta = false;
     try {
         if (!UserulSiParolaSuntOK()) {
             LocatieMemorezUtilizatorul->ScrieCreandCheia(QStringLiteral("N"));
@@ -357,6 +407,7 @@ bool TSplashScreen::PornesteProgramul()
             return false;
         }
         {
+            const db::CallDeadlineScope::Pause faraBaza;
             TSplashVerificariInitiale verificari(this);
             verificari.InitializareForm();
             if (!verificari.VerificareIntegritate())

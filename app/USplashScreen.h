@@ -57,7 +57,12 @@ public:
 private:
     void deschideBaza();
     void inchideBaza();
+    // Closes the connection; one lost on the way ends the login.
+    void inchideBazaVerificat();
     void secventaDePornire();
+
+    // This login has met a lost or cut connection: it attaches no more.
+    bool m_legaturaPierduta = false;
 
     std::unique_ptr<db::Database> DB;
     std::unique_ptr<db::Transaction> TR;
@@ -69,6 +74,8 @@ void StergeHashDeletedDacaSingur(db::Query &Q);
 
 // The start-up's writes after the upgrade: the program version, the audit trail on and
 // the purge, in one transaction, run again when another workstation starting at the
-// same moment holds the configuration row.
+// same moment holds the configuration row. A row held longer is passed over when the
+// writes would change nothing (made at the next start), else told with
+// MesajConfigurareOcupata(`nimicModificat`).
 void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune,
-                      const std::function<void(const QString &)> &anunta);
+                      const std::function<void(const QString &)> &anunta, bool nimicModificat = true);

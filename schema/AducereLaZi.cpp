@@ -1,41 +1,93 @@
 #include "AducereLaZi.h"
 
+#include "platform/db/CallBound.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include "schema/CitireCatalog.h"
 #include "schema/IndexuriContoare.h"
+#include "schema/SchemaStep.h"
 #include "schema/UActualizareMetaData.h"
 #include "schema/audit/LacatConfigurare.h"
 #include "schema/migrations/Migrari.h"
 #include "schema/runonce/CoduriRulareUnica.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+Q_LOGGING_CATEGORY(jurnalPornire, "velor.pornire")
+
 namespace schema {
 
-void InTranzactieRepetata(db::Transaction &tr, const std::function<void()> &scrie)
+QString MesajConfigurareOcupata(bool nimicModificat)
 {
-    constexpr int Incercari = 20;
-    for (int i = 1;; ++i) {
+    return QStringLiteral("Baza de date este tinuta ocupata de pornirea programului pe alt calculator, care a fost "
+                          "intrerupta (de exemplu, acel calculator a pierdut legatura cu serverul). ")
+        + (nimicModificat ? QStringLiteral("Nu s-a modificat nimic. ")
+                          : QStringLiteral("Actualizarea bazei de date facuta pana acum a ramas salvata; restul il "
+                                           "face urmatoarea pornire. "))
+        + QStringLiteral("Incercati din nou peste cateva minute.");
+}
+
+namespace {
+
+// How long, in all, the start-up waits for CONFIGURARE: within the call bound in force, so that a
+// row held is told as such and never as a server that does not answer.
+int asteptareConfigurare()
+{
+    const int limita = db::CurrentCallBoundSeconds();
+    return limita > 0 ? std::clamp(limita / 2, 1, AsteptareConfigurareSecunde) : AsteptareConfigurareSecunde;
+}
+
+} // namespace
+
+namespace {
+
+void repetat(db::Transaction &tr, const std::function<void()> &lucru, bool salveaza)
+{
+    const int inainte = tr.LockTimeout();
+    const int total = asteptareConfigurare();
+    QElapsedTimer ceas;
+    ceas.start();
+    struct Refa
+    {
+        db::Transaction &Tr;
+        int Secunde;
+        ~Refa() { Tr.SetLockTimeout(Secunde); }
+    } refa{tr, inainte};
+    for (;;) {
+        const int ramase = total - static_cast<int>(ceas.elapsed() / 1000);
+        tr.SetLockTimeout(std::max(1, ramase));
         tr.StartTransaction();
         try {
-            scrie();
-            tr.Commit();
+            lucru();
+            salveaza ? tr.Commit() : tr.Rollback();
             return;
         } catch (const db::ConflictError &) {
             if (tr.Active())
                 tr.Rollback();
-            if (i == Incercari)
+            if (ceas.elapsed() >= total * 1000LL)
                 throw;
         } catch (...) {
-            if (tr.Active())
-                tr.Rollback();
+            if (tr.Active()) {
+                try { tr.Rollback(); } catch (const db::Error &) {}
+            }
             throw;
         }
         // apart, so that two start-ups waiting on each other do not meet again
         std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(20, 120)));
     }
+}
+
+} // namespace
+
+void InTranzactieRepetata(db::Transaction &tr, const std::function<void()> &scrie)
+{
+    repetat(tr, scrie, true);
 }
 
 namespace {
@@ -54,6 +106,67 @@ void scrieLacatul(db::Query &q)
     q.Unprepare();
 }
 
+// What the start finds: whether the schema or a run-once code has work to do, and the codes already run.
+struct StarePornire
+{
+    bool Lucru = false;
+    bool Actualizare = false;   // the schema is behind: the codes run were not read
+    QSet<QString> Rulate;
+};
+
+StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCoduri &coduri)
+{
+    StarePornire s;
+    CitesteInTranzactieProprie(tr, q, [&] {
+        q.SetSQL(QStringLiteral("select db_ver from configurare"));
+        q.Open();
+        const bool laZi = !q.Eof() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == VersiuneCurenta;
+        q.Close();
+        if (!laZi) {
+            s.Lucru = s.Actualizare = true;
+            return;
+        }
+        // one read for every code, not one transaction each
+        q.SetSQL(QStringLiteral("select guid from rulare_initializari"));
+        for (q.Open(); !q.Eof(); q.Next())
+            s.Rulate.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    });
+    for (const auto &[numar, cod] : coduri.Toate())
+        if (!cod.Guid.isEmpty() && !s.Rulate.contains(cod.Guid))
+            s.Lucru = true;
+    return s;
+}
+
+// Before work that needs CONFIGURARE: another attachment holding it (a start cut off mid-way,
+// kept by the server until it notices the loss) is told now, before anything is changed.
+void verificaConfigurareaLibera(db::Transaction &tr, db::Query &q)
+{
+    try {
+        // taken and let go again: the row is not written
+        repetat(tr, [&] {
+            q.SetSQL(QStringLiteral("select db_ver from configurare with lock"));
+            q.Open();
+            q.Close();
+        }, false);
+    } catch (const db::ConflictError &e) {
+        throw db::Error(MesajConfigurareOcupata(true), e.SqlCode(), e.GdsCode(), e.Detail());
+    }
+}
+
+// The lock sequence at the start. A row another attachment keeps holding is passed over when the
+// start has nothing to change (the sequence is written again at the next start); else it is told.
+void lacatLaPornire(db::Transaction &tr, db::Query &q, bool lucru, bool nimicModificat)
+{
+    try {
+        SeteazaLacatConfigurare(tr, q);
+    } catch (const db::ConflictError &e) {
+        if (lucru)
+            throw db::Error(MesajConfigurareOcupata(nimicModificat), e.SqlCode(), e.GdsCode(), e.Detail());
+        qCWarning(jurnalPornire) << "CONFIGURARE held by another attachment: the lock sequence waits for the next start";
+    }
+}
+
 } // namespace
 
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q)
@@ -65,33 +178,49 @@ void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q)
     scrieLacatul(q);
 }
 
-void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
+bool AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
                            const std::function<void(const QString &)> &anunta,
                            const std::function<void(const QStringList &)> &nota, const RegistruCoduri *coduri)
 {
+    const RegistruCoduri &deRulat = coduri ? *coduri : CodurileGenerice();
     anunta(QStringLiteral("Actualizez MetaData"));
+    const StarePornire stare = citesteStarea(tr, q, deRulat);
+    if (stare.Lucru)
+        verificaConfigurareaLibera(tr, q);
     ActualizeazaMetaData(tr, q);
     AsiguraIndexuriContoare(tr, q);
     const QStringList linii = NotaMigrari();
     GolesteNotaMigrari();
     if (!linii.isEmpty())
         nota(linii);
-    SeteazaLacatConfigurare(tr, q);
+    // an upgrade that ran has changed the database: a later failure must not say otherwise
+    lacatLaPornire(tr, q, stare.Lucru, !stare.Actualizare);
     anunta(QStringLiteral("Rulez codurile generice"));
     try {
-        RuleazaCodurileGenerice(q, q2, q3, tr, coduri ? *coduri : CodurileGenerice());
+        RuleazaCodurileGenerice(q, q2, q3, tr, deRulat, stare.Actualizare ? nullptr : &stare.Rulate);
+    } catch (const db::ConnectionLostError &) {
+        throw;   // nothing more goes to a connection that is gone
     } catch (...) {
-        if (tr.Active())
-            tr.Rollback();
-        SeteazaLacatConfigurare(tr, q);
+        if (tr.Active()) {
+            try { tr.Rollback(); } catch (const db::Error &) {}
+        }
+        // the lock is written again after a code's failure; the failure is what the clerk reads
+        try {
+            if (!tr.Db() || !tr.Db()->Lost())
+                SeteazaLacatConfigurare(tr, q);
+        } catch (const std::exception &e) {
+            qCWarning(jurnalPornire) << "the lock sequence after a failed code:" << e.what();
+        }
         throw;
     }
-    SeteazaLacatConfigurare(tr, q);
+    // the codes are committed: a row held now only delays the lock sequence to the next start
+    lacatLaPornire(tr, q, false, false);
     // items a code had to leave as they were
     const QStringList dupaCoduri = NotaMigrari();
     GolesteNotaMigrari();
     if (!dupaCoduri.isEmpty())
         nota(dupaCoduri);
+    return stare.Lucru;
 }
 
 } // namespace schema

@@ -17,17 +17,28 @@ class RegistruCoduri;
 // values the upgrade left for the clerk to fill (called only when there are some). The
 // transaction is inactive on entry and on return.
 // `coduri`: the run-once codes to run; null for the generic ones alone.
-void AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
+// CONFIGURARE held by another attachment (a start cut off mid-way, which the server keeps until it
+// notices the loss) is waited for AsteptareConfigurareSecunde at most: when the schema and the
+// codes have nothing to do, the lock sequence is left for the next start; else the clerk reads
+// MesajConfigurareOcupata. True when the schema or a code had work to do.
+bool AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
                            const std::function<void(const QString &)> &anunta,
                            const std::function<void(const QStringList &)> &nota,
                            const RegistruCoduri *coduri = nullptr);
+
+// How long, at most, a start waits in all for CONFIGURARE held by another attachment.
+constexpr int AsteptareConfigurareSecunde = 5;
+
+// Another workstation's interrupted start holds CONFIGURARE; `nimicModificat`: this start changed nothing.
+QString MesajConfigurareOcupata(bool nimicModificat);
 
 // The lock sequence of CONFIGURARE.LACAT, written in a transaction of its own unless one is open.
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q);
 
 // Runs `scrie` in a transaction of its own and commits; when another workstation holds
 // or has just changed the same row (two start-ups at one moment), rolls back, waits a
-// little and runs it again, up to a limit.
+// little and runs it again, for AsteptareConfigurareSecunde in all (less under a short call
+// bound), then raises the ConflictError.
 void InTranzactieRepetata(db::Transaction &tr, const std::function<void()> &scrie);
 
 } // namespace schema

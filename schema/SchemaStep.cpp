@@ -29,6 +29,8 @@ void AruncaEsecComanda(const QString &textComanda)
 {
     try {
         throw;
+    } catch (const db::ConnectionLostError &) {
+        throw;   // the network failed, not the command: its caller tells the clerk so
     } catch (const db::Error &e) {
         throw EroareComanda(MesajEsecComanda(textComanda), e.SqlCode(), e.GdsCode(), e.Detail());
     } catch (...) {
@@ -63,6 +65,7 @@ void ContextPas::Sql(const QString &statement)
     try {
         setRaw(Q, text);
         Q.ExecSQL();
+        AnuntaInainteDeCommit();
         Tr.Commit();
         if (Tr.Active())
             throw db::Error(QStringLiteral("Tranzactia nu s-a incheiat"));
@@ -77,6 +80,7 @@ void ContextPas::Sql(const QString &statement)
 
 void ContextPas::CommitRetaining()
 {
+    AnuntaInainteDeCommit();
     Tr.CommitRetaining();
     AnuntaCommit();
 }
@@ -84,6 +88,12 @@ void ContextPas::CommitRetaining()
 namespace {
 
 std::function<void(int)> &ascultator()
+{
+    static std::function<void(int)> f;
+    return f;
+}
+
+std::function<void(int)> &ascultatorInainte()
 {
     static std::function<void(int)> f;
     return f;
@@ -102,6 +112,17 @@ void AnuntaCommit()
 {
     if (ascultator())
         ascultator()(g_pasInCurs);
+}
+
+void AscultaInainteDeCommit(std::function<void(int pas)> asculta)
+{
+    ascultatorInainte() = std::move(asculta);
+}
+
+void AnuntaInainteDeCommit()
+{
+    if (ascultatorInainte())
+        ascultatorInainte()(g_pasInCurs);
 }
 
 void SeteazaPasulInCurs(int pas)

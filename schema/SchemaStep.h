@@ -90,6 +90,9 @@ QString MesajEsecComanda(const QString &textComanda);
 void AscultaCommiturile(std::function<void(int pas)> asculta);
 // Called by the chain and the schema tools after each of their commits.
 void AnuntaCommit();
+// Tests only: `asculta` hears the chain just before each commit of a step, with the step's number.
+void AscultaInainteDeCommit(std::function<void(int pas)> asculta);
+void AnuntaInainteDeCommit();
 // The step the chain is running, for the listener; 0 outside it.
 void SeteazaPasulInCurs(int pas);
 

@@ -3,6 +3,7 @@
 #include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/NetworkWaits.h"
 #include "schema/ResturiCreare.h"
 
 namespace schema {
@@ -56,6 +57,8 @@ void pazit(db::Transaction &tr, db::Query &q, F &&f)
 {
     try {
         f();
+    } catch (const db::ConnectionLostError &) {
+        throw;   // a connection gone is not a failed command: the chain tells the clerk so
     } catch (...) {
         if (tr.Active()) {
             try { tr.Rollback(); } catch (...) {}
@@ -81,6 +84,7 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
         pazit(tr, q, [&] {
             if (pas.Corp)
                 pas.Corp(ctx);
+            AnuntaInainteDeCommit();
             tr.Commit();
             AnuntaCommit();
         });
@@ -92,6 +96,7 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
                 pas.Corp(ctx);
             if (pas.ScrieVersiune)
                 scrieVersiunea(q, pas.ScrieVersiune);
+            AnuntaInainteDeCommit();
             tr.Commit();
             AnuntaCommit();
         });
@@ -101,6 +106,7 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
         tr.StartTransaction();
         pazit(tr, q, [&] {
             scrieVersiunea(q, pas.ScrieVersiune);
+            AnuntaInainteDeCommit();
             tr.Commit();
             AnuntaCommit();
         });
@@ -108,6 +114,15 @@ void ruleazaPas(db::Transaction &tr, db::Query &q, const DefinitiePas &pas)
 }
 
 } // namespace
+
+QString MesajActualizareIntrerupta(const QString &numeBaza, int pas)
+{
+    const QString legatura = db::IsRemote(numeBaza) ? db::MesajServerNuRaspunde(numeBaza)
+                                                     : QStringLiteral("Legatura cu baza de date s-a pierdut.");
+    return legatura
+        + QStringLiteral(" Actualizarea bazei de date s-a oprit la pasul %1; o termina urmatoarea pornire a programului.")
+              .arg(pas);
+}
 
 QString MesajEsecPas(int pas, const QString &motiv)
 {
@@ -160,6 +175,9 @@ void ActualizeazaMetaData(db::Transaction &tr, db::Query &q, const RegistruPasi 
             continue;
         } catch (const db::ConflictError &) {
             throw;   // already ours, and callers wait and retry on it
+        } catch (const db::ConnectionLostError &e) {
+            throw ActualizareIntrerupta(MesajActualizareIntrerupta(q.Db().DatabaseName(), p->Numar), e.SqlCode(),
+                                        e.GdsCode(), e.Message() + u'\n' + e.Detail());
         } catch (const db::Error &e) {
             // the engine's own text reaches the clerk only inside a sentence of ours
             if (e.GdsCode() == 0)

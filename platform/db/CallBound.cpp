@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <tuple>
+#include <utility>
 
 namespace db {
 
@@ -16,6 +18,9 @@ thread_local int t_boundMs = -1;
 
 // the program's end, in steady-clock nanoseconds; 0: not ending
 std::atomic<int64_t> g_endNs{0};
+
+// this thread's CallDeadlineScope, in steady-clock nanoseconds; 0: none
+thread_local int64_t t_deadlineNs = 0;
 
 int64_t nowNs()
 {
@@ -51,18 +56,22 @@ int InteractiveCallBoundSeconds()
 
 int CurrentCallBoundSeconds()
 {
-    return t_boundMs >= 0 ? (t_boundMs + 999) / 1000 : InteractiveCallBoundSeconds();
+    const int ms = detail::CurrentCallBoundMilliseconds();
+    return ms / 1000 + (ms % 1000 ? 1 : 0);
 }
 
 int detail::CurrentCallBoundMilliseconds()
 {
-    const int bound = t_boundMs >= 0 ? t_boundMs : toMs(InteractiveCallBoundSeconds());
-    const int64_t end = g_endNs.load();
-    if (end == 0)
-        return bound;
-    // past the end a call is still watched, and cut at once
-    const int64_t left = std::clamp<int64_t>((end - nowNs()) / 1000000, 1, INT_MAX);
-    return bound == 0 ? static_cast<int>(left) : static_cast<int>(std::min<int64_t>(bound, left));
+    int bound = t_boundMs >= 0 ? t_boundMs : toMs(InteractiveCallBoundSeconds());
+    const int64_t now = nowNs();
+    for (const int64_t until : {g_endNs.load(), t_deadlineNs}) {
+        if (until == 0)
+            continue;
+        // past it a call is still watched, and cut at once
+        const int64_t left = std::clamp<int64_t>((until - now) / 1000000, 1, INT_MAX);
+        bound = bound == 0 ? static_cast<int>(left) : static_cast<int>(std::min<int64_t>(bound, left));
+    }
+    return bound;
 }
 
 void detail::EndProgramWithinMs(int milliseconds)
@@ -79,14 +88,52 @@ void EndProgramWithin(int seconds)
     detail::EndProgramWithinMs(toMs(seconds));
 }
 
+namespace {
+// Sets this thread's deadline aside: its previous value, and when that was, so that it is put back
+// later by as much as it was away.
+std::pair<int64_t, int64_t> deadlineAside()
+{
+    const int64_t d = std::exchange(t_deadlineNs, 0);
+    return {d, d ? nowNs() : 0};
+}
+
+void deadlineBack(int64_t deadline, int64_t begun)
+{
+    t_deadlineNs = deadline ? deadline + (nowNs() - begun) : 0;
+}
+} // namespace
+
 CallBoundScope::CallBoundScope(int seconds) : m_previous(t_boundMs)
 {
     t_boundMs = toMs(seconds);
+    std::tie(m_deadline, m_begun) = deadlineAside();
 }
 
 CallBoundScope::~CallBoundScope()
 {
     t_boundMs = m_previous;
+    deadlineBack(m_deadline, m_begun);
+}
+
+CallDeadlineScope::CallDeadlineScope() : m_previous(t_deadlineNs)
+{
+    const int ms = detail::CurrentCallBoundMilliseconds();
+    t_deadlineNs = ms > 0 ? nowNs() + int64_t{ms} * 1000000 : 0;
+}
+
+CallDeadlineScope::~CallDeadlineScope()
+{
+    t_deadlineNs = m_previous;
+}
+
+CallDeadlineScope::Pause::Pause()
+{
+    std::tie(m_deadline, m_begun) = deadlineAside();
+}
+
+CallDeadlineScope::Pause::~Pause()
+{
+    deadlineBack(m_deadline, m_begun);
 }
 
 detail::CallBoundMsScope::CallBoundMsScope(int milliseconds) : m_previous(t_boundMs)

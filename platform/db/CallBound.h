@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace db {
 
 // How long one call of the clerk's interactive work (a save, a list read, a refresh) waits for the
@@ -9,12 +11,13 @@ namespace db {
 int InteractiveCallBoundSeconds();
 
 // The bound in force for the calls made on this thread now: the interactive one, or what the
-// innermost CallBoundScope set (0: no bound).
+// innermost CallBoundScope set (0: no bound), cut down to what is left of a CallDeadlineScope.
 int CurrentCallBoundSeconds();
 
 // While alive, the calls made on this thread wait at most `seconds` for an answer (0: no bound).
 // Long jobs (the monthly closing, the heating generation, the general recalculation, imports,
-// exports, database creation and upgrade) set their own for their whole run.
+// exports, database creation and upgrade) set their own for their whole run. Opened inside a
+// CallDeadlineScope, it sets that deadline aside while it lives: its time is not counted.
 class CallBoundScope
 {
 public:
@@ -25,6 +28,38 @@ public:
 
 private:
     int m_previous;
+    int64_t m_deadline;
+    int64_t m_begun;
+};
+
+// While alive, the calls made on this thread wait, all together, at most the bound in force when it
+// was opened: one action of many calls (the login) waits one bound, not one per call. Past its
+// deadline a call is still watched, and cut at once. No deadline where no bound is in force.
+class CallDeadlineScope
+{
+public:
+    CallDeadlineScope();
+    ~CallDeadlineScope();
+    CallDeadlineScope(const CallDeadlineScope &) = delete;
+    CallDeadlineScope &operator=(const CallDeadlineScope &) = delete;
+
+    // Sets the deadline aside while alive, for work that is not a wait on the server (a download
+    // before the login's database work): its time is not counted.
+    class Pause
+    {
+    public:
+        Pause();
+        ~Pause();
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+
+    private:
+        int64_t m_deadline;
+        int64_t m_begun;
+    };
+
+private:
+    int64_t m_previous;
 };
 
 // The program is ending: from now on every call of this process, on any thread, waits at most until

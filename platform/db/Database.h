@@ -80,6 +80,10 @@ public:
     // refresh follow each other within a second or two), short enough that a clerk who retries a
     // little later, as the message asks, finds a server that is back.
     static constexpr int ReattachRetrySeconds = 10;
+    // Whether the next transaction attaches again after the attachment was lost (the default). Off,
+    // every transaction after the loss raises ConnectionLostError at once: for a sequence (the login)
+    // that ends at its first loss instead of meeting the same failing link again.
+    void SetReattachAfterLoss(bool on) { m_reattach = on; }
     // The attachment is known to be gone: nothing is sent on it any more, and the next transaction
     // attaches anew.
     bool Lost() const { return m_lost; }
@@ -117,6 +121,7 @@ private:
     Firebird::IAttachment *m_att = nullptr;
     uint64_t m_statements = 0;
     uint64_t m_generation = 0;
+    bool m_reattach = true;
     bool m_lost = false;   // the attachment is gone (or a reattach failed): the next transaction attaches anew
     bool m_remote = false;   // attached to a server, whose calls are watched
     bool m_ending = false;   // a detach or a drop is under way: a failure of it ends in the client library

@@ -30,8 +30,11 @@ Transaction::~Transaction()
 
 void Transaction::StartTransaction()
 {
-    if (m_db && m_db->m_lost)
+    if (m_db && m_db->m_lost) {
+        if (!m_db->m_reattach)
+            throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("lost, and not attached again"));
         m_db->Reattach();
+    }
     if (!m_db || !m_db->Connected())
         throw Error(QStringLiteral("Baza de date nu este deschisa"));
     if (Active())
@@ -42,6 +45,8 @@ void Transaction::StartTransaction()
     } catch (const ConnectionLostError &e) {
         // the attachment died since its last use: once attached again, the work can start; but a
         // server waited for as long as a connect check would wait has just been checked
+        if (!m_db->m_reattach)
+            throw;
         if (std::chrono::steady_clock::now() - begun >= std::chrono::seconds(ConnectTimeoutSeconds))
             m_db->unanswered(e);
         m_db->Reattach();
@@ -133,7 +138,9 @@ void Transaction::endCall(bool commit, bool retaining)
         // the commit left and its answer did not come: the server may have kept it
         if (commit)
             throw CommitOutcomeUnknownError(MesajSalvareNesigura(), e.SqlCode(), e.GdsCode(), e.Detail());
-        return;   // the server rolls back a lost attachment's work itself
+        // the server rolls back a lost attachment's work itself, but a caller that goes on must
+        // know the connection went (a cut rollback waited a whole bound): it is not told "done"
+        throw;
     } catch (...) {
         ended(false);
         throw;

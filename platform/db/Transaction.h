@@ -25,6 +25,8 @@ public:
     void StartTransaction();
     void Commit();
     void CommitRetaining();
+    // A rollback whose connection is lost on the way raises ConnectionLostError (the server undoes
+    // the work itself); one on an attachment already known lost sends nothing and raises nothing.
     void Rollback();
     void RollbackRetaining();
     bool Active() const { return m_tra != nullptr; }
@@ -50,7 +52,7 @@ private:
     void end(bool commit);
     // On a lost attachment: lets the handle go (raising for a commit) and says true.
     bool endLost(bool commit);
-    // Sends the end; a connection lost meanwhile lets the handle go.
+    // Sends the end; a connection lost meanwhile lets the handle go, and the loss goes on.
     void endCall(bool commit, bool retaining);
     void start();
     void ended(bool committed);

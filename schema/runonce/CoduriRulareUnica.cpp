@@ -114,10 +114,11 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
 }
 
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR,
-                             const RegistruCoduri &coduri)
+                             const RegistruCoduri &coduri, const QSet<QString> *rulate)
 {
     for (const auto &[numar, cod] : coduri.Toate())
-        RuleazaCod(cod, Q, Q2, Q3, TR);
+        if (!rulate || !rulate->contains(cod.Guid))
+            RuleazaCod(cod, Q, Q2, Q3, TR);
     AliniazaGeneratoareleListelor(Q, TR);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <map>
@@ -39,8 +40,10 @@ const RegistruCoduri &CodurileGenerice();
 // Runs every code in order; an error leaves at once, the later codes not called.
 // TR must be inactive and the queries closed.
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR);
+// `rulate`: the GUIDs read from RULARE_INITIALIZARI just before; those codes are passed over
+// without a transaction of their own.
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR,
-                             const RegistruCoduri &coduri);
+                             const RegistruCoduri &coduri, const QSet<QString> *rulate = nullptr);
 void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR);
 
 bool CodulARulat(db::Query &Q, const QString &guid);
