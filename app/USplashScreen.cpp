@@ -321,8 +321,26 @@ bool TSplashScreen::UserulSiParolaSuntOK()
 }
 
 void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune,
-                      const std::function<void(const QString &)> &anunta, bool nimicModificat)
+                      const std::function<void(const QString &)> &anunta, const schema::StareLaZi &stare)
 {
+    // another attachment keeps the row: the writes wait for the next start unless they change something
+    const auto faraScrieri = [&] {
+        bool deScris = true;
+        schema::CitesteInTranzactieProprie(TR, Q, [&] {
+            Q.SetSQL(QStringLiteral("select exe_ver, uac from configurare"));
+            Q.Open();
+            deScris = Q.Eof() || Q.Fields(0).IsNull() || Q.Fields(0).AsString().trimmed() != versiune
+                || !Q.Fields(1).IsNull();
+            Q.Close();
+        });
+        if (deScris)
+            throw db::Error(schema::MesajConfigurareOcupata(!stare.Schimbat));
+        qWarning("CONFIGURARE held by another attachment: the start-up writes wait for the next start");
+    };
+    if (stare.ConfigurareOcupata) {
+        faraScrieri();   // already waited for once
+        return;
+    }
     bool anuntat = false;
     try {
         schema::InTranzactieRepetata(TR, [&] {
@@ -338,19 +356,8 @@ void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune
             anuntat = true;
             StergeHashDeletedDacaSingur(Q);
         });
-    } catch (const db::ConflictError &e) {
-        // another attachment keeps the row: the writes wait for the next start unless they change something
-        bool deScris = true;
-        schema::CitesteInTranzactieProprie(TR, Q, [&] {
-            Q.SetSQL(QStringLiteral("select exe_ver, uac from configurare"));
-            Q.Open();
-            deScris = Q.Eof() || Q.Fields(0).IsNull() || Q.Fields(0).AsString().trimmed() != versiune
-                || !Q.Fields(1).IsNull();
-            Q.Close();
-        });
-        if (deScris)
-            throw db::Error(schema::MesajConfigurareOcupata(nimicModificat), e.SqlCode(), e.GdsCode(), e.Detail());
-        qWarning("CONFIGURARE held by another attachment: the start-up writes wait for the next start");
+    } catch (const db::ConflictError &) {
+        faraScrieri();
     }
 }
 
@@ -379,7 +386,7 @@ void TSplashScreen::secventaDePornire()
     }
 
     deschideBaza();
-    const bool schimbat = schema::AduLaVersiuneaCurenta(
+    const schema::StareLaZi stare = schema::AduLaVersiuneaCurenta(
         *TR, *Q, *Q2, *Q3, [this](const QString &s) { Say(s); },
         [](const QStringList &nota) {
             // the clerk reads the note for as long as he likes: not counted in the login's bound
@@ -387,7 +394,7 @@ void TSplashScreen::secventaDePornire()
             schema::AfiseazaNotaMigrari(nota);
         },
         &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
-    ScrieriDePornire(*TR, *Q, VersiuneProgram(), [this](const QString &t) { Say(t); }, !schimbat);
+    ScrieriDePornire(*TR, *Q, VersiuneProgram(), [this](const QString &t) { Say(t); }, stare);
     inchideBazaVerificat();
 }
 

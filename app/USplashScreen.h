@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/AducereLaZi.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -74,8 +76,8 @@ void StergeHashDeletedDacaSingur(db::Query &Q);
 
 // The start-up's writes after the upgrade: the program version, the audit trail on and
 // the purge, in one transaction, run again when another workstation starting at the
-// same moment holds the configuration row. A row held longer is passed over when the
-// writes would change nothing (made at the next start), else told with
-// MesajConfigurareOcupata(`nimicModificat`).
+// same moment holds the configuration row. A row held longer (or found held by the upgrade
+// check, `stare`) is passed over when the writes would change nothing (made at the next start),
+// else told with MesajConfigurareOcupata.
 void ScrieriDePornire(db::Transaction &TR, db::Query &Q, const QString &versiune,
-                      const std::function<void(const QString &)> &anunta, bool nimicModificat = true);
+                      const std::function<void(const QString &)> &anunta, const schema::StareLaZi &stare = {});

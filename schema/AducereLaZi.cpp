@@ -106,19 +106,25 @@ void scrieLacatul(db::Query &q)
     q.Unprepare();
 }
 
-// What the start finds: whether the schema or a run-once code has work to do, and the codes already run.
+// What the start finds: whether the schema or a run-once code has work to do, the codes already
+// run, and whether another attachment holds CONFIGURARE (a start cut off mid-way, kept by the server
+// until it notices the loss; waited for a few seconds at most).
 struct StarePornire
 {
     bool Lucru = false;
     bool Actualizare = false;   // the schema is behind: the codes run were not read
+    bool Ocupata = false;
     QSet<QString> Rulate;
 };
 
 StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCoduri &coduri)
 {
     StarePornire s;
-    CitesteInTranzactieProprie(tr, q, [&] {
-        q.SetSQL(QStringLiteral("select db_ver from configurare"));
+    const auto citeste = [&](bool cuLacat) {
+        s = StarePornire();
+        // the row is taken and let go again, never written: whether it is free is known before any write
+        q.SetSQL(cuLacat ? QStringLiteral("select db_ver from configurare with lock")
+                         : QStringLiteral("select db_ver from configurare"));
         q.Open();
         const bool laZi = !q.Eof() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == VersiuneCurenta;
         q.Close();
@@ -131,30 +137,20 @@ StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCodu
         for (q.Open(); !q.Eof(); q.Next())
             s.Rulate.insert(q.Fields(0).AsString().trimmed());
         q.Close();
-    });
+    };
+    try {
+        repetat(tr, [&] { citeste(true); }, false);
+    } catch (const db::ConflictError &) {
+        CitesteInTranzactieProprie(tr, q, [&] { citeste(false); });
+        s.Ocupata = true;
+    }
     for (const auto &[numar, cod] : coduri.Toate())
         if (!cod.Guid.isEmpty() && !s.Rulate.contains(cod.Guid))
             s.Lucru = true;
     return s;
 }
 
-// Before work that needs CONFIGURARE: another attachment holding it (a start cut off mid-way,
-// kept by the server until it notices the loss) is told now, before anything is changed.
-void verificaConfigurareaLibera(db::Transaction &tr, db::Query &q)
-{
-    try {
-        // taken and let go again: the row is not written
-        repetat(tr, [&] {
-            q.SetSQL(QStringLiteral("select db_ver from configurare with lock"));
-            q.Open();
-            q.Close();
-        }, false);
-    } catch (const db::ConflictError &e) {
-        throw db::Error(MesajConfigurareOcupata(true), e.SqlCode(), e.GdsCode(), e.Detail());
-    }
-}
-
-// The lock sequence at the start. A row another attachment keeps holding is passed over when the
+// The lock sequence at the start. A row another attachment took meanwhile is passed over when the
 // start has nothing to change (the sequence is written again at the next start); else it is told.
 void lacatLaPornire(db::Transaction &tr, db::Query &q, bool lucru, bool nimicModificat)
 {
@@ -178,23 +174,28 @@ void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q)
     scrieLacatul(q);
 }
 
-bool AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
-                           const std::function<void(const QString &)> &anunta,
-                           const std::function<void(const QStringList &)> &nota, const RegistruCoduri *coduri)
+StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
+                                const std::function<void(const QString &)> &anunta,
+                                const std::function<void(const QStringList &)> &nota, const RegistruCoduri *coduri)
 {
     const RegistruCoduri &deRulat = coduri ? *coduri : CodurileGenerice();
     anunta(QStringLiteral("Actualizez MetaData"));
     const StarePornire stare = citesteStarea(tr, q, deRulat);
-    if (stare.Lucru)
-        verificaConfigurareaLibera(tr, q);
-    ActualizeazaMetaData(tr, q);
+    if (stare.Ocupata && stare.Lucru)
+        throw db::Error(MesajConfigurareOcupata(true));
+    StareLaZi rezultat;
+    rezultat.Schimbat = stare.Lucru;
+    rezultat.ConfigurareOcupata = stare.Ocupata;
+    if (stare.Actualizare)
+        ActualizeazaMetaData(tr, q);
     AsiguraIndexuriContoare(tr, q);
     const QStringList linii = NotaMigrari();
     GolesteNotaMigrari();
     if (!linii.isEmpty())
         nota(linii);
     // an upgrade that ran has changed the database: a later failure must not say otherwise
-    lacatLaPornire(tr, q, stare.Lucru, !stare.Actualizare);
+    if (!stare.Ocupata)
+        lacatLaPornire(tr, q, stare.Lucru, !stare.Actualizare);
     anunta(QStringLiteral("Rulez codurile generice"));
     try {
         RuleazaCodurileGenerice(q, q2, q3, tr, deRulat, stare.Actualizare ? nullptr : &stare.Rulate);
@@ -206,21 +207,23 @@ bool AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db:
         }
         // the lock is written again after a code's failure; the failure is what the clerk reads
         try {
-            if (!tr.Db() || !tr.Db()->Lost())
+            if (!stare.Ocupata && (!tr.Db() || !tr.Db()->Lost()))
                 SeteazaLacatConfigurare(tr, q);
         } catch (const std::exception &e) {
             qCWarning(jurnalPornire) << "the lock sequence after a failed code:" << e.what();
         }
         throw;
     }
-    // the codes are committed: a row held now only delays the lock sequence to the next start
-    lacatLaPornire(tr, q, false, false);
+    // after codes that ran; with none, the first sequence stands as it was written. The codes are
+    // committed: a row held now only delays the sequence to the next start.
+    if (!stare.Ocupata && stare.Lucru)
+        lacatLaPornire(tr, q, false, false);
     // items a code had to leave as they were
     const QStringList dupaCoduri = NotaMigrari();
     GolesteNotaMigrari();
     if (!dupaCoduri.isEmpty())
         nota(dupaCoduri);
-    return stare.Lucru;
+    return rezultat;
 }
 
 } // namespace schema

@@ -18,10 +18,15 @@ class RegistruCoduri;
 // transaction is inactive on entry and on return.
 // `coduri`: the run-once codes to run; null for the generic ones alone.
 // CONFIGURARE held by another attachment (a start cut off mid-way, which the server keeps until it
-// notices the loss) is waited for AsteptareConfigurareSecunde at most: when the schema and the
-// codes have nothing to do, the lock sequence is left for the next start; else the clerk reads
-// MesajConfigurareOcupata. True when the schema or a code had work to do.
-bool AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
+// notices the loss) is waited for once, AsteptareConfigurareSecunde at most: when the schema and
+// the codes have nothing to do, the lock sequence is left for the next start; else the clerk reads
+// MesajConfigurareOcupata, and nothing is changed.
+struct StareLaZi
+{
+    bool Schimbat = false;             // the schema or a run-once code had work to do
+    bool ConfigurareOcupata = false;   // another attachment holds CONFIGURARE: the writes wait for the next start
+};
+StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,
                            const std::function<void(const QString &)> &anunta,
                            const std::function<void(const QStringList &)> &nota,
                            const RegistruCoduri *coduri = nullptr);

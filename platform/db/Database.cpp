@@ -377,7 +377,10 @@ void Database::endAttachment(const std::function<void(detail::Status &)> &end)
     }
     m_att = nullptr;   // a detach or a drop releases the handle
     m_sockets.clear();
-    m_lost = false;   // a cut that came just as it ended found nothing left to cut
+    // The client library takes a connection shut under its end for an end done: the attachment is
+    // gone either way, but the server did not answer within the bound, and the caller hears so.
+    if (std::exchange(m_lost, false))
+        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the end was cut at its bound"));
 }
 
 void Database::DropDatabase()

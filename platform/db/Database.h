@@ -43,7 +43,9 @@ public:
     QStringList &Params() { return m_params; }
 
     void Open();
-    // Commits (the default action) every transaction still active, then detaches.
+    // Commits (the default action) every transaction still active, then detaches. A commit or a
+    // detach whose connection is lost or cut on the way raises ConnectionLostError; the attachment
+    // is gone all the same.
     void Close();
     bool Connected() const { return m_att != nullptr; }
 

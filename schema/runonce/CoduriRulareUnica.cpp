@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "schema/UnealtaSchema.h"
+
+#include <QStringList>
 #include "platform/db/CallBound.h"
 
 namespace schema {
@@ -124,7 +125,7 @@ void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Tra
 
 void AliniazaGeneratoareleListelor(db::Query &Q, db::Transaction &TR)
 {
-    // generator, then the tables and key columns that draw from it
+    // generator, then the tables and key columns that draw from it (all upper case, as the catalog keeps them)
     static const struct { const char *generator; std::vector<std::pair<const char *, const char *>> chei; } kGeneratoare[] = {
         {"G_ID_JUDET", {{"JUDETE", "ID_JUDET"}}},
         {"G_ID_PERSOANA_CARE_MUNCESTE", {{"PERSOANELE_CARE_MUNCESC", "ID_PERSOANA_CARE_MUNCESTE"}}},
@@ -134,26 +135,64 @@ void AliniazaGeneratoareleListelor(db::Query &Q, db::Transaction &TR)
         {"G_ID_FORMULA_ISR", {{"FORMULE_ISR", "ID_FORMULA_ISR"}}},
         {"G_ID_FORMULA_SALAR_MINIM", {{"FORMULE_SALAR_MINIM", "ID_FORMULA_SALAR_MINIM"}}},
     };
+    // every start runs this: a few reads in all, not several per generator, over a slow link too
+    // the names a catalog read gives, its columns joined by dots
+    const auto citesteNume = [&Q](const QString &sql) {
+        QSet<QString> r;
+        Q.SetSQL(sql);
+        for (Q.Open(); !Q.Eof(); Q.Next()) {
+            QStringList parti;
+            for (int i = 0; i < Q.FieldCount(); ++i)
+                parti << Q.Fields(i).AsString().trimmed();
+            r.insert(parti.join(u'.'));
+        }
+        Q.Close();
+        return r;
+    };
+    QStringList numeGeneratoare, numeChei;
+    for (const auto &g : kGeneratoare) {
+        numeGeneratoare << QStringLiteral("'%1'").arg(QLatin1String(g.generator));
+        for (const auto &[tabela, cheie] : g.chei)
+            numeChei << QStringLiteral("'%1'").arg(QLatin1String(cheie));
+    }
     TR.StartTransaction();
     db::RollbackGuard guard(TR);
+    // the texts are built from our own names only
+    const QSet<QString> generatoare = citesteNume(
+        QStringLiteral("select rdb$generator_name from rdb$generators where rdb$generator_name in (%1)")
+            .arg(numeGeneratoare.join(u',')));
+    const QSet<QString> coloane = citesteNume(
+        QStringLiteral("select rdb$relation_name, rdb$field_name from rdb$relation_fields where rdb$field_name in (%1)")
+            .arg(numeChei.join(u',')));
+    // one row: each generator's value, then the largest key drawn from it
+    QStringList valori;
+    std::vector<QString> prezente;
     for (const auto &g : kGeneratoare) {
         const QString generator = QLatin1String(g.generator);
-        if (!unealta::ExistaGenerator(Q, generator))
+        if (!generatoare.contains(generator))
             continue;
-        int64_t maxim = 0;
-        for (const auto &[tabela, cheie] : g.chei) {
-            if (!unealta::ExistaColoana(Q, QLatin1String(tabela), QLatin1String(cheie)))
-                continue;
-            Q.SetSQL(QStringLiteral("select coalesce(max(%1), 0) from %2").arg(QLatin1String(cheie), QLatin1String(tabela)));
-            Q.Open();
-            maxim = std::max<int64_t>(maxim, Q.Fields(0).AsInt64());
-            Q.Close();
-        }
-        Q.SetSQL(QStringLiteral("select gen_id(%1, 0) from rdb$database").arg(generator));
+        QStringList maxime;
+        for (const auto &[tabela, cheie] : g.chei)
+            if (coloane.contains(QLatin1String(tabela) + u'.' + QLatin1String(cheie)))
+                maxime << QStringLiteral("(select coalesce(max(%1), 0) from %2)").arg(QLatin1String(cheie), QLatin1String(tabela));
+        // the text is built from our own names only
+        valori << QStringLiteral("gen_id(%1, 0)").arg(generator)
+               << (maxime.isEmpty() ? QStringLiteral("0") : maxime.size() == 1 ? maxime.first()
+                                                                               : QStringLiteral("maxvalue(%1)").arg(maxime.join(u',')));
+        prezente.push_back(generator);
+    }
+    if (!prezente.empty()) {
+        Q.SetSQL(QStringLiteral("select %1 from rdb$database").arg(valori.join(QStringLiteral(", "))));
         Q.Open();
-        const int64_t curent = Q.Fields(0).AsInt64();
+        std::vector<std::pair<QString, int64_t>> deRidicat;
+        for (size_t i = 0; i < prezente.size(); ++i) {
+            const int64_t curent = Q.Fields(static_cast<int>(2 * i)).AsInt64();
+            const int64_t maxim = Q.Fields(static_cast<int>(2 * i + 1)).AsInt64();
+            if (curent < maxim)
+                deRidicat.emplace_back(prezente[i], maxim);
+        }
         Q.Close();
-        if (curent < maxim) {
+        for (const auto &[generator, maxim] : deRidicat) {
             // the text is built from our own name and an integer read from the database
             Q.SetSQL(QStringLiteral("SET GENERATOR %1 TO %2").arg(generator).arg(maxim));
             Q.ExecSQL();

@@ -3,6 +3,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/UParole.h"
 #include "platform/db/CallBound.h"
+#include "platform/db/CallWatch.h"
 #include "platform/db/Database.h"
 #include "schema/SchemaStep.h"
 #include "tests/support/ReleuTcp.h"
@@ -13,12 +14,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 
 using testsupport::AdresaServer;
 using testsupport::PortServer;
@@ -264,4 +268,106 @@ TEST_F(LoginServer, AServerRefusingTheProgramsAccountIsNamedInRomanian)
     w.InsertIP->setText(QStringLiteral("127.0.0.1"));
     w.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
     EXPECT_EQ(mesaje.Inregistrator.Texte().last(), QStringLiteral("Utilizatorul si / sau parola sunt incorecte!"));
+}
+
+// One share of the scan below, run as a child process so that the shares wait their bounds side by
+// side: the logins through a relay that forwards each new connection's first K answers, for K from
+// VELOR_SCAN's start by its step, until one gets through. One line per login on the output.
+TEST_F(LoginServer, DISABLED_ScanShare)
+{
+    const QStringList v = qEnvironmentVariable("VELOR_SCAN").split(u',');
+    ASSERT_EQ(v.size(), 4) << "VELOR_SCAN=clerk,start,step,bound_ms";
+    const bool functionar = v[0] == u"1";
+    const int pas = v[2].toInt();
+    bazaPe(ServerComun());
+    for (int k = v[1].toInt(); k <= 300; k += pas) {
+        TSplashScreen w;
+        ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
+        releu.RaspundeDoar(k);
+        CaleBazaDeDateLocala = prin(releu.Port());
+        w.InsertUser->setText(functionar ? QStringLiteral("ion") : QStringLiteral("OPERANT"));
+        w.InsertParola->setText(functionar ? QStringLiteral("bun") : QStringLiteral("tremolaxo"));
+        w.InsertIP->setText(QStringLiteral("127.0.0.1"));
+        const qsizetype inainte = mesaje.Inregistrator.Texte().size();
+        QElapsedTimer ceas;
+        ceas.start();
+        {
+            const db::detail::CallBoundMsScope limita(v[3].toInt());
+            w.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
+        }
+        const qint64 ms = ceas.elapsed();
+        const bool pornit = w.result() == QDialog::Accepted;
+        const QStringList texte = mesaje.Inregistrator.Texte();
+        const bool mesajBun = texte.size() > inainte && texte.last() == db::MesajServerNuRaspunde(prin(releu.Port()));
+        std::printf("SCAN %d %d %lld %d %d\n", k, pornit ? 1 : 0, static_cast<long long>(ms), mesajBun ? 1 : 0,
+                    releu.ConexiuniDupaPrimaRetinere());
+        std::fflush(stdout);
+        if (pornit)
+            break;
+    }
+}
+
+// The link falls silent after each new connection's first K answers, the server's side never closed,
+// as when a cable is pulled: for every K until the login gets through, with the service account and
+// with a clerk, the login is told that the server does not answer within one bound for the user
+// check and the start-up together, and once an answer is withheld no connection of it speaks again.
+TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnection)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    constexpr int limitaMs = 2000;
+    constexpr int parti = 5;
+    struct Copil
+    {
+        bool Functionar;
+        std::unique_ptr<QProcess> Proces;
+    };
+    std::vector<Copil> copii;
+    for (bool functionar : {false, true})
+        for (int i = 1; i <= parti; ++i) {
+            auto pr = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("VELOR_SCAN"), QStringLiteral("%1,%2,%3,%4").arg(functionar ? 1 : 0).arg(i).arg(parti).arg(limitaMs));
+            pr->setProcessEnvironment(env);
+            pr->start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=LoginServer.DISABLED_ScanShare"), QStringLiteral("--gtest_also_run_disabled_tests")});
+            copii.push_back({functionar, std::move(pr)});
+        }
+    struct Rezultat
+    {
+        bool Pornit;
+        qint64 Ms;
+        bool MesajBun;
+        int Reconectari;
+    };
+    std::map<int, Rezultat> rezultate[2];
+    for (Copil &c : copii) {
+        ASSERT_TRUE(c.Proces->waitForFinished(600000)) << "a share of the scan did not end";
+        const QString iesire = QString::fromUtf8(c.Proces->readAllStandardOutput());
+        EXPECT_EQ(c.Proces->exitCode(), 0) << iesire.toStdString() << c.Proces->readAllStandardError().toStdString();
+        for (const QString &linie : iesire.split(u'\n')) {
+            const QStringList f = linie.split(u' ');
+            if (f.size() == 6 && f[0] == u"SCAN")
+                rezultate[c.Functionar][f[1].toInt()] = {f[2] == u"1", f[3].toLongLong(), f[4] == u"1", f[5].toInt()};
+        }
+    }
+    for (bool functionar : {false, true}) {
+        SCOPED_TRACE(functionar ? "clerk" : "service account");
+        const auto &r = rezultate[functionar];
+        int prin = 0;
+        for (const auto &[k, x] : r)
+            if (x.Pornit && (prin == 0 || k < prin))
+                prin = k;
+        ASSERT_GT(prin, 1) << "the login never got through, or got through without a single answer";
+        for (int k = 1; k < prin; ++k) {
+            SCOPED_TRACE(QStringLiteral("%1 answers a connection").arg(k).toStdString());
+            ASSERT_TRUE(r.count(k)) << "not tried";
+            const Rezultat &x = r.at(k);
+            EXPECT_FALSE(x.Pornit);
+            EXPECT_TRUE(x.MesajBun) << "not told that the server does not answer";
+            EXPECT_LT(x.Ms, limitaMs + 4000) << "the login waited past one bound";
+            EXPECT_EQ(x.Reconectari, 0) << "the login connected again through the failing link";
+        }
+        std::printf("%s: through from %d answers a connection\n", functionar ? "clerk" : "service account", prin);
+    }
 }

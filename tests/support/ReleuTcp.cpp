@@ -130,6 +130,8 @@ void ReleuTcp::conexiuneNoua()
             const QByteArray b = p->Client->readAll();
             if (!p->AVorbit) {
                 p->AVorbit = true;
+                if (m_aRetinut)
+                    ++m_dupaRetinere;
                 const int dela = m_delaVorbitoare;
                 if (++m_vorbitoare >= dela && dela > 0)
                     p->Raspunsuri = m_raspunsuriDela;
@@ -172,10 +174,13 @@ void ReleuTcp::conexiuneNoua()
                 p->Server->disconnectFromHost();
                 return;
             }
-            if (p->Raspunsuri == 0)
+            if (p->Raspunsuri == 0) {
+                m_aRetinut = true;
                 return;
+            }
             if (p->Raspunsuri > 0)
                 --p->Raspunsuri;
+            ++m_raspunsuriTotal;
             if (p->Taie) {
                 // the server has answered: the work is done there, the workstation never hears of it
                 m_taiat = true;

@@ -76,6 +76,11 @@ public:
     void IntarzieRaspunsurile(int ms) { m_intarziere = ms; }
     // Connections taken so far.
     int ConexiuniPrimite() const { return m_primite; }
+    // Connections that spoke after the first answer withheld by RaspundeDoar: a workstation that
+    // tries the link that failed it again (a silent port check is not counted).
+    int ConexiuniDupaPrimaRetinere() const { return m_dupaRetinere; }
+    // Answers let through so far, on every connection.
+    int RaspunsuriTrimise() const { return m_raspunsuriTotal; }
 
 private:
     struct Pereche
@@ -115,6 +120,9 @@ private:
     std::atomic<bool> m_altProgram{false};
     std::atomic<bool> m_gaura{false};
     std::atomic<int> m_primite{0};
+    std::atomic<bool> m_aRetinut{false};
+    std::atomic<int> m_dupaRetinere{0};
+    std::atomic<int> m_raspunsuriTotal{0};
     std::atomic<int> m_intarziere{0};
     QElapsedTimer m_ceas;
 };
