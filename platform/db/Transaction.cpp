@@ -88,7 +88,7 @@ void Transaction::ended(bool committed)
     }
 }
 
-void Transaction::forget()
+void Transaction::forget(bool handleGone)
 {
     if (!m_tra)
         return;
@@ -96,7 +96,8 @@ void Transaction::forget()
         for (Query *q : m_db->m_queries)
             if (q->m_tr == this)
                 q->forget();
-    m_tra->release();
+    if (!handleGone)
+        m_tra->release();
     m_tra = nullptr;
     m_number = -1;
     ended(false);
@@ -144,6 +145,14 @@ void Transaction::endCall(bool commit, bool retaining)
     } catch (...) {
         ended(false);
         throw;
+    }
+    if (m_db && m_db->m_lost) {
+        // cut at its bound: the client library takes a connection shut under an end for an end
+        // done (and let the handle go, unless retaining), but the server never answered
+        forget(!retaining);
+        if (commit)
+            throw CommitOutcomeUnknownError(MesajSalvareNesigura(), 0, 0, QStringLiteral("the commit was cut at its bound"));
+        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the rollback was cut at its bound"));
     }
 }
 

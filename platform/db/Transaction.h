@@ -56,8 +56,9 @@ private:
     void endCall(bool commit, bool retaining);
     void start();
     void ended(bool committed);
-    // The attachment is gone: the handle is let go without asking the server.
-    void forget();
+    // The attachment is gone: the handle is let go without asking the server (`handleGone`: an end
+    // that returned has released it already).
+    void forget(bool handleGone = false);
 
     Database *m_db;
     Firebird::ITransaction *m_tra = nullptr;

@@ -6,6 +6,8 @@
 #include "platform/db/CallWatch.h"
 #include "platform/db/Database.h"
 #include "schema/SchemaStep.h"
+#include "schema/UActualizareMetaData.h"
+#include "schema/runonce/CoduriRulareUnica.h"
 #include "tests/support/ReleuTcp.h"
 #include "tests/support/ServerPropriu.h"
 #include "tests/support/TempDatabase.h"
@@ -369,5 +371,150 @@ TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnectio
             EXPECT_EQ(x.Reconectari, 0) << "the login connected again through the failing link";
         }
         std::printf("%s: through from %d answers a connection\n", functionar ? "clerk" : "service account", prin);
+    }
+}
+
+namespace {
+
+std::unique_ptr<db::Database> ataseaza(const QString &nume)
+{
+    auto d = std::make_unique<db::Database>();
+    d->SetDatabaseName(nume);
+    d->Params() = kContProgram;
+    d->Open();
+    return d;
+}
+
+// The database one step behind, as before the last upgrade.
+void unPasInUrma(db::Database &d)
+{
+    testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
+    testsupport::ExecCommitted(d, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
+}
+
+} // namespace
+
+// Another attachment holds an uncommitted change of CONFIGURARE, as a workstation lost in its start-up
+// writes does until the server notices: on a database started at this version the logins go on
+// without the writes; where the start has something to write, the clerk reads why within the bound,
+// and nothing is changed.
+TEST_F(LoginServer, AConfigurationRowHeldByAnotherAttachmentIsWaitedAFewSecondsAtMost)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    bazaPe(ServerComun());
+    const QString nume = ServerComun() + u':' + fisier;
+    constexpr int limita = 4;
+    enum class Nevoie { Nimic, VersiuneNoua, Actualizare, Cod };
+    const struct
+    {
+        const char *Nume;
+        Nevoie De;
+    } cazuri[] = {
+        {"started at this version", Nevoie::Nimic},
+        {"a new program version", Nevoie::VersiuneNoua},
+        {"an upgrade pending", Nevoie::Actualizare},
+        {"a run-once code not run", Nevoie::Cod},
+    };
+    const QString cod = schema::CodurileGenerice().Toate().rbegin()->second.Guid;
+    for (const auto &c : cazuri)
+        for (bool functionar : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(c.Nume), functionar ? "clerk" : "service account").toStdString());
+            {
+                // a start as every morning brings the database to this version
+                TSplashScreen w;
+                ASSERT_TRUE(apasaOk(w, functionar, nume, 30).Pornit);
+            }
+            auto d = ataseaza(nume);
+            if (c.De == Nevoie::VersiuneNoua)
+                testsupport::ExecCommitted(*d, "update configurare set exe_ver = '0.0.1'");
+            else if (c.De == Nevoie::Actualizare)
+                unPasInUrma(*d);
+            else if (c.De == Nevoie::Cod)
+                testsupport::ExecCommitted(*d, "delete from rulare_initializari where guid = '" + cod + "'");
+            const auto stare = [&] {
+                return QStringLiteral("%1 %2 %3")
+                    .arg(testsupport::Scalar(*d, "select db_ver from configurare"))
+                    .arg(testsupport::Scalar(*d, "select count(*) from configurare where exe_ver = '0.0.1'"))
+                    .arg(testsupport::Scalar(*d, "select count(*) from rulare_initializari where guid = '" + cod + "'"));
+            };
+            const QString inainte = stare();
+            auto tine = ataseaza(nume);
+            db::Transaction t(*tine);
+            t.StartTransaction();
+            db::Query q(*tine, t);
+            q.SetSQL(QStringLiteral("update configurare set calculator = 'pierdut'"));
+            q.ExecSQL();
+
+            TSplashScreen w;
+            const Pornire p = apasaOk(w, functionar, nume, limita);
+            EXPECT_LT(p.Ms, limita * 1000) << "the login waited past the clerk's bound";
+            if (c.De == Nevoie::Nimic) {
+                EXPECT_TRUE(p.Pornit) << p.Mesaj.toStdString();
+            } else {
+                EXPECT_FALSE(p.Pornit);
+                EXPECT_EQ(p.Mesaj, schema::MesajConfigurareOcupata(true));
+            }
+            t.Rollback();
+            EXPECT_EQ(stare(), inainte) << "the login changed the database";
+            if (c.De == Nevoie::Cod)   // the code rewrites rows of the template: it is taken as run again
+                testsupport::ExecCommitted(*d, "insert into rulare_initializari (guid) values ('" + cod + "')");
+            if (c.De != Nevoie::Nimic) {
+                // the other workstation's start is over: the same window starts the program
+                const Pornire dupa = apasaOk(w, functionar, nume, 30);
+                EXPECT_TRUE(dupa.Pornit) << dupa.Mesaj.toStdString();
+            }
+        }
+}
+
+// The upgrade's connection is cut at a step's commit: the commit reached the server and its answer
+// was lost, or it never reached it and the lost connection keeps the step's work. The clerk reads
+// that the server does not answer and that the next start finishes the upgrade, and it does, once
+// nothing holds the database any more.
+TEST_F(LoginServer, AnUpgradeCutAtItsCommitNamesTheServerAndTheNextLoginFinishesIt)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    const auto laSfarsit = qScopeGuard([] { schema::AscultaInainteDeCommit({}); });
+    for (bool ajunge : {true, false}) {
+        SCOPED_TRACE(ajunge ? "the commit reached the server" : "the commit never reached the server");
+        bazaPe(ServerComun());
+        const QString nume = ServerComun() + u':' + fisier;
+        {
+            auto d = ataseaza(nume);
+            unPasInUrma(*d);
+        }
+        auto releu = std::make_unique<ReleuTcp>(AdresaServer(ServerComun()), PortServer(ServerComun()));
+        int pas = 0;
+        schema::AscultaInainteDeCommit([&](int p) {
+            if (pas == 0) {
+                pas = p;
+                ajunge ? releu->TaieDupaUrmatoareaCerere() : releu->TaieLaUrmatoareaCerere(-1);
+            }
+        });
+        TSplashScreen w;
+        const QString prinReleu = prin(releu->Port());
+        const Pornire p = apasaOk(w, false, prinReleu, 10);
+        schema::AscultaInainteDeCommit({});
+        ASSERT_NE(pas, 0) << "no upgrade step reached its commit";
+        EXPECT_FALSE(p.Pornit);
+        EXPECT_EQ(p.Mesaj, schema::MesajActualizareIntrerupta(prinReleu, pas));
+        EXPECT_TRUE(p.Mesaj.contains(QStringLiteral("adresa 127.0.0.1, portul %1").arg(releu->Port())));
+        if (!ajunge) {
+            // the lost connection still holds the step's work: told, nothing changed
+            const Pornire tinuta = apasaOk(w, false, nume, 4);
+            EXPECT_FALSE(tinuta.Pornit);
+            EXPECT_EQ(tinuta.Mesaj, schema::MesajConfigurareOcupata(true));
+        }
+        releu.reset();   // the server learns of the loss and undoes what was left
+        Pornire dupa;
+        QElapsedTimer ceas;
+        ceas.start();
+        do
+            dupa = apasaOk(w, false, nume, 30);
+        while (!dupa.Pornit && ceas.elapsed() < 20000);
+        EXPECT_TRUE(dupa.Pornit) << dupa.Mesaj.toStdString();
+        auto d = ataseaza(nume);
+        EXPECT_EQ(testsupport::Scalar(*d, "select db_ver from configurare"), schema::VersiuneCurenta);
     }
 }

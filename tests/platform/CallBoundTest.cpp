@@ -1,6 +1,9 @@
 #include "platform/db/CallBound.h"
 #include "platform/db/CallWatch.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/NetworkWaits.h"
 #include "tests/support/ReleuTcp.h"
 #include "tests/support/TempDatabase.h"
@@ -234,3 +237,87 @@ TEST(ServerBounds, TheSocketBoundsGoOnlyOnTheAttachsOwnSockets)
 }
 
 #endif
+
+// A deadline bounds the calls of one action together; a long job's bound inside it, and a pause,
+// are set aside and not counted; past the deadline a call is cut at once; it ends with its scope.
+TEST(CallBound, ADeadlineBoundsTheCallsTogetherAndLeavesLongJobsTheirOwn)
+{
+    using namespace std::chrono_literals;
+    const detail::CallBoundMsScope limita(3000);
+    const auto ramas = [] { return detail::CurrentCallBoundMilliseconds(); };
+    {
+        const CallDeadlineScope termen;
+        EXPECT_NEAR(ramas(), 3000, 100);
+        std::this_thread::sleep_for(400ms);
+        EXPECT_NEAR(ramas(), 2600, 150) << "the time spent is counted";
+        {
+            const CallBoundScope lunga(LongJobBoundSeconds);
+            EXPECT_EQ(CurrentCallBoundSeconds(), LongJobBoundSeconds);
+            std::this_thread::sleep_for(400ms);
+        }
+        {
+            const CallDeadlineScope::Pause pauza;
+            EXPECT_EQ(ramas(), 3000);
+            std::this_thread::sleep_for(400ms);
+        }
+        EXPECT_NEAR(ramas(), 2600, 150) << "a long job's time or a pause was counted";
+        {
+            const detail::CallBoundMsScope scurta(200);
+            const CallDeadlineScope termenScurt;
+            std::this_thread::sleep_for(300ms);
+            EXPECT_EQ(ramas(), 1) << "past its deadline a call is not cut at once";
+        }
+        EXPECT_NEAR(ramas(), 2300, 200) << "an inner deadline outlived its scope";
+    }
+    EXPECT_EQ(ramas(), 3000);
+}
+
+// A rollback the server leaves without an answer is cut at its bound and told, never taken for done;
+// afterwards an attachment attaches anew by itself, unless told not to: then every transaction is
+// refused at once and nothing connects through the failing link again.
+TEST(ServerBounds, ACutRollbackIsToldAndAnAttachmentThatMayNotReattachStaysDown)
+{
+    if (serverLimite().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    PeServer server;
+    const QString gazda = serverLimite().section(u'/', 0, 0);
+    for (bool reataseaza : {true, false}) {
+        SCOPED_TRACE(reataseaza ? "attaches again" : "may not attach again");
+        testsupport::ReleuTcp releu(gazda, static_cast<quint16>(serverLimite().section(u'/', 1, 1).toUInt()));
+        Database d;
+        d.SetDatabaseName(QStringLiteral("%1/%2:%3").arg(gazda).arg(releu.Port()).arg(server.Nume.section(u':', 1)));
+        d.Params() = kParametriLimite;
+        d.SetReattachAfterLoss(reataseaza);
+        d.Open();
+        Transaction tr(d);
+        tr.StartTransaction();
+        Query q(d, tr);
+        q.SetSQL(QStringLiteral("select count(*) from s"));
+        q.Open();
+        q.Close();
+        releu.CaGauraNeagra();
+        QElapsedTimer ceas;
+        ceas.start();
+        {
+            const detail::CallBoundMsScope limita(1000);
+            EXPECT_THROW(tr.Rollback(), ConnectionLostError);
+        }
+        EXPECT_GE(ceas.elapsed(), 900);
+        EXPECT_FALSE(tr.Active());
+        releu.Reia();
+        const int conexiuni = releu.ConexiuniPrimite();
+        ceas.restart();
+        if (reataseaza) {
+            tr.StartTransaction();
+            q.Open();
+            EXPECT_EQ(q.Fields(0).AsInteger(), 2000);
+            q.Close();
+            tr.Rollback();
+            EXPECT_GT(releu.ConexiuniPrimite(), conexiuni);
+        } else {
+            EXPECT_THROW(tr.StartTransaction(), ConnectionLostError);
+            EXPECT_LT(ceas.elapsed(), 200) << "refused only after a wait";
+            EXPECT_EQ(releu.ConexiuniPrimite(), conexiuni) << "connected again through the failing link";
+        }
+    }
+}
