@@ -4,6 +4,7 @@
 #include "casemodel/UAsistentaInput_Semnaturi.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/RangLocalitate.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/DosarePlatite.h"
 #include "core/util/WinUtil.h"

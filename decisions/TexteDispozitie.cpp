@@ -4,6 +4,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
+#include "core/util/RangLocalitate.h"
 #include "datamodel/TCache.h"
 #include "decisions/TexteDispozitie_Linii.h"
 
@@ -125,19 +126,6 @@ TFormaAdresare FormaAdresare(const QString &CNP)
     return {QStringLiteral("domnului"), QString()};
 }
 
-void CuvinteRang(int RANG, QString &Nominativ, QString &Genitiv)
-{
-    switch (RANG) {
-    case 0:
-    case 1:
-    case 2: Nominativ = QStringLiteral("municipiul"); Genitiv = QStringLiteral("municipiului"); return;
-    case 3: Nominativ = QStringLiteral("orasul"); Genitiv = QStringLiteral("orasului"); return;
-    case 4: Nominativ = QStringLiteral("comuna"); Genitiv = QStringLiteral("comunei"); return;
-    case 5: Nominativ = QStringLiteral("satul"); Genitiv = QStringLiteral("satului"); return;
-    default: throw EroareAplicatie(QStringLiteral("Nu cunosc rangul localitatii principale!!!"));
-    }
-}
-
 QString LinieHCL(int HCL_URGENTA_NR, TDateTime HCL_URGENTA_DATA)
 {
     if (HCL_URGENTA_NR <= 0 || HCL_URGENTA_DATA <= TDateTime())
@@ -160,8 +148,7 @@ TDateGeneraleDispozitii DateGeneraleDispozitii(TDateTime DataDocumente)
         PauzaValidare<TListaJUDETE> p2(judete);
         TListaJUDETE::PtrRand j;
         g.Judet = judete.GetJUDETE(cfg.ID_JUDET, j) ? j->DENUMIRE : QStringLiteral("VA RUGAM CONFIGURATI JUDETUL!!!");
-        QString nominativ;
-        CuvinteRang(cfg.RANG, nominativ, g.RangGenitiv);
+        g.RangGenitiv = GenitivRang(cfg.RANG);
         g.DenumireUnitate = cfg.DENUMIRE_UNITATE;
         g.Tribunal = cfg.TRIBUNALUL_ARONDAT;
         g.LinieHCL = LinieHCL(cfg.HCL_URGENTA_NR, cfg.HCL_URGENTA_DATA);

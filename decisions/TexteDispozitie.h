@@ -23,9 +23,6 @@ struct TFormaAdresare
 };
 TFormaAdresare FormaAdresare(const QString &CNP);
 
-// The town hall's rank: nominative and genitive; raises outside 0 to 5.
-void CuvinteRang(int RANG, QString &Nominativ, QString &Genitiv);
-
 // The local-council line on emergency aid, with its own line break; empty when not configured.
 QString LinieHCL(int HCL_URGENTA_NR, TDateTime HCL_URGENTA_DATA);
 

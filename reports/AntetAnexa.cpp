@@ -44,6 +44,7 @@ DatePrimarie CitesteDatePrimarie()
     d.CUI = cfg.COD_FISCAL;
     d.CodPostal = cfg.COD_POSTAL;
     d.AnCurent = cfg.AN_CURENT;
+    d.Rang = cfg.RANG;
     return d;
 }
 

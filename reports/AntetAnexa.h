@@ -40,6 +40,7 @@ struct DatePrimarie
 {
     QString Primaria, Judet, Localitate, Strada, Numar, CUI, CodPostal;
     int AnCurent = 0;
+    int Rang = -1;
 };
 DatePrimarie CitesteDatePrimarie();
 

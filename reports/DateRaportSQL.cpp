@@ -18,8 +18,8 @@ ConfigurarePrimarie CitesteConfigurarePrimarie()
     UStructuriDate::TranzactieCitire tr;
     db::Query &q = *GlobalQ;
     q.SetSQL(QStringLiteral("select first 1 c.denumire_unitate, c.localitate, c.strada, c.numar, c.cod_postal, "
-                            "c.cod_fiscal, c.an_curent, (select j.denumire from judete j where j.id_judet = c.id_judet) "
-                            "as JUDET from configurare c"));
+                            "c.cod_fiscal, c.an_curent, c.rang, "
+                            "(select j.denumire from judete j where j.id_judet = c.id_judet) as JUDET from configurare c"));
     q.Open();
     ConfigurarePrimarie c;
     if (!q.Eof()) {
@@ -32,6 +32,8 @@ ConfigurarePrimarie CitesteConfigurarePrimarie()
         c.Judet = TextCamp(q, "JUDET");
         if (!q.FieldByName(QStringLiteral("AN_CURENT")).IsNull())
             c.AnCurent = q.FieldByName(QStringLiteral("AN_CURENT")).AsInteger();
+        if (!q.FieldByName(QStringLiteral("RANG")).IsNull())
+            c.Rang = q.FieldByName(QStringLiteral("RANG")).AsInteger();
     }
     q.Close();
     return c;

@@ -26,6 +26,7 @@ struct ConfigurarePrimarie
 {
     QString DenumireUnitate, Localitate, Strada, Numar, CodPostal, CodFiscal, Judet;
     std::optional<int> AnCurent;
+    int Rang = -1;   // NULL: not configured, read as the cache reads it
 };
 ConfigurarePrimarie CitesteConfigurarePrimarie();
 

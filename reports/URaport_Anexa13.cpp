@@ -109,15 +109,4 @@ QString VerificaLunaSiAn(int luna, const QString &an)
     return QString();
 }
 
-QString TipLocalitate(int rang)
-{
-    switch (rang) {
-    case 1:
-    case 2: return QStringLiteral("municipiului");
-    case 3: return QStringLiteral("orasului");
-    case 4: return QStringLiteral("comunei");
-    default: return QString();
-    }
-}
-
 } // namespace URaport_Anexa13

@@ -43,7 +43,4 @@ private:
 // "Va rugam ..." when the month (1 to 12) or the year typed cannot label the document; empty when they can.
 QString VerificaLunaSiAn(int luna, const QString &an);
 
-// "municipiului", "orasului", "comunei" by the town hall's rank; empty for another rank.
-QString TipLocalitate(int rang);
-
 } // namespace URaport_Anexa13

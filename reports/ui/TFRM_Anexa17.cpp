@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/RangLocalitate.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ContorModificari.h"
 #include "platform/db/DataModule.h"
@@ -22,8 +23,9 @@ const char *const RanduriTabel[7] = {"1.   Persoane singure",         "2.   Fami
                                      "3.   Familii cu 3 persoane",    "4.   Familii cu 4 persoane",
                                      "5.   Familii cu 5 persoane",    "6.   Familii cu peste 5 pers.", "TOTAL:  "};
 
-// One table of the report: a title line, then its rows over the fields c<tabel><rand><coloana>.
-macheta::Anexa MachetaAnexa17()
+// One table of the report: a title line, then its rows over the fields c<tabel><rand><coloana>;
+// the town hall named by its rank's genitive.
+macheta::Anexa MachetaAnexa17(const QString &tipLocalitate)
 {
     const QString D = QStringLiteral("fDateRaport");
     macheta::Anexa a;
@@ -32,7 +34,8 @@ macheta::Anexa MachetaAnexa17()
     a.caseta = {QStringLiteral("Anexa nr. 17"), QStringLiteral("la Normele metodologice")};
     a.casetaFaraChenar = true;
     a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("JUDETUL ") + Camp(D, "Judete"),
-                   QStringLiteral("PRIMARIA COMUNEI ") + Camp(D, "DenumirePrimarie")};
+                   QStringLiteral("PRIMARIA ") + tipLocalitate.toUpper() + QLatin1Char(' ') +
+                       Camp(D, "DenumirePrimarie")};
     a.titlu = QStringLiteral("RAPORT STATISTIC");
     a.subtitluri = {QStringLiteral("Privind aplicarea prevederilor Legii nr. 276/2010 privind venitul minim garantat, "),
                     QStringLiteral("luna  %1 , anul %2").arg(Camp(D, "LunaCurenta"), Camp(D, "AnulCurent")),
@@ -148,6 +151,7 @@ void TFRM_Anexa17::RzBitBtn1Click()
     const ConfigurarePrimarie c = CitesteConfigurarePrimarie();
     if (!c.AnCurent)
         throw EroareAplicatie(QStringLiteral("Nu a fost configurat anul curent!"));
+    const QString tipLocalitate = GenitivRang(c.Rang);
     const SemnaturiRaport s = CitesteSemnaturi(QStringLiteral("Anexa 17"));
     QStringList campuri{"Judete", "DenumirePrimarie", "LunaCurenta", "AnulCurent", "AziInLitere",
                         "Functie1", "Functionar1", "Functie2", "Functionar2"};
@@ -185,7 +189,7 @@ void TFRM_Anexa17::RzBitBtn1Click()
         DateRaport.Set(campuri[i], valori[i]);
     report::DataTable randuri;
     UmpleTabel(randuri, tabel1);
-    ArataRaport(MachetaAnexa17(), {{"fDateRaport", &DateRaport}, {"fRanduri1", &randuri}}, this);
+    ArataRaport(MachetaAnexa17(tipLocalitate), {{"fDateRaport", &DateRaport}, {"fRanduri1", &randuri}}, this);
 }
 
 TFRM_RAP_Statistice_AjutorulPtInmormantare::TFRM_RAP_Statistice_AjutorulPtInmormantare(QWidget *owner)

@@ -3,8 +3,8 @@
 #include "IesireRaport.h"
 #include "MachetaAnexa.h"
 #include "core/util/GrupConversiiNumerice.h"
+#include "core/util/RangLocalitate.h"
 #include "core/util/ServiciuMesaje.h"
-#include "datamodel/TCache.h"
 #include "platform/ui/UKebEditors.h"
 #include "reports/AntetAnexa.h"
 #include "reports/URaport_Anexa13.h"
@@ -104,12 +104,12 @@ bool TRaport_Anexa13::Genereaza()
     l.Populeaza();
 
     const DatePrimarie p = CitesteDatePrimarie();
-    const int rang = Cache->Configurari->CONFIGURARE.RANG;   // refreshed just above
+    const QString tipLocalitate = GenitivRang(p.Rang);
     const SemnaturiRaport s = CitesteSemnaturi(QStringLiteral("Anexa %1").arg(m_anexa));
     dsDateGenerale.Clear();
     dsDateGenerale.Append();
     dsDateGenerale.Set("Judetul", p.Judet);
-    dsDateGenerale.Set("tip_localitate", URaport_Anexa13::TipLocalitate(rang));
+    dsDateGenerale.Set("tip_localitate", tipLocalitate);
     dsDateGenerale.Set("Primar", s.Functionar1);
     dsDateGenerale.Set("luna_generare", NumeLuna().toLower());
     dsDateGenerale.Set("an_generare", TextAn().trimmed().section(QLatin1Char(','), 0, 0));

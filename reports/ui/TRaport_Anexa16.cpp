@@ -3,6 +3,7 @@
 #include "IesireRaport.h"
 #include "MachetaAnexa.h"
 #include "core/util/GrupConversiiNumerice.h"
+#include "core/util/RangLocalitate.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/ui/UKebEditors.h"
 #include "reports/AntetAnexa.h"
@@ -107,10 +108,11 @@ bool TRaport_Anexa16::Genereaza()
     l.Populeaza();
 
     const DatePrimarie p = CitesteDatePrimarie();
+    const QString tipLocalitate = GenitivRang(p.Rang);
     dsDateGenerale.Clear();
     dsDateGenerale.Append();
     dsDateGenerale.Set("judet", p.Judet);
-    dsDateGenerale.Set("tip_localitate", QStringLiteral("comunei"));
+    dsDateGenerale.Set("tip_localitate", tipLocalitate);
     dsDateGenerale.Set("denumire_localitate", p.Localitate);
     dsDateGenerale.Set("luna_generare", NumeLuna());
     dsDateGenerale.Set("an_generare", TextAn());

@@ -14,8 +14,8 @@ namespace testanexe {
 using namespace UStructuriDate;
 using testdosare::Zi;
 
-// The real template database with a town hall (Deva, county 20), one street with its postal code,
-// the signatories of every annex, and helpers that write persons, case files and decisions as
+// The real template database with a commune's town hall (Deva, county 20, rank 4), one street with
+// its postal code, the signatories of every annex, and helpers that write persons, case files and decisions as
 // the program writes them. The cache is loaded by `incarca`, after the data.
 class BazaAnexe : public ::testing::Test
 {
@@ -41,7 +41,7 @@ protected:
                  "VALUES (3, 'Referentu Dan', 'Referent', 'ana', 'PC')",
                  "UPDATE CONFIGURARE SET DENUMIRE_UNITATE = 'Primaria Deva', LOCALITATE = 'Deva', STRADA = 'Piata "
                  "Unirii', NUMAR = '4', COD_FISCAL = '4374380', COD_POSTAL = '330152', ID_JUDET = 20, AN_CURENT = 2024, "
-                 "UTILIZATOR = 'ana', CALCULATOR = 'PC'",
+                 "RANG = 4, UTILIZATOR = 'ana', CALCULATOR = 'PC'",
              })
             A->Exec(QString::fromLatin1(s));
         int id = 1;
