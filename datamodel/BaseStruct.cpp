@@ -111,8 +111,13 @@ void TListaDocumenteIntegrare::conecteaza()
 
 void TListaDocumenteIntegrare::deconecteaza()
 {
-    if (DB && DB->Connected())
-        DB->Close();
+    try {
+        if (DB && DB->Connected())
+            DB->Close();
+    } catch (const db::ConnectionLostError &) {
+        // every transaction of it has ended by now: an end the server did not answer changes nothing
+        // of what was committed, and the attachment is gone all the same
+    }
     DB.reset();
 }
 
