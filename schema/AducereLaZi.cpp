@@ -117,6 +117,16 @@ struct StarePornire
     QSet<QString> Rulate;
 };
 
+QSet<QString> coduriRulate(db::Query &q)
+{
+    QSet<QString> r;
+    q.SetSQL(QStringLiteral("select guid from rulare_initializari"));
+    for (q.Open(); !q.Eof(); q.Next())
+        r.insert(q.Fields(0).AsString().trimmed());
+    q.Close();
+    return r;
+}
+
 StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCoduri &coduri)
 {
     StarePornire s;
@@ -133,10 +143,7 @@ StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCodu
             return;
         }
         // one read for every code, not one transaction each
-        q.SetSQL(QStringLiteral("select guid from rulare_initializari"));
-        for (q.Open(); !q.Eof(); q.Next())
-            s.Rulate.insert(q.Fields(0).AsString().trimmed());
-        q.Close();
+        s.Rulate = coduriRulate(q);
     };
     try {
         repetat(tr, [&] { citeste(true); }, false);
@@ -186,8 +193,12 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
     StareLaZi rezultat;
     rezultat.Schimbat = stare.Lucru;
     rezultat.ConfigurareOcupata = stare.Ocupata;
-    if (stare.Actualizare)
+    QSet<QString> rulate = stare.Rulate;
+    if (stare.Actualizare) {
         ActualizeazaMetaData(tr, q);
+        // the codes' register is there now: one read instead of a transaction for each code
+        CitesteInTranzactieProprie(tr, q, [&] { rulate = coduriRulate(q); });
+    }
     AsiguraIndexuriContoare(tr, q);
     const QStringList linii = NotaMigrari();
     GolesteNotaMigrari();
@@ -198,7 +209,7 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
         lacatLaPornire(tr, q, stare.Lucru, !stare.Actualizare);
     anunta(QStringLiteral("Rulez codurile generice"));
     try {
-        RuleazaCodurileGenerice(q, q2, q3, tr, deRulat, stare.Actualizare ? nullptr : &stare.Rulate);
+        RuleazaCodurileGenerice(q, q2, q3, tr, deRulat, &rulate);
     } catch (const db::ConnectionLostError &) {
         throw;   // nothing more goes to a connection that is gone
     } catch (...) {

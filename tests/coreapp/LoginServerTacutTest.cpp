@@ -189,7 +189,7 @@ TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
     schema::AscultaCommiturile([&](int) { limite.push_back(db::CurrentCallBoundSeconds()); });
     ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
     TSplashScreen w;
-    const Pornire p = apasaOk(w, false, prin(releu.Port()), 3);
+    const Pornire p = apasaOk(w, false, prin(releu.Port()), 5);
     schema::AscultaCommiturile({});
     ASSERT_TRUE(p.Pornit) << p.Mesaj.toStdString();
     ASSERT_FALSE(limite.empty()) << "no upgrade step ran";
