@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -43,22 +44,13 @@ int asteptareConfigurare()
     return limita > 0 ? std::clamp(limita / 2, 1, AsteptareConfigurareSecunde) : AsteptareConfigurareSecunde;
 }
 
-} // namespace
-
-namespace {
-
 void repetat(db::Transaction &tr, const std::function<void()> &lucru, bool salveaza)
 {
     const int inainte = tr.LockTimeout();
     const int total = asteptareConfigurare();
     QElapsedTimer ceas;
     ceas.start();
-    struct Refa
-    {
-        db::Transaction &Tr;
-        int Secunde;
-        ~Refa() { Tr.SetLockTimeout(Secunde); }
-    } refa{tr, inainte};
+    const auto refa = qScopeGuard([&] { tr.SetLockTimeout(inainte); });
     for (;;) {
         const int ramase = total - static_cast<int>(ceas.elapsed() / 1000);
         tr.SetLockTimeout(std::max(1, ramase));

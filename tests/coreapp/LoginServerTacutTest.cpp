@@ -35,6 +35,22 @@ namespace {
 
 const QStringList kContProgram{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
 
+std::unique_ptr<db::Database> ataseaza(const QString &nume)
+{
+    auto d = std::make_unique<db::Database>();
+    d->SetDatabaseName(nume);
+    d->Params() = kContProgram;
+    d->Open();
+    return d;
+}
+
+// The database one step behind, as before the last upgrade.
+void unPasInUrma(db::Database &d)
+{
+    testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
+    testsupport::ExecCommitted(d, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
+}
+
 // The login window on a server database, as a clerk reaches it: the program's own path from the OK
 // button, under the clerk's bound.
 class LoginServer : public ::testing::Test
@@ -82,6 +98,11 @@ protected:
     // OK pressed in `w` as the clerk (or the service account), on the database `nume`, under a bound of `limita` s.
     Pornire apasaOk(TSplashScreen &w, bool functionar, const QString &nume, int limita)
     {
+        return apasaOkMs(w, functionar, nume, limita * 1000);
+    }
+
+    Pornire apasaOkMs(TSplashScreen &w, bool functionar, const QString &nume, int limitaMs)
+    {
         CaleBazaDeDateLocala = nume;
         w.InsertUser->setText(functionar ? QStringLiteral("ion") : QStringLiteral("OPERANT"));
         w.InsertParola->setText(functionar ? QStringLiteral("bun") : QStringLiteral("tremolaxo"));
@@ -91,7 +112,7 @@ protected:
         QElapsedTimer ceas;
         ceas.start();
         {
-            const db::CallBoundScope clerk(limita);
+            const db::detail::CallBoundMsScope clerk(limitaMs);
             w.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
         }
         p.Ms = ceas.elapsed();
@@ -176,15 +197,7 @@ TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
     if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     bazaPe(ServerComun());
-    {
-        db::Database d;
-        d.SetDatabaseName(ServerComun() + u':' + fisier);
-        d.Params() = kContProgram;
-        d.Open();
-        testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
-        testsupport::ExecCommitted(d, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
-        d.Close();
-    }
+    unPasInUrma(*ataseaza(ServerComun() + u':' + fisier));
     std::vector<int> limite;
     schema::AscultaCommiturile([&](int) { limite.push_back(db::CurrentCallBoundSeconds()); });
     ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
@@ -195,11 +208,8 @@ TEST_F(LoginServer, TheUpgradeAloneGetsTheLongBound)
     ASSERT_FALSE(limite.empty()) << "no upgrade step ran";
     for (int l : limite)
         EXPECT_EQ(l, db::LongJobBoundSeconds);
-    db::Database d;
-    d.SetDatabaseName(ServerComun() + u':' + fisier);
-    d.Params() = kContProgram;
-    d.Open();
-    EXPECT_EQ(testsupport::Scalar(d, "select db_ver from configurare"), schema::VersiuneCurenta);
+    EXPECT_EQ(testsupport::Scalar(*ataseaza(ServerComun() + u':' + fisier), "select db_ver from configurare"),
+              schema::VersiuneCurenta);
 }
 
 // The server refuses the program's own account: its security database cannot be read, or its SYSDBA
@@ -286,25 +296,12 @@ TEST_F(LoginServer, DISABLED_ScanShare)
         TSplashScreen w;
         ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
         releu.RaspundeDoar(k);
-        CaleBazaDeDateLocala = prin(releu.Port());
-        w.InsertUser->setText(functionar ? QStringLiteral("ion") : QStringLiteral("OPERANT"));
-        w.InsertParola->setText(functionar ? QStringLiteral("bun") : QStringLiteral("tremolaxo"));
-        w.InsertIP->setText(QStringLiteral("127.0.0.1"));
-        const qsizetype inainte = mesaje.Inregistrator.Texte().size();
-        QElapsedTimer ceas;
-        ceas.start();
-        {
-            const db::detail::CallBoundMsScope limita(v[3].toInt());
-            w.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
-        }
-        const qint64 ms = ceas.elapsed();
-        const bool pornit = w.result() == QDialog::Accepted;
-        const QStringList texte = mesaje.Inregistrator.Texte();
-        const bool mesajBun = texte.size() > inainte && texte.last() == db::MesajServerNuRaspunde(prin(releu.Port()));
-        std::printf("SCAN %d %d %lld %d %d\n", k, pornit ? 1 : 0, static_cast<long long>(ms), mesajBun ? 1 : 0,
+        const Pornire p = apasaOkMs(w, functionar, prin(releu.Port()), v[3].toInt());
+        const bool mesajBun = p.Mesaj == db::MesajServerNuRaspunde(prin(releu.Port()));
+        std::printf("SCAN %d %d %lld %d %d\n", k, p.Pornit ? 1 : 0, static_cast<long long>(p.Ms), mesajBun ? 1 : 0,
                     releu.ConexiuniDupaPrimaRetinere());
         std::fflush(stdout);
-        if (pornit)
+        if (p.Pornit)
             break;
     }
 }
@@ -374,25 +371,6 @@ TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnectio
     }
 }
 
-namespace {
-
-std::unique_ptr<db::Database> ataseaza(const QString &nume)
-{
-    auto d = std::make_unique<db::Database>();
-    d->SetDatabaseName(nume);
-    d->Params() = kContProgram;
-    d->Open();
-    return d;
-}
-
-// The database one step behind, as before the last upgrade.
-void unPasInUrma(db::Database &d)
-{
-    testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
-    testsupport::ExecCommitted(d, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
-}
-
-} // namespace
 
 // Another attachment holds an uncommitted change of CONFIGURARE, as a workstation lost in its start-up
 // writes does until the server notices: on a database started at this version the logins go on
@@ -480,10 +458,7 @@ TEST_F(LoginServer, AnUpgradeCutAtItsCommitNamesTheServerAndTheNextLoginFinishes
         SCOPED_TRACE(ajunge ? "the commit reached the server" : "the commit never reached the server");
         bazaPe(ServerComun());
         const QString nume = ServerComun() + u':' + fisier;
-        {
-            auto d = ataseaza(nume);
-            unPasInUrma(*d);
-        }
+        unPasInUrma(*ataseaza(nume));
         auto releu = std::make_unique<ReleuTcp>(AdresaServer(ServerComun()), PortServer(ServerComun()));
         int pas = 0;
         schema::AscultaInainteDeCommit([&](int p) {
