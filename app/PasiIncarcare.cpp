@@ -10,9 +10,11 @@
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
+#include "schema/AducereLaZi.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <array>
 #include <map>
 
@@ -132,6 +134,12 @@ void IncarcaProgramul(const Anunta &anunta, QStringList &copiiOmisi)
         tr.Commit();
     }
 
+    // a row another workstation holds (a start or a save of it cut off, kept by the server until it
+    // notices) is waited for a few seconds and then left to the next start: never the whole lock wait,
+    // nor a cut at the call bound; found held by the login already, it is not waited for again
+    const int asteptareInainte = tr.LockTimeout();
+    const auto refaAsteptarea = qScopeGuard([&] { tr.SetLockTimeout(asteptareInainte); });
+    tr.SetLockTimeout(schema::ConfigurareTinutaLaPornire() ? 1 : schema::AsteptarePornireSecunde());
     const bool amPornit = !tr.Active();
     if (amPornit)
         tr.StartTransaction();

@@ -8,9 +8,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/DataModule.h"
-#include "platform/db/Transaction.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(jurnalOperatiuni, "velor.pornire.operatiuni")
 
 using namespace UStructuriDate;
 
@@ -32,15 +34,6 @@ QString descriere(const TCOPIII_SOLICITANTULUI &c)
     return c.NUME + u' ' + c.PRENUME + QStringLiteral(" (CNP ") + c.CNP + u')';
 }
 
-// Another attachment holds the row (deadlock, lock conflict, update conflict, lock timeout).
-bool esteConflictDeBlocare(const db::Error &e)
-{
-    for (int cod : {335544336, 335544345, 335544451, 335544510})
-        if (e.GdsCode() == cod)
-            return true;
-    return false;
-}
-
 void demarcheaza(db::Query &Q, TDateTime acum)
 {
     Q.SetSQL(QStringLiteral("update configurare set SE_RULEAZA_AUTOMAT = 'N', SE_RULEAZA_AUTOMAT_DE_LA = null, "
@@ -49,7 +42,13 @@ void demarcheaza(db::Query &Q, TDateTime acum)
     Q.ParamByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).SetAsDateTime(acum);
     Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
     Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
-    Q.ExecSQL();
+    try {
+        Q.ExecSQL();
+    } catch (const db::ConflictError &) {
+        // the row is held since the claim's commit: the mark stays until it expires, and the start goes on
+        qCWarning(jurnalOperatiuni) << "CONFIGURARE held by another attachment: the running mark expires by itself";
+        return;
+    }
     Q.Tr().CommitRetaining();
 }
 
@@ -94,11 +93,10 @@ RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, 
     Q.ParamByName(QStringLiteral("acum")).SetAsDateTime(acum);
     try {
         Q.ExecSQL();
-    } catch (const db::Error &e) {
-        // another workstation's claim, not yet committed, holds the row: it runs them
-        if (esteConflictDeBlocare(e))
-            return RevendicareOperatiuni::Ocupata;
-        throw;
+    } catch (const db::ConflictError &) {
+        // another workstation's claim, not yet committed, holds the row: it runs them. A start cut off
+        // with the row in hand is taken the same way: the next start runs them.
+        return RevendicareOperatiuni::Ocupata;
     }
     if (Q.RowsAffected() != 1)
         return RevendicareOperatiuni::Ocupata;
@@ -250,6 +248,16 @@ QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport,
         raport(QStringLiteral("Rulez codurile masive automate\r\nMut copiii in persoane in intretinere"));
         MutaCopiiiMajoriInIntretinere(Q, l, omisi);
         tr.CommitRetaining();
+    } catch (const db::ConflictError &) {
+        // a child's row held by another workstation (its save cut off, kept by the server until it
+        // notices): what is left waits for the next start, which runs them all again
+        qCWarning(jurnalOperatiuni) << "a row held by another attachment: the automatic operations end here for this start";
+        if (!tr.Active())
+            tr.StartTransaction();
+        demarcheaza(Q, acum);
+        l.Configurare.StopValidareHash(true);
+        l.Configurare.StartValidareHash();
+        return omisi;
     } catch (...) {
         try {
             demarcheaza(Q, acum);
@@ -289,7 +297,13 @@ void VerificaInitializareLunaraOre(db::Query &Q, const ListeOreLunare &l)
     Q.SetSQL(QStringLiteral("update configurare set ULTIMA_INITIALIZARE_ORE_MUNCA = :ULTIMA_INITIALIZARE_ORE_MUNCA "
                             "where coalesce(ULTIMA_INITIALIZARE_ORE_MUNCA, 0) < :ULTIMA_INITIALIZARE_ORE_MUNCA"));
     Q.ParamByName(QStringLiteral("ULTIMA_INITIALIZARE_ORE_MUNCA")).SetAsInteger(luna);
-    Q.ExecSQL();
+    try {
+        Q.ExecSQL();
+    } catch (const db::ConflictError &) {
+        // held by another workstation's start, which adds them, or by one cut off: the next start does
+        qCWarning(jurnalOperatiuni) << "CONFIGURARE held by another attachment: the month's hours wait for the next start";
+        return;
+    }
     if (Q.RowsAffected() != 1)
         return;
 

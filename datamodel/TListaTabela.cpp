@@ -390,6 +390,7 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
     const bool verificat = citit != m_hashRand.end();
     int64_t schimbate = 0;
     bool refuzat = false;
+    bool tinut = false;
     db::Query *S = nullptr;   // the statement running, closed again on a failure
     try {
         if (verificat) {
@@ -425,10 +426,11 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
                 m_hashRand[cheie] = S->Fields(0).AsInt64();
             S->Close();
         }
-    } catch (const db::ConflictError &) {
+    } catch (const db::ConflictError &e) {
         if (S)
             S->Close();
         refuzat = true;
+        tinut = dynamic_cast<const db::RowHeldError *>(&e) != nullptr;
     } catch (...) {
         if (S)
             S->Close();
@@ -436,7 +438,7 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
         throw;
     }
     if (refuzat)
-        conflict(cheie, Q);
+        conflict(cheie, Q, tinut);
     if (randObligatoriu && schimbate == 0)
         throw db::Error(QStringLiteral("Tabela %1: nu exista randul cu cheia %2; modificarile nu au fost salvate")
                             .arg(m_d.Tabela)
@@ -478,8 +480,8 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
         db::Query &D = InstructiunePastrata(Q, m_sqlDelete);
         D.ParamByName(numeCheie).SetAsInteger(cheie);
         D.ExecSQL();
-    } catch (const db::ConflictError &) {
-        conflict(cheie, Q);
+    } catch (const db::ConflictError &e) {
+        conflict(cheie, Q, dynamic_cast<const db::RowHeldError *>(&e) != nullptr);
     }
     // the markers are the transaction's own: no other workstation's delete meets them
     db::Query &S =
@@ -792,7 +794,7 @@ void ListaTabelaBaza::recitesteCheie(int cheie)
     marcheazaCopie(cheie);
 }
 
-void ListaTabelaBaza::conflict(int cheie, db::Query &Q)
+void ListaTabelaBaza::conflict(int cheie, db::Query &Q, bool tinut)
 {
     // nothing of this save stays: its transaction goes, and the row is read as now stored
     Q.Close();
@@ -806,6 +808,8 @@ void ListaTabelaBaza::conflict(int cheie, db::Query &Q)
     } catch (...) {
         noteazaScriere(-1, {cheie});   // read again at the next refresh
     }
+    if (tinut)
+        throw db::RowHeldError(db::MesajRandTinut());
     throw db::ConflictError(db::MesajConflict());
 }
 

@@ -272,7 +272,8 @@ private:
     void retineInainte(db::Query &Q, int64_t tranzactie, int cheie, bool pastreaza = false);
     void laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata);
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
-    [[noreturn]] void conflict(int cheie, db::Query &Q);
+    // `tinut`: the row is only held by a transaction still open, not changed.
+    [[noreturn]] void conflict(int cheie, db::Query &Q, bool tinut = false);
     void recitesteCheie(int cheie);
     void confirmaScrieri(bool tranzactiaEraActiva);
     void aplicaStarea(const StareContor &st);

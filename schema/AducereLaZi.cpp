@@ -34,20 +34,24 @@ QString MesajConfigurareOcupata(bool nimicModificat)
         + QStringLiteral("Incercati din nou peste cateva minute.");
 }
 
-namespace {
-
-// How long, in all, the start-up waits for CONFIGURARE: within the call bound in force, so that a
-// row held is told as such and never as a server that does not answer.
-int asteptareConfigurare()
+int AsteptarePornireSecunde()
 {
     const int limita = db::CurrentCallBoundSeconds();
     return limita > 0 ? std::clamp(limita / 2, 1, AsteptareConfigurareSecunde) : AsteptareConfigurareSecunde;
 }
 
+namespace {
+
+bool &configurareTinuta()
+{
+    static bool tinuta = false;
+    return tinuta;
+}
+
 void repetat(db::Transaction &tr, const std::function<void()> &lucru, bool salveaza)
 {
     const int inainte = tr.LockTimeout();
-    const int total = asteptareConfigurare();
+    const int total = AsteptarePornireSecunde();
     QElapsedTimer ceas;
     ceas.start();
     const auto refa = qScopeGuard([&] { tr.SetLockTimeout(inainte); });
@@ -164,6 +168,11 @@ void lacatLaPornire(db::Transaction &tr, db::Query &q, bool lucru, bool nimicMod
 
 } // namespace
 
+bool ConfigurareTinutaLaPornire()
+{
+    return configurareTinuta();
+}
+
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q)
 {
     if (!tr.Active()) {
@@ -180,6 +189,7 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
     const RegistruCoduri &deRulat = coduri ? *coduri : CodurileGenerice();
     anunta(QStringLiteral("Actualizez MetaData"));
     const StarePornire stare = citesteStarea(tr, q, deRulat);
+    configurareTinuta() = stare.Ocupata;
     if (stare.Ocupata && stare.Lucru)
         throw db::Error(MesajConfigurareOcupata(true));
     StareLaZi rezultat;

@@ -33,6 +33,12 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
 
 // How long, at most, a start waits in all for CONFIGURARE held by another attachment.
 constexpr int AsteptareConfigurareSecunde = 5;
+// The same within the call bound in force: half of it when that is shorter, so that a row held is told
+// as such and never as a server that does not answer.
+int AsteptarePornireSecunde();
+// Whether the start of this process found CONFIGURARE held: the writes after the login do not wait
+// for it a second time.
+bool ConfigurareTinutaLaPornire();
 
 // Another workstation's interrupted start holds CONFIGURARE; `nimicModificat`: this start changed nothing.
 QString MesajConfigurareOcupata(bool nimicModificat);

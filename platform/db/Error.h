@@ -3,6 +3,7 @@
 #include "core/util/EroareAplicatie.h"
 
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
 
 namespace db {
@@ -30,6 +31,21 @@ class ConflictError : public Error
 {
 public:
     using Error::Error;
+    // The server's number of the transaction that holds or changed the row; -1 when not said.
+    int64_t ConcurrentTransaction() const { return m_concurrent; }
+    void SetConcurrentTransaction(int64_t number) { m_concurrent = number; }
+
+private:
+    int64_t m_concurrent = -1;
+};
+
+// The lock wait ran out on a row whose other transaction is still open, neither committed nor rolled
+// back: nothing was changed by anyone, the row is only held (often by a workstation whose connection
+// was lost, which the server keeps until it notices).
+class RowHeldError : public ConflictError
+{
+public:
+    using ConflictError::ConflictError;
 };
 
 // The attachment is gone: the server stopped or restarted, the network failed, or the connection
@@ -93,6 +109,14 @@ inline const QString &MesajRepornire()
     static const QString m = QStringLiteral(
         "Legatura cu serverul bazei de date s-a pierdut si nu a putut fi refacuta. "
         "Inchideti programul si porniti-l din nou.");
+    return m;
+}
+
+inline const QString &MesajRandTinut()
+{
+    static const QString m = QStringLiteral(
+        "Înregistrarea este ținută ocupată de alt calculator, a cărui lucrare nu s-a încheiat (de exemplu, acel "
+        "calculator a pierdut legătura cu serverul). Nu s-a salvat nimic. Încercați din nou peste câteva minute.");
     return m;
 }
 

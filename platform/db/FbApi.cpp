@@ -53,6 +53,27 @@ bool notADatabase(const intptr_t *vec)
                           isc_io_access_err});
 }
 
+// "concurrent transaction number is N": the transaction that holds or changed the row
+int64_t concurrentTransaction(const intptr_t *vec)
+{
+    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
+        if (*v == isc_arg_gds && v[1] == isc_concurrent_transaction) {
+            // a number, or its text where it may not fit one
+            if (v[2] == isc_arg_number)
+                return static_cast<int64_t>(v[3]);
+            if (v[2] == isc_arg_string && v[3]) {
+                bool ok = false;
+                const qlonglong n = QByteArray(reinterpret_cast<const char *>(v[3])).trimmed().toLongLong(&ok);
+                return ok ? n : -1;
+            }
+            return -1;
+        }
+        if (*v == isc_arg_cstring)
+            ++v;   // three slots: kind, length, text
+    }
+    return -1;
+}
+
 } // namespace
 
 void Raise(const IStatus *status, const QString &context)
@@ -80,8 +101,11 @@ void Raise(const IStatus *status, const QString &context)
         throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (notADatabase(vec))
         throw NotADatabaseError(text, sqlCode, gds, context);
-    if (conflict)
-        throw ConflictError(MesajConflict(), sqlCode, gds, context);
+    if (conflict) {
+        ConflictError e(MesajConflict(), sqlCode, gds, context);
+        e.SetConcurrentTransaction(concurrentTransaction(vec));
+        throw e;
+    }
     throw Error(text, sqlCode, gds, context);
 }
 

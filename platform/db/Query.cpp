@@ -6,6 +6,7 @@
 #include "Transaction.h"
 #include "Win1250.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ibase.h>
@@ -545,6 +546,51 @@ void Query::buildInput(std::vector<unsigned char> &buffer, IMessageMetadata *&me
     }
 }
 
+template <typename F>
+auto Query::waiting(F &&f)
+{
+    const auto begun = std::chrono::steady_clock::now();
+    try {
+        return f();
+    } catch (const RowHeldError &) {
+        throw;
+    } catch (const ConflictError &e) {
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        if (!stillHeld(e, waited.count()))
+            throw;
+        RowHeldError held(MesajRandTinut(), e.SqlCode(), e.GdsCode(), e.Detail());
+        held.SetConcurrentTransaction(e.ConcurrentTransaction());
+        throw held;
+    }
+}
+
+bool Query::stillHeld(const ConflictError &e, int64_t waitedMs)
+{
+    // the engine answers a wait that ran out as it answers a change committed meanwhile: the other
+    // transaction, still listed by the server, tells them apart (a fresh transaction sees it as now)
+    if (e.ConcurrentTransaction() > 0 && m_db && m_db->Connected() && !m_db->Lost()) {
+        try {
+            Transaction t(*m_db);
+            Query q(*m_db, t);
+            t.StartTransaction();
+            q.SetSQL(QStringLiteral("select count(*) from mon$transactions where mon$transaction_id = :n"));
+            q.ParamByName(QStringLiteral("n")).SetAsInt64(e.ConcurrentTransaction());
+            q.Open();
+            const bool open = q.Fields(0).AsInt64() > 0;
+            q.Close();
+            t.Commit();
+            return open;
+        } catch (const ConnectionLostError &) {
+            throw;
+        } catch (const Error &) {
+            // told by the time waited below
+        }
+    }
+    // the server ends a wait at its next whole second: a wait that ran out lasted at least the time-out less one
+    const int wait = m_tr ? m_tr->LockWaitInForce() : 0;
+    return wait <= 0 || waitedMs >= (wait - 1) * 1000LL;
+}
+
 void Query::ExecSQL()
 {
     Prepare();
@@ -562,11 +608,13 @@ void Query::ExecSQL()
     m_db->countStatement();
     const bool hasOutput = !m_fields.empty();
     try {
-        CallOn(m_db, [&] {
-            m_stmt->execute(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr,
-                            hasOutput ? m_outMeta : nullptr, hasOutput ? m_outBuf.data() : nullptr);
-            m_rowsAffected = static_cast<int64_t>(m_stmt->getAffectedRecords(&st));
-        }, m_sql);
+        waiting([&] {
+            CallOn(m_db, [&] {
+                m_stmt->execute(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr,
+                                hasOutput ? m_outMeta : nullptr, hasOutput ? m_outBuf.data() : nullptr);
+                m_rowsAffected = static_cast<int64_t>(m_stmt->getAffectedRecords(&st));
+            }, m_sql);
+        });
     } catch (...) {
         if (inMeta) inMeta->release();
         throw;
@@ -586,9 +634,11 @@ void Query::Open()
     detail::Status st;
     m_db->countStatement();
     try {
-        CallOn(m_db, [&] {
-            m_rs = m_stmt->openCursor(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr, m_outMeta, 0);
-        }, m_sql);
+        waiting([&] {
+            CallOn(m_db, [&] {
+                m_rs = m_stmt->openCursor(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr, m_outMeta, 0);
+            }, m_sql);
+        });
     } catch (...) {
         if (inMeta) inMeta->release();
         throw;
@@ -608,7 +658,7 @@ void Query::Next()
         return;
     }
     detail::Status st;
-    int rc = CallOn(m_db, [&] { return m_rs->fetchNext(&st, m_outBuf.data()); }, m_sql);
+    const int rc = waiting([&] { return CallOn(m_db, [&] { return m_rs->fetchNext(&st, m_outBuf.data()); }, m_sql); });
     m_hasRow = rc == IStatus::RESULT_OK;
     m_eof = !m_hasRow;
 }

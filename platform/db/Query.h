@@ -20,6 +20,7 @@ namespace db {
 class Database;
 class Transaction;
 class Query;
+class ConflictError;
 
 // A parameter's value as the caller set it; sent in the type it has and
 // converted by the server to the column's type.
@@ -143,6 +144,11 @@ private:
     void forget();
     void buildInput(std::vector<unsigned char> &buffer, Firebird::IMessageMetadata *&meta);
     bool isSelect() const;
+    // Runs a call that may wait for a row: a conflict whose other transaction is still open after the
+    // wait comes out as RowHeldError.
+    template <typename F>
+    auto waiting(F &&f);
+    bool stillHeld(const ConflictError &e, int64_t waitedMs);
 
     Database *m_db;
     Transaction *m_tr;

@@ -5,6 +5,7 @@
 #include "NetworkWaits.h"
 #include "Query.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ibase.h>
 
@@ -56,6 +57,10 @@ void Transaction::StartTransaction()
 
 void Transaction::start()
 {
+    m_lockWait = m_lockTimeout;
+    const int boundMs = m_db->m_remote ? detail::CurrentCallBoundMilliseconds() : 0;
+    if (boundMs > 0)
+        m_lockWait = std::min(m_lockTimeout, boundMs / 2000);
     detail::Status st;
     CallOn(m_db, [&] {
         IXpbBuilder *tpb = detail::Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
@@ -63,8 +68,12 @@ void Transaction::start()
             tpb->insertTag(&st, isc_tpb_write);
             tpb->insertTag(&st, isc_tpb_read_committed);
             tpb->insertTag(&st, isc_tpb_rec_version);
-            tpb->insertTag(&st, isc_tpb_wait);
-            tpb->insertInt(&st, isc_tpb_lock_timeout, m_lockTimeout);
+            if (m_lockWait > 0) {
+                tpb->insertTag(&st, isc_tpb_wait);
+                tpb->insertInt(&st, isc_tpb_lock_timeout, m_lockWait);
+            } else {
+                tpb->insertTag(&st, isc_tpb_nowait);
+            }
             m_tra = m_db->Handle()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
             m_number = -1;
         } catch (...) {

@@ -39,8 +39,13 @@ public:
     // not). A commit or rollback retaining ends it as well.
     void OnEnd(std::function<void(bool committed)> f) { m_onEnd.push_back(std::move(f)); }
 
+    // The longest wait for a held row. On a server, a transaction started under a call bound waits at
+    // most half of it (no wait at all under 2 s): a held row is told as such, never cut as a server
+    // that does not answer.
     void SetLockTimeout(int seconds) { m_lockTimeout = seconds; }
     int LockTimeout() const { return m_lockTimeout; }
+    // The wait the running transaction was started with (0: none).
+    int LockWaitInForce() const { return m_lockWait; }
 
     Database *Db() const { return m_db; }
     Firebird::ITransaction *Handle() const { return m_tra; }
@@ -63,6 +68,7 @@ private:
     Database *m_db;
     Firebird::ITransaction *m_tra = nullptr;
     int m_lockTimeout = 30;
+    int m_lockWait = 30;
     int64_t m_number = -1;
     std::vector<std::function<void(bool)>> m_onEnd;
 };

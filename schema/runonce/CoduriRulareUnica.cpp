@@ -117,9 +117,17 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR,
                              const RegistruCoduri &coduri, const QSet<QString> *rulate)
 {
-    for (const auto &[numar, cod] : coduri.Toate())
-        if (!rulate || !rulate->contains(cod.Guid))
-            RuleazaCod(cod, Q, Q2, Q3, TR);
+    for (const auto &[numar, cod] : coduri.Toate()) {
+        if (rulate && rulate->contains(cod.Guid))
+            continue;
+        // read as not run just before, so it runs: its transaction, its check and its work all wait as
+        // long as its work may (after an upgrade from an old version that is every code, and their checks
+        // together would outlast the login's own bound on a slow link)
+        std::optional<db::CallBoundScope> lunga;
+        if (rulate && !cod.Guid.isEmpty())
+            lunga.emplace(db::LongJobBoundSeconds);
+        RuleazaCod(cod, Q, Q2, Q3, TR);
+    }
     AliniazaGeneratoareleListelor(Q, TR);
 }
 

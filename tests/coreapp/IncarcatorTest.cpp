@@ -8,6 +8,7 @@
 #include "tools/velor-gen/Insertie.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace UStructuriDate;
@@ -401,4 +402,75 @@ TEST_F(Incarcator, AGrownChildFromAVocationalSchoolBecomesADependantWithSecondar
     for (const auto &p : Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE->Lista())
         coduri.push_back(p->SITUATIA_SCOLARA);
     EXPECT_EQ(coduri, std::vector<int>{3});
+}
+
+// Another workstation holds a row the start writes (its save or its start cut off, kept by the server
+// until it notices): the start waits a second, leaves the work to the next start and goes on, with
+// nothing half-written and the running mark cleared; once the row is let go the next start does it.
+TEST_F(Incarcator, ARowHeldByAnotherWorkstationIsLeftForTheNextStart)
+{
+    persoana(1, "POPESCU", "1850101123456");
+    copil(21, 1, cnpNascut(QDate::currentDate().addYears(-10)), 3, 1);   // an age to correct
+    incarca();
+    GlobalTR->Commit();
+    GlobalTR->SetLockTimeout(1);
+    const auto ore = [&] {
+        VerificaInitializareLunaraOre(*GlobalQ, {Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI,
+                                                 Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR,
+                                                 Cache->ListaCuDosare->ListaDOSARE, *Cache->ListaORE_MUNCITE});
+    };
+    const auto varsta = [&] {
+        return testsupport::Scalar(dm->DB, "select varsta from copiii_solicitantului where id_copil = 21");
+    };
+    const auto lunaOre = [&] { return testsupport::Scalar(dm->DB, "select ultima_initializare_ore_munca from configurare"); };
+    const struct
+    {
+        const char *Nume;
+        const char *Tine;
+        bool TineConfigurarea;
+    } cazuri[] = {
+        {"the child's row", "update copiii_solicitantului set nume = 'TINUT' where id_copil = 21", false},
+        {"the configuration row", "update configurare set calculator = 'pierdut'", true},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        testsupport::ExecCommitted(dm->DB, "update configurare set se_ruleaza_automat = 'N', "
+                                           "se_ruleaza_automat_de_la = null, ultima_rulare_automata = null, "
+                                           "ultima_initializare_ore_munca = 190001");
+        auto alta = tmp.Attach();
+        db::Transaction tine(*alta);
+        tine.StartTransaction();
+        db::Query q(*alta, tine);
+        q.SetSQL(c.Tine);
+        q.ExecSQL();
+
+        GlobalTR->StartTransaction();
+        QElapsedTimer ceas;
+        ceas.start();
+        EXPECT_NO_THROW(RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste()));
+        EXPECT_NO_THROW(ore());
+        EXPECT_LT(ceas.elapsed(), 5000) << "waited past the start's short wait";
+        ASSERT_TRUE(GlobalTR->Active());
+        GlobalTR->Commit();
+        EXPECT_EQ(varsta(), 3) << "written while the row was held";
+        tine.Rollback();
+        alta->Close();
+        if (c.TineConfigurarea)
+            EXPECT_EQ(lunaOre(), 190001) << "the month's hours written while held";
+        else
+            EXPECT_EQ(testsupport::Scalar(dm->DB, "select count(*) from configurare where se_ruleaza_automat = 'N' "
+                                                  "and se_ruleaza_automat_de_la is null"),
+                      1)
+                << "the running mark was left";
+
+        // the row is let go: the next start does the work
+        GlobalTR->StartTransaction();
+        RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste());
+        ore();
+        GlobalTR->Commit();
+        EXPECT_EQ(varsta(), 10);
+        EXPECT_EQ(lunaOre(), QDate::currentDate().year() * 100 + QDate::currentDate().month());
+        testsupport::ExecCommitted(dm->DB, "update copiii_solicitantului set varsta = 3");
+    }
+    GlobalTR->SetLockTimeout(30);
 }

@@ -1,3 +1,4 @@
+#include "platform/db/Error.h"
 #include "app/MeniuPrincipal.h"
 #include "app/UListaPersoane.h"
 #include "app/USplashSuplimentar.h"
@@ -234,8 +235,8 @@ TEST_F(ListaPersoane, AFailedDeleteShowsItsCauseAndKeepsThePerson)
     ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 2);
     const MesajAfisat &eroare = mesaje.Inregistrator.Afisate()[1];
     EXPECT_EQ(eroare.Tip, TipMesaj::Eroare);
-    EXPECT_TRUE(eroare.Text.contains(QStringLiteral("modificate între timp de pe alt calculator")))
-        << eroare.Text.toStdString();
+    // held, not changed: the clerk is told so, not that another computer changed the data
+    EXPECT_TRUE(eroare.Text.contains(db::MesajRandTinut())) << eroare.Text.toStdString();
     EXPECT_FALSE(eroare.Text.contains("conexiuni interne"));
     EXPECT_FALSE(GlobalTR->Active());
     TListaPERSOANE::PtrRand p;

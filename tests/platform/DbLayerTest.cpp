@@ -1,7 +1,9 @@
 #include "platform/db/Error.h"
 #include "tests/support/TempDatabase.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <QFile>
@@ -237,21 +239,59 @@ TEST_F(DbLayer, TwoAttachmentsSeeEachOthersCommittedRows)
     tr.Commit();
 }
 
-TEST_F(DbLayer, LockConflictEndsWithAnErrorInsteadOfWaitingForever)
+// A write that meets a row another transaction holds gives up after its lock wait. The engine says the
+// same for a row still held and for one changed and committed during the wait; only the first is told as
+// held, whichever statement met it (an update, a delete, a select with lock at its fetch).
+TEST_F(DbLayer, ARowStillHeldAfterTheWaitIsToldApartFromAChangeCommittedMeanwhile)
 {
     ExecCommitted(tmp.Db(), "insert into t (id, v) values (1, 'A')");
-    auto other = tmp.Attach();
-    Transaction t1(tmp.Db()), t2(*other);
-    t2.SetLockTimeout(1);
-    t1.StartTransaction();
-    t2.StartTransaction();
-    Query q1(tmp.Db(), t1), q2(*other, t2);
-    q1.SetSQL("update t set v = 'X' where id = 1");
-    q1.ExecSQL();
-    q2.SetSQL("update t set v = 'Y' where id = 1");
-    EXPECT_THROW(q2.ExecSQL(), Error);
-    t2.Rollback();
-    t1.Commit();
+    const struct
+    {
+        const char *Sql;
+        bool Commits;   // the holder commits while the statement waits
+        bool Held;
+    } cazuri[] = {
+        {"update t set v = 'Y' where id = 1", false, true},
+        {"delete from t where id = 1", false, true},
+        {"select v from t where id = 1 with lock", false, true},
+        {"update t set v = 'Y' where id = 1", true, false},
+        {"delete from t where id = 1", true, false},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(std::string(c.Sql) + (c.Commits ? ", committed meanwhile" : ", held"));
+        auto other = tmp.Attach();
+        Transaction t1(tmp.Db()), t2(*other);
+        t2.SetLockTimeout(2);
+        t1.StartTransaction();
+        t2.StartTransaction();
+        Query q1(tmp.Db(), t1), q2(*other, t2);
+        q1.SetSQL("update t set v = 'X' where id = 1");
+        q1.ExecSQL();
+        std::thread commit;
+        if (c.Commits)
+            commit = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                t1.Commit();
+            });
+        q2.SetSQL(c.Sql);
+        try {
+            q2.ExecSQL();
+            ADD_FAILURE() << "no conflict";
+        } catch (const RowHeldError &e) {
+            EXPECT_TRUE(c.Held) << "a committed change told as a held row";
+            EXPECT_EQ(e.Message(), MesajRandTinut());
+            EXPECT_GT(e.ConcurrentTransaction(), 0);
+        } catch (const ConflictError &e) {
+            EXPECT_FALSE(c.Held) << "a held row told as a committed change";
+            EXPECT_EQ(e.Message(), MesajConflict());
+        }
+        if (commit.joinable())
+            commit.join();
+        t2.Rollback();
+        if (t1.Active())
+            t1.Rollback();
+        ExecCommitted(tmp.Db(), "update or insert into t (id, v) values (1, 'A') matching (id)");
+    }
 }
 
 TEST_F(DbLayer, StatementCounterCountsWorkOnTheConnection)

@@ -1,7 +1,9 @@
+#include "platform/db/CallWatch.h"
 #include "platform/db/Error.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -95,4 +97,50 @@ TEST(ServerMode, AKilledAttachmentIsNamedAndTheNextTransactionAttachesAgain)
     EXPECT_EQ(testsupport::Scalar(ucigas, "select count(*) from s"), 1);
     ucigas.Close();
     d.DropDatabase();
+}
+
+// A row held by another attachment under a short call bound: the wait is cut to half the bound (no
+// wait at all under two seconds), so the clerk reads that the row is held, never that the server
+// does not answer, and the connection stays.
+TEST(ServerMode, AHeldRowIsToldWithinTheCallBoundAndTheConnectionStays)
+{
+    const QString host = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = host + ":" + dir.filePath("held.fdb");
+    Database a;
+    a.SetDatabaseName(name);
+    a.Params() << "user_name=SYSDBA" << "password=quillfern";
+    a.CreateDatabase();
+    testsupport::ExecCommitted(a, "create table s (id integer, a varchar(10))");
+    testsupport::ExecCommitted(a, "insert into s values (1, 'unu')");
+    Database b;
+    b.SetDatabaseName(name);
+    b.Params() = a.Params();
+    b.Open();
+    Transaction holder(a);
+    holder.StartTransaction();
+    Query hq(a, holder);
+    hq.SetSQL("update s set a = 'tinut'");
+    hq.ExecSQL();
+    for (const int boundMs : {4000, 1500}) {
+        SCOPED_TRACE(boundMs);
+        const detail::CallBoundMsScope bound(boundMs);
+        Transaction t(b);
+        t.StartTransaction();
+        EXPECT_EQ(t.LockWaitInForce(), boundMs / 2000);
+        Query q(b, t);
+        q.SetSQL("update s set a = 'doi'");
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THROW(q.ExecSQL(), RowHeldError);
+        EXPECT_LT(clock.elapsed(), boundMs);
+        EXPECT_FALSE(b.Lost());
+        t.Rollback();
+    }
+    holder.Rollback();
+    b.Close();
+    a.DropDatabase();
 }
