@@ -23,8 +23,21 @@ bool EstePeServer(const QString &numeBaza)
     return nod.size() > 1 && !nod.startsWith(u'/') && !nod.startsWith(u'.') && !nod.contains(u'\\');
 }
 
+QString MesajCreareNumaiLocala(const QString &numeBaza)
+{
+    return QStringLiteral("velor-db create nu face baze de date prin server (%1): rulati comanda pe calculatorul "
+                          "serverului, cu calea locala a fisierului (de exemplu velor-db create "
+                          "/srv/Asistenta/DB/Velor.FDB sau velor-db create C:\\Asistenta\\DB\\Velor.FDB), apoi dati "
+                          "fisierul in proprietatea utilizatorului cu care ruleaza serverul. Nu s-a creat nimic.")
+        .arg(numeBaza);
+}
+
 void CreeazaBazaInitialaIntreaga(const QString &path)
 {
+    // the server cannot rename the unfinished file into place, and a creation cut there
+    // would leave a half-made base that no upgrade finishes
+    if (EstePeServer(path))
+        throw db::Error(MesajCreareNumaiLocala(path));
     const QString temporar = path + QStringLiteral(".incomplet");
     // what a creation cut off left behind
     if (QFile::exists(temporar) && !QFile::remove(temporar))

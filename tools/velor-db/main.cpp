@@ -1,4 +1,4 @@
-// velor-db create PATH   — the base file, then the whole upgrade chain
+// velor-db create PATH   — a local file: the base file, then the whole upgrade chain
 // velor-db upgrade PATH  — the upgrade chain on an existing database
 // velor-db amprenta PATH — the schema and row counts as sorted lines, to compare two databases
 #include "platform/db/CallBound.h"
@@ -71,7 +71,11 @@ int main(int argc, char **argv)
             amprenta(path);
             return 0;
         }
-        if (args[1] == QLatin1String("create")) {
+        if (creating) {
+            if (schema::EstePeServer(path)) {
+                err << schema::MesajCreareNumaiLocala(path) << "\n";
+                return 1;
+            }
             if (QFile::exists(path)) {
                 err << "Fisierul " << path << " exista deja\n";
                 return 1;
@@ -81,7 +85,7 @@ int main(int argc, char **argv)
         upgrade(path);
     } catch (const std::exception &e) {
         err << MesajEroare(e) << "\n";
-        if (creating)
+        if (creating && !schema::EstePeServer(path))
             QFile::remove(path);   // a half-made database is of no use to anyone
         return 1;
     }
