@@ -3,6 +3,7 @@
 #include "configuration/ui/UUnitate.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/ui/UHelperLoadPozeFromDB.h"
+#include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QDate>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 using testconfig::BazaConfigurare;
 using namespace UStructuriDate;
@@ -250,4 +253,50 @@ TEST_F(Unitate, TheLinkShowsTheWorkstationsLocationAndUntickingClearsBothPlaces)
     p.InitializareFrame();
     EXPECT_FALSE(p.RzCheckBox1->isChecked());
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+}
+
+// Another workstation holds the configuration row (its start or its save cut off, kept by the server
+// until it notices the loss), or commits its change while this save waits: the clerk reads which,
+// nothing is saved, and the field keeps what was typed.
+TEST_F(Unitate, ASaveMeetingTheRowHeldElsewhereSaysSoAndOneChangedMeanwhileSaysThat)
+{
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    const struct
+    {
+        const char *Nume;
+        bool Comite;
+        const char *Cif;
+    } cazuri[] = {{"held", false, "RO111"}, {"committed meanwhile", true, "RO222"}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        testdate::Statie B(tmp, QStringLiteral("bob"));
+        B.DM->TR.StartTransaction();
+        B.DM->Q.SetSQL(QStringLiteral("UPDATE CONFIGURARE SET CALCULATOR = 'pierdut'"));
+        B.DM->Q.ExecSQL();
+        A->Activeaza();
+        GlobalTR->SetLockTimeout(2);
+        std::thread comite;
+        if (c.Comite)
+            comite = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                B.DM->TR.Commit();
+            });
+        mesaje.Inregistrator.Goleste();
+        p.UnitateCIF->setText(QLatin1String(c.Cif));
+        if (comite.joinable())
+            comite.join();
+        ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+        const QString text = mesaje.Inregistrator.Texte()[0];
+        EXPECT_TRUE(text.contains(c.Comite ? db::MesajConflict() : db::MesajRandTinut())) << text.toStdString();
+        EXPECT_EQ(p.UnitateCIF->text(), QLatin1String(c.Cif));
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE COD_FISCAL = '%1'").arg(QLatin1String(c.Cif))), 0);
+        if (B.DM->TR.Active())
+            B.DM->TR.Rollback();
+        A->Activeaza();
+        GlobalTR->SetLockTimeout(30);
+    }
+    // the row let go, the next change saves what the field holds
+    p.UnitateCIF->setText(QStringLiteral("RO333"));
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE COD_FISCAL = 'RO333'")), 1);
 }

@@ -17,6 +17,7 @@
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TFrameDateFolder.h"
 #include "personfile/ui/TPaginaDosar.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 
 #include <QApplication>
@@ -717,3 +718,44 @@ TEST_F(FisaPersonala, Screenshot)
 }
 
 } // namespace
+
+// Another workstation holds the person's row (its save cut off, kept by the server until it notices
+// the loss), or changed it and committed: the save says which, nothing is saved, and the window keeps
+// what the clerk typed.
+TEST_F(FisaPersonala, ASaveMeetingARowHeldElsewhereSaysSoAndOneChangedElsewhereSaysThat)
+{
+    const int id = persoanaCuDosare(QStringLiteral("Stocat"), {});
+    const struct
+    {
+        const char *Nume;
+        bool Comite;
+    } cazuri[] = {{"held", false}, {"changed and committed", true}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        auto f = deschide(id);
+        f->FrmDatePersonale_Mare->Edit("A1Nume")->setText(QStringLiteral("Tastat"));
+        testdate::Statie B(tmp, QStringLiteral("bob"));
+        B.DM->TR.StartTransaction();
+        B.DM->Q.SetSQL(QStringLiteral("UPDATE PERSOANE SET NR = '9', UTILIZATOR = 'bob', CALCULATOR = 'PC' "
+                                      "WHERE ID_PERSOANA = %1").arg(id));
+        B.DM->Q.ExecSQL();
+        if (c.Comite)
+            B.DM->TR.Commit();
+        A->Activeaza();
+        GlobalTR->SetLockTimeout(1);
+        mesaje.Inregistrator.Goleste();
+        f->RzBitBtn1Click();
+        ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+        EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
+        const QString text = mesaje.Inregistrator.Texte()[0];
+        EXPECT_TRUE(text.contains(c.Comite ? db::MesajConflict() : db::MesajRandTinut())) << text.toStdString();
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        EXPECT_EQ(f->FrmDatePersonale_Mare->Edit("A1Nume")->text(), QStringLiteral("Tastat"));
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Tastat'")), 0);
+        EXPECT_FALSE(GlobalTR->Active());
+        if (B.DM->TR.Active())
+            B.DM->TR.Rollback();
+        A->Activeaza();
+        GlobalTR->SetLockTimeout(30);
+    }
+}

@@ -1,0 +1,122 @@
+#include "app/UDM.h"
+#include "app/USplashScreen.h"
+#include "app/USplashSuplimentar.h"
+#include "app/UStructuriDate_AIV.h"
+#include "core/util/LoginGlobals.h"
+#include "datamodel/TCache.h"
+#include "datamodel/TInregistreazaDocumentInRegistratura.h"
+#include "datamodel/UGeneratorRapoarte.h"
+#include "datamodel/UListaObiecteInitializate.h"
+#include "datamodel/UStructuraDate_Configurari.h"
+#include "platform/db/CallWatch.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "tests/coreapp/FixturaLoginServer.h"
+#include "tests/support/ServerPropriu.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using testsupport::ServerComun;
+
+namespace {
+
+// The program's whole start on a server database: the login window's OK, then the data module and the
+// loader, as the program's main block runs them.
+class PornireRandTinut : public LoginServer
+{
+protected:
+    void TearDown() override
+    {
+        ElibereazaCache();
+        DM.reset();
+        ListaVersiuni.reset();
+        DrepturiAcces.reset();
+        SugestieSmart.reset();
+        InregistreazaDocumentInRegistratura.reset();
+        ConfigurariAlternativ.reset();
+        ListaComandaGenerica.reset();
+        LoginServer::TearDown();
+    }
+
+    Pornire porneste(bool functionar, const QString &nume, int limita)
+    {
+        TSplashScreen w;
+        QElapsedTimer ceas;
+        ceas.start();
+        Pornire p = apasaOk(w, functionar, nume, limita);
+        if (!p.Pornit)
+            return p;
+        const qsizetype inainte = mesaje.Inregistrator.Texte().size();
+        {
+            const db::detail::CallBoundMsScope clerk(limita * 1000);
+            IPServer = w.InsertIP->text();
+            IdUtilizatorLogat = w.id_utilizator_logat;
+            NumeUtilizatorLogat = w.UtilizatorLogat;
+            ElibereazaCache();
+            DM = std::make_unique<TDM>();
+            TSplashSuplimentar incarcator;
+            p.Pornit = incarcator.InitializarePopulareListe();
+            ElibereazaCache();
+            DM.reset();
+        }
+        p.Ms = ceas.elapsed();
+        const QStringList texte = mesaje.Inregistrator.Texte();
+        p.Mesaj = texte.size() > inainte ? texte.last() : QString();
+        return p;
+    }
+};
+
+} // namespace
+
+// A workstation lost with the configuration row in hand (its start or its save cut off, kept by the
+// server until it notices the loss): the other workstations' whole start, the login and the loader
+// with its automatic operations, still completes, a few seconds later than with nothing held, at a
+// short bound and at the default one, and says nothing false.
+TEST_F(PornireRandTinut, AConfigurationRowHeldCostsTheWholeStartAFewSecondsAtMost)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    bazaPe(ServerComun());
+    const QString nume = ServerComun() + u':' + fisier;
+    {
+        // a first start as every morning: the database at this version, the operations run today
+        const Pornire p = porneste(false, nume, 60);
+        ASSERT_TRUE(p.Pornit) << p.Mesaj.toStdString();
+    }
+    auto d = fixturalogin::ataseaza(nume);
+    for (int limita : {20, 60})
+        for (bool functionar : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("bound %1 s, %2").arg(limita).arg(functionar ? "clerk" : "service account").toStdString());
+            // the automatic operations are due again, as at the first start of a day
+            testsupport::ExecCommitted(*d, "update configurare set ultima_rulare_automata = dateadd(-1 day to current_timestamp)");
+            const Pornire liber = porneste(functionar, nume, limita);
+            ASSERT_TRUE(liber.Pornit) << liber.Mesaj.toStdString();
+            testsupport::ExecCommitted(*d, "update configurare set ultima_rulare_automata = dateadd(-1 day to current_timestamp)");
+            const QString inainte = testsupport::Randuri(*d, "select se_ruleaza_automat, ultima_rulare_automata, "
+                                                             "calculator from configurare").join(u'|');
+
+            auto tine = fixturalogin::ataseaza(nume);
+            db::Transaction t(*tine);
+            t.StartTransaction();
+            db::Query q(*tine, t);
+            q.SetSQL(QStringLiteral("update configurare set calculator = 'pierdut'"));
+            q.ExecSQL();
+            const qsizetype mesajeInainte = mesaje.Inregistrator.Texte().size();
+            const Pornire tinut = porneste(functionar, nume, limita);
+            const QStringList spuse = mesaje.Inregistrator.Texte().mid(mesajeInainte);
+            t.Rollback();
+            tine->Close();
+
+            std::printf("bound %d s, %s: %lld ms free, %lld ms held\n", limita, functionar ? "clerk" : "service account",
+                        static_cast<long long>(liber.Ms), static_cast<long long>(tinut.Ms));
+            EXPECT_TRUE(tinut.Pornit) << tinut.Mesaj.toStdString();
+            EXPECT_TRUE(spuse.isEmpty()) << spuse.join(u'|').toStdString();
+            EXPECT_LT(tinut.Ms, liber.Ms + 8000) << "a start with nothing held took " << liber.Ms << " ms";
+            EXPECT_EQ(testsupport::Randuri(*d, "select se_ruleaza_automat, ultima_rulare_automata, calculator from "
+                                               "configurare").join(u'|'),
+                      inainte)
+                << "written while the row was held";
+        }
+}
