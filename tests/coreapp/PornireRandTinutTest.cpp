@@ -8,10 +8,14 @@
 #include "datamodel/UGeneratorRapoarte.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "datamodel/UStructuraDate_Configurari.h"
+#include "platform/db/CallBound.h"
 #include "platform/db/CallWatch.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "schema/AducereLaZi.h"
+#include "schema/runonce/CoduriRulareUnica.h"
 #include "tests/coreapp/FixturaLoginServer.h"
+#include "tests/support/ReleuTcp.h"
 #include "tests/support/ServerPropriu.h"
 
 #include <QElapsedTimer>
@@ -119,4 +123,41 @@ TEST_F(PornireRandTinut, AConfigurationRowHeldCostsTheWholeStartAFewSecondsAtMos
                       inainte)
                 << "written while the row was held";
         }
+}
+
+// After an upgrade every run-once code of an old database is still to run, each checked in a
+// transaction of its own. On a slow link those checks together outlast the login's one bound, while
+// the server answers every call: they wait under the codes' own long bound, not the login's.
+TEST_F(PornireRandTinut, RunOnceCodesAfterAnUpgradeAreNotChargedToTheLoginsBound)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    bazaPe(ServerComun());
+    fixturalogin::unPasInUrma(*fixturalogin::ataseaza(ServerComun() + u':' + fisier));
+    constexpr int coduri = 120;
+    schema::RegistruCoduri registru;
+    for (int i = 1; i <= coduri; ++i)
+        registru.Adauga(i, QStringLiteral("{00000000-0000-0000-0000-%1}").arg(i, 12, 10, QChar(u'0')), nullptr);
+
+    testsupport::ReleuTcp releu(testsupport::AdresaServer(ServerComun()), testsupport::PortServer(ServerComun()));
+    releu.IntarzieRaspunsurile(10);
+    auto d = fixturalogin::ataseaza(prin(releu.Port()));
+    db::Transaction tr(*d);
+    db::Query q(*d, tr), q2(*d, tr), q3(*d, tr);
+    QElapsedTimer ceas;
+    ceas.start();
+    {
+        // the login's bound, counted over its whole sequence
+        const db::detail::CallBoundMsScope clerk(3000);
+        const db::CallDeadlineScope oLimita;
+        EXPECT_NO_THROW(schema::AduLaVersiuneaCurenta(tr, q, q2, q3, [](const QString &) {}, [](const QStringList &) {},
+                                                      &registru));
+    }
+    std::printf("%d codes through a slow link: %lld ms\n", coduri, static_cast<long long>(ceas.elapsed()));
+    d->Close();
+    auto direct = fixturalogin::ataseaza(ServerComun() + u':' + fisier);
+    EXPECT_EQ(testsupport::Scalar(*direct, "select db_ver from configurare"), schema::VersiuneCurenta);
+    EXPECT_EQ(testsupport::Scalar(*direct, "select count(*) from rulare_initializari where guid starting with "
+                                           "'{00000000-0000-0000-0000-'"),
+              coduri);
 }
