@@ -10,6 +10,18 @@
 
 using namespace db;
 
+namespace {
+
+// `d` on the database `nume` with the program's account: created, or attached when `creeaza` is false.
+void peServer(Database &d, const QString &nume, bool creeaza)
+{
+    d.SetDatabaseName(nume);
+    d.Params() << "user_name=SYSDBA" << "password=quillfern";
+    creeaza ? d.CreateDatabase() : d.Open();
+}
+
+} // namespace
+
 // scripts/test starts a private server on loopback and names it here.
 TEST(ServerMode, ConnectsThroughHostAndPath)
 {
@@ -55,14 +67,10 @@ TEST(ServerMode, AKilledAttachmentIsNamedAndTheNextTransactionAttachesAgain)
     ASSERT_TRUE(dir.isValid());
     const QString nume = host + ":" + dir.filePath("pierdut.fdb");
     Database d;
-    d.SetDatabaseName(nume);
-    d.Params() << "user_name=SYSDBA" << "password=quillfern";
-    d.CreateDatabase();
+    peServer(d, nume, true);
     testsupport::ExecCommitted(d, "create table s (a integer)");
     Database ucigas;
-    ucigas.SetDatabaseName(nume);
-    ucigas.Params() << "user_name=SYSDBA" << "password=quillfern";
-    ucigas.Open();
+    peServer(ucigas, nume, false);
 
     const uint64_t generatie = d.Generation();
     Transaction tr(d);
@@ -111,15 +119,11 @@ TEST(ServerMode, AHeldRowIsToldWithinTheCallBoundAndTheConnectionStays)
     ASSERT_TRUE(dir.isValid());
     const QString name = host + ":" + dir.filePath("held.fdb");
     Database a;
-    a.SetDatabaseName(name);
-    a.Params() << "user_name=SYSDBA" << "password=quillfern";
-    a.CreateDatabase();
+    peServer(a, name, true);
     testsupport::ExecCommitted(a, "create table s (id integer, a varchar(10))");
     testsupport::ExecCommitted(a, "insert into s values (1, 'unu')");
     Database b;
-    b.SetDatabaseName(name);
-    b.Params() = a.Params();
-    b.Open();
+    peServer(b, name, false);
     Transaction holder(a);
     holder.StartTransaction();
     Query hq(a, holder);
