@@ -47,12 +47,6 @@ struct AttachSocket
 };
 using AttachSockets = std::vector<AttachSocket>;
 
-// Whether what takes a connection at the server's address greets it before being asked anything, as
-// mail, file-transfer and remote-shell servers do; the database server never speaks first. Asked
-// only once an attach had no answer: a program that greets with what the client library takes for
-// the start of a long packet leaves it waiting as a stuck server would.
-bool PeerSpeaksFirst(const QString &databaseName);
-
 // This process's connections to the server of `databaseName` that are not in `before`: taken just
 // before an attach, those the attach opened so far.
 AttachSockets NewSocketsToServer(const QString &databaseName, const SocketIds &before);
