@@ -13,6 +13,7 @@
 #include "tests/support/TempDatabase.h"
 #include "tests/coreapp/FixturaLoginServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
