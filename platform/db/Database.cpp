@@ -357,11 +357,31 @@ void Database::Close()
     endAttachment([this](detail::Status &st) { m_att->detach(&st); });
 }
 
+bool Database::connectionEnded() const
+{
+    if (!m_remote)
+        return false;
+    return std::any_of(m_sockets.begin(), m_sockets.end(),
+                       [](const AttachSocket &s) { return LookAt(s) == ConnectionState::Ended; });
+}
+
+void Database::markEnded()
+{
+    for (const AttachSocket &s : m_sockets)
+        ShutDown(s);
+    m_lost = true;
+}
+
 void Database::endAttachment(const std::function<void(detail::Status &)> &end)
 {
     detail::Status st;
     m_ending = true;
     const auto ended = qScopeGuard([this] { m_ending = false; });
+    // The client library closes the connection at the end, and takes one reset under it for an end
+    // done: held past the close, it shows whether the server's answer came.
+    std::optional<HeldConnections> held;
+    if (m_remote)
+        held.emplace(m_sockets);
     try {
         CallOn(this, [&] { end(st); });
     } catch (const ConnectionLostError &) {
@@ -381,6 +401,9 @@ void Database::endAttachment(const std::function<void(detail::Status &)> &end)
     // gone either way, but the server did not answer within the bound, and the caller hears so.
     if (std::exchange(m_lost, false))
         throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the end was cut at its bound"));
+    if (held && held->AfterEnd() == ConnectionState::Ended)
+        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0,
+                                  QStringLiteral("the connection was reset or closed before the end's answer"));
 }
 
 void Database::DropDatabase()

@@ -44,8 +44,8 @@ public:
 
     void Open();
     // Commits (the default action) every transaction still active, then detaches. A commit or a
-    // detach whose connection is lost or cut on the way raises ConnectionLostError; the attachment
-    // is gone all the same.
+    // detach whose connection is lost, cut or reset on the way raises ConnectionLostError; the
+    // attachment is gone all the same.
     void Close();
     bool Connected() const { return m_att != nullptr; }
 
@@ -108,8 +108,15 @@ private:
     // lets go of every handle of the dead attachment without a word to the server
     void dropHandles();
     // Ends the attachment with `end` (a detach or a drop, which release the handle); the handle is let
-    // go whatever the server answers.
+    // go whatever the server answers. An end whose connection was cut, reset or closed before the
+    // server's answer came raises ConnectionLostError, though the client library says it was done.
     void endAttachment(const std::function<void(detail::Status &)> &end);
+    // The server's side reset or closed a connection of this attachment: seen from the system's state
+    // of it, for a call that the client library reports as done (a rollback on a reset connection).
+    bool connectionEnded() const;
+    // Such a connection is down already: it is shut down on our side, as a cut one, and the attachment
+    // is lost without another word to the client library.
+    void markEnded();
     void noteKeptUnprepared();
     void attach(bool create);
     void attachCall(detail::Status &st, Firebird::IXpbBuilder *&dpb, bool create);

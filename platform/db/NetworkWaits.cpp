@@ -8,10 +8,13 @@
 
 #if defined(Q_OS_LINUX)
 #include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <linux/tcp.h>   // its tcp_info counts what came in, the C library's does not
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace db {
@@ -93,6 +96,26 @@ void forEachSocketTo(int port, F &&f)
     }
 }
 
+// the descriptor still holds this connection, not a later socket given its number
+bool holds(const AttachSocket &socket)
+{
+    struct stat st {};
+    return socket.Fd >= 0 && fstat(socket.Fd, &st) == 0 && S_ISSOCK(st.st_mode)
+        && static_cast<uint64_t>(st.st_ino) == socket.Id;
+}
+
+// segments that carried data: the byte count would take the peer's close for one byte of answer
+bool dataSegmentsIn(int fd, uint64_t &received)
+{
+    tcp_info info {};
+    socklen_t len = sizeof info;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0
+        || len < offsetof(tcp_info, tcpi_data_segs_in) + sizeof info.tcpi_data_segs_in)
+        return false;
+    received = info.tcpi_data_segs_in;
+    return true;
+}
+
 } // namespace
 
 SocketIds SocketsToServer(const QString &databaseName)
@@ -129,20 +152,89 @@ AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &be
 
 bool ShutDown(const AttachSocket &socket)
 {
-    struct stat st {};
-    if (socket.Fd < 0 || fstat(socket.Fd, &st) != 0 || !S_ISSOCK(st.st_mode) || static_cast<uint64_t>(st.st_ino) != socket.Id)
+    if (!holds(socket))
         return false;
     // a connection the peer has already ended is as good as shut down
     return shutdown(socket.Fd, SHUT_RDWR) == 0 || errno == ENOTCONN;
 }
 
+ConnectionState LookAt(const AttachSocket &socket)
+{
+    if (socket.Fd < 0)
+        return ConnectionState::Unknown;
+    if (!holds(socket))
+        return ConnectionState::Ended;
+    // a peek that does not wait: what the peer sent stays for the client library
+    char c;
+    const ssize_t n = recv(socket.Fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n > 0)
+        return ConnectionState::Open;
+    if (n == 0)
+        return ConnectionState::Ended;
+    switch (errno) {
+    case EAGAIN:
+        return ConnectionState::Open;
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EPIPE:
+    case ETIMEDOUT:
+    case ENOTCONN:
+        return ConnectionState::Ended;
+    default:
+        return ConnectionState::Unknown;
+    }
+}
+
+HeldConnections::HeldConnections(const AttachSockets &sockets)
+{
+    for (const AttachSocket &s : sockets) {
+        if (!holds(s))
+            continue;
+        // a descriptor of our own: the connection outlives the client library's close
+        const int fd = fcntl(s.Fd, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0)
+            continue;
+        uint64_t received = 0;
+        if (!dataSegmentsIn(fd, received)) {
+            close(fd);
+            continue;
+        }
+        m_held.push_back({fd, received});
+    }
+}
+
+HeldConnections::~HeldConnections()
+{
+    for (const Held &h : m_held)
+        close(h.Fd);
+}
+
+ConnectionState HeldConnections::AfterEnd() const
+{
+    if (m_held.empty())
+        return ConnectionState::Unknown;
+    for (const Held &h : m_held) {
+        uint64_t received = 0;
+        if (!dataSegmentsIn(h.Fd, received))
+            return ConnectionState::Unknown;
+        if (received != h.DataIn)
+            return ConnectionState::Open;
+    }
+    return ConnectionState::Ended;
+}
+
 #else
 
-// Elsewhere the system's own TCP time-outs bound the wait, and a cut goes through the client library.
+// Elsewhere the system's own TCP time-outs bound the wait, a cut goes through the client library, and
+// an end taken for done is believed.
 SocketIds SocketsToServer(const QString &) { return {}; }
 AttachSockets NewSocketsToServer(const QString &, const SocketIds &) { return {}; }
 AttachSockets LimitNetworkWaits(const QString &, const SocketIds &) { return {}; }
 bool ShutDown(const AttachSocket &) { return false; }
+ConnectionState LookAt(const AttachSocket &) { return ConnectionState::Unknown; }
+HeldConnections::HeldConnections(const AttachSockets &) {}
+HeldConnections::~HeldConnections() = default;
+ConnectionState HeldConnections::AfterEnd() const { return ConnectionState::Unknown; }
 
 #endif
 

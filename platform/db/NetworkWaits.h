@@ -47,12 +47,6 @@ struct AttachSocket
 };
 using AttachSockets = std::vector<AttachSocket>;
 
-// Whether what takes a connection at the server's address greets it before being asked anything, as
-// mail, file-transfer and remote-shell servers do; the database server never speaks first. Asked
-// only once an attach had no answer: a program that greets with what the client library takes for
-// the start of a long packet leaves it waiting as a stuck server would.
-bool PeerSpeaksFirst(const QString &databaseName);
-
 // This process's connections to the server of `databaseName` that are not in `before`: taken just
 // before an attach, those the attach opened so far.
 AttachSockets NewSocketsToServer(const QString &databaseName, const SocketIds &before);
@@ -66,5 +60,37 @@ AttachSockets LimitNetworkWaits(const QString &databaseName, const SocketIds &be
 // returns at once with a network error, and the descriptor stays the client library's to close.
 // True as well for a connection the peer has already ended; false where this cannot be done.
 bool ShutDown(const AttachSocket &socket);
+
+// What the system shows of a connection: open, ended (reset or closed by the peer, or no longer
+// this process's), or not known (a system where it is not looked at).
+enum class ConnectionState { Open, Ended, Unknown };
+
+// A look at the connection's own state, after a call on it returned: nothing is sent. The client
+// library takes a rollback or a detach whose connection was reset under it for done, and closes a
+// connection only once it failed or ended.
+ConnectionState LookAt(const AttachSocket &socket);
+
+// An attachment's connections kept past an end (a detach, a drop) that closes their descriptors, to
+// tell afterwards whether the server's answer to it came or the connection ended in its place.
+class HeldConnections
+{
+public:
+    explicit HeldConnections(const AttachSockets &sockets);
+    ~HeldConnections();
+    HeldConnections(const HeldConnections &) = delete;
+    HeldConnections &operator=(const HeldConnections &) = delete;
+
+    // Ended when nothing has come on any of them since they were held: an end that the client
+    // library reports as done without the server's answer.
+    ConnectionState AfterEnd() const;
+
+private:
+    struct Held
+    {
+        int Fd;
+        uint64_t DataIn;   // segments with data received when held
+    };
+    std::vector<Held> m_held;
+};
 
 } // namespace db

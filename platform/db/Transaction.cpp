@@ -155,14 +155,23 @@ void Transaction::endCall(bool commit, bool retaining)
         ended(false);
         throw;
     }
-    if (m_db && m_db->m_lost) {
-        // cut at its bound: the client library takes a connection shut under an end for an end
-        // done (and let the handle go, unless retaining), but the server never answered
-        forget(!retaining);
-        if (commit)
-            throw CommitOutcomeUnknownError(MesajSalvareNesigura(), 0, 0, QStringLiteral("the commit was cut at its bound"));
-        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the rollback was cut at its bound"));
+    if (!m_db)
+        return;
+    // The client library takes a connection shut under an end (cut at its bound) or reset under it
+    // for an end done, and has let the handle go unless retaining; but the server's answer never came.
+    QString how;
+    if (m_db->m_lost) {
+        how = QStringLiteral("was cut at its bound");
+    } else if (m_db->connectionEnded()) {
+        m_db->markEnded();
+        how = QStringLiteral("found its connection reset or closed by the peer");
+    } else {
+        return;
     }
+    forget(!retaining);
+    if (commit)
+        throw CommitOutcomeUnknownError(MesajSalvareNesigura(), 0, 0, QStringLiteral("the commit ") + how);
+    throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the rollback ") + how);
 }
 
 void Transaction::end(bool commit)

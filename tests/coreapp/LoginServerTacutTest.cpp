@@ -13,6 +13,7 @@
 #include "tests/support/TempDatabase.h"
 #include "tests/coreapp/FixturaLoginServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -186,20 +187,22 @@ TEST_F(LoginServer, AServerRefusingTheProgramsAccountIsNamedInRomanian)
     EXPECT_EQ(mesaje.Inregistrator.Texte().last(), QStringLiteral("Utilizatorul si / sau parola sunt incorecte!"));
 }
 
-// One share of the scan below, run as a child process so that the shares wait their bounds side by
-// side: the logins through a relay that forwards each new connection's first K answers, for K from
-// VELOR_SCAN's start by its step, until one gets through. One line per login on the output.
+// One share of the scans below, run as a child process so that the shares wait their bounds side by
+// side: the logins through a relay that forwards each new connection's first K answers, then falls
+// silent or resets the connection, for K from VELOR_SCAN's start by its step, until one gets through.
+// One line per login on the output.
 TEST_F(LoginServer, DISABLED_ScanShare)
 {
     const QStringList v = qEnvironmentVariable("VELOR_SCAN").split(u',');
-    ASSERT_EQ(v.size(), 4) << "VELOR_SCAN=clerk,start,step,bound_ms";
+    ASSERT_EQ(v.size(), 5) << "VELOR_SCAN=clerk,start,step,bound_ms,silence|reset";
     const bool functionar = v[0] == u"1";
     const int pas = v[2].toInt();
+    const bool reseteaza = v[4] == u"reset";
     bazaPe(ServerComun());
     for (int k = v[1].toInt(); k <= 300; k += pas) {
         TSplashScreen w;
         ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
-        releu.RaspundeDoar(k);
+        reseteaza ? releu.ReseteazaDupa(k) : releu.RaspundeDoar(k);
         const Pornire p = apasaOkMs(w, functionar, prin(releu.Port()), v[3].toInt());
         const bool mesajBun = p.Mesaj == db::MesajServerNuRaspunde(prin(releu.Port()));
         std::printf("SCAN %d %d %lld %d %d\n", k, p.Pornit ? 1 : 0, static_cast<long long>(p.Ms), mesajBun ? 1 : 0,
@@ -210,15 +213,13 @@ TEST_F(LoginServer, DISABLED_ScanShare)
     }
 }
 
-// The link falls silent after each new connection's first K answers, the server's side never closed,
-// as when a cable is pulled: for every K until the login gets through, with the service account and
-// with a clerk, the login is told that the server does not answer within one bound for the user
-// check and the start-up together, and once an answer is withheld no connection of it speaks again.
-TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnection)
+namespace {
+
+// The scan in ten children, five shares for each account, under a bound of `limitaMs`: for every K
+// until the login gets through, it is not started, the clerk reads that the server does not answer
+// within one bound, and once an answer is withheld no connection of it speaks again.
+void scaneaza(const char *mod, int limitaMs)
 {
-    if (ServerComun().isEmpty())
-        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    constexpr int limitaMs = 2000;
     constexpr int parti = 5;
     struct Copil
     {
@@ -230,7 +231,12 @@ TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnectio
         for (int i = 1; i <= parti; ++i) {
             auto pr = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("VELOR_SCAN"), QStringLiteral("%1,%2,%3,%4").arg(functionar ? 1 : 0).arg(i).arg(parti).arg(limitaMs));
+            env.insert(QStringLiteral("VELOR_SCAN"), QStringLiteral("%1,%2,%3,%4,%5")
+                                                          .arg(functionar ? 1 : 0)
+                                                          .arg(i)
+                                                          .arg(parti)
+                                                          .arg(limitaMs)
+                                                          .arg(QLatin1String(mod)));
             pr->setProcessEnvironment(env);
             pr->start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--gtest_filter=LoginServer.DISABLED_ScanShare"), QStringLiteral("--gtest_also_run_disabled_tests")});
@@ -271,10 +277,38 @@ TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnectio
             EXPECT_LT(x.Ms, limitaMs + 4000) << "the login waited past one bound";
             EXPECT_EQ(x.Reconectari, 0) << "the login connected again through the failing link";
         }
-        std::printf("%s: through from %d answers a connection\n", functionar ? "clerk" : "service account", prin);
+        std::printf("%s, %s: through from %d answers a connection\n", mod, functionar ? "clerk" : "service account",
+                    prin);
     }
 }
 
+} // namespace
+
+// The link falls silent after each new connection's first K answers, the server's side never closed,
+// as when a cable is pulled: for every K until the login gets through, with the service account and
+// with a clerk, the login is told that the server does not answer within one bound for the user
+// check and the start-up together, and once an answer is withheld no connection of it speaks again.
+TEST_F(LoginServer, SilenceAfterAnyNumberOfAnswersCostsOneBoundAndNoNewConnection)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    scaneaza("silence", 2000);
+}
+
+// Its own suite, so that it runs beside the silent link's scan.
+class LoginServerReset : public LoginServer
+{
+};
+
+// The link resets the connection in place of each new connection's K+1-th answer, as a gateway or a
+// firewall dropping it: the client library takes a rollback or a detach reset so for done, yet at
+// every K the login is told that the server does not answer and opens no connection after the reset.
+TEST_F(LoginServerReset, AResetAfterAnyNumberOfAnswersEndsTheLoginAndOpensNoNewConnection)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    scaneaza("reset", 2000);
+}
 
 // Another attachment holds an uncommitted change of CONFIGURARE, as a workstation lost in its start-up
 // writes does until the server notices: on a database started at this version the logins go on

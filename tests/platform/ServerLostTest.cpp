@@ -360,3 +360,76 @@ TEST(ServerRelay, ASilentNetworkCostsOneWaitPerAction)
     EXPECT_EQ(salveaza(d, 2), QString()) << "the first save after the pause, the server back";
     EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s"), 2);
 }
+
+// The network resets or closes the connection in place of the server's answer to a rollback, a commit
+// or a detach. The client library reports such a rollback or detach as done; the workstation is told
+// that the connection was lost (a commit: that the save may have been made), and the next transaction
+// attaches anew. A sound end raises nothing.
+TEST(ServerReset, AnEndWhoseAnswerNeverCameIsALostConnection)
+{
+    if (serverDeTest().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    enum class Sfarsit { Rollback, Commit, Detach };
+    enum class Retea { Buna, Reset, Inchisa };
+    const struct
+    {
+        const char *Nume;
+        Sfarsit Ce;
+        Retea Cum;
+    } cazuri[] = {
+        {"a sound rollback", Sfarsit::Rollback, Retea::Buna},
+        {"a rollback reset", Sfarsit::Rollback, Retea::Reset},
+        {"a rollback closed", Sfarsit::Rollback, Retea::Inchisa},
+        {"a sound commit", Sfarsit::Commit, Retea::Buna},
+        {"a commit reset", Sfarsit::Commit, Retea::Reset},
+        {"a sound detach", Sfarsit::Detach, Retea::Buna},
+        {"a detach reset", Sfarsit::Detach, Retea::Reset},
+        {"a detach closed", Sfarsit::Detach, Retea::Inchisa},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        PrinReleu statie;
+        ReleuTcp &releu = statie.Releu;
+        Database &d = statie.Db;
+        Transaction tr(d);
+        tr.StartTransaction();
+        {
+            Query q(d, tr);
+            q.SetSQL(QStringLiteral("insert into s values (1)"));
+            q.ExecSQL();
+        }
+        const auto taie = [&] {
+            if (c.Cum == Retea::Reset)
+                releu.ReseteazaDupaUrmatoareaCerere();
+            else if (c.Cum == Retea::Inchisa)
+                releu.TaieDupaUrmatoareaCerere();
+        };
+        QString mesaj;
+        try {
+            if (c.Ce == Sfarsit::Detach) {
+                tr.Rollback();
+                taie();
+                d.Close();
+            } else {
+                taie();
+                c.Ce == Sfarsit::Commit ? tr.Commit() : tr.Rollback();
+            }
+        } catch (const ConnectionLostError &e) {
+            mesaj = e.Message();
+        }
+        EXPECT_EQ(releu.ATaiat(), c.Cum != Retea::Buna);
+        if (c.Cum == Retea::Buna)
+            EXPECT_EQ(mesaj, QString());
+        else
+            EXPECT_EQ(mesaj, c.Ce == Sfarsit::Commit ? MesajSalvareNesigura() : MesajConexiunePierduta());
+        EXPECT_FALSE(tr.Active());
+        if (c.Ce == Sfarsit::Detach) {
+            EXPECT_FALSE(d.Connected());
+            d.Open();
+        } else {
+            EXPECT_EQ(d.Lost(), c.Cum != Retea::Buna);
+        }
+        EXPECT_EQ(salveaza(d, 2), QString()) << "the next transaction";
+        EXPECT_EQ(testsupport::Scalar(d, "select count(*) from s where a = 1"), c.Ce == Sfarsit::Commit ? 1 : 0);
+    }
+}

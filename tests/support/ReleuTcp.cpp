@@ -9,7 +9,36 @@
 #include <chrono>
 #include <functional>
 
+#if defined(Q_OS_WIN)
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#endif
+
 namespace testsupport {
+
+namespace {
+
+// Closed with a reset, not the orderly end: a linger of zero makes the system send one.
+void reseteaza(QTcpSocket *s)
+{
+#if defined(Q_OS_WIN)
+    const SOCKET fd = static_cast<SOCKET>(s->socketDescriptor());
+    const bool are = fd != INVALID_SOCKET;
+#else
+    const int fd = static_cast<int>(s->socketDescriptor());
+    const bool are = fd >= 0;
+#endif
+    if (are) {
+        linger l {};
+        l.l_onoff = 1;
+        l.l_linger = 0;
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&l), sizeof l);
+    }
+    s->abort();
+}
+
+} // namespace
 
 ReleuTcp::ReleuTcp(const QString &gazda, quint16 portTinta) : m_gazda(gazda), m_tinta(portTinta)
 {
@@ -120,6 +149,7 @@ void ReleuTcp::conexiuneNoua()
         p->Server = new QTcpSocket();
         p->Gaura = m_gaura;
         p->Raspunsuri = m_raspunsuri;
+        p->Reseteaza = m_reseteazaConexiuni;
         if (!p->Gaura)
             p->Server->connectToHost(m_gazda, m_tinta);
         std::weak_ptr<Pereche> w = p;
@@ -140,8 +170,10 @@ void ReleuTcp::conexiuneNoua()
                 p->Gaura = true;
             if (p->Gaura)
                 return;
-            if (m_taie.exchange(false))
+            if (m_taie.exchange(false)) {
                 p->Taie = true;
+                p->TaieCuReset = m_reseteaza.exchange(false);
+            }
             if (p->Server->state() != QAbstractSocket::ConnectedState)
                 p->Server->waitForConnected(5000);
             if (m_retine.exchange(false)) {
@@ -176,6 +208,10 @@ void ReleuTcp::conexiuneNoua()
             }
             if (p->Raspunsuri == 0) {
                 m_aRetinut = true;
+                if (p->Reseteaza) {
+                    reseteaza(p->Client);
+                    p->Server->abort();
+                }
                 return;
             }
             if (p->Raspunsuri > 0)
@@ -184,7 +220,7 @@ void ReleuTcp::conexiuneNoua()
             if (p->Taie) {
                 // the server has answered: the work is done there, the workstation never hears of it
                 m_taiat = true;
-                p->Client->abort();
+                p->TaieCuReset ? reseteaza(p->Client) : p->Client->abort();
                 p->Server->abort();
                 return;
             }

@@ -30,6 +30,9 @@ public:
     // The next thing a workstation sends reaches the server; the server's answer to it is thrown
     // away and the workstation's connection is cut, as when the network drops at that moment.
     void TaieDupaUrmatoareaCerere() { m_taie = true; }
+    // The same, but the workstation's connection is reset (the system's reset, as a firewall or a
+    // gateway that drops the connection sends) instead of closed.
+    void ReseteazaDupaUrmatoareaCerere() { m_reseteaza = true; m_taie = true; }
     // Whether the cut happened, after the server had answered.
     bool ATaiat() const { return m_taiat; }
 
@@ -45,7 +48,11 @@ public:
     // A new connection gets the server's first `n` answers, then nothing the server sends, as a
     // link dropping during the handshake or a listener that answers while the engine is stuck;
     // what the workstation sends still goes through. Negative: every answer (the default).
-    void RaspundeDoar(int n) { m_raspunsuri = n; }
+    void RaspundeDoar(int n) { m_raspunsuri = n; m_reseteazaConexiuni = false; }
+    // A new connection gets the server's first `n` answers; in place of the next one the workstation's
+    // connection is reset and the server's side closed, as a gateway or firewall that drops the
+    // connection at that moment. Counted as RaspundeDoar's withheld answer. Negative: every answer.
+    void ReseteazaDupa(int n) { m_raspunsuri = n; m_reseteazaConexiuni = n >= 0; }
     // The same from the `k`-th connection that speaks from now on (1: the next one), and for every one
     // after it: a login's second attach, with the port checks before each attach, which say nothing,
     // left out of the count.
@@ -76,8 +83,9 @@ public:
     void IntarzieRaspunsurile(int ms) { m_intarziere = ms; }
     // Connections taken so far.
     int ConexiuniPrimite() const { return m_primite; }
-    // Connections that spoke after the first answer withheld by RaspundeDoar: a workstation that
-    // tries the link that failed it again (a silent port check is not counted).
+    // Connections that spoke after the first answer withheld by RaspundeDoar or replaced by a reset
+    // by ReseteazaDupa: a workstation that tries the link that failed it again (a silent port check
+    // is not counted).
     int ConexiuniDupaPrimaRetinere() const { return m_dupaRetinere; }
     // Answers let through so far, on every connection.
     int RaspunsuriTrimise() const { return m_raspunsuriTotal; }
@@ -88,6 +96,8 @@ private:
         QTcpSocket *Client = nullptr;
         QTcpSocket *Server = nullptr;
         bool Taie = false;
+        bool TaieCuReset = false;   // the cut resets the workstation
+        bool Reseteaza = false;     // the end of its answers resets the workstation
         bool Gaura = false;
         bool Retinuta = false;   // its workstation was cut while its request was held: the server side stays
         int Raspunsuri = -1;     // answers still let through; negative: no limit
@@ -110,6 +120,8 @@ private:
     std::vector<std::shared_ptr<Pereche>> m_perechi;
     std::atomic<bool> m_taie{false};
     std::atomic<bool> m_taiat{false};
+    std::atomic<bool> m_reseteaza{false};
+    std::atomic<bool> m_reseteazaConexiuni{false};
     std::atomic<bool> m_retine{false};
     std::atomic<int> m_retineMs{0};
     std::atomic<bool> m_trimisa{false};
