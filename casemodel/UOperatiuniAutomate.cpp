@@ -242,6 +242,12 @@ QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport,
                                      "Marcajul a fost sters, iar operatiunile se ruleaza acum."));
 
     db::Transaction &tr = Q.Tr();
+    // however the operations end, the mark is cleared and the cached row read again
+    const auto demarcheazaSiCiteste = [&] {
+        demarcheaza(Q, acum);
+        l.Configurare.StopValidareHash(true);
+        l.Configurare.StartValidareHash();
+    };
     try {
         raport(QStringLiteral("Rulez codurile masive automate\r\nAjustez varsta copiilor"));
         AjusteazaVarstaCopiilor(Q, l, omisi);
@@ -254,23 +260,15 @@ QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport,
         qCWarning(jurnalOperatiuni) << "a row held by another attachment: the automatic operations end here for this start";
         if (!tr.Active())
             tr.StartTransaction();
-        demarcheaza(Q, acum);
-        l.Configurare.StopValidareHash(true);
-        l.Configurare.StartValidareHash();
-        return omisi;
     } catch (...) {
         try {
-            demarcheaza(Q, acum);
-            l.Configurare.StopValidareHash(true);
-            l.Configurare.StartValidareHash();
+            demarcheazaSiCiteste();
         } catch (...) {
             // the operations' own error is the one the clerk must see; the mark expires
         }
         throw;
     }
-    demarcheaza(Q, acum);
-    l.Configurare.StopValidareHash(true);
-    l.Configurare.StartValidareHash();
+    demarcheazaSiCiteste();
     return omisi;
 }
 
