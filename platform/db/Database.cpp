@@ -115,6 +115,8 @@ void Database::attach(bool create)
         throw NotADatabaseError(QStringLiteral("Fisierul %1 nu este o baza de date a programului sau este deteriorat.")
                                     .arg(m_name),
                                 e.SqlCode(), e.GdsCode(), e.Message());
+    } catch (const DatabaseInUseError &e) {
+        throw DatabaseInUseError(MesajBazaDeschisaInAltProgram(m_name), e.SqlCode(), e.GdsCode(), e.Message());
     } catch (const ForeignPeerError &e) {
         const auto [adresa, port] = ServerAddress(m_name);
         throw ForeignPeerError(QStringLiteral("La adresa %1, portul %2, raspunde alt program, nu serverul bazei de "
@@ -258,6 +260,8 @@ void Database::Reattach()
     };
     try {
         attach(false);
+    } catch (const DatabaseInUseError &e) {
+        fail(e);   // its own words say what to do
     } catch (const ConnectionLostError &e) {
         // still down or out of reach: a transaction after the pause tries again
         fail(ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));

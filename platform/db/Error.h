@@ -48,6 +48,14 @@ public:
     using ConflictError::ConflictError;
 };
 
+// The row this update or delete waited on, or meant to change, was deleted by another workstation's
+// committed transaction: a change made meanwhile, never a held row.
+class RowDeletedError : public ConflictError
+{
+public:
+    using ConflictError::ConflictError;
+};
+
 // The attachment is gone: the server stopped or restarted, the network failed, or the connection
 // was shut down. Recognised by the engine's codes, in one place (FbApi.cpp).
 class ConnectionLostError : public Error
@@ -77,6 +85,23 @@ class NotADatabaseError : public Error
 public:
     using Error::Error;
 };
+
+// The file is a database, opened now by another process on this computer: with the embedded engine one
+// program at a time holds it.
+class DatabaseInUseError : public Error
+{
+public:
+    using Error::Error;
+};
+
+inline QString MesajBazaDeschisaInAltProgram(const QString &fisier)
+{
+    return QStringLiteral("Baza de date %1 este deschisă acum de alt program de pe acest calculator (de exemplu, o "
+                          "a doua copie a acestui program, velor-db sau un program de copiere). Fișierul nu este "
+                          "deteriorat și nu s-a modificat nimic. Închideți celălalt program și porniți din nou; ca să "
+                          "lucrați de pe mai multe calculatoare deodată, folosiți serverul bazei de date.")
+        .arg(fisier);
+}
 
 inline const QString &MesajConexiunePierduta()
 {

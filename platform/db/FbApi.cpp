@@ -53,6 +53,26 @@ bool notADatabase(const intptr_t *vec)
                           isc_io_access_err});
 }
 
+// the file is a database another process of this computer holds open (the embedded engine's lock)
+bool inUseElsewhere(const intptr_t *vec)
+{
+    return contine(vec, {isc_already_opened});
+}
+
+// the row an update or delete waited on, or meant to change, was deleted and committed meanwhile: the
+// engine says so only in words, under its code for a text of its own
+bool rowErased(const intptr_t *vec)
+{
+    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
+        if (*v == isc_arg_gds && v[1] == isc_random && v[2] == isc_arg_string && v[3]
+            && QByteArray(reinterpret_cast<const char *>(v[3])).contains("erased record"))
+            return true;
+        if (*v == isc_arg_cstring)
+            ++v;   // three slots: kind, length, text
+    }
+    return false;
+}
+
 // "concurrent transaction number is N": the transaction that holds or changed the row
 int64_t concurrentTransaction(const intptr_t *vec)
 {
@@ -99,8 +119,12 @@ void Raise(const IStatus *status, const QString &context)
         throw ForeignPeerError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (connectionLost(vec))
         throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
+    if (inUseElsewhere(vec))
+        throw DatabaseInUseError(text, sqlCode, gds, context);
     if (notADatabase(vec))
         throw NotADatabaseError(text, sqlCode, gds, context);
+    if (rowErased(vec))
+        throw RowDeletedError(MesajConflict(), sqlCode, gds, text + u'\n' + context);
     if (conflict) {
         ConflictError e(MesajConflict(), sqlCode, gds, context);
         e.SetConcurrentTransaction(concurrentTransaction(vec));

@@ -554,6 +554,8 @@ auto Query::waiting(F &&f)
         return f();
     } catch (const RowHeldError &) {
         throw;
+    } catch (const RowDeletedError &) {
+        throw;   // gone, not held
     } catch (const ConflictError &e) {
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
         if (!stillHeld(e, waited.count()))

@@ -5,11 +5,14 @@
 #include "core/util/URelatiaCuRegistrii.h"
 #include "schema/CreareBaza.h"
 #include "schema/SchemaStep.h"
+#include "platform/db/Error.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -95,6 +98,50 @@ TEST_F(PornireDateGresite, ACreationCutOffIsDoneAgainByTheNextStart)
     ASSERT_TRUE(porneste(baza)) << mesaje.Inregistrator.Texte().join("\n").toStdString();
     EXPECT_EQ(versiune(baza), schema::VersiuneCurenta);
     EXPECT_FALSE(QFile::exists(baza + ".incomplet"));
+}
+
+// The file held open by another program of this computer (isql here, as a second copy of the program
+// would): the login and the database tool tell it as in use, never as damaged, and the login goes
+// through once the other program ends.
+TEST_F(PornireDateGresite, ADatabaseOpenInAnotherProgramIsToldAsInUseNeverAsDamaged)
+{
+    QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        isql = QStandardPaths::findExecutable(QStringLiteral("isql"));
+    if (isql.isEmpty())
+        GTEST_SKIP() << "no isql here to hold the database open";
+    testsupport::TempDatabase tmp;
+    tmp.CopyTemplate();
+    tmp.Db().Close();
+    const QString baza = tmp.Path();
+
+    QProcess alt;
+    alt.start(isql, {QStringLiteral("-user"), QStringLiteral("SYSDBA"), baza});
+    ASSERT_TRUE(alt.waitForStarted());
+    alt.write("select 'deschisa' from rdb$database;\n");
+    QByteArray spus;
+    while (!spus.contains("deschisa") && alt.waitForReadyRead(20000))
+        spus += alt.readAllStandardOutput();
+    ASSERT_TRUE(spus.contains("deschisa")) << spus.toStdString() << alt.readAllStandardError().toStdString();
+
+    const QString inUz = db::MesajBazaDeschisaInAltProgram(baza);
+    EXPECT_FALSE(porneste(baza));
+    const QString spuse = mesaje.Inregistrator.Texte().join("\n");
+    EXPECT_TRUE(spuse.contains(inUz)) << spuse.toStdString();
+    EXPECT_FALSE(spuse.contains("nu este o baza de date")) << spuse.toStdString();
+
+    QProcess unealta;
+    unealta.start(QStringLiteral(VELOR_BUILD_DIR "/tools/velor-db/velor-db"), {QStringLiteral("amprenta"), baza});
+    ASSERT_TRUE(unealta.waitForFinished(60000));
+    EXPECT_NE(unealta.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(unealta.readAllStandardError()).trimmed().toStdString(), inUz.toStdString());
+    EXPECT_TRUE(unealta.readAllStandardOutput().isEmpty());
+
+    alt.write("quit;\n");
+    alt.closeWriteChannel();
+    ASSERT_TRUE(alt.waitForFinished(20000));
+    mesaje.Inregistrator.Goleste();
+    EXPECT_TRUE(porneste(baza)) << mesaje.Inregistrator.Texte().join("\n").toStdString();
 }
 
 TEST_F(PornireDateGresite, AMissingServerDatabaseIsNamedAndNeverCreated)

@@ -328,6 +328,12 @@ Statie::Statie(const testsupport::TempDatabase &tmp, const QString &utilizator) 
     Activeaza();
 }
 
+Statie::Statie(const QString &nume, const QStringList &parametri, const QString &utilizator) : Utilizator(utilizator)
+{
+    DM = std::make_unique<db::DataModule>(nume, parametri);
+    Activeaza();
+}
+
 Statie::~Statie()
 {
     try {

@@ -26,6 +26,8 @@ class Statie
 {
 public:
     explicit Statie(const testsupport::TempDatabase &tmp, const QString &utilizator = QStringLiteral("ana"));
+    // on the database `nume` (a server's too), with its own parameters
+    Statie(const QString &nume, const QStringList &parametri, const QString &utilizator);
     ~Statie();
     // Makes this workstation's data module the one the globals point to.
     void Activeaza();

@@ -6,6 +6,8 @@
 #include "tests/support/ReleuTcp.h"
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace UStructuriDate;
@@ -291,4 +293,82 @@ TEST(SalvareEsuataServer, ACommitWhoseAnswerIsLostIsReadBackAfterReconnecting)
     for (int id : salvate)
         EXPECT_NE(denumirea(l, id), "-") << id;
     EXPECT_EQ(testsupport::Scalar(dm.DB, "SELECT COUNT(*) FROM STRAZI"), 10);
+}
+
+// On a server, another workstation deletes a street through its list and commits while this one's
+// change, and then its delete, wait on that row: a change made meanwhile, in the clerk's words, with
+// nothing of this save kept and the street gone from this workstation's list.
+TEST(SalvareEsuataServer, AStreetDeletedElsewhereWhileThisSaveWaitsIsAConcurrentChange)
+{
+    const QString host = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    testsupport::TempDatabase tmp;
+    pregatestePentruServer(tmp);
+    const QString nume = host + u':' + tmp.Path();
+    Statie a(nume, kParametriServer, QStringLiteral("ana"));
+    TListaSTRAZI la(true);
+    Statie b(nume, kParametriServer, QStringLiteral("bogdan"));
+    TListaSTRAZI lb(true);
+
+    const struct
+    {
+        const char *Caz;
+        bool Sterge;   // this workstation deletes the street, else renames it
+    } cazuri[] = {{"a change", false}, {"a delete", true}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Caz);
+        a.Activeaza();
+        int id = 0;
+        {
+            db::RollbackGuard g(a.DM->TR);
+            a.DM->TR.StartTransaction();
+            id = la.FaInsert(strada("Vulturilor"), a.DM->Q);
+            a.DM->TR.Commit();
+        }
+        b.Activeaza();
+        ListaTabelaBaza::ReimprospateazaImpreuna({&lb});
+        TListaSTRAZI::PtrRand randB;
+        ASSERT_TRUE(lb.GetSTRAZI(id, randB));
+        const TSTRAZI copie = *randB;
+
+        a.Activeaza();
+        TListaSTRAZI::PtrRand randA;
+        ASSERT_TRUE(la.GetSTRAZI(id, randA));
+        a.DM->TR.StartTransaction();
+        la.FaDelete(*randA, a.DM->Q);
+        // committed while this workstation's statement waits on the row
+        std::thread sterge([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            a.DM->TR.Commit();
+        });
+
+        b.Activeaza();
+        QString mesaj;
+        bool schimbareConcurenta = false;
+        const int64_t inainte = b.Int64("SELECT COUNT(*) FROM STRAZI WHERE DENUMIRE = 'Vulturilor noua'");
+        b.DM->TR.StartTransaction();
+        try {
+            if (c.Sterge) {
+                lb.FaDelete(copie, b.DM->Q);
+            } else {
+                TSTRAZI schimbat = copie;
+                schimbat.DENUMIRE = QStringLiteral("Vulturilor noua");
+                lb.FaUpdate(schimbat, b.DM->Q);
+            }
+            b.DM->TR.Commit();
+        } catch (const db::ConflictError &e) {
+            schimbareConcurenta = dynamic_cast<const db::RowHeldError *>(&e) == nullptr;
+            mesaj = e.Message();
+        } catch (const db::Error &e) {
+            mesaj = e.Message();
+        }
+        sterge.join();
+        EXPECT_TRUE(schimbareConcurenta) << mesaj.toStdString();
+        EXPECT_EQ(mesaj, db::MesajConflict());
+        EXPECT_FALSE(b.DM->TR.Active()) << "the refused save's transaction is rolled back";
+        EXPECT_FALSE(lb.GetSTRAZI(id, randB)) << "the street deleted elsewhere is gone from the list at once";
+        EXPECT_EQ(b.Int64(QStringLiteral("SELECT COUNT(*) FROM STRAZI WHERE ID_STRADA = %1").arg(id)), 0);
+        EXPECT_EQ(b.Int64("SELECT COUNT(*) FROM STRAZI WHERE DENUMIRE = 'Vulturilor noua'"), inainte);
+    }
 }

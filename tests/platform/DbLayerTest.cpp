@@ -245,27 +245,35 @@ TEST_F(DbLayer, TwoAttachmentsSeeEachOthersCommittedRows)
 TEST_F(DbLayer, ARowStillHeldAfterTheWaitIsToldApartFromAChangeCommittedMeanwhile)
 {
     ExecCommitted(tmp.Db(), "insert into t (id, v) values (1, 'A')");
+    const char *const schimba = "update t set v = 'X' where id = 1";
+    const char *const sterge = "delete from t where id = 1";
     const struct
     {
+        const char *Holder;   // what the other workstation does to the row first
         const char *Sql;
         bool Commits;   // the holder commits while the statement waits
         bool Held;
     } cazuri[] = {
-        {"update t set v = 'Y' where id = 1", false, true},
-        {"delete from t where id = 1", false, true},
-        {"select v from t where id = 1 with lock", false, true},
-        {"update t set v = 'Y' where id = 1", true, false},
-        {"delete from t where id = 1", true, false},
+        {schimba, "update t set v = 'Y' where id = 1", false, true},
+        {schimba, "delete from t where id = 1", false, true},
+        {schimba, "select v from t where id = 1 with lock", false, true},
+        {schimba, "update t set v = 'Y' where id = 1", true, false},
+        {schimba, "delete from t where id = 1", true, false},
+        // the row deleted meanwhile: a change like any other, never the engine's own words
+        {sterge, "update t set v = 'Y' where id = 1", false, true},
+        {sterge, "delete from t where id = 1", false, true},
+        {sterge, "update t set v = 'Y' where id = 1", true, false},
+        {sterge, "delete from t where id = 1", true, false},
     };
     for (const auto &c : cazuri) {
-        SCOPED_TRACE(std::string(c.Sql) + (c.Commits ? ", committed meanwhile" : ", held"));
+        SCOPED_TRACE(std::string(c.Holder) + " / " + c.Sql + (c.Commits ? ", committed meanwhile" : ", held"));
         auto other = tmp.Attach();
         Transaction t1(tmp.Db()), t2(*other);
         t2.SetLockTimeout(2);
         t1.StartTransaction();
         t2.StartTransaction();
         Query q1(tmp.Db(), t1), q2(*other, t2);
-        q1.SetSQL("update t set v = 'X' where id = 1");
+        q1.SetSQL(c.Holder);
         q1.ExecSQL();
         std::thread commit;
         if (c.Commits)
@@ -284,6 +292,8 @@ TEST_F(DbLayer, ARowStillHeldAfterTheWaitIsToldApartFromAChangeCommittedMeanwhil
         } catch (const ConflictError &e) {
             EXPECT_FALSE(c.Held) << "a held row told as a committed change";
             EXPECT_EQ(e.Message(), MesajConflict());
+        } catch (const Error &e) {
+            ADD_FAILURE() << "told as " << e.Message().toStdString();
         }
         if (commit.joinable())
             commit.join();
