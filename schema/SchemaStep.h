@@ -84,7 +84,7 @@ QString MesajEsecComanda(const QString &textComanda);
 // The failure of `textComanda`, keeping the codes of the engine's error being handled, if any.
 [[noreturn]] void AruncaEsecComanda(const QString &textComanda);
 
-// Tests only: `asculta` hears every commit the upgrade chain makes, with the number of
+// `asculta` (the tests, velor-db's progress) hears every commit the upgrade chain makes, with the number of
 // the step that makes it; one that throws leaves the database as a process killed just
 // after that commit would. An empty function stops listening.
 void AscultaCommiturile(std::function<void(int pas)> asculta);

@@ -100,3 +100,19 @@ TEST(VelorDbCreate, AnExistingLocalFileIsRefusedAndKept)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), continut);
 }
+
+TEST(VelorDbCreate, AFolderThatDoesNotExistIsRefusedInRomanianWithNothingMade)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lipsa = dir.filePath(QStringLiteral("DB"));
+    const Rulare r = velorDbCreate(lipsa + QStringLiteral("/Velor.FDB"));
+    ASSERT_TRUE(r.Terminat) << "velor-db create did not end";
+    EXPECT_EQ(r.Cod, 1);
+    EXPECT_EQ(r.Erori.toStdString(), ("Dosarul " + QDir::toNativeSeparators(lipsa)
+                                      + " nu există. Nu s-a creat nimic. Creați întâi dosarul (sau alegeți alt dosar) "
+                                        "și rulați din nou comanda.\n")
+                                         .toStdString());
+    EXPECT_TRUE(r.Iesire.isEmpty()) << r.Iesire.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}

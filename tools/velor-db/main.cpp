@@ -10,9 +10,13 @@
 #include "schema/AducereLaZi.h"
 #include "schema/AmprentaSchema.h"
 #include "schema/CreareBaza.h"
+#include "schema/SchemaStep.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
@@ -36,6 +40,18 @@ void amprenta(const QString &path)
     d.Close();
 }
 
+// What the tool is doing, as the login's window shows it: a creation or an upgrade takes minutes.
+void progres(const QString &text)
+{
+    static QString ultimul;
+    const QString linie = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(": ")).simplified();
+    if (linie.isEmpty() || linie == ultimul)
+        return;
+    ultimul = linie;
+    QTextStream out(stdout);
+    out << linie << Qt::endl;
+}
+
 void upgrade(const QString &path)
 {
     db::Database d;
@@ -43,8 +59,13 @@ void upgrade(const QString &path)
     db::Transaction tr(d);
     db::Query q(d, tr), q2(d, tr), q3(d, tr);
     QTextStream err(stderr);
+    // each step's number as its work is committed: the chain takes minutes
+    schema::AscultaCommiturile([](int pas) {
+        if (pas > 0)
+            progres(QStringLiteral("Actualizez MetaData: pasul %1 din %2").arg(pas).arg(schema::VersiuneCurenta));
+    });
     // values the upgrade could not fill without inventing them: the clerk completes them
-    schema::AduLaVersiuneaCurenta(tr, q, q2, q3, [](const QString &) {}, [&](const QStringList &nota) {
+    schema::AduLaVersiuneaCurenta(tr, q, q2, q3, progres, [&](const QStringList &nota) {
         for (const QString &line : nota)
             err << line << "\n";
     }, &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
@@ -56,6 +77,9 @@ void upgrade(const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // the engine's own English, which the layer logs, only under QT_LOGGING_RULES: the tool says what
+    // happened in its own words
+    QLoggingCategory::setFilterRules(QStringLiteral("velor.*.warning=false"));
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() != 3
@@ -80,9 +104,19 @@ int main(int argc, char **argv)
                 err << "Fisierul " << path << " exista deja\n";
                 return 1;
             }
+            const QDir dosar = QFileInfo(path).absoluteDir();
+            if (!dosar.exists()) {
+                err << "Dosarul " << QDir::toNativeSeparators(dosar.path())
+                    << " nu există. Nu s-a creat nimic. Creați întâi dosarul (sau alegeți alt dosar) și rulați "
+                       "din nou comanda.\n";
+                return 1;
+            }
+            progres(QStringLiteral("Creez fișierul de bază al bazei de date %1").arg(path));
             schema::CreeazaBazaInitialaIntreaga(path);
         }
+        progres(QStringLiteral("Aduc baza de date la versiunea curentă"));
         upgrade(path);
+        progres(QStringLiteral("Gata: baza de date %1 este la versiunea curentă.").arg(path));
     } catch (const std::exception &e) {
         err << MesajEroare(e) << "\n";
         if (creating && !schema::EstePeServer(path))
