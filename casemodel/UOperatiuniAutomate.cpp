@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <optional>
@@ -47,7 +48,7 @@ struct Demarcaj
 };
 std::optional<Demarcaj> amanat;
 db::Database *bazaAmanat = nullptr;
-QTimer *reincercare = nullptr;
+QPointer<QTimer> reincercare;   // goes with the application
 
 // Clears our own mark only: one taken over by another workstation meanwhile is theirs.
 void scrieDemarcaj(db::Query &Q, const Demarcaj &d)
