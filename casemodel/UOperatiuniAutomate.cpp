@@ -9,8 +9,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/DataModule.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <optional>
 
 Q_LOGGING_CATEGORY(jurnalOperatiuni, "velor.pornire.operatiuni")
 
@@ -34,19 +39,64 @@ QString descriere(const TCOPIII_SOLICITANTULUI &c)
     return c.NUME + u' ' + c.PRENUME + QStringLiteral(" (CNP ") + c.CNP + u')';
 }
 
-void demarcheaza(db::Query &Q, TDateTime acum)
+// A completed run whose unmark met a held row: its values wait for the row to be let go.
+struct Demarcaj
+{
+    TDateTime Marcaj;
+    TDateTime RulatLa;
+    QString Utilizator, Calculator;
+};
+std::optional<Demarcaj> amanat;
+db::Database *bazaAmanat = nullptr;
+QPointer<QTimer> reincercare;   // goes with the application
+
+// Clears our own mark only: one taken over by another workstation meanwhile is theirs.
+void scrieDemarcaj(db::Query &Q, const Demarcaj &d)
 {
     Q.SetSQL(QStringLiteral("update configurare set SE_RULEAZA_AUTOMAT = 'N', SE_RULEAZA_AUTOMAT_DE_LA = null, "
                             "ULTIMA_RULARE_AUTOMATA = :ULTIMA_RULARE_AUTOMATA, UTILIZATOR = :UTILIZATOR, "
-                            "CALCULATOR = :CALCULATOR"));
-    Q.ParamByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).SetAsDateTime(acum);
-    Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
-    Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+                            "CALCULATOR = :CALCULATOR "
+                            "where SE_RULEAZA_AUTOMAT = 'D' and SE_RULEAZA_AUTOMAT_DE_LA = :marcaj"));
+    Q.ParamByName(QStringLiteral("ULTIMA_RULARE_AUTOMATA")).SetAsDateTime(d.RulatLa);
+    Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(d.Utilizator);
+    Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(d.Calculator);
+    Q.ParamByName(QStringLiteral("marcaj")).SetAsDateTime(d.Marcaj);
+    Q.ExecSQL();
+}
+
+void pornesteReincercarea()
+{
+    auto *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    if (!reincercare) {
+        reincercare = new QTimer(app);
+        reincercare->setInterval(SecundeReincercareDemarcaj * 1000);
+        QObject::connect(reincercare, &QTimer::timeout, [] {
+            // only on the attachment that ran them, and only while the program still has it
+            if (!amanat || !GlobalTR || GlobalTR->Db() != bazaAmanat) {
+                if (!amanat)
+                    reincercare->stop();
+                return;
+            }
+            if (DemarcheazaAmanat(*bazaAmanat))
+                reincercare->stop();
+        });
+    }
+    reincercare->start();
+}
+
+void demarcheaza(db::Query &Q, const Demarcaj &d)
+{
     try {
-        Q.ExecSQL();
+        scrieDemarcaj(Q, d);
     } catch (const db::ConflictError &) {
-        // the row is held since the claim's commit: the mark stays until it expires, and the start goes on
-        qCWarning(jurnalOperatiuni) << "CONFIGURARE held by another attachment: the running mark expires by itself";
+        // the run is complete: its mark is cleared as soon as the row is let go, never left to
+        // expire and be told to the next start as a run that stopped midway
+        qCWarning(jurnalOperatiuni) << "CONFIGURARE held by another attachment: the running mark is cleared later";
+        amanat = d;
+        bazaAmanat = &Q.Db();
+        pornesteReincercarea();
         return;
     }
     Q.Tr().CommitRetaining();
@@ -70,23 +120,17 @@ int SituatiaScolaraDinTipScoala(int TIP_SCOALA)
     }
 }
 
-RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, TDateTime *marcatLa)
+RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, MarcajRevendicat *marcaj)
 {
-    // what the mark said before the claim only words the clerk's message; the update decides
-    Q.SetSQL(QStringLiteral("select SE_RULEAZA_AUTOMAT, SE_RULEAZA_AUTOMAT_DE_LA from configurare"));
-    Q.Open();
-    const QString marcaj = Q.Eof() ? QString() : Q.Fields(0).AsString().trimmed();
-    const TDateTime deLa = Q.Eof() || Q.Fields(1).IsNull() ? TDateTime() : Q.Fields(1).AsDateTime();
-    Q.Close();
-    if (marcatLa)
-        *marcatLa = deLa;
-
+    // the state the update replaced decides, read back from the update itself: a mark read before it
+    // may have been cleared by a run that ended normally in between
     Q.SetSQL(QStringLiteral(
         "update configurare set SE_RULEAZA_AUTOMAT = 'D', SE_RULEAZA_AUTOMAT_DE_LA = current_timestamp, "
         "UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
         "where (SE_RULEAZA_AUTOMAT is null or SE_RULEAZA_AUTOMAT = 'N' or SE_RULEAZA_AUTOMAT_DE_LA is null "
         "       or SE_RULEAZA_AUTOMAT_DE_LA < dateadd(%1 minute to current_timestamp)) "
-        "  and (ULTIMA_RULARE_AUTOMATA is null or ULTIMA_RULARE_AUTOMATA < cast(:acum as timestamp))")
+        "  and (ULTIMA_RULARE_AUTOMATA is null or ULTIMA_RULARE_AUTOMATA < cast(:acum as timestamp)) "
+        "returning old.SE_RULEAZA_AUTOMAT, old.SE_RULEAZA_AUTOMAT_DE_LA, new.SE_RULEAZA_AUTOMAT_DE_LA")
                  .arg(-MinuteValabilitateMarcajAutomat));
     Q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
     Q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
@@ -98,11 +142,49 @@ RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, 
         // with the row in hand is taken the same way: the next start runs them.
         return RevendicareOperatiuni::Ocupata;
     }
-    if (Q.RowsAffected() != 1)
+    // no row changed: every returned value is null, the new mark's time included
+    if (Q.FieldCount() < 3 || Q.Fields(2).IsNull()) {
+        Q.Close();
         return RevendicareOperatiuni::Ocupata;
+    }
+    const QString inlocuit = Q.Fields(0).IsNull() ? QString() : Q.Fields(0).AsString().trimmed();
+    const TDateTime deLa = Q.Fields(1).IsNull() ? TDateTime() : Q.Fields(1).AsDateTime();
+    const TDateTime pus = Q.Fields(2).AsDateTime();
+    Q.Close();
     Q.Tr().CommitRetaining();
-    return marcaj.isEmpty() || marcaj == u"N" ? RevendicareOperatiuni::Revendicata
-                                              : RevendicareOperatiuni::RevendicataDupaMarcajVechi;
+    const bool liber = inlocuit.isEmpty() || inlocuit == u"N";
+    if (marcaj)
+        *marcaj = {liber ? TDateTime() : deLa, pus};
+    return liber ? RevendicareOperatiuni::Revendicata : RevendicareOperatiuni::RevendicataDupaMarcajVechi;
+}
+
+bool AreDemarcajAmanat()
+{
+    return amanat.has_value();
+}
+
+bool DemarcheazaAmanat(db::Database &db)
+{
+    if (!amanat)
+        return true;
+    if (!db.Connected() || db.Lost())
+        return false;
+    try {
+        db::Transaction tr(db);
+        tr.SetLockTimeout(0);
+        db::RollbackGuard garda(tr);
+        db::Query q(db, tr);
+        tr.StartTransaction();
+        scrieDemarcaj(q, *amanat);
+        tr.Commit();
+    } catch (const db::Error &e) {
+        // still held, or the link is down: the next try
+        qCInfo(jurnalOperatiuni) << "the running mark is still to clear:" << e.Message();
+        return false;
+    }
+    amanat.reset();
+    bazaAmanat = nullptr;
+    return true;
 }
 
 void AjusteazaVarstaCopiilor(db::Query &Q, const ListeOperatiuniAutomate &l, QStringList &omisi)
@@ -230,21 +312,28 @@ QStringList RuleazaOperatiuniAutomate(db::Query &Q, const RaporteazaPas &raport,
 {
     const TDateTime acum = TDateTime::FromDateTime(QDateTime::currentDateTime());
     QStringList omisi;
-    TDateTime marcatLa;
-    const RevendicareOperatiuni r = RevendicaOperatiuniAutomate(Q, acum, &marcatLa);
+    // our own earlier run's mark, still to clear, is not told as a run cut off
+    if (amanat && bazaAmanat == &Q.Db())
+        DemarcheazaAmanat(Q.Db());
+    MarcajRevendicat marcaj;
+    const RevendicareOperatiuni r = RevendicaOperatiuniAutomate(Q, acum, &marcaj);
     if (r == RevendicareOperatiuni::Ocupata)
         return omisi;
     if (r == RevendicareOperatiuni::RevendicataDupaMarcajVechi)
         ShowMessage(QStringLiteral("Operatiunile automate erau marcate ca fiind in curs")
-                    + (marcatLa.IsZero() ? QString()
-                                         : QStringLiteral(" de la ") + marcatLa.ToDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")))
-                    + QStringLiteral(", dar nu s-au mai incheiat (probabil programul s-a oprit neasteptat).\r\n"
+                    + (marcaj.MarcatLa.IsZero()
+                           ? QString()
+                           : QStringLiteral(" de la ") + marcaj.MarcatLa.ToDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                    // only what the mark tells: a run's end that could not clear it, and the program
+                    // closed before it could, leaves the same mark as a run cut off
+                    + QStringLiteral(", iar marcajul nu a mai fost sters (probabil programul s-a oprit neasteptat "
+                                     "inainte de a le incheia).\r\n"
                                      "Marcajul a fost sters, iar operatiunile se ruleaza acum."));
 
     db::Transaction &tr = Q.Tr();
     // however the operations end, the mark is cleared and the cached row read again
     const auto demarcheazaSiCiteste = [&] {
-        demarcheaza(Q, acum);
+        demarcheaza(Q, {marcaj.Marcaj, acum, NumeUtilizatorLogat, NumeCalculatorLocal()});
         l.Configurare.StopValidareHash(true);
         l.Configurare.StartValidareHash();
     };

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace db { class Database; }
+
 // The lists the automatic operations read and write; the loader takes them from the cache.
 struct ListeOperatiuniAutomate
 {
@@ -36,10 +38,25 @@ inline constexpr int MinuteValabilitateMarcajAutomat = 60;
 
 enum class RevendicareOperatiuni { Revendicata, RevendicataDupaMarcajVechi, Ocupata };
 
+// What a claim replaced and what it set.
+struct MarcajRevendicat
+{
+    TDateTime MarcatLa;   // when the running mark it took over had been set; zero when unknown or none
+    TDateTime Marcaj;     // the time of the mark it set: the unmark clears only this one
+};
+
 // Marks the automatic operations running, by one conditional update committed at
 // once: of several workstations starting together exactly one gets them. A stale
-// mark is taken over; `marcatLa` receives when it had been set (zero when unknown).
-RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, TDateTime *marcatLa = nullptr);
+// mark is taken over; what the update replaced, not an earlier read, tells which.
+RevendicareOperatiuni RevendicaOperatiuniAutomate(db::Query &Q, TDateTime acum, MarcajRevendicat *marcaj = nullptr);
+
+// A run that ended with its mark's row held by another attachment clears the mark later, in a
+// transaction of its own that never waits, retried from a timer while the program runs.
+// One try: true once nothing is left to clear (cleared, or the mark is no longer ours).
+bool DemarcheazaAmanat(db::Database &db);
+bool AreDemarcajAmanat();
+// How often the timer tries again.
+inline constexpr int SecundeReincercareDemarcaj = 15;
 
 // The dependant's schooling code for a child's kind of school (both are the
 // positions in their choice lists, which differ from 4 on).

@@ -7,6 +7,7 @@
 #include "tests/support/TempDatabase.h"
 #include "tools/velor-gen/Insertie.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -317,6 +318,12 @@ TEST_F(Incarcator, TheRunningMarkIsRespectedWhileFreshAndClearedOnceWhenStale)
         GlobalQ->ExecSQL();
         GlobalTR->CommitRetaining();
         const QStringList inainte = configurareAutomata(*GlobalQ);
+        GlobalQ->SetSQL("select se_ruleaza_automat_de_la from configurare");
+        GlobalQ->Open();
+        const QString deLa = GlobalQ->Fields(0).IsNull()
+                                 ? QString()
+                                 : " de la " + GlobalQ->Fields(0).AsDateTime().ToDateTime().toString("dd.MM.yyyy HH:mm");
+        GlobalQ->Close();
         mesaje.Inregistrator.Goleste();
 
         RuleazaOperatiuniAutomate(*GlobalQ, [](const QString &) {}, liste());
@@ -334,8 +341,11 @@ TEST_F(Incarcator, TheRunningMarkIsRespectedWhileFreshAndClearedOnceWhenStale)
             EXPECT_EQ(dupa, inainte) << cum;
         }
         EXPECT_EQ(mesaje.Inregistrator.Texte().size(), c.mesaj ? 1 : 0) << cum;
-        if (c.mesaj)
-            EXPECT_TRUE(mesaje.Inregistrator.Texte().value(0).startsWith("Operatiunile automate erau marcate ca fiind in curs"));
+        if (c.mesaj) {
+            EXPECT_TRUE(mesaje.Inregistrator.Texte().value(0).startsWith("Operatiunile automate erau marcate ca fiind in curs"
+                                                                         + deLa + ","))
+                << cum << ": " << mesaje.Inregistrator.Texte().value(0).toStdString();
+        }
     }
     // the next start finds the mark cleared and says nothing
     mesaje.Inregistrator.Goleste();
@@ -472,5 +482,75 @@ TEST_F(Incarcator, ARowHeldByAnotherWorkstationIsLeftForTheNextStart)
         EXPECT_EQ(lunaOre(), QDate::currentDate().year() * 100 + QDate::currentDate().month());
         testsupport::ExecCommitted(dm->DB, "update copiii_solicitantului set varsta = 3");
     }
+    GlobalTR->SetLockTimeout(30);
+}
+
+// The run completes but its unmark meets the configuration row held by another workstation (a save
+// under way): the mark is not left to expire and be told later as a run cut off. It is cleared as
+// soon as the row is let go, by the retry timer, and a mark another workstation set meanwhile is
+// left alone.
+TEST_F(Incarcator, AMarkWhoseClearingMetAHeldRowIsClearedOnceTheRowIsLetGo)
+{
+    persoana(1, "POPESCU", "1850101123456");
+    copil(21, 1, cnpNascut(QDate::currentDate().addYears(-10)), 3, 1);   // an age to correct
+    incarca();
+    GlobalTR->Commit();
+    GlobalTR->SetLockTimeout(1);
+    const auto marcaj = [&] {
+        return testsupport::Randuri(dm->DB, "select se_ruleaza_automat, se_ruleaza_automat_de_la, "
+                                            "ultima_rulare_automata from configurare", u'|')
+            .join(u'/');
+    };
+    MesajeInregistrate mesaje;
+    for (const bool altaStatiePreiaMarcajul : {false, true}) {
+        SCOPED_TRACE(altaStatiePreiaMarcajul ? "another workstation took the mark over" : "the row let go");
+        testsupport::ExecCommitted(dm->DB, "update configurare set se_ruleaza_automat = 'N', "
+                                           "se_ruleaza_automat_de_la = null, ultima_rulare_automata = null");
+        testsupport::ExecCommitted(dm->DB, "update copiii_solicitantului set varsta = 3");
+        auto alta = tmp.Attach();
+        db::Transaction tine(*alta);
+        db::Query q(*alta, tine);
+        const auto tineRandul = [&](const QString &) {
+            if (tine.Active())
+                return;
+            tine.StartTransaction();
+            q.SetSQL("update configurare set calculator = 'salvare'");
+            q.ExecSQL();
+        };
+
+        GlobalTR->StartTransaction();
+        EXPECT_NO_THROW(RuleazaOperatiuniAutomate(*GlobalQ, tineRandul, liste()));
+        GlobalTR->Commit();
+        ASSERT_TRUE(tine.Active());
+        EXPECT_EQ(testsupport::Scalar(dm->DB, "select varsta from copiii_solicitantului where id_copil = 21"), 10);
+        EXPECT_TRUE(marcaj().startsWith("D|")) << marcaj().toStdString();
+        EXPECT_TRUE(AreDemarcajAmanat());
+        EXPECT_FALSE(DemarcheazaAmanat(dm->DB)) << "cleared through a held row";
+
+        if (!altaStatiePreiaMarcajul) {
+            tine.Commit();
+            QElapsedTimer ceas;
+            ceas.start();
+            while (AreDemarcajAmanat() && ceas.elapsed() < (SecundeReincercareDemarcaj + 5) * 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            EXPECT_FALSE(AreDemarcajAmanat()) << "the timer did not clear it";
+            const QStringList m = marcaj().split(u'|');
+            EXPECT_EQ(m.value(0), "N");
+            EXPECT_EQ(m.value(1), "-");
+            EXPECT_NE(m.value(2), "-");
+            EXPECT_EQ(testsupport::Scalar(dm->DB, "select count(*) from configurare where calculator = 'salvare'"), 0)
+                << "the run's own computer is the last to have run them";
+        } else {
+            // held past its hour, then let go and taken over at once by another start
+            tine.Rollback();
+            testsupport::ExecCommitted(*alta, "update configurare set se_ruleaza_automat_de_la = current_timestamp");
+            const QString theirs = marcaj();
+            EXPECT_TRUE(DemarcheazaAmanat(dm->DB));
+            EXPECT_FALSE(AreDemarcajAmanat());
+            EXPECT_EQ(marcaj(), theirs) << "another workstation's mark was cleared";
+        }
+        alta->Close();
+    }
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join(u'|').toStdString();
     GlobalTR->SetLockTimeout(30);
 }
