@@ -5,6 +5,7 @@
 #include "app/LimbaProgramului.h"
 #include "app/USplashScreen.h"
 #include "app/USplashSuplimentar.h"
+#include "casemodel/UOperatiuniAutomate.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
@@ -108,6 +109,10 @@ int main(int argc, char **argv)
         // the windows' connections and the data module's, ended below, wait one bound together
         db::EndProgramWithin(db::InteractiveCallBoundSeconds());
     }
+    // a last try, without waiting, at a running mark whose clearing met a held row: left, it would be
+    // told to a later start as a run cut off
+    if (AreDemarcajAmanat())
+        DemarcheazaAmanat(DM->Modul().DB);
     DM.reset();
     return 0;
 }
