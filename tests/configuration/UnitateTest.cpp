@@ -78,6 +78,9 @@ protected:
                 "MATCHING (ID_RAPORT)");
     }
 
+    // What the clerk was told, readable in a failure.
+    std::string spuse() const { return mesaje.Inregistrator.Texte().join(u'|').toStdString(); }
+
     static int functionar(TConfigFrame_ConfigurareUnitate &p, const QString &nume)
     {
         for (size_t i = 0; i < p.ListaFunctionari.size(); ++i)
@@ -360,7 +363,7 @@ TEST_F(Unitate, KeysTypedWhileTheRowIsHeldAreToldOnceAndSavedTogetherOnceItIsLet
             GlobalTR->SetLockTimeout(2);
             tasteaza(cif, QStringLiteral("23"));
             tasteaza(telefon, QStringLiteral("12"));
-            ASSERT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajRandTinut()});
+            ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
             EXPECT_EQ(cif->text(), "RO123");
             EXPECT_EQ(telefon->text(), "025412");
             EXPECT_EQ(numar(stocat.arg("0254", "RO1")), 1) << "stored while held";
@@ -394,7 +397,7 @@ TEST_F(Unitate, APageLeftWhileTheRowIsStillHeldSaysItsLastChangesWereNotSaved)
         RandTinut tinut(B.DM->DB);
         GlobalTR->SetLockTimeout(2);
         tasteaza(p.findChild<QLineEdit *>(QStringLiteral("ed_TELEFON")), QStringLiteral("99"));
-        ASSERT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajRandTinut()});
+        ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
         mesaje.Inregistrator.Goleste();
     }
     GlobalTR->SetLockTimeout(30);
@@ -451,6 +454,8 @@ protected:
         return d;
     }
 
+    std::string spuse() const { return mesaje.Inregistrator.Texte().join(u'|').toStdString(); }
+
     QString gazda, nume;
     QTemporaryDir setari;
     testsupport::TempDatabase tmp;
@@ -492,7 +497,7 @@ TEST_F(UnitateServer, FiveKeysIntoAHeldRowCostOneFullWaitAndTheNextKeyAfterItSto
     // the default bound lets the first save wait the whole lock wait, 30 s
     EXPECT_GT(primaTasta, 20000) << "the first key did not wait for the row";
     EXPECT_LT(total, primaTasta + 4 * 2500) << "more than one full wait in all";
-    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajRandTinut()});
+    EXPECT_EQ(spuse(), db::MesajRandTinut().toStdString());
     EXPECT_EQ(telefon->text(), "025471234");
 
     tinut.Elibereaza();
