@@ -3,6 +3,8 @@
 #include "ScriereInTranzactie.h"
 #include "datamodel/TCache.h"
 
+#include <algorithm>
+
 UStructuriDate::TCONFIGURARE &Configurare()
 {
     return Cache->Configurari->CONFIGURARE;
@@ -18,4 +20,16 @@ UStructuriDate::TCONFIGURARE &ConfigurareCitita()
 void SalveazaConfigurarea()
 {
     ScrieDirect([](db::Query &q) { Configurare().FaUpdate(q); });
+}
+
+void SalveazaConfigurarea(int secunde)
+{
+    struct Asteptare
+    {
+        db::Transaction &t;
+        const int inainte = t.LockTimeout();
+        ~Asteptare() { t.SetLockTimeout(inainte); }
+    } asteptare{*GlobalTR};
+    GlobalTR->SetLockTimeout(std::min(secunde, asteptare.inainte));
+    SalveazaConfigurarea();
 }

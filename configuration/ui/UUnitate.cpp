@@ -3,6 +3,7 @@
 #include "ElementeFormular.h"
 #include "configuration/SetariConfigurare.h"
 #include "datamodel/TCache.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <iterator>
 
 using namespace UStructuriDate;
 using namespace UConfigFrame_ConfigurareUnitate;
@@ -75,7 +77,7 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
         const auto coloana = c.Coloana;
         connect(e, &QLineEdit::textChanged, this, [this, coloana](const QString &t) {
             ConfigurareCitita().*coloana = t;
-            AfiseazaErorile([this] { Modificare(); });
+            Salveaza();
         });
     }
     UnitateJudet = new QComboBox(this);
@@ -115,6 +117,56 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     Sus->addWidget(new QLabel(QStringLiteral("Functionarii institutiei:"), this));
 }
 
+TConfigFrame_ConfigurareUnitate::~TConfigFrame_ConfigurareUnitate()
+{
+    if (!m_randTinut || !Cache || !Cache->Configurari)
+        return;
+    // the cached row goes back to what is stored, so that neither this page opened again nor another
+    // page's save takes the unsaved text for stored
+    try {
+        puneValori(m_salvate);
+        ShowMessage(QStringLiteral(
+            "Ultimele modificări din pagina „Configurare unitate” nu au fost salvate: înregistrarea a rămas ținută "
+            "ocupată de alt calculator. Deschideți pagina din nou peste câteva minute și reluați modificarea."));
+    } catch (...) {
+    }
+}
+
+TConfigFrame_ConfigurareUnitate::Valori TConfigFrame_ConfigurareUnitate::valori() const
+{
+    const TCONFIGURARE &cfg = Configurare();
+    Valori v;
+    for (const CampText &c : kCampuri)
+        v.Texte << cfg.*c.Coloana;
+    v.Judet = cfg.ID_JUDET;
+    v.Rang = cfg.RANG;
+    v.An = cfg.AN_CURENT;
+    return v;
+}
+
+void TConfigFrame_ConfigurareUnitate::puneValori(const Valori &v)
+{
+    TCONFIGURARE &cfg = Configurare();
+    for (size_t i = 0; i < std::size(kCampuri); ++i)
+        cfg.*kCampuri[i].Coloana = v.Texte.value(static_cast<qsizetype>(i));
+    cfg.ID_JUDET = v.Judet;
+    cfg.RANG = v.Rang;
+    cfg.AN_CURENT = v.An;
+}
+
+void TConfigFrame_ConfigurareUnitate::Salveaza()
+{
+    const bool spus = m_randTinut;
+    try {
+        Modificare();
+    } catch (const db::RowHeldError &e) {
+        if (!spus)
+            MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+    } catch (const std::exception &e) {
+        MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+    }
+}
+
 void TConfigFrame_ConfigurareUnitate::InitializareFrame()
 {
     PopuleazaVT();
@@ -138,6 +190,7 @@ void TConfigFrame_ConfigurareUnitate::InitializareFrame()
     UnitateJudet->blockSignals(b);
     // a year outside the range is shown at its nearest end, and stays stored until the clerk picks one
     AnCurent->setValue(cfg.AN_CURENT > 0 ? cfg.AN_CURENT : QDate::currentDate().year());
+    m_salvate = valori();
 }
 
 void TConfigFrame_ConfigurareUnitate::AnCurentChange()
@@ -145,13 +198,27 @@ void TConfigFrame_ConfigurareUnitate::AnCurentChange()
     if (FacModificarileInitiale)
         return;
     ConfigurareCitita().AN_CURENT = AnCurent->value();
-    AfiseazaErorile([this] { Modificare(); });
+    Salveaza();
 }
 
 void TConfigFrame_ConfigurareUnitate::Modificare()
 {
-    if (!FacModificarileInitiale)
-        SalveazaConfigurarea();
+    if (FacModificarileInitiale)
+        return;
+    try {
+        if (m_randTinut)
+            SalveazaConfigurarea(AsteptareRandTinut);
+        else
+            SalveazaConfigurarea();
+    } catch (const db::RowHeldError &) {
+        m_randTinut = true;
+        throw;
+    } catch (...) {
+        m_randTinut = false;
+        throw;
+    }
+    m_randTinut = false;
+    m_salvate = valori();
 }
 
 void TConfigFrame_ConfigurareUnitate::PopuleazaListaJudete()
@@ -178,7 +245,7 @@ void TConfigFrame_ConfigurareUnitate::UnitateJudetChange()
 {
     const int k = UnitateJudet->currentIndex();
     ConfigurareCitita().ID_JUDET = k >= 1 ? ListaJudete[static_cast<size_t>(k - 1)].id_judet : -1;
-    AfiseazaErorile([this] { Modificare(); });
+    Salveaza();
 }
 
 void TConfigFrame_ConfigurareUnitate::RzComboBox1Change()
@@ -186,7 +253,7 @@ void TConfigFrame_ConfigurareUnitate::RzComboBox1Change()
     if (FacModificarileInitiale)
         return;
     ConfigurareCitita().RANG = RzComboBox1->currentIndex() - 1;
-    AfiseazaErorile([this] { Modificare(); });
+    Salveaza();
 }
 
 void TConfigFrame_ConfigurareUnitate::PopuleazaListaFunctionari()

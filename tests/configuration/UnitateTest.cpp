@@ -1,5 +1,6 @@
 #include "BazaConfigurare.h"
 
+#include "configuration/SetariConfigurare.h"
 #include "configuration/ui/UUnitate.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/ui/UHelperLoadPozeFromDB.h"
@@ -14,14 +15,53 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 using testconfig::BazaConfigurare;
 using namespace UStructuriDate;
+
+namespace {
+
+// Keys typed into a field, one event each, as the clerk types them.
+void tasteaza(QLineEdit *e, const QString &text)
+{
+    for (const QChar c : text) {
+        const auto cod = static_cast<int>(c.toUpper().unicode());
+        QKeyEvent apasare(QEvent::KeyPress, cod, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e, &apasare);
+        QKeyEvent ridicare(QEvent::KeyRelease, cod, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e, &ridicare);
+    }
+}
+
+// Another workstation's update of the configuration row, neither committed nor rolled back.
+struct RandTinut
+{
+    explicit RandTinut(db::Database &d) : tr(d), q(d, tr)
+    {
+        tr.StartTransaction();
+        q.SetSQL(QStringLiteral("UPDATE CONFIGURARE SET CALCULATOR = 'pierdut'"));
+        q.ExecSQL();
+    }
+    ~RandTinut() { Elibereaza(); }
+    void Elibereaza()
+    {
+        if (tr.Active())
+            tr.Rollback();
+    }
+    db::Transaction tr;
+    db::Query q;
+};
+
+} // namespace
 
 class Unitate : public BazaConfigurare
 {
@@ -37,6 +77,9 @@ protected:
                 "ID_FUNCTIONAR_3, UTILIZATOR, CALCULATOR) VALUES (9001, 'Raport unu', 3, 901, 'ana', 'PC') "
                 "MATCHING (ID_RAPORT)");
     }
+
+    // What the clerk was told, readable in a failure.
+    std::string spuse() const { return mesaje.Inregistrator.Texte().join(u'|').toStdString(); }
 
     static int functionar(TConfigFrame_ConfigurareUnitate &p, const QString &nume)
     {
@@ -299,4 +342,166 @@ TEST_F(Unitate, ASaveMeetingTheRowHeldElsewhereSaysSoAndOneChangedMeanwhileSaysT
     // the row let go, the next change saves what the field holds
     p.UnitateCIF->setText(QStringLiteral("RO333"));
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE COD_FISCAL = 'RO333'")), 1);
+}
+
+// While the row stays held the clerk is told once, the keys after it wait briefly, and the first save
+// after the row is let go stores every field typed meanwhile; the next stretch of a held row is told again.
+TEST_F(Unitate, KeysTypedWhileTheRowIsHeldAreToldOnceAndSavedTogetherOnceItIsLetGo)
+{
+    A->Exec("UPDATE CONFIGURARE SET TELEFON = '0254', COD_FISCAL = 'RO1'");
+    const QString stocat = QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '%1' AND COD_FISCAL = '%2'");
+    {
+        TConfigFrame_ConfigurareUnitate p;
+        p.InitializareFrame();
+        auto *cif = p.findChild<QLineEdit *>(QStringLiteral("UnitateCIF"));
+        auto *telefon = p.findChild<QLineEdit *>(QStringLiteral("ed_TELEFON"));
+        ASSERT_TRUE(cif && telefon);
+        testdate::Statie B(tmp, QStringLiteral("bob"));
+        {
+            RandTinut tinut(B.DM->DB);
+            A->Activeaza();
+            GlobalTR->SetLockTimeout(2);
+            tasteaza(cif, QStringLiteral("23"));
+            tasteaza(telefon, QStringLiteral("12"));
+            ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
+            EXPECT_EQ(cif->text(), "RO123");
+            EXPECT_EQ(telefon->text(), "025412");
+            EXPECT_EQ(numar(stocat.arg("0254", "RO1")), 1) << "stored while held";
+        }
+        tasteaza(telefon, QStringLiteral("3"));
+        EXPECT_EQ(numar(stocat.arg("0254123", "RO123")), 1) << "the fields typed while held were not all stored";
+        EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+
+        RandTinut din_nou(B.DM->DB);
+        A->Activeaza();
+        tasteaza(telefon, QStringLiteral("4"));
+        EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 2) << "a new stretch of the row held went unsaid";
+        din_nou.Elibereaza();
+        tasteaza(telefon, QStringLiteral("5"));
+        EXPECT_EQ(numar(stocat.arg("025412345", "RO123")), 1);
+        GlobalTR->SetLockTimeout(30);
+    }
+    EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 2) << "a page left with everything saved spoke";
+}
+
+// A page left while the row is still held says that its last changes were not saved, and the cached
+// row holds what is stored again: the page opened again shows it, and no later save stores the rest.
+TEST_F(Unitate, APageLeftWhileTheRowIsStillHeldSaysItsLastChangesWereNotSaved)
+{
+    A->Exec("UPDATE CONFIGURARE SET TELEFON = '0254'");
+    testdate::Statie B(tmp, QStringLiteral("bob"));
+    A->Activeaza();
+    {
+        TConfigFrame_ConfigurareUnitate p;
+        p.InitializareFrame();
+        RandTinut tinut(B.DM->DB);
+        GlobalTR->SetLockTimeout(2);
+        tasteaza(p.findChild<QLineEdit *>(QStringLiteral("ed_TELEFON")), QStringLiteral("99"));
+        ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
+        mesaje.Inregistrator.Goleste();
+    }
+    GlobalTR->SetLockTimeout(30);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(QStringLiteral("nu au fost salvate")))
+        << mesaje.Inregistrator.Texte()[0].toStdString();
+
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    EXPECT_EQ(p.ed_TELEFON->text(), "0254");
+    SalveazaConfigurarea();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '0254'"), 1);
+}
+
+namespace {
+
+const QStringList kContServer{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+
+} // namespace
+
+// The configuration page on a server database, at the clerk's default bound.
+class UnitateServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gazda = qEnvironmentVariable("VELOR_TEST_SERVER");
+        if (gazda.isEmpty())
+            GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
+        testdate::PregatesteBazaReala(tmp);
+        tmp.Db().Close();   // the server opens the file from now on
+        nume = gazda + u':' + tmp.Path();
+        dm = std::make_unique<db::DataModule>(nume, kContServer);
+        NumeUtilizatorLogat = QStringLiteral("ana");
+        GlobalTR->StartTransaction();
+        CreeazaCache();
+        GlobalTR->Commit();
+    }
+
+    void TearDown() override
+    {
+        ElibereazaCache();
+        dm.reset();
+    }
+
+    std::unique_ptr<db::Database> ataseaza()
+    {
+        auto d = std::make_unique<db::Database>();
+        d->SetDatabaseName(nume);
+        d->Params() = kContServer;
+        d->Open();
+        return d;
+    }
+
+    std::string spuse() const { return mesaje.Inregistrator.Texte().join(u'|').toStdString(); }
+
+    QString gazda, nume;
+    QTemporaryDir setari;
+    testsupport::TempDatabase tmp;
+    std::unique_ptr<db::DataModule> dm;
+    MesajeInregistrate mesaje;
+};
+
+// Five keys into the telephone field while another workstation holds the configuration row: one full
+// lock wait in all, not one per key, and nothing stored; once the holder ends, the next key stores the
+// whole field.
+TEST_F(UnitateServer, FiveKeysIntoAHeldRowCostOneFullWaitAndTheNextKeyAfterItStoresTheWholeField)
+{
+    auto alta = ataseaza();
+    testsupport::ExecCommitted(*alta, "UPDATE CONFIGURARE SET TELEFON = '0254'");
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    auto *telefon = p.findChild<QLineEdit *>(QStringLiteral("ed_TELEFON"));
+    ASSERT_NE(telefon, nullptr);
+    ASSERT_EQ(telefon->text(), "0254");
+
+    RandTinut tinut(*alta);
+    const QString tastat = QStringLiteral("71234");
+    QElapsedTimer ceas;
+    ceas.start();
+    qint64 primaTasta = 0;
+    for (qsizetype i = 0; i < tastat.size(); ++i) {
+        const qint64 inainte = ceas.elapsed();
+        tasteaza(telefon, tastat.mid(i, 1));
+        if (i == 0)
+            primaTasta = ceas.elapsed();
+        else
+            EXPECT_LT(ceas.elapsed() - inainte, 3000) << "key " << i + 1 << " waited a full wait again";
+        EXPECT_EQ(testsupport::Scalar(*alta, "SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '0254'"), 1)
+            << "stored while held, key " << i + 1;
+    }
+    const qint64 total = ceas.elapsed();
+    std::printf("first key %lld ms, five keys %lld ms\n", static_cast<long long>(primaTasta),
+                static_cast<long long>(total));
+    // the default bound lets the first save wait the whole lock wait, 30 s
+    EXPECT_GT(primaTasta, 20000) << "the first key did not wait for the row";
+    EXPECT_LT(total, primaTasta + 4 * 2500) << "more than one full wait in all";
+    EXPECT_EQ(spuse(), db::MesajRandTinut().toStdString());
+    EXPECT_EQ(telefon->text(), "025471234");
+
+    tinut.Elibereaza();
+    tasteaza(telefon, QStringLiteral("5"));
+    EXPECT_EQ(testsupport::Scalar(*alta, "SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '0254712345'"), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1);
 }

@@ -14,7 +14,7 @@ string(REPLACE "\n" ";" lines "${listing}")
 set(long_suites velor_schema_tests:CreareIntrerupta velor_concurenta_tests:StatiiServer
   velor_schema_tests:Pasi25_31 velor_schema_tests:Pasi096_148Lant velor_schema_tests:Pas151
   velor_schema_tests:Pas150Lant velor_coreapp_tests:Login velor_coreapp_tests:LoginServer
-  velor_coreapp_tests:PornireDateGresite velor_coreapp_tests:PornireRandTinut
+  velor_coreapp_tests:PornireDateGresite velor_coreapp_tests:PornireRandTinut velor_configuration_tests:UnitateServer
   velor_personfile_tests:FisaPersonala)
 set(script "")
 set(suites 0)
