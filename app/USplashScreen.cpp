@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kUtilizatorServiciu = QStringLiteral("OPERANT");
@@ -394,6 +396,11 @@ void TSplashScreen::secventaDePornire()
             schema::AfiseazaNotaMigrari(nota);
         },
         &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
+    // After an upgrade the start-up writes and the server's closing of the database it rebuilt (long on a
+    // loaded server) are the upgrade's own work: the login's bound is not charged with them
+    std::optional<db::CallBoundScope> dupaActualizare;
+    if (stare.Schimbat)
+        dupaActualizare.emplace(db::LongJobBoundSeconds);
     ScrieriDePornire(*TR, *Q, VersiuneProgram(), [this](const QString &t) { Say(t); }, stare);
     inchideBazaVerificat();
 }

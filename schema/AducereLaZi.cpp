@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 Q_LOGGING_CATEGORY(jurnalPornire, "velor.pornire")
@@ -196,8 +197,12 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
     rezultat.Schimbat = stare.Lucru;
     rezultat.ConfigurareOcupata = stare.Ocupata;
     QSet<QString> rulate = stare.Rulate;
+    // What every start does after an upgrade that ran is the upgrade's own work (on a slow link its
+    // answers alone outlast a login's short bound): it waits as long as the upgrade may.
+    std::optional<db::CallBoundScope> dupaActualizare;
     if (stare.Actualizare) {
         ActualizeazaMetaData(tr, q);
+        dupaActualizare.emplace(db::LongJobBoundSeconds);
         // the codes' register is there now: one read instead of a transaction for each code
         CitesteInTranzactieProprie(tr, q, [&] { rulate = coduriRulate(q); });
     }
@@ -210,6 +215,8 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
     if (!stare.Ocupata)
         lacatLaPornire(tr, q, stare.Lucru, !stare.Actualizare);
     anunta(QStringLiteral("Rulez codurile generice"));
+    if (stare.Lucru && !dupaActualizare)
+        dupaActualizare.emplace(db::LongJobBoundSeconds);
     try {
         RuleazaCodurileGenerice(q, q2, q3, tr, deRulat, &rulate);
     } catch (const db::ConnectionLostError &) {

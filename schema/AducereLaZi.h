@@ -21,9 +21,11 @@ class RegistruCoduri;
 // notices the loss) is waited for once, AsteptareConfigurareSecunde at most: when the schema and
 // the codes have nothing to do, the lock sequence is left for the next start; else the clerk reads
 // MesajConfigurareOcupata, and nothing is changed.
+// Once an upgrade has run (schema steps or codes), the rest waits under db::LongJobBoundSeconds: what
+// a start does after it is the upgrade's own work, not a wait on the caller's bound.
 struct StareLaZi
 {
-    bool Schimbat = false;             // the schema or a run-once code had work to do
+    bool Schimbat = false;             // the schema or a run-once code had work to do: an upgrade ran
     bool ConfigurareOcupata = false;   // another attachment holds CONFIGURARE: the writes wait for the next start
 };
 StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2, db::Query &q3,

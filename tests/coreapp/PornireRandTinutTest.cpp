@@ -2,6 +2,7 @@
 #include "app/USplashScreen.h"
 #include "app/USplashSuplimentar.h"
 #include "app/UStructuriDate_AIV.h"
+#include "core/util/CEVersionInfo.h"
 #include "core/util/LoginGlobals.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TInregistreazaDocumentInRegistratura.h"
@@ -10,6 +11,7 @@
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/CallWatch.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "schema/AducereLaZi.h"
@@ -19,6 +21,8 @@
 #include "tests/support/ServerPropriu.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -160,4 +164,60 @@ TEST_F(PornireRandTinut, RunOnceCodesAfterAnUpgradeAreNotChargedToTheLoginsBound
     EXPECT_EQ(testsupport::Scalar(*direct, "select count(*) from rulare_initializari where guid starting with "
                                            "'{00000000-0000-0000-0000-'"),
               coduri);
+}
+
+// A login that upgrades the database through a link that turns slow at the end of the upgrade step, the
+// server answering its closing detach seconds late (loaded, it closes the database the upgrade has just
+// changed): what the upgrade leaves to the end of the login, the start's every-start sequence and that
+// detach, waits as long as the upgrade, and the program starts at the current version. Without an
+// upgrade the same slow detach is still told within the login's one bound.
+TEST_F(PornireRandTinut, AnUpgradeFinishedByTheLoginIsNotChargedToItsBound)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    constexpr int limita = 3;
+    // after the step, some 60 answers of up to 200 ms: the every-start sequence alone outlasts the bound
+    constexpr int legaturaLentaMs = 200;
+    constexpr int detasareMs = limita * 1000 + 1000;
+    // the upgrade first: its attachment ends cleanly before the file is replaced
+    for (const bool actualizare : {true, false}) {
+        SCOPED_TRACE(actualizare ? "one step behind" : "at the current version");
+        bazaPe(ServerComun());
+        {
+            auto d = fixturalogin::ataseaza(ServerComun() + u':' + fisier);
+            testsupport::ExecCommitted(*d, "update configurare set exe_ver = '0'");
+            if (actualizare)
+                fixturalogin::unPasInUrma(*d);
+        }
+        testsupport::ReleuTcp releu(testsupport::AdresaServer(ServerComun()), testsupport::PortServer(ServerComun()));
+        schema::AscultaCommiturile([&](int) { releu.IntarzieRaspunsurile(legaturaLentaMs); });
+        TSplashScreen w;
+        // the last sentence of the start-up writes: their commit is the login's last before its detach
+        QTimer paznic;
+        paznic.setInterval(0);
+        QObject::connect(&paznic, &QTimer::timeout, [&] {
+            if (w.Label5->text() == QStringLiteral("Sterg din baza de date informatiile irelevante")) {
+                releu.TineRaspunsulDupaUrmatorulSfarsit(detasareMs);
+                paznic.stop();
+            }
+        });
+        paznic.start();
+        const Pornire p = apasaOk(w, true, prin(releu.Port()), limita);
+        schema::AscultaCommiturile({});
+        std::printf("%s: %lld ms\n", actualizare ? "upgraded" : "current", static_cast<long long>(p.Ms));
+        EXPECT_FALSE(paznic.isActive()) << "the start-up writes were never reached";
+        EXPECT_TRUE(releu.ATinutRaspunsul()) << "the detach's answer was not held";
+        auto direct = fixturalogin::ataseaza(ServerComun() + u':' + fisier);
+        if (actualizare) {
+            EXPECT_TRUE(p.Pornit) << p.Mesaj.toStdString();
+            EXPECT_GE(p.Ms, detasareMs) << "the detach ended before its answer";
+            EXPECT_EQ(testsupport::Scalar(*direct, "select db_ver from configurare"), schema::VersiuneCurenta);
+        } else {
+            EXPECT_FALSE(p.Pornit);
+            EXPECT_EQ(p.Mesaj, db::MesajServerNuRaspunde(prin(releu.Port())));
+            EXPECT_LT(p.Ms, detasareMs) << "a login without an upgrade waited past its bound";
+        }
+        // the start-up writes were committed before the detach, either way
+        EXPECT_EQ(testsupport::Randuri(*direct, "select exe_ver from configurare").join(u'|'), VersiuneProgram());
+    }
 }

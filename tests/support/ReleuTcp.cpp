@@ -174,6 +174,10 @@ void ReleuTcp::conexiuneNoua()
                 p->Taie = true;
                 p->TaieCuReset = m_reseteaza.exchange(false);
             }
+            if (p->Tine == 2)
+                p->Tine = 3;
+            else if (p->Tine == 0 && b.size() == 8 && m_tineArmat.exchange(false))
+                p->Tine = 1;
             if (p->Server->state() != QAbstractSocket::ConnectedState)
                 p->Server->waitForConnected(5000);
             if (m_retine.exchange(false)) {
@@ -224,9 +228,19 @@ void ReleuTcp::conexiuneNoua()
                 p->Server->abort();
                 return;
             }
-            if (const int maxim = m_intarziere) {
-                const qint64 acum = m_ceas.elapsed();
-                p->Eliberare = std::max(p->Eliberare, acum + static_cast<qint64>(QRandomGenerator::global()->bounded(maxim + 1)));
+            qint64 tinut = 0;
+            if (p->Tine == 1) {
+                p->Tine = 2;
+            } else if (p->Tine == 3) {
+                p->Tine = 0;
+                tinut = m_tineMs;
+                m_tinut = true;
+            }
+            const qint64 acum = m_ceas.elapsed();
+            if (const int maxim = m_intarziere; maxim || tinut || p->Eliberare > acum) {
+                const qint64 intarziere = maxim ? QRandomGenerator::global()->bounded(maxim + 1) : 0;
+                // in order: what the server sent after a held answer waits for it
+                p->Eliberare = std::max({p->Eliberare, acum + intarziere, acum + tinut});
                 QTimer::singleShot(std::chrono::milliseconds(p->Eliberare - acum), Qt::PreciseTimer, this, [w, b] {
                     if (const auto p = w.lock(); p && p->Client->state() == QAbstractSocket::ConnectedState)
                         p->Client->write(b);

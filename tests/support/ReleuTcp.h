@@ -81,6 +81,17 @@ public:
     // on a slow network; a workstation that hangs up is hung up on the server only once the server
     // has had time to answer what it was last sent, so that it never sees a request cut off.
     void IntarzieRaspunsurile(int ms) { m_intarziere = ms; }
+    // Once a workstation next ends a transaction (a commit or a rollback, which the server's protocol
+    // writes in 8 bytes), the server's answer to what it sends after that end reaches it `ms`
+    // milliseconds late: after the last commit of a sequence, the answer to its detach, as from a
+    // loaded server slow to close a database that has just changed much.
+    void TineRaspunsulDupaUrmatorulSfarsit(int ms)
+    {
+        m_tineMs = ms;
+        m_tineArmat = true;
+    }
+    // Whether that answer was held.
+    bool ATinutRaspunsul() const { return m_tinut; }
     // Connections taken so far.
     int ConexiuniPrimite() const { return m_primite; }
     // Connections that spoke after the first answer withheld by RaspundeDoar or replaced by a reset
@@ -103,6 +114,8 @@ private:
         int Raspunsuri = -1;     // answers still let through; negative: no limit
         bool AVorbit = false;    // its workstation has sent something
         qint64 Eliberare = 0;   // when the last delayed answer goes out, on m_ceas
+        // TineRaspunsulDupaUrmatorulSfarsit: 1 the end sent, 2 its answer passed, 3 the next request sent
+        int Tine = 0;
     };
 
     void asculta();
@@ -136,6 +149,9 @@ private:
     std::atomic<int> m_dupaRetinere{0};
     std::atomic<int> m_raspunsuriTotal{0};
     std::atomic<int> m_intarziere{0};
+    std::atomic<int> m_tineMs{0};
+    std::atomic<bool> m_tineArmat{false};
+    std::atomic<bool> m_tinut{false};
     QElapsedTimer m_ceas;
 };
 
