@@ -6,6 +6,7 @@
 #include "datamodel/TCache.h"
 #include "platform/db/Error.h"
 
+#include <type_traits>
 #include <utility>
 
 using UStructuriDate::TCONFIGURARE;

@@ -4,7 +4,6 @@
 #include "SalvariPeTasta.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
