@@ -176,6 +176,8 @@ TConfigFrame_SiglaInstitutiei::TConfigFrame_SiglaInstitutiei()
 // ---- registry-office link
 
 TConfigFrame_Integrare_Registratura::TConfigFrame_Integrare_Registratura()
+    : m_salvari(QStringLiteral("Ordalis"),
+                {&TCONFIGURARE::INTEGRATCUREGISTRATURA, &TCONFIGURARE::REGISTRATURA_LOCATIE_DB})
 {
     setObjectName(QStringLiteral("TConfigFrame_Integrare_Registratura"));
     RzCheckBox1 = new QCheckBox(
@@ -218,6 +220,7 @@ void TConfigFrame_Integrare_Registratura::InitializareFrame()
     RzCheckBox1->setChecked(false);
     arata(false);
     TCONFIGURARE &cfg = ConfigurareCitita();
+    m_salvari.Citite();
     const bool inBaza = cfg.INTEGRATCUREGISTRATURA == u"D";
     const QString statie = locatieRegistratura().Citeste();
     const bool peStatie = !statie.isEmpty();
@@ -235,7 +238,7 @@ void TConfigFrame_Integrare_Registratura::InitializareFrame()
     if (peStatie) {
         cfg.INTEGRATCUREGISTRATURA = QStringLiteral("D");
         cfg.REGISTRATURA_LOCATIE_DB = locatie;
-        SalveazaConfigurarea();
+        m_salvari.Salveaza();
     } else {
         locatieRegistratura().Scrie(locatie);
     }
@@ -249,7 +252,8 @@ void TConfigFrame_Integrare_Registratura::RzCheckBox1Click()
     TCONFIGURARE &cfg = ConfigurareCitita();
     cfg.INTEGRATCUREGISTRATURA = legat ? QStringLiteral("D") : QStringLiteral("N");
     cfg.REGISTRATURA_LOCATIE_DB = legat ? RzEdit1->text() : QString();
-    SalveazaConfigurarea();
+    if (!m_salvari.Salveaza())
+        return;
     locatieRegistratura().Scrie(legat ? RzEdit1->text() : QString());
     arata(legat);
 }
@@ -259,6 +263,7 @@ void TConfigFrame_Integrare_Registratura::RzEdit1Change()
     TCONFIGURARE &cfg = ConfigurareCitita();
     cfg.INTEGRATCUREGISTRATURA = QStringLiteral("D");
     cfg.REGISTRATURA_LOCATIE_DB = RzEdit1->text();
-    SalveazaConfigurarea();
-    locatieRegistratura().Scrie(RzEdit1->text());
+    // the workstation follows the database only once the row is stored
+    if (m_salvari.Salveaza())
+        locatieRegistratura().Scrie(RzEdit1->text());
 }

@@ -3,7 +3,6 @@
 #include "ElementeFormular.h"
 #include "configuration/SetariConfigurare.h"
 #include "datamodel/TCache.h"
-#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 
@@ -16,7 +15,6 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <iterator>
 
 using namespace UStructuriDate;
 using namespace UConfigFrame_ConfigurareUnitate;
@@ -62,11 +60,22 @@ const CampText kCampuri[] = {
     {&P::RzEdit1, "RzEdit1", nullptr, &TCONFIGURARE::TRIBUNALUL_ARONDAT},
 };
 
+std::vector<SalvariPeTasta::Coloana> coloanePagina()
+{
+    std::vector<SalvariPeTasta::Coloana> c;
+    for (const CampText &t : kCampuri)
+        c.emplace_back(t.Coloana);
+    for (int TCONFIGURARE::*n : {&TCONFIGURARE::ID_JUDET, &TCONFIGURARE::RANG, &TCONFIGURARE::AN_CURENT})
+        c.emplace_back(n);
+    return c;
+}
+
 } // namespace
 
 TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     : TPaginaLista(QStringLiteral("TConfigFrame_ConfigurareUnitate"), QStringLiteral("Configurare unitate"),
-                   {QStringLiteral("Functia"), QStringLiteral("Nume functionar")})
+                   {QStringLiteral("Functia"), QStringLiteral("Nume functionar")}),
+      m_salvari(QStringLiteral("Configurare unitate"), coloanePagina())
 {
     VT->setColumnWidth(0, 220);
     ColoanaLata = 1;
@@ -117,54 +126,10 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     Sus->addWidget(new QLabel(QStringLiteral("Functionarii institutiei:"), this));
 }
 
-TConfigFrame_ConfigurareUnitate::~TConfigFrame_ConfigurareUnitate()
-{
-    if (!m_randTinut || !Cache || !Cache->Configurari)
-        return;
-    // the cached row goes back to what is stored, so that neither this page opened again nor another
-    // page's save takes the unsaved text for stored
-    try {
-        puneValori(m_salvate);
-        ShowMessage(QStringLiteral(
-            "Ultimele modificări din pagina „Configurare unitate” nu au fost salvate: înregistrarea a rămas ținută "
-            "ocupată de alt calculator. Deschideți pagina din nou peste câteva minute și reluați modificarea."));
-    } catch (...) {
-    }
-}
-
-TConfigFrame_ConfigurareUnitate::Valori TConfigFrame_ConfigurareUnitate::valori() const
-{
-    const TCONFIGURARE &cfg = Configurare();
-    Valori v;
-    for (const CampText &c : kCampuri)
-        v.Texte << cfg.*c.Coloana;
-    v.Judet = cfg.ID_JUDET;
-    v.Rang = cfg.RANG;
-    v.An = cfg.AN_CURENT;
-    return v;
-}
-
-void TConfigFrame_ConfigurareUnitate::puneValori(const Valori &v)
-{
-    TCONFIGURARE &cfg = Configurare();
-    for (size_t i = 0; i < std::size(kCampuri); ++i)
-        cfg.*kCampuri[i].Coloana = v.Texte.value(static_cast<qsizetype>(i));
-    cfg.ID_JUDET = v.Judet;
-    cfg.RANG = v.Rang;
-    cfg.AN_CURENT = v.An;
-}
-
 void TConfigFrame_ConfigurareUnitate::Salveaza()
 {
-    const bool spus = m_randTinut;
-    try {
-        Modificare();
-    } catch (const db::RowHeldError &e) {
-        if (!spus)
-            MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
-    } catch (const std::exception &e) {
-        MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
-    }
+    if (!FacModificarileInitiale)
+        m_salvari.Salveaza();
 }
 
 void TConfigFrame_ConfigurareUnitate::InitializareFrame()
@@ -190,7 +155,7 @@ void TConfigFrame_ConfigurareUnitate::InitializareFrame()
     UnitateJudet->blockSignals(b);
     // a year outside the range is shown at its nearest end, and stays stored until the clerk picks one
     AnCurent->setValue(cfg.AN_CURENT > 0 ? cfg.AN_CURENT : QDate::currentDate().year());
-    m_salvate = valori();
+    m_salvari.Citite();
 }
 
 void TConfigFrame_ConfigurareUnitate::AnCurentChange()
@@ -203,22 +168,8 @@ void TConfigFrame_ConfigurareUnitate::AnCurentChange()
 
 void TConfigFrame_ConfigurareUnitate::Modificare()
 {
-    if (FacModificarileInitiale)
-        return;
-    try {
-        if (m_randTinut)
-            SalveazaConfigurarea(AsteptareRandTinut);
-        else
-            SalveazaConfigurarea();
-    } catch (const db::RowHeldError &) {
-        m_randTinut = true;
-        throw;
-    } catch (...) {
-        m_randTinut = false;
-        throw;
-    }
-    m_randTinut = false;
-    m_salvate = valori();
+    if (!FacModificarileInitiale)
+        m_salvari.Scrie();
 }
 
 void TConfigFrame_ConfigurareUnitate::PopuleazaListaJudete()

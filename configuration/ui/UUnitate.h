@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PaginaConfigurare.h"
+#include "SalvariPeTasta.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +36,6 @@ class TConfigFrame_ConfigurareUnitate : public TPaginaLista
     Q_OBJECT
 public:
     TConfigFrame_ConfigurareUnitate();
-    ~TConfigFrame_ConfigurareUnitate() override;
     void InitializareFrame() override;
     void Modificare();
     void PopuleazaListaJudete();
@@ -53,9 +52,7 @@ public:
 
     // The first year whose legal values the program carries.
     static constexpr int AnCurentMinim = 2013;
-    // The wait of each save while the row stays held: the clerk has been told once, and a key must not
-    // freeze the page again for the whole lock wait; long enough to take the row as soon as it is let go.
-    static constexpr int AsteptareRandTinut = 1;
+    static constexpr int AsteptareRandTinut = SalvariPeTasta::AsteptareRandTinut;
 
     bool FacModificarileInitiale = false;
     UConfigFrame_ConfigurareUnitate::TListaJudete ListaJudete;
@@ -66,21 +63,10 @@ public:
     QSpinBox *AnCurent;   // CONFIGURARE.AN_CURENT, the working year
 
 private:
-    // The page's columns of the cached row.
-    struct Valori
-    {
-        QStringList Texte;
-        int Judet = -1, Rang = -1, An = 0;
-    };
-    Valori valori() const;
-    void puneValori(const Valori &v);
-    // A change handler's save: the held-row message once per stretch of saves that meet the row held.
+    // A change handler's save, its error shown.
     void Salveaza();
 
-    // The last save met the row held: what was typed since is only in the cached row.
-    bool m_randTinut = false;
-    // The page's columns as last stored (or read when the page filled).
-    Valori m_salvate;
+    SalvariPeTasta m_salvari;
 };
 
 class TAdaugaFunctionar : public TDialogConfigurare
@@ -159,4 +145,6 @@ public:
 
 private:
     void arata(bool legat);
+
+    SalvariPeTasta m_salvari;
 };

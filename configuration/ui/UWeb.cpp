@@ -59,11 +59,20 @@ bool esteFtp(int k)
     return k >= 1 && k <= 3;
 }
 
+std::vector<SalvariPeTasta::Coloana> coloaneWeb()
+{
+    std::vector<SalvariPeTasta::Coloana> c{&TCONFIGURARE::AM_CONFIGURARI_WEB, &TCONFIGURARE::WEB_FORMAT};
+    for (int k = 1; k <= 9; ++k)
+        c.emplace_back(kEdituri[k].Coloana);
+    return c;
+}
+
 } // namespace
 
 // ---- web publication
 
 TConfigFrame_Configurar_WEB::TConfigFrame_Configurar_WEB()
+    : m_salvari(QStringLiteral("Configurare WEB"), coloaneWeb())
 {
     setObjectName(QStringLiteral("TConfigFrame_Configurar_WEB"));
     RzCheckBox1 = new QCheckBox(QStringLiteral("Aplicatia se conecteaza la site-ul web al institutiei"), this);
@@ -147,6 +156,7 @@ void TConfigFrame_Configurar_WEB::InitializareFrame()
     } sfarsit{FacInitializari};
     arataGrupurile(false);
     const TCONFIGURARE &cfg = ConfigurareCitita();
+    m_salvari.Citite();
     const bool web = cfg.AM_CONFIGURARI_WEB == u"D";
     RzCheckBox1->setChecked(web);
     for (int k = 1; k <= 3; ++k)
@@ -166,7 +176,7 @@ void TConfigFrame_Configurar_WEB::RzCheckBox1Click()
     const bool web = RzCheckBox1->isChecked();
     ConfigurareCitita().AM_CONFIGURARI_WEB = web ? QStringLiteral("D") : QStringLiteral("N");
     arataGrupurile(web);
-    SalveazaConfigurarea();
+    m_salvari.Salveaza();
 }
 
 void TConfigFrame_Configurar_WEB::RzEditChange(int k)
@@ -175,7 +185,7 @@ void TConfigFrame_Configurar_WEB::RzEditChange(int k)
         return;
     TCONFIGURARE &cfg = ConfigurareCitita();
     cfg.*kEdituri[k].Coloana = RzEdit[k]->text();
-    SalveazaConfigurarea();
+    m_salvari.Salveaza();
 }
 
 void TConfigFrame_Configurar_WEB::RzRadioButton1Click()
@@ -183,7 +193,7 @@ void TConfigFrame_Configurar_WEB::RzRadioButton1Click()
     if (FacInitializari)
         return;
     ConfigurareCitita().WEB_FORMAT = QStringLiteral("1");
-    SalveazaConfigurarea();
+    m_salvari.Salveaza();
 }
 
 void TConfigFrame_Configurar_WEB::RzRadioButton2Click()
@@ -191,12 +201,14 @@ void TConfigFrame_Configurar_WEB::RzRadioButton2Click()
     if (FacInitializari)
         return;
     ConfigurareCitita().WEB_FORMAT = QStringLiteral("2");
-    SalveazaConfigurarea();
+    m_salvari.Salveaza();
 }
 
 // ---- emergency aid
 
 TConfigFrame_HCL_AcordareAjutorUrgenta::TConfigFrame_HCL_AcordareAjutorUrgenta()
+    : m_salvari(QStringLiteral("HCL suplimentare pentru ajutor urgenta"),
+                {&TCONFIGURARE::HCL_URGENTA_NR, &TCONFIGURARE::HCL_URGENTA_DATA})
 {
     setObjectName(QStringLiteral("TConfigFrame_HCL_AcordareAjutorUrgenta"));
     KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this);
@@ -229,6 +241,7 @@ void TConfigFrame_HCL_AcordareAjutorUrgenta::InitializareFrame()
         ~Sfarsit() { f = false; }
     } sfarsit{FacInitializari};
     const TCONFIGURARE &cfg = ConfigurareCitita();
+    m_salvari.Citite();
     if (cfg.HCL_URGENTA_NR > 0)
         KebNumEdit1->SetFaraZecimale(cfg.HCL_URGENTA_NR);
     else
@@ -243,7 +256,7 @@ void TConfigFrame_HCL_AcordareAjutorUrgenta::KebNumEdit1Change()
     TCONFIGURARE &cfg = ConfigurareCitita();
     cfg.HCL_URGENTA_NR = KebNumEdit1->Text().trimmed().isEmpty() ? -1 : static_cast<int>(KebNumEdit1->FaraZecimale());
     cfg.HCL_URGENTA_DATA = RzDateTimeEdit1->Data();
-    SalveazaConfigurarea();
+    m_salvari.Salveaza();
 }
 
 // ---- activities

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaginaConfigurare.h"
+#include "SalvariPeTasta.h"
 #include "datamodel/TabeleMunca.h"
 
 class QCheckBox;
@@ -31,6 +32,8 @@ public:
 
 private:
     void arataGrupurile(bool da);
+
+    SalvariPeTasta m_salvari;
 };
 
 // The local council decision that adds criteria to the emergency aid.
@@ -45,6 +48,9 @@ public:
     bool FacInitializari = false;
     TKebNumEdit *KebNumEdit1;
     TCampData *RzDateTimeEdit1;
+
+private:
+    SalvariPeTasta m_salvari;
 };
 
 // The community-work activities.

@@ -2,10 +2,12 @@
 
 #include "configuration/SetariConfigurare.h"
 #include "configuration/ui/UUnitate.h"
+#include "configuration/ui/UWeb.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/ui/UHelperLoadPozeFromDB.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/UKebEditors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +33,7 @@ using namespace UStructuriDate;
 namespace {
 
 // Keys typed into a field, one event each, as the clerk types them.
-void tasteaza(QLineEdit *e, const QString &text)
+void tasteaza(QWidget *e, const QString &text)
 {
     for (const QChar c : text) {
         const auto cod = static_cast<int>(c.toUpper().unicode());
@@ -410,6 +412,98 @@ TEST_F(Unitate, APageLeftWhileTheRowIsStillHeldSaysItsLastChangesWereNotSaved)
     EXPECT_EQ(p.ed_TELEFON->text(), "0254");
     SalveazaConfigurarea();
     EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '0254'"), 1);
+}
+
+// The other pages that save the row at every key: while it is held the clerk is told once, the field
+// keeps what was typed and the first save after the row is let go stores all of it; a page left while
+// the row is held again says which page lost its last changes and puts the cached row back as stored.
+TEST_F(Unitate, TheOtherPagesSavedAtEveryKeyTellAHeldRowOnceAndSayWhenTheyAreLeftUnsaved)
+{
+    const struct
+    {
+        const char *Nume;
+        const char *Pregatire;
+        std::function<std::unique_ptr<TConfigFrame>()> Pagina;
+        const char *Camp, *Coloana, *Initial, *Titlu;
+        bool PeStatie;   // the workstation keeps the value too, written only once it is stored
+    } cazuri[] = {
+        {"registry-office link",
+         "UPDATE CONFIGURARE SET INTEGRATCUREGISTRATURA = 'D', REGISTRATURA_LOCATIE_DB = 'srv:/a'",
+         [] { return std::make_unique<TConfigFrame_Integrare_Registratura>(); }, "RzEdit1",
+         "REGISTRATURA_LOCATIE_DB", "srv:/a", "Ordalis", true},
+        {"web link", "UPDATE CONFIGURARE SET AM_CONFIGURARI_WEB = 'D', WEB_LINK2 = 'http://a'",
+         [] { return std::make_unique<TConfigFrame_Configurar_WEB>(); }, "RzEdit5", "WEB_LINK2", "http://a",
+         "Configurare WEB", false},
+        {"FTP user", "UPDATE CONFIGURARE SET FTP_USER = 'u'",
+         [] { return std::make_unique<TConfigFrame_Configurar_WEB>(); }, "RzEdit2", "FTP_USER", "u",
+         "Configurare WEB", false},
+        {"emergency-aid decision", "UPDATE CONFIGURARE SET HCL_URGENTA_NR = 1",
+         [] { return std::make_unique<TConfigFrame_HCL_AcordareAjutorUrgenta>(); }, "KebNumEdit1",
+         "HCL_URGENTA_NR", "1", "HCL suplimentare pentru ajutor urgenta", false},
+    };
+    testdate::Statie B(tmp, QStringLiteral("bob"));
+    A->Activeaza();
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        A->Exec(c.Pregatire);
+        CreeazaLocatiaDBRegistratura();
+        LocatieDBRegistratura->Scrie(QString());
+        mesaje.Inregistrator.Goleste();
+        const QString initial = QLatin1String(c.Initial);
+        const auto stocat = [&](const QString &v) {
+            return numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE %1 = '%2'")
+                             .arg(QLatin1String(c.Coloana), v));
+        };
+        const auto statie = [&](const QString &v) {
+            if (c.PeStatie) {
+                EXPECT_EQ(LocatieDBRegistratura->Citeste(), v) << "the workstation's location";
+            }
+        };
+        {
+            auto p = c.Pagina();
+            p->InitializareFrame();
+            auto *camp = p->findChild<QWidget *>(QLatin1String(c.Camp));
+            ASSERT_NE(camp, nullptr);
+            const auto arata = [camp] {
+                if (auto *e = qobject_cast<QLineEdit *>(camp))
+                    return e->text();
+                return static_cast<TKebTextEdit *>(camp)->Text();
+            };
+            ASSERT_EQ(arata(), initial);
+            statie(initial);
+            {
+                RandTinut tinut(B.DM->DB);
+                A->Activeaza();
+                GlobalTR->SetLockTimeout(1);
+                tasteaza(camp, QStringLiteral("23"));
+                ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
+                EXPECT_EQ(arata(), initial + QStringLiteral("23"));
+                EXPECT_EQ(stocat(initial), 1) << "stored while held";
+                statie(initial);
+            }
+            tasteaza(camp, QStringLiteral("4"));
+            EXPECT_EQ(stocat(initial + QStringLiteral("234")), 1) << "the keys typed while held were not all stored";
+            statie(initial + QStringLiteral("234"));
+            EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1) << spuse();
+
+            RandTinut din_nou(B.DM->DB);
+            A->Activeaza();
+            tasteaza(camp, QStringLiteral("5"));
+            ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 2) << "a new stretch of the row held went unsaid";
+            p.reset();
+            GlobalTR->SetLockTimeout(30);
+        }
+        ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 3) << spuse();
+        EXPECT_EQ(mesaje.Inregistrator.Texte()[2],
+                  QStringLiteral("Ultimele modificări din pagina „%1” nu au fost salvate: înregistrarea a rămas "
+                                 "ținută ocupată de alt calculator. Deschideți pagina din nou peste câteva minute "
+                                 "și reluați modificarea.")
+                      .arg(QLatin1String(c.Titlu)));
+        statie(initial + QStringLiteral("234"));
+        // the cached row holds what is stored again: no later save stores the lost key
+        SalveazaConfigurarea();
+        EXPECT_EQ(stocat(initial + QStringLiteral("234")), 1);
+    }
 }
 
 namespace {

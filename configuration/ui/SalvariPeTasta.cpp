@@ -1,0 +1,93 @@
+#include "SalvariPeTasta.h"
+
+#include "configuration/SetariConfigurare.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
+#include "platform/db/Error.h"
+
+#include <type_traits>
+#include <utility>
+
+using UStructuriDate::TCONFIGURARE;
+
+SalvariPeTasta::SalvariPeTasta(QString pagina, std::vector<Coloana> coloane)
+    : m_pagina(std::move(pagina)), m_coloane(std::move(coloane))
+{
+}
+
+SalvariPeTasta::~SalvariPeTasta()
+{
+    if (!m_randTinut || m_salvate.empty() || !Cache || !Cache->Configurari)
+        return;
+    // the cached row goes back to what is stored, so that neither the page opened again nor another
+    // page's save takes the unsaved text for stored
+    try {
+        puneValori(m_salvate);
+        ShowMessage(QStringLiteral("Ultimele modificări din pagina „%1” nu au fost salvate: înregistrarea a rămas "
+                                   "ținută ocupată de alt calculator. Deschideți pagina din nou peste câteva minute "
+                                   "și reluați modificarea.")
+                        .arg(m_pagina));
+    } catch (...) {
+    }
+}
+
+std::vector<SalvariPeTasta::Valoare> SalvariPeTasta::valori() const
+{
+    const TCONFIGURARE &cfg = Configurare();
+    std::vector<Valoare> v;
+    v.reserve(m_coloane.size());
+    for (const Coloana &c : m_coloane)
+        std::visit([&](auto coloana) { v.emplace_back(cfg.*coloana); }, c);
+    return v;
+}
+
+void SalvariPeTasta::puneValori(const std::vector<Valoare> &v) const
+{
+    TCONFIGURARE &cfg = Configurare();
+    for (size_t i = 0; i < m_coloane.size() && i < v.size(); ++i)
+        std::visit(
+            [&](auto coloana) {
+                using T = std::remove_reference_t<decltype(cfg.*coloana)>;
+                cfg.*coloana = std::get<T>(v[i]);
+            },
+            m_coloane[i]);
+}
+
+void SalvariPeTasta::Citite()
+{
+    m_salvate = valori();
+}
+
+void SalvariPeTasta::Scrie()
+{
+    try {
+        if (m_randTinut)
+            SalveazaConfigurarea(AsteptareRandTinut);
+        else
+            SalveazaConfigurarea();
+    } catch (const db::RowHeldError &) {
+        m_randTinut = true;
+        throw;
+    } catch (...) {
+        m_randTinut = false;
+        throw;
+    }
+    m_randTinut = false;
+    m_salvate = valori();
+}
+
+bool SalvariPeTasta::Salveaza()
+{
+    const bool spus = m_randTinut;
+    try {
+        Scrie();
+        return true;
+    } catch (const db::RowHeldError &e) {
+        if (!spus)
+            MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+    } catch (const std::exception &e) {
+        MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+    }
+    return false;
+}
