@@ -18,8 +18,15 @@ SalvariPeTasta::SalvariPeTasta(QString pagina, std::vector<Coloana> coloane)
 
 SalvariPeTasta::~SalvariPeTasta()
 {
-    if (!m_randTinut || m_salvate.empty() || !Cache || !Cache->Configurari)
+    if (!m_randTinut || m_salvate.empty() || !Cache || !Cache->Configurari || !GlobalTR)
         return;
+    // the row may be free by now, or another page's save may have stored these columns with its own:
+    // one last try, without waiting, before the clerk is told they were not saved
+    try {
+        SalveazaConfigurarea(0);
+        return;
+    } catch (...) {
+    }
     // the cached row goes back to what is stored, so that neither the page opened again nor another
     // page's save takes the unsaved text for stored
     try {

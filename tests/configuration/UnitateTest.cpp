@@ -394,9 +394,9 @@ TEST_F(Unitate, APageLeftWhileTheRowIsStillHeldSaysItsLastChangesWereNotSaved)
     testdate::Statie B(tmp, QStringLiteral("bob"));
     A->Activeaza();
     {
+        RandTinut tinut(B.DM->DB);   // still held when the page goes
         TConfigFrame_ConfigurareUnitate p;
         p.InitializareFrame();
-        RandTinut tinut(B.DM->DB);
         GlobalTR->SetLockTimeout(2);
         tasteaza(p.findChild<QLineEdit *>(QStringLiteral("ed_TELEFON")), QStringLiteral("99"));
         ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
@@ -412,6 +412,39 @@ TEST_F(Unitate, APageLeftWhileTheRowIsStillHeldSaysItsLastChangesWereNotSaved)
     EXPECT_EQ(p.ed_TELEFON->text(), "0254");
     SalveazaConfigurarea();
     EXPECT_EQ(numar("SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '0254'"), 1);
+}
+
+// Left once the row is free, with no key typed since: its last changes are stored then, and nothing is
+// said; the same when another page's save stored them along with its own.
+TEST_F(Unitate, APageLeftOnceTheRowIsFreeStoresWhatWasTypedAndSaysNothing)
+{
+    A->Exec("UPDATE CONFIGURARE SET TELEFON = '0254', FAX = '0255'");
+    testdate::Statie B(tmp, QStringLiteral("bob"));
+    A->Activeaza();
+    for (const bool altaPagina : {false, true}) {
+        SCOPED_TRACE(altaPagina ? "stored by another page's save" : "the row let go");
+        {
+            TConfigFrame_ConfigurareUnitate p;
+            p.InitializareFrame();
+            {
+                RandTinut tinut(B.DM->DB);
+                GlobalTR->SetLockTimeout(2);
+                tasteaza(p.findChild<QLineEdit *>(QStringLiteral("ed_TELEFON")), altaPagina ? "7" : "9");
+                ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
+                mesaje.Inregistrator.Goleste();
+            }
+            GlobalTR->SetLockTimeout(30);
+            if (altaPagina) {
+                TConfigFrame_ConfigurareUnitate alta;
+                alta.InitializareFrame();
+                tasteaza(alta.findChild<QLineEdit *>(QStringLiteral("ed_FAX")), "1");
+            }
+        }
+        EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
+        EXPECT_EQ(numar(altaPagina ? "SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '025497' AND FAX = '02551'"
+                                   : "SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '02549'"),
+                  1);
+    }
 }
 
 // The other pages that save the row at every key: while it is held the clerk is told once, the field
