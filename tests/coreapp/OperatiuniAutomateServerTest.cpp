@@ -5,13 +5,17 @@
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/db/DataModule.h"
 #include "tests/coreapp/FixturaLoginServer.h"
+#include "tests/support/ReleuTcp.h"
 #include "tests/support/ServerPropriu.h"
 #include "tests/support/TempDatabase.h"
 #include "tools/velor-gen/Insertie.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace UStructuriDate;
@@ -155,4 +159,36 @@ TEST_F(OperatiuniAutomateServer, AMarkOlderThanItsHourIsToldWithItsOwnTime)
         << texte[0].toStdString();
     EXPECT_EQ(varsta(), 10);
     EXPECT_EQ(marcaj(), "N|-");
+}
+
+// Through a slow link, the other workstation's run ends while this one's claim is on its way: after the
+// moment a read of the mark would have reached the server, before an update sent after that read
+// would. Decided by such a read, the start would name a run cut off; decided by what the claim's own
+// update replaced, it finds the other run still marked, or already ended, and never a run cut off.
+TEST_F(OperatiuniAutomateServer, AMarkClearedWhileTheClaimIsOnItsWayIsNeverToldAsUnfinished)
+{
+    acolo("update configurare set se_ruleaza_automat = 'D', se_ruleaza_automat_de_la = current_timestamp, "
+          "ultima_rulare_automata = null");
+    testsupport::ReleuTcp releu(testsupport::AdresaServer(ServerComun()), testsupport::PortServer(ServerComun()));
+    dm.reset();
+    dm = std::make_unique<db::DataModule>(
+        QStringLiteral("%1/%2:%3").arg(testsupport::AdresaServer(ServerComun())).arg(releu.Port()).arg(nume.section(u':', 1)),
+        fixturalogin::kContProgram);
+    GlobalTR->StartTransaction();
+    releu.IntarzieRaspunsurile(300);
+    const int inainte = releu.RaspunsuriTrimise();
+    std::thread sfarsit([&] {
+        // the answers a read of the mark takes (its prepare, execute and fetch) have left the server
+        QElapsedTimer t;
+        t.start();
+        while (releu.RaspunsuriTrimise() < inainte + 3 && t.elapsed() < 20000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        acolo("update configurare set se_ruleaza_automat = 'N', se_ruleaza_automat_de_la = null, "
+              "ultima_rulare_automata = current_date - 1");
+    });
+    const RevendicareOperatiuni r =
+        RevendicaOperatiuniAutomate(*GlobalQ, TDateTime::FromDateTime(QDateTime::currentDateTime()));
+    sfarsit.join();
+    EXPECT_NE(r, RevendicareOperatiuni::RevendicataDupaMarcajVechi) << "a run that ended normally told as cut off";
+    GlobalTR->Rollback();
 }
