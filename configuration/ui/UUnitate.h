@@ -52,7 +52,6 @@ public:
 
     // The first year whose legal values the program carries.
     static constexpr int AnCurentMinim = 2013;
-    static constexpr int AsteptareRandTinut = SalvariPeTasta::AsteptareRandTinut;
 
     bool FacModificarileInitiale = false;
     UConfigFrame_ConfigurareUnitate::TListaJudete ListaJudete;

@@ -24,15 +24,23 @@ IUtil *Util()
 
 namespace {
 
-bool contine(const intptr_t *vec, std::initializer_list<intptr_t> coduri)
+// The first engine code of the status vector that `potrivit` takes, with the arguments after it; null
+// when none.
+template <typename F>
+const intptr_t *cauta(const intptr_t *vec, F &&potrivit)
 {
     for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
-        if (*v == isc_arg_gds && std::find(coduri.begin(), coduri.end(), v[1]) != coduri.end())
-            return true;
+        if (*v == isc_arg_gds && potrivit(v))
+            return v;
         if (*v == isc_arg_cstring)
             ++v;   // three slots: kind, length, text
     }
-    return false;
+    return nullptr;
+}
+
+bool contine(const intptr_t *vec, std::initializer_list<intptr_t> coduri)
+{
+    return cauta(vec, [&](const intptr_t *v) { return std::find(coduri.begin(), coduri.end(), v[1]) != coduri.end(); });
 }
 
 // the attachment is gone, whatever the engine's words for it
@@ -63,33 +71,23 @@ bool inUseElsewhere(const intptr_t *vec)
 // engine says so only in words, under its code for a text of its own
 bool rowErased(const intptr_t *vec)
 {
-    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
-        if (*v == isc_arg_gds && v[1] == isc_random && v[2] == isc_arg_string && v[3]
-            && QByteArray(reinterpret_cast<const char *>(v[3])).contains("erased record"))
-            return true;
-        if (*v == isc_arg_cstring)
-            ++v;   // three slots: kind, length, text
-    }
-    return false;
+    return cauta(vec, [](const intptr_t *v) {
+        return v[1] == isc_random && v[2] == isc_arg_string && v[3]
+            && QByteArray(reinterpret_cast<const char *>(v[3])).contains("erased record");
+    });
 }
 
 // "concurrent transaction number is N": the transaction that holds or changed the row
 int64_t concurrentTransaction(const intptr_t *vec)
 {
-    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
-        if (*v == isc_arg_gds && v[1] == isc_concurrent_transaction) {
-            // a number, or its text where it may not fit one
-            if (v[2] == isc_arg_number)
-                return static_cast<int64_t>(v[3]);
-            if (v[2] == isc_arg_string && v[3]) {
-                bool ok = false;
-                const qlonglong n = QByteArray(reinterpret_cast<const char *>(v[3])).trimmed().toLongLong(&ok);
-                return ok ? n : -1;
-            }
-            return -1;
-        }
-        if (*v == isc_arg_cstring)
-            ++v;   // three slots: kind, length, text
+    const intptr_t *v = cauta(vec, [](const intptr_t *c) { return c[1] == isc_concurrent_transaction; });
+    // a number, or its text where it may not fit one
+    if (v && v[2] == isc_arg_number)
+        return static_cast<int64_t>(v[3]);
+    if (v && v[2] == isc_arg_string && v[3]) {
+        bool ok = false;
+        const qlonglong n = QByteArray(reinterpret_cast<const char *>(v[3])).trimmed().toLongLong(&ok);
+        return ok ? n : -1;
     }
     return -1;
 }
@@ -106,14 +104,7 @@ void Raise(const IStatus *status, const QString &context)
     int sqlCode = vec ? isc_sqlcode(vec) : 0;
     // the statement goes to the log: a clerk's message never carries SQL text
     qCWarning(jurnalDb).noquote() << text << "\n" << context;
-    bool conflict = false;
-    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += 2) {
-        if (*v == isc_arg_gds && (v[1] == isc_update_conflict || v[1] == isc_lock_conflict
-                                  || v[1] == isc_lock_timeout || v[1] == isc_deadlock))
-            conflict = true;
-        if (*v == isc_arg_cstring)
-            ++v;   // three slots: kind, length, text
-    }
+    const bool conflict = contine(vec, {isc_update_conflict, isc_lock_conflict, isc_lock_timeout, isc_deadlock});
     // checked first: a refused handshake also carries the network's codes
     if (contine(vec, {isc_connect_reject}))
         throw ForeignPeerError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
