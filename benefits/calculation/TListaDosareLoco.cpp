@@ -19,12 +19,6 @@ bool Monoparental(const TPERSOANE_D *d)
     return f != u"2" && f != u"4";
 }
 
-QString MesajIncalzire(int cod)
-{
-    return QStringLiteral("Aici nu stiu gestiona valoarea \"%1\".\r\nVa rugam contactati personal autorizat de service.")
-        .arg(cod);
-}
-
 } // namespace
 
 Currency SumaCumSePastreaza(Currency suma)
@@ -197,10 +191,9 @@ void TListaDosareLoco::CalculeazaDosar(TDosarLoco &d, const SectiuniH &H, TDateT
         }
         case TTipDosar::tdIncalzire: {
             const QString prefix = QStringLiteral("Dosarul nr. %1: ").arg(d.nr_dosar);
-            if (!sectiuneaF)
-                throw EroareDate(prefix + MesajIncalzire(-1));
             try {
-                CalculeazaFisaIncalzire(fisa, 1, d.nr_copii, sectiuneaF->F_REG_TERMIC, M,
+                // no section F row is no heating kind chosen, as on the calculation sheet
+                CalculeazaFisaIncalzire(fisa, 1, d.nr_copii, sectiuneaF ? sectiuneaF->F_REG_TERMIC : -1, M,
                                         SumeazaVenituri(H).TotalDeclarat);
             } catch (const ELipsaConfigurareLegala &) {
                 throw;

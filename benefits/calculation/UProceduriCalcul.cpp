@@ -186,8 +186,17 @@ void CalculeazaFisaIncalzire(TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrOrdine, int N
     Fisa.NR_COPII = Currency::FromLei(NrCopii);
     Fisa.NR_MEMBRII = Currency::FromLei(NrMembri);
     Fisa.VENIT_NET_PER_MEMBRU = Cat(VenitTotal, NrMembri);
-    Fisa.CUANTUM_AJUTOR =
-        Cache->Configurari->GetValoareAjutor_Incalzire(Fisa.DATA_INTOCMIRII, Fisa.VENIT_NET_PER_MEMBRU, TipIncalzire);
+    try {
+        Fisa.CUANTUM_AJUTOR = Cache->Configurari->GetValoareAjutor_Incalzire(Fisa.DATA_INTOCMIRII,
+                                                                             Fisa.VENIT_NET_PER_MEMBRU, TipIncalzire);
+    } catch (const EroareDate &) {
+        // 0 and -1 are a section F saved with no heating kind chosen: the clerk can mend that, service need not
+        if (TipIncalzire == 0 || TipIncalzire == -1)
+            throw EroareDate(QStringLiteral("Nu este specificat regimul termic al locuintei.\r\nAlegeti \"Tipul de "
+                                            "incalzire al locuintei\" in sectiunea F a fisei personale, apoi refaceti "
+                                            "calculul."));
+        throw;
+    }
     GolesteSuplimentEducational(Fisa);
 }
 

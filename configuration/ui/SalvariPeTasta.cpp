@@ -11,8 +11,8 @@
 
 using UStructuriDate::TCONFIGURARE;
 
-SalvariPeTasta::SalvariPeTasta(QString pagina, std::vector<Coloana> coloane)
-    : m_pagina(std::move(pagina)), m_coloane(std::move(coloane))
+SalvariPeTasta::SalvariPeTasta(QString pagina, std::vector<Coloana> coloane, std::function<void()> dupaSalvare)
+    : m_pagina(std::move(pagina)), m_coloane(std::move(coloane)), m_dupaSalvare(std::move(dupaSalvare))
 {
 }
 
@@ -22,10 +22,19 @@ SalvariPeTasta::~SalvariPeTasta()
         return;
     // the row may be free by now, or another page's save may have stored these columns with its own:
     // one last try, without waiting, before the clerk is told they were not saved
+    bool stocat = false;
     try {
         SalveazaConfigurarea(0);
-        return;
+        stocat = true;
     } catch (...) {
+    }
+    if (stocat) {
+        try {
+            if (m_dupaSalvare)
+                m_dupaSalvare();
+        } catch (...) {
+        }
+        return;
     }
     // the cached row goes back to what is stored, so that neither the page opened again nor another
     // page's save takes the unsaved text for stored
@@ -82,6 +91,8 @@ void SalvariPeTasta::Scrie()
     }
     m_randTinut = false;
     m_salvate = valori();
+    if (m_dupaSalvare)
+        m_dupaSalvare();
 }
 
 bool SalvariPeTasta::Salveaza()

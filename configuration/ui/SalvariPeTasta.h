@@ -3,6 +3,7 @@
 #include "datamodel/RanduriConfigurare.h"
 
 #include <QString>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -10,6 +11,8 @@
 // While another workstation holds the row, the clerk is told once, each later save waits only briefly,
 // and the first save that goes through stores every field typed meanwhile. A page left while the row
 // is still held puts its columns of the cached row back as last stored and says so.
+// A page that keeps a copy of its columns elsewhere (the workstation's settings) brings it along in
+// `dupaSalvare`, run after every save that stored the row, the last try on leaving included.
 class SalvariPeTasta
 {
 public:
@@ -17,7 +20,7 @@ public:
                                  TDateTime UStructuriDate::TCONFIGURARE::*>;
 
     // `pagina`: the caption the clerk knows the page by; `coloane`: the columns the page writes.
-    SalvariPeTasta(QString pagina, std::vector<Coloana> coloane);
+    SalvariPeTasta(QString pagina, std::vector<Coloana> coloane, std::function<void()> dupaSalvare = {});
     ~SalvariPeTasta();
     SalvariPeTasta(const SalvariPeTasta &) = delete;
     SalvariPeTasta &operator=(const SalvariPeTasta &) = delete;
@@ -43,6 +46,7 @@ private:
 
     QString m_pagina;
     std::vector<Coloana> m_coloane;
+    std::function<void()> m_dupaSalvare;
     std::vector<Valoare> m_salvate;   // empty until the page filled
     bool m_randTinut = false;
 };

@@ -46,6 +46,13 @@ TLocatieCompleta &locatieRegistratura()
     return *LocatieDBRegistratura;
 }
 
+// The link reads the workstation's copy, so it follows whatever the settings row stored.
+void statiaUrmeazaBaza()
+{
+    const TCONFIGURARE &cfg = Configurare();
+    locatieRegistratura().Scrie(cfg.INTEGRATCUREGISTRATURA == u"D" ? cfg.REGISTRATURA_LOCATIE_DB : QString());
+}
+
 } // namespace
 
 void ScriePozaCodificata(const QString &Denumire, const QByteArray &text)
@@ -177,7 +184,7 @@ TConfigFrame_SiglaInstitutiei::TConfigFrame_SiglaInstitutiei()
 
 TConfigFrame_Integrare_Registratura::TConfigFrame_Integrare_Registratura()
     : m_salvari(QStringLiteral("Ordalis"),
-                {&TCONFIGURARE::INTEGRATCUREGISTRATURA, &TCONFIGURARE::REGISTRATURA_LOCATIE_DB})
+                {&TCONFIGURARE::INTEGRATCUREGISTRATURA, &TCONFIGURARE::REGISTRATURA_LOCATIE_DB}, statiaUrmeazaBaza)
 {
     setObjectName(QStringLiteral("TConfigFrame_Integrare_Registratura"));
     RzCheckBox1 = new QCheckBox(
@@ -252,10 +259,8 @@ void TConfigFrame_Integrare_Registratura::RzCheckBox1Click()
     TCONFIGURARE &cfg = ConfigurareCitita();
     cfg.INTEGRATCUREGISTRATURA = legat ? QStringLiteral("D") : QStringLiteral("N");
     cfg.REGISTRATURA_LOCATIE_DB = legat ? RzEdit1->text() : QString();
-    if (!m_salvari.Salveaza())
-        return;
-    locatieRegistratura().Scrie(legat ? RzEdit1->text() : QString());
-    arata(legat);
+    if (m_salvari.Salveaza())
+        arata(legat);
 }
 
 void TConfigFrame_Integrare_Registratura::RzEdit1Change()
@@ -263,7 +268,6 @@ void TConfigFrame_Integrare_Registratura::RzEdit1Change()
     TCONFIGURARE &cfg = ConfigurareCitita();
     cfg.INTEGRATCUREGISTRATURA = QStringLiteral("D");
     cfg.REGISTRATURA_LOCATIE_DB = RzEdit1->text();
-    // the workstation follows the database only once the row is stored
-    if (m_salvari.Salveaza())
-        locatieRegistratura().Scrie(RzEdit1->text());
+    // the workstation follows the database only once the row is stored, here or on leaving the page
+    m_salvari.Salveaza();
 }

@@ -409,14 +409,38 @@ TEST_F(CalculIncalzire, AmountByHeatingCodeAtTheSheetsDate)
         EXPECT_EQ(f.CUANTUM_AJUTOR, Lei(suma)) << cod;
         EXPECT_EQ(f.VENIT_NET_PER_MEMBRU, Lei("300"));
     }
-    TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
-    f.DATA_INTOCMIRII = Zi(2024, 11, 1);
-    try {
-        CalculeazaFisaIncalzire(f, 1, 2, 9, 3, Lei("900"));
-        FAIL();
-    } catch (const EroareDate &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Aici nu stiu gestiona valoarea \"9\".\r\n"
-                                              "Va rugam contactati personal autorizat de service."));
+}
+
+// A code the lookup does not know, once a bracket holds the income: 0 and -1 are a heating kind never
+// chosen in section F, which the clerk can mend; any other code is a matter for service.
+TEST_F(CalculIncalzire, ACodeWithoutAnAmountIsRefusedNamingWhatToDo)
+{
+    const QString neales = QStringLiteral("Nu este specificat regimul termic al locuintei.\r\nAlegeti \"Tipul de "
+                                          "incalzire al locuintei\" in sectiunea F a fisei personale, apoi refaceti "
+                                          "calculul.");
+    const auto service = [](int cod) {
+        return QStringLiteral("Aici nu stiu gestiona valoarea \"%1\".\r\n"
+                              "Va rugam contactati personal autorizat de service.")
+            .arg(cod);
+    };
+    const std::pair<int, QString> cazuri[] = {{-1, neales}, {0, neales}, {9, service(9)}, {5, service(5)},
+                                              {-2, service(-2)}};
+    for (const auto &[cod, text] : cazuri) {
+        TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
+        f.DATA_INTOCMIRII = Zi(2024, 11, 1);
+        try {
+            CalculeazaFisaIncalzire(f, 1, 2, cod, 3, Lei("900"));
+            ADD_FAILURE() << cod << " was not refused";
+        } catch (const EroareDate &e) {
+            EXPECT_EQ(e.Message(), text) << cod;
+        }
+    }
+    // no bracket holds the income: no amount for any heating kind, so nothing to refuse
+    for (const int cod : {-1, 0, 9}) {
+        TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
+        f.DATA_INTOCMIRII = Zi(2024, 11, 1);
+        CalculeazaFisaIncalzire(f, 1, 2, cod, 1, Lei("1000,01"));
+        EXPECT_EQ(f.CUANTUM_AJUTOR, Currency()) << cod;
     }
 }
 

@@ -3,6 +3,10 @@
 namespace testcalcul {
 namespace {
 
+const QString RegimNeales = QStringLiteral("Nu este specificat regimul termic al locuintei.\r\nAlegeti \"Tipul de "
+                                           "incalzire al locuintei\" in sectiunea F a fisei personale, apoi "
+                                           "refaceti calculul.");
+
 TEST_F(Recalculare, TheLatestSheetIsTheOneWithTheHighestKey)
 {
     const int d = dosar(1, tdVMG, 1), c = cerere(d);
@@ -176,9 +180,44 @@ TEST_F(Recalculare, MissingLegalLinesAndSectionsStopTheRunNamingTheCaseFile)
         incalzire.CalculeazaDosare(Zi(2024, 3, 1));
         FAIL();
     } catch (const EroareDate &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Dosarul nr. 32: Aici nu stiu gestiona valoarea \"-1\".\r\n"
-                                              "Va rugam contactati personal autorizat de service."));
+        // no section F row: no heating kind chosen
+        EXPECT_EQ(e.Message(), QStringLiteral("Dosarul nr. 32: ") + RegimNeales);
     }
+}
+
+// The heating kind of section F as the run meets it: never chosen (0 or -1) names what to fill in, with
+// the case file, as the calculation sheet does; a code outside the table is still for service.
+TEST_F(Recalculare, AHeatingKindNeverChosenNamesTheCaseFileAndWhatToFillIn)
+{
+    const int inc = dosar(2, tdAjutorIncalzire, 32);
+    fisa(inc, cerere(inc), Lei("0"));
+    auto f = std::make_shared<TPERSOANE_F>();
+    f->InitializarePozitieNoua();
+    f->ID_PERSOANA = 2;
+    adauga(*Cache->InfoPersoane->ListaPERSOANE_F, f);
+    const std::pair<int, QString> cazuri[] = {
+        {-1, RegimNeales},
+        {0, RegimNeales},
+        {9, QStringLiteral("Aici nu stiu gestiona valoarea \"9\".\r\nVa rugam contactati personal autorizat de "
+                           "service.")}};
+    const auto inainte = cheiTabela();
+    for (const auto &[cod, text] : cazuri) {
+        auto &l = *Cache->InfoPersoane->ListaPERSOANE_F;
+        TListaPERSOANE_F::PtrRand r;
+        ASSERT_TRUE(l.GetPERSOANE_F(2, r));
+        TPERSOANE_F nou = *r;
+        nou.F_REG_TERMIC = cod;
+        scrie([&](db::Query &q) { l.FaUpdate(nou, q); });
+        TListaDosareLoco set;
+        set.Populeaza();
+        try {
+            set.CalculeazaDosare(Zi(2024, 3, 1));
+            ADD_FAILURE() << cod << " was not refused";
+        } catch (const EroareDate &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Dosarul nr. 32: ") + text) << cod;
+        }
+    }
+    EXPECT_EQ(cheiTabela(), inainte);
 }
 
 TEST_F(Recalculare, EachRunLooksTheKindergartenValuesUpAfresh)

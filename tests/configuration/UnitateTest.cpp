@@ -300,6 +300,68 @@ TEST_F(Unitate, TheLinkShowsTheWorkstationsLocationAndUntickingClearsBothPlaces)
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
 }
 
+// The link reads the workstation's location, which wins when the page opens: a change typed while the
+// row was held and stored only by the page's last try on leaving must reach it too, or the next opening
+// writes the old location back over the stored one.
+TEST_F(Unitate, TheLinkChangedWhileTheRowWasHeldReachesTheWorkstationWhenThePageIsLeft)
+{
+    const struct
+    {
+        const char *Nume;
+        std::function<void(TConfigFrame_Integrare_Registratura &)> Schimba;
+        bool Legat;
+        const char *Locatie;
+    } cazuri[] = {
+        {"two keys typed into the location",
+         [](TConfigFrame_Integrare_Registratura &p) {
+             tasteaza(p.findChild<QLineEdit *>(QStringLiteral("RzEdit1")), QStringLiteral("23"));
+         },
+         true, "srv:/a23"},
+        {"the link unticked",
+         [](TConfigFrame_Integrare_Registratura &p) {
+             p.findChild<QCheckBox *>(QStringLiteral("RzCheckBox1"))->click();
+         },
+         false, ""},
+    };
+    testdate::Statie B(tmp, QStringLiteral("bob"));
+    A->Activeaza();
+    CreeazaLocatiaDBRegistratura();
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        A->Exec("UPDATE CONFIGURARE SET INTEGRATCUREGISTRATURA = 'D', REGISTRATURA_LOCATIE_DB = 'srv:/a'");
+        LocatieDBRegistratura->Scrie(QStringLiteral("srv:/a"));
+        mesaje.Inregistrator.Goleste();
+        {
+            TConfigFrame_Integrare_Registratura p;
+            p.InitializareFrame();
+            RandTinut tinut(B.DM->DB);
+            A->Activeaza();
+            GlobalTR->SetLockTimeout(1);
+            c.Schimba(p);
+            ASSERT_EQ(spuse(), db::MesajRandTinut().toStdString());
+            EXPECT_EQ(LocatieDBRegistratura->Citeste(), "srv:/a") << "the workstation followed an unsaved change";
+            tinut.Elibereaza();
+        }
+        GlobalTR->SetLockTimeout(30);
+        EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 1) << spuse();
+        const QString locatie = QLatin1String(c.Locatie);
+        EXPECT_EQ(LocatieDBRegistratura->Citeste(), locatie) << "the workstation's location";
+
+        TConfigFrame_Integrare_Registratura p;
+        p.InitializareFrame();
+        EXPECT_EQ(p.findChild<QCheckBox *>(QStringLiteral("RzCheckBox1"))->isChecked(), c.Legat);
+        if (c.Legat) {
+            EXPECT_EQ(p.findChild<QLineEdit *>(QStringLiteral("RzEdit1"))->text(), locatie);
+        }
+        EXPECT_EQ(LocatieDBRegistratura->Citeste(), locatie);
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE INTEGRATCUREGISTRATURA = '%1' AND "
+                                       "COALESCE(REGISTRATURA_LOCATIE_DB, '') = '%2'")
+                            .arg(c.Legat ? QStringLiteral("D") : QStringLiteral("N"), locatie)),
+                  1)
+            << "the stored link";
+    }
+}
+
 // Another workstation holds the configuration row (its start or its save cut off, kept by the server
 // until it notices the loss), or commits its change while this save waits: the clerk reads which,
 // nothing is saved, and the field keeps what was typed.

@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -321,6 +323,35 @@ TEST_F(FiseCalcul, InformativeSheets)
     incalzire.TiparestePaginaGoala();
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
               QStringList({"Aici inca nu este implementat niciun cod!!!", "Aici, inca n-am implementat niciun cod!"}));
+}
+
+// The heating sheet of a household whose heating kind was never chosen tells what to fill in, and
+// prints nothing; a code outside the table is still for service.
+TEST_F(FiseCalcul, TheHeatingSheetWithNoHeatingKindChosenNamesWhatToFillIn)
+{
+    cerereModel(11, "10", Zi(2024, 3, 3));
+    const QString neales = QStringLiteral("Nu este specificat regimul termic al locuintei.\r\nAlegeti \"Tipul de "
+                                          "incalzire al locuintei\" in sectiunea F a fisei personale, apoi refaceti "
+                                          "calculul.");
+    const std::pair<int, QString> cazuri[] = {
+        {-1, neales},
+        {0, neales},
+        {9, QStringLiteral("Aici nu stiu gestiona valoarea \"9\".\r\nVa rugam contactati personal autorizat de "
+                           "service.")}};
+    for (const auto &[cod, text] : cazuri) {
+        SCOPED_TRACE(cod);
+        model.InfoPersoana->PERSOANE_F->F_REG_TERMIC = cod;
+        mesaje.Inregistrator.Goleste();
+        TFisaCalculN a;
+        a.LISTA_FISE_CALCUL_DOSAR->DATA_INTOCMIRII = Zi(2024, 3, 1);
+        TFisaCalcul_Incalzire incalzire;
+        incalzire.CalePdf = pdf("incalzire.pdf");
+        incalzire.InitializareForm(&a, &model, dosarN);
+        incalzire.findChild<QPushButton *>(QStringLiteral("RzBitBtn1"))->click();
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{text});
+        EXPECT_NE(incalzire.result(), QDialog::Accepted);
+        EXPECT_FALSE(QFile::exists(incalzire.CalePdf));
+    }
 }
 
 } // namespace
