@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -224,7 +225,9 @@ void TSplashScreen::deschideBaza()
     try {
         DB->Open();
     } catch (const db::Error &e) {
-        if (!peServer || e.GdsCode() != kEroareIntrareIesire)
+        // the layer's own kinds (a file held on the server's computer, one that is no database) already
+        // say what happened: only the engine's bare open error is a file the server cannot find or open
+        if (!peServer || e.GdsCode() != kEroareIntrareIesire || typeid(e) != typeid(db::Error))
             throw;
         throw db::Error(QStringLiteral("Baza de date ") + nume + QStringLiteral(" nu exista pe server sau serverul nu o poate "
                         "deschide.\r\nProgramul nu creeaza baze de date pe server: verificati IP-ul si calea, sau copiati "

@@ -116,7 +116,14 @@ void Database::attach(bool create)
                                     .arg(m_name),
                                 e.SqlCode(), e.GdsCode(), e.Message());
     } catch (const DatabaseInUseError &e) {
-        throw DatabaseInUseError(MesajBazaDeschisaInAltProgram(m_name), e.SqlCode(), e.GdsCode(), e.Message());
+        throw DatabaseInUseError(remote ? MesajBazaDeschisaPeServer(m_name) : MesajBazaDeschisaInAltProgram(m_name),
+                                 e.SqlCode(), e.GdsCode(), e.Message());
+    } catch (const FileAccessDeniedError &e) {
+        // on a server it is the server's account that was refused, not the clerk's: told as a file the
+        // server cannot open
+        if (remote)
+            throw Error(e.Message(), e.SqlCode(), e.GdsCode(), e.Detail());
+        throw FileAccessDeniedError(MesajFaraDrepturiLaFisier(m_name), e.SqlCode(), e.GdsCode(), e.Message());
     } catch (const ForeignPeerError &e) {
         const auto [adresa, port] = ServerAddress(m_name);
         throw ForeignPeerError(QStringLiteral("La adresa %1, portul %2, raspunde alt program, nu serverul bazei de "
@@ -262,6 +269,8 @@ void Database::Reattach()
         attach(false);
     } catch (const DatabaseInUseError &e) {
         fail(e);   // its own words say what to do
+    } catch (const FileAccessDeniedError &e) {
+        fail(e);
     } catch (const ConnectionLostError &e) {
         // still down or out of reach: a transaction after the pause tries again
         fail(ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));

@@ -103,6 +103,33 @@ inline QString MesajBazaDeschisaInAltProgram(const QString &fisier)
         .arg(fisier);
 }
 
+// The same lock met by the server: a program on the server's own computer (an embedded attachment
+// there) holds the file, which the server then cannot open.
+inline QString MesajBazaDeschisaPeServer(const QString &baza)
+{
+    return QStringLiteral("Baza de date %1 este deschisă acum de alt program de pe calculatorul serverului (de "
+                          "exemplu, acest program sau velor-db pornite acolo pe calea locală a fișierului, ori un "
+                          "program de copiere sau de salvare), iar serverul nu o poate deschide cât timp acel program "
+                          "o ține. Fișierul nu este deteriorat și nu s-a modificat nimic. Închideți acel program pe "
+                          "calculatorul serverului și încercați din nou.")
+        .arg(baza);
+}
+
+// The system refused this account the database file (its rights, not its contents nor another program).
+class FileAccessDeniedError : public Error
+{
+public:
+    using Error::Error;
+};
+
+inline QString MesajFaraDrepturiLaFisier(const QString &fisier)
+{
+    return QStringLiteral("Contul cu care lucrați pe acest calculator nu are dreptul să citească și să scrie fișierul "
+                          "bazei de date %1. Nu s-a modificat nimic. Cel care administrează calculatorul trebuie să dea "
+                          "acestui cont drept de citire și scriere asupra fișierului; apoi porniți din nou.")
+        .arg(fisier);
+}
+
 inline const QString &MesajConexiunePierduta()
 {
     static const QString m = QStringLiteral(

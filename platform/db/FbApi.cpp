@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <cerrno>
 #include <initializer_list>
 #include <ibase.h>
 
@@ -67,6 +68,19 @@ bool inUseElsewhere(const intptr_t *vec)
     return contine(vec, {isc_already_opened});
 }
 
+// the system refused this account the file: its own code for that under the engine's open error (a
+// file that cannot be created is another matter)
+bool accessDenied(const intptr_t *vec)
+{
+    if (!contine(vec, {isc_io_open_err}))
+        return false;
+    for (const intptr_t *v = vec; v && *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
+        if ((*v == isc_arg_unix && (v[1] == EACCES || v[1] == EPERM)) || (*v == isc_arg_win32 && v[1] == 5))
+            return true;   // 5: ERROR_ACCESS_DENIED
+    }
+    return false;
+}
+
 // the row an update or delete waited on, or meant to change, was deleted and committed meanwhile: the
 // engine says so only in words, under its code for a text of its own
 bool rowErased(const intptr_t *vec)
@@ -112,6 +126,8 @@ void Raise(const IStatus *status, const QString &context)
         throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (inUseElsewhere(vec))
         throw DatabaseInUseError(text, sqlCode, gds, context);
+    if (accessDenied(vec))
+        throw FileAccessDeniedError(text, sqlCode, gds, context);
     if (notADatabase(vec))
         throw NotADatabaseError(text, sqlCode, gds, context);
     if (rowErased(vec))

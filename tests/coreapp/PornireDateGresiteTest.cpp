@@ -8,14 +8,21 @@
 #include "platform/db/Error.h"
 #include "tests/support/TempDatabase.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <gtest/gtest.h>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +149,120 @@ TEST_F(PornireDateGresite, ADatabaseOpenInAnotherProgramIsToldAsInUseNeverAsDama
     ASSERT_TRUE(alt.waitForFinished(20000));
     mesaje.Inregistrator.Goleste();
     EXPECT_TRUE(porneste(baza)) << mesaje.Inregistrator.Texte().join("\n").toStdString();
+}
+
+// Run by the test below as the account that may not open the file: the service account's and a clerk's
+// login, and an attach again after a lost connection, each text on a line of its own.
+TEST_F(PornireDateGresite, DISABLED_FaraDrepturi)
+{
+    const QString baza = qEnvironmentVariable("VELOR_FARA_DREPTURI");
+    ASSERT_FALSE(baza.isEmpty());
+    QTextStream out(stdout);
+    for (bool functionar : {false, true}) {
+        CaleBazaDeDateLocala = baza;
+        TSplashScreen w;
+        w.InsertUser->setText(functionar ? "ion" : "OPERANT");
+        w.InsertParola->setText(functionar ? "bun" : "tremolaxo");
+        w.InsertIP->setText("local");
+        const bool pornit = w.PornesteProgramul();
+        out << "LOGIN " << (pornit ? 1 : 0) << ' ' << mesaje.Inregistrator.Texte().join(" | ") << Qt::endl;
+        mesaje.Inregistrator.Goleste();
+    }
+    db::Database d;
+    d.SetDatabaseName(baza);
+    d.Params() << "user_name=SYSDBA";
+    try {
+        d.Reattach();
+        out << "REATTACH ok" << Qt::endl;
+    } catch (const db::Error &e) {
+        out << "REATTACH " << e.Message() << Qt::endl;
+    }
+}
+
+// A database file whose rights keep this account out (made by another account): told in Romanian as a
+// matter of rights, at the login, at an attach again and in velor-db, never as in use nor as damaged, and
+// the file stays as it was. Run as an unprivileged account: the system lets root open any file.
+TEST_F(PornireDateGresite, AFileThisAccountMayNotOpenIsToldAsAMatterOfRights)
+{
+    QStringList ca;   // the command that runs a program as the account without rights
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const passwd *nimeni = getpwnam("nobody");
+        if (setpriv.isEmpty() || !nimeni || nimeni->pw_uid == 0)
+            GTEST_SKIP() << "running as root, with no setpriv or no account \"nobody\" to run as";
+        ca << setpriv << QStringLiteral("--reuid=%1").arg(nimeni->pw_uid)
+           << QStringLiteral("--regid=%1").arg(nimeni->pw_gid) << QStringLiteral("--clear-groups") << QStringLiteral("--");
+    }
+    // a folder the other account can enter and work in (its lock files, its settings), beside the
+    // file it may not open; outside the test's temporary folder, which may be closed to it
+    QTemporaryDir loc(QFileInfo(QStringLiteral("/tmp")).isWritable() ? QStringLiteral("/tmp/velor-drepturi-XXXXXX")
+                                                                       : QString());
+    ASSERT_TRUE(loc.isValid());
+    const auto deschis = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(loc.path(), deschis));
+    for (const char *d : {"lock", "tmp"}) {
+        ASSERT_TRUE(QDir(loc.path()).mkdir(d));
+        ASSERT_TRUE(QFile::setPermissions(loc.filePath(d), deschis));
+    }
+    const QString baza = loc.filePath("Velor.FDB");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), baza));
+    const auto continut = [&] {
+        QFile f(baza);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
+                                           : QByteArray();
+    };
+    const QByteArray inainte = continut();
+    ASSERT_TRUE(QFile::setPermissions(baza, QFileDevice::Permissions()));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FIREBIRD_LOCK", loc.filePath("lock"));
+    env.insert("TMPDIR", loc.filePath("tmp"));
+    env.insert("HOME", loc.filePath("tmp"));
+    env.insert("VELOR_FARA_DREPTURI", baza);
+    const auto ruleaza = [&](const QString &program, const QStringList &argumente) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->start(ca.isEmpty() ? program : ca[0], ca.mid(1) + QStringList{program} + argumente);
+        if (!p->waitForFinished(60000))
+            p->kill();
+        return p;
+    };
+    const QString drepturi = db::MesajFaraDrepturiLaFisier(baza);
+    const auto faraAltaCauza = [](const QString &mesaj) {
+        EXPECT_FALSE(mesaj.contains("deschisă acum")) << mesaj.toStdString();
+        EXPECT_FALSE(mesaj.contains("nu este o baza de date")) << mesaj.toStdString();
+        EXPECT_FALSE(mesaj.contains("Permission denied")) << mesaj.toStdString();
+    };
+
+    const auto login = ruleaza(QCoreApplication::applicationFilePath(),
+                               {"--gtest_filter=PornireDateGresite.DISABLED_FaraDrepturi", "--gtest_also_run_disabled_tests"});
+    const QString iesire = QString::fromUtf8(login->readAllStandardOutput());
+    if (!iesire.contains("LOGIN ") && !ca.isEmpty())
+        GTEST_SKIP() << "the account \"nobody\" cannot run the test program here (its folder may be closed to it): "
+                     << login->readAllStandardError().toStdString();
+    QStringList linii;
+    for (const QString &l : iesire.split(u'\n'))
+        if (l.startsWith("LOGIN ") || l.startsWith("REATTACH "))
+            linii << l;
+    ASSERT_EQ(linii.size(), 3) << iesire.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(linii[i], "LOGIN 0 " + drepturi) << (i ? "clerk" : "service account");
+        faraAltaCauza(linii[i]);
+    }
+    EXPECT_EQ(linii[2], "REATTACH " + drepturi);
+
+    const auto unealta = ruleaza(QStringLiteral(VELOR_BUILD_DIR "/tools/velor-db/velor-db"), {"amprenta", baza});
+    EXPECT_EQ(unealta->exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(unealta->exitCode(), 0);
+    const QString erori = QString::fromUtf8(unealta->readAllStandardError()).trimmed();
+    EXPECT_EQ(erori, drepturi);
+    faraAltaCauza(erori);
+    EXPECT_TRUE(unealta->readAllStandardOutput().isEmpty());
+
+    EXPECT_EQ(QFileInfo(baza).permissions() & deschis, QFileDevice::Permissions());   // the mode, not root's access
+    EXPECT_EQ(continut(), inainte);
 }
 
 TEST_F(PornireDateGresite, AMissingServerDatabaseIsNamedAndNeverCreated)
