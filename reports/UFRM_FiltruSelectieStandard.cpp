@@ -77,7 +77,8 @@ QString SelectieStandard::conditie(bool cuParametri) const
             c += QStringLiteral(" and (x3.id_strada in (%1))").arg(s);
     }
     if (DoarNumereCasa && !cuParametri)
-        adauga(QStringLiteral(" (x1.nr in (%1)) ").arg(Alaturate(NumereCasa, [&](int i) { return Citat(NumereCasa[i]); })));
+        adauga(QStringLiteral(" (x1.nr in (%1)) ")
+                   .arg(Alaturate(NumereCasa, [&](int i) { return Citat(NumereCasa[i]); })));
     if (DoarNumereCasa && cuParametri) {
         QStringList p;
         for (int i = 0; i < NumereCasa.size(); ++i)

@@ -429,7 +429,8 @@ TEST_F(InchidereLuna, AFiscalCodeThatWouldLeaveTheFolderIsRefusedBeforeTheRun)
         EXPECT_TRUE(e.Message().contains("\"Cod fiscal:\" din \"Configurare unitate\"")) << e.Message().toStdString();
     }
     QStringList ramase;
-    QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         ramase << QDir(folder.path()).relativeFilePath(it.next());
     ramase.sort();

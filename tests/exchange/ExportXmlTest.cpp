@@ -322,6 +322,8 @@ TEST_F(ExportXml, TheChecksComeInOrderAndAMissingFolderGetsNoFile)
     EXPECT_NE(f->result(), int(QDialog::Accepted));
 }
 
+namespace {
+
 // Every file and folder under the root, as paths relative to it.
 QStringList Arbore(const QString &radacina)
 {
@@ -332,6 +334,8 @@ QStringList Arbore(const QString &radacina)
     r.sort();
     return r;
 }
+
+} // namespace
 
 TEST_F(ExportXml, AFiscalCodeThatWouldLeaveTheFolderIsRefusedAndNothingIsWritten)
 {

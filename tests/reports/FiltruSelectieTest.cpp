@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
+#include <algorithm>
 
 using namespace testanexe;
 
@@ -257,7 +258,9 @@ TEST_F(FiltruBaza, AFragmentLongerThanItsColumnSelectsNobodyWithoutTheEngineRefu
         {"a CNP as wide as the column", cuCnp(QStringLiteral("1800101000001")), {"O'Brien Sean"}},
         {"one house number too long among others", cuNumere(QStringLiteral("14A,") + lung), {"Ionescu Ion"}},
         {"only a house number too long", cuNumere(lung), {}},
-        {"a house number as wide as the column", cuNumere(QString(SelectieStandard::LungimeNrCasa, QLatin1Char('9'))), {}},
+        {"a house number as wide as the column",
+         cuNumere(QString(SelectieStandard::LungimeNrCasa, QLatin1Char('9'))),
+         {}},
     };
     for (const auto &c : cazuri) {
         try {
@@ -268,7 +271,8 @@ TEST_F(FiltruBaza, AFragmentLongerThanItsColumnSelectsNobodyWithoutTheEngineRefu
             ADD_FAILURE() << c.ce << ": " << e.what();
         }
     }
-    EXPECT_EQ(testsupport::Scalar(tmp.Db(), QStringLiteral("SELECT COUNT(*) FROM PERSOANE")), 3) << "every person still there";
+    EXPECT_EQ(testsupport::Scalar(tmp.Db(), QStringLiteral("SELECT COUNT(*) FROM PERSOANE")), 3)
+        << "every person still there";
 }
 
 TEST_F(FiltruBaza, TheFrameCutsAPastedTextAndNamesAHouseNumberTooLong)
@@ -281,7 +285,8 @@ TEST_F(FiltruBaza, TheFrameCutsAPastedTextAndNamesAHouseNumberTooLong)
     f.FiltruNrCasa->setText(QStringLiteral("14A, ") + lung);
     f.RzBitBtn1->click();
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
-    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Numarul de casa \"xxxx")) << mesaje.Inregistrator.Texte()[0].toStdString();
+    const QString spus = mesaje.Inregistrator.Texte()[0];
+    EXPECT_TRUE(spus.startsWith("Numarul de casa \"xxxx")) << spus.toStdString();
     EXPECT_EQ(f.PaginaCurenta, 2);
     mesaje.Inregistrator.Goleste();
     f.FiltruNrCasa->setText(QStringLiteral("14A"));
