@@ -3,6 +3,7 @@
 #include "core/util/Cp1250.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupFunctiiAplicatie.h"
+#include "core/util/NumeFisierExport.h"
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
@@ -84,6 +85,7 @@ void PregatesteCaleaDeScris(const QString &s)
 
 QString NumeTabela(const QString &codFiscal, const QDate &DataPreluarii)
 {
+    VerificaCodFiscalPentruNumeFisier(codFiscal);
     return QStringLiteral("01") + codFiscal + QStringLiteral("_%1_%2_%3")
                                                   .arg(DataPreluarii.day(), 2, 10, QLatin1Char('0'))
                                                   .arg(DataPreluarii.month(), 2, 10, QLatin1Char('0'))

@@ -44,7 +44,7 @@ QString CodFiscalUnitate();
 QString IntoarceSlashuri(const QString &s);
 // Creates every folder of s up to its last separator, skipping drives and the table's own name.
 void PregatesteCaleaDeScris(const QString &s);
-// "01" + fiscal code + "_dd_mm_yyyy".
+// "01" + fiscal code + "_dd_mm_yyyy"; a fiscal code that would make it a path is refused.
 QString NumeTabela(const QString &codFiscal, const QDate &DataPreluarii);
 // The table's file in the chosen folder.
 QString CaleTabela(const QString &folder, const QString &numeTabela);

@@ -4,6 +4,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
+#include "core/util/NumeFisierExport.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/TabeleDosare.h"
 #include "datamodel/TabeleFiseDispozitii.h"
@@ -256,13 +257,14 @@ QByteArray TListaCereri::Continut(const QString &luna, int an)
 
 QString NumeFisier(const QString &locatie_salvare, const QString &CIFPrimarie)
 {
+    VerificaCodFiscalPentruNumeFisier(CIFPrimarie);
     return QDir(locatie_salvare).filePath(QStringLiteral("Date_") + CIFPrimarie + QLatin1String("v2.xml"));
 }
 
 QString TListaCereri::GenereazaFisier(const QString &luna, const QString &locatie_salvare, int an)
 {
-    const QByteArray text = Continut(luna, an);
     const QString cale = NumeFisier(locatie_salvare, CIFPrimarie);
+    const QByteArray text = Continut(luna, an);
     QSaveFile f(cale);
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
         throw EroareAplicatie(QStringLiteral("Fisierul XML nu a putut fi scris:\n%1\n%2")

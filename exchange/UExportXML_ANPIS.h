@@ -140,7 +140,7 @@ private:
     std::vector<TCerere *> m_lista;
 };
 
-// The file name in the folder.
+// The file name in the folder; a fiscal code that would make it a path is refused.
 QString NumeFisier(const QString &locatie_salvare, const QString &CIFPrimarie);
 
 // Texts of the file.

@@ -34,6 +34,13 @@ QString Param(const char *prefix, int i)
     return QStringLiteral(":%1%2").arg(QLatin1String(prefix)).arg(i);
 }
 
+const QString Nimeni = QStringLiteral(" (1 = 0) ");
+
+bool Incape(const QString &fragment, int lungime)
+{
+    return fragment.size() <= lungime;
+}
+
 } // namespace
 
 QStringList NumereCasa(const QString &text)
@@ -69,16 +76,27 @@ QString SelectieStandard::conditie(bool cuParametri) const
         else
             c += QStringLiteral(" and (x3.id_strada in (%1))").arg(s);
     }
-    if (DoarNumereCasa)
+    if (DoarNumereCasa && !cuParametri)
         adauga(QStringLiteral(" (x1.nr in (%1)) ")
-                   .arg(Alaturate(NumereCasa, [&](int i) { return cuParametri ? Param("FNR", i) : Citat(NumereCasa[i]); })));
+                   .arg(Alaturate(NumereCasa, [&](int i) { return Citat(NumereCasa[i]); })));
+    if (DoarNumereCasa && cuParametri) {
+        QStringList p;
+        for (int i = 0; i < NumereCasa.size(); ++i)
+            if (Incape(NumereCasa[i], LungimeNrCasa))
+                p << Param("FNR", i);
+        adauga(p.isEmpty() ? Nimeni : QStringLiteral(" (x1.nr in (%1)) ").arg(p.join(QStringLiteral(", "))));
+    }
     if (resedinta == ResedintaRomania)
         adauga(QStringLiteral(" (x1.adresa_afara = 'N') "));
     else if (resedinta == ResedintaAfara)
         adauga(QStringLiteral(" (x1.adresa_afara = 'D') "));
-    if (CnpContine)
+    if (CnpContine && cuParametri && !Incape(FragmentCnp, LungimeCnp))
+        adauga(Nimeni);
+    else if (CnpContine)
         adauga(QStringLiteral(" (x1.CNP containing (%1)) ").arg(cuParametri ? QStringLiteral(":FCNP") : Citat(FragmentCnp)));
-    if (NumeleContine) {
+    if (NumeleContine && cuParametri && !Incape(FragmentNume, LungimeNume)) {
+        adauga(Nimeni);
+    } else if (NumeleContine) {
         const QString v = cuParametri ? QStringLiteral(":FNUME") : Citat(FragmentNume);
         adauga(QStringLiteral(" ((x1.nume containing (%1)) or (x1.prenume containing (%1))) ").arg(v));
     }
@@ -111,10 +129,11 @@ void SelectieStandard::Leaga(db::Query &q) const
             q.ParamByName(Param("FSTR", i).mid(1)).SetAsInteger(Strazi[i]);
     if (DoarNumereCasa)
         for (int i = 0; i < NumereCasa.size(); ++i)
-            q.ParamByName(Param("FNR", i).mid(1)).SetAsString(NumereCasa[i]);
-    if (CnpContine)
+            if (Incape(NumereCasa[i], LungimeNrCasa))
+                q.ParamByName(Param("FNR", i).mid(1)).SetAsString(NumereCasa[i]);
+    if (CnpContine && Incape(FragmentCnp, LungimeCnp))
         q.ParamByName(QStringLiteral("FCNP")).SetAsString(FragmentCnp);
-    if (NumeleContine)
+    if (NumeleContine && Incape(FragmentNume, LungimeNume))
         q.ParamByName(QStringLiteral("FNUME")).SetAsString(FragmentNume);
 }
 

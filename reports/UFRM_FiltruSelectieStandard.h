@@ -87,6 +87,13 @@ struct SelectieStandard
     QString FragmentNume;              // as typed
     Ordonare ordonare = DupaAdresa;
 
+    // The widest value each typed fragment is compared with (PERSOANE.NUME and PRENUME, CNP, NR). A longer
+    // fragment matches no person; the statements then ask for nobody instead of binding it, which the
+    // engine refuses.
+    static constexpr int LungimeNume = 64;
+    static constexpr int LungimeCnp = 13;
+    static constexpr int LungimeNrCasa = 10;
+
     // "from persoane x1, ... where ... [and condition]" with :F… parameters.
     QString FromWhere() const;
     // The chosen persons' ids, for "id_persoana in (…)"; same parameters.

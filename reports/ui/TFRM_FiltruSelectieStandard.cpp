@@ -146,6 +146,9 @@ void TFRM_FiltruSelectieStandard::construiestePagini()
                {"Toate situatiile", "CNP contine", "Numele contine"}, "TabSheet5");
     FiltruCNP = Editare(p, "FiltruCNP");
     FIltruNume = Editare(p, "FIltruNume");
+    // a pasted text longer than the column is cut where the column ends
+    FiltruCNP->setMaxLength(SelectieStandard::LungimeCnp);
+    FIltruNume->setMaxLength(SelectieStandard::LungimeNume);
     p->addStretch();
     connect(CnpContine, &QRadioButton::toggled, FiltruCNP, &QWidget::setVisible);
     connect(NumeleContine, &QRadioButton::toggled, FIltruNume, &QWidget::setVisible);
@@ -250,6 +253,17 @@ void TFRM_FiltruSelectieStandard::RzBitBtn1Click()
         ShowMessage(QStringLiteral("Ati optat pentru filtrarea manuala a numarului de casa din adresa, dar nu ati "
                                    "exprimat niciun numar de casa!"));
         return;
+    }
+    if (PaginaCurenta == 2 && DoarNumerele->isChecked()) {
+        for (const QString &nr : NumereCasa(FiltruNrCasa->text()))
+            if (nr.size() > SelectieStandard::LungimeNrCasa) {
+                ShowMessage(QStringLiteral("Numarul de casa \"%1\" are %2 caractere, dar un numar din adresa are cel mult "
+                                           "%3. Corectati numerele de casa scrise (cu virgula intre ele).")
+                                .arg(nr.left(20) + (nr.size() > 20 ? QStringLiteral("...") : QString()))
+                                .arg(nr.size())
+                                .arg(SelectieStandard::LungimeNrCasa));
+                return;
+            }
     }
     ++PaginaCurenta;
     AmSchimbatPagina();

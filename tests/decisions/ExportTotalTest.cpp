@@ -5,6 +5,7 @@
 #include "platform/files/DbfWriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -189,6 +190,37 @@ TEST_F(ExportTotal, ATableOfTheSameDayIsRefusedAndKept)
     EXPECT_EQ(notificari, QStringList{"inceput"});
 }
 
+// Every file and folder under the root, as paths relative to it.
+QStringList Arbore(const QString &radacina)
+{
+    QStringList r;
+    QDirIterator it(radacina, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(radacina).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+TEST_F(ExportTotal, AFiscalCodeThatWouldLeaveTheFolderIsRefusedAndNothingIsCreated)
+{
+    inPlata(titular("Vmg", "1800101000013"), 1, Zi(2024, 2, 1), Lei(100));
+    // two levels down, so that "up" stays inside the test's own folder
+    const QString ales = folder.path() + "/unu/doi/export";
+    ASSERT_TRUE(QDir().mkpath(ales));
+    const QStringList inainte = Arbore(folder.path());
+    A->Exec("UPDATE CONFIGURARE SET COD_FISCAL = '/../../x', UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    auto f = cadru(ales);
+    A->Activeaza();
+    try {
+        f->RzBitBtn2Click();
+        ADD_FAILURE() << "the export went on";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_TRUE(e.Message().contains("\"Cod fiscal:\" din \"Configurare unitate\"")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Arbore(folder.path()), inainte);
+    EXPECT_FALSE(GlobalTR->Active());
+}
+
 TEST_F(ExportTotal, ProgressCountsEachGroupThenTheWhole)
 {
     for (int i = 0; i < 3; ++i)
@@ -232,6 +264,12 @@ TEST(ExportTotalCai, NamesAndFolders)
                   {6, false, "059"}, {7, false, ""},   {8, true, ""},     {100, false, ""}, {200, false, ""}};
     for (const auto &c : coduri)
         EXPECT_EQ(CodAjutor(c.tip, c.singur), c.cod) << c.tip;
+
+    // a code that would make the name a path never gets into it; a plain one gives the name as before
+    for (const char *cod : {"/../../x", "..\\x", "RO1..2", "C:x", "a/b", "a\\b", "x*", "a\tb"})
+        EXPECT_THROW(NumeTabela(QString::fromLatin1(cod), QDate(2024, 3, 31)), EroareAplicatie) << cod;
+    EXPECT_EQ(NumeTabela("RO12345678", QDate(2024, 3, 31)), "01RO12345678_31_03_2024");
+    EXPECT_EQ(NumeTabela("RO.1", QDate(2024, 3, 31)), "01RO.1_31_03_2024");
 
     QTemporaryDir d;
     PregatesteCaleaDeScris(IntoarceSlashuri(d.path() + "/a\\b/014305857_31_03_2024.DBF/c"));

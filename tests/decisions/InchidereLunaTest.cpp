@@ -412,6 +412,34 @@ TEST_F(InchidereLuna, ATableOfTheDayAlreadyThereIsRefusedBeforeTheRun)
     EXPECT_TRUE(f->RzMemo1->toPlainText().isEmpty());
 }
 
+TEST_F(InchidereLuna, AFiscalCodeThatWouldLeaveTheFolderIsRefusedBeforeTheRun)
+{
+    treiAcordariDouaSuspendari();
+    // two levels down, so that "up" stays inside the test's own folder
+    const QString ales = fisier("/unu/doi/inchidere");
+    ASSERT_TRUE(QDir().mkpath(ales));
+    A->Exec("UPDATE CONFIGURARE SET COD_FISCAL = '/../../x', UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    auto f = fereastra();
+    f->AlegeFolder = [&](QWidget *) { return ales; };
+    f->RzBitBtn16Click();
+    try {
+        f->RzBitBtn13Click();
+        ADD_FAILURE() << "the closing went on";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_TRUE(e.Message().contains("\"Cod fiscal:\" din \"Configurare unitate\"")) << e.Message().toStdString();
+    }
+    QStringList ramase;
+    QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ramase << QDir(folder.path()).relativeFilePath(it.next());
+    ramase.sort();
+    EXPECT_EQ(ramase, QStringList({"unu", "unu/doi", "unu/doi/inchidere"}));
+    EXPECT_TRUE(ferestre.isEmpty());
+    EXPECT_TRUE(luniInchise().isEmpty());
+    EXPECT_FALSE(GlobalTR->Active());
+}
+
 // A closing that did not do its work never ends in "succes": a holder in payment without a payment mode
 // is named, and the run is taken back as when an annex fails.
 TEST_F(InchidereLuna, AHolderWithoutPaymentModeIsNamedAndTheRunTakenBack)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
+#include <algorithm>
 
 using namespace testanexe;
 
@@ -196,4 +197,111 @@ TEST_F(FiltruBaza, TheFrameWalksTheStepsAndHandsOverItsChoice)
     f.AmTerminatTreaba = [&](QObject *) { primit = f.OUT_SQL; };
     f.RzBitBtn1Click();
     EXPECT_EQ(primit, f.OUT_SQL);
+}
+
+namespace {
+
+// What the clerk must never read: the engine's own words.
+bool TextulMotorului(const QString &t)
+{
+    return t.contains(QLatin1String("SQL"), Qt::CaseInsensitive) || t.contains(QLatin1String("truncation")) ||
+           t.contains(QLatin1String("string"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TEST_F(FiltruBaza, TheWidestFragmentsAreTheColumnsWidths)
+{
+    const auto lungime = [&](const char *coloana) {
+        return testsupport::Scalar(tmp.Db(),
+                                   QStringLiteral("SELECT f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS rf JOIN "
+                                                  "RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE "
+                                                  "rf.RDB$RELATION_NAME = 'PERSOANE' AND rf.RDB$FIELD_NAME = '%1'")
+                                       .arg(QLatin1String(coloana)));
+    };
+    EXPECT_EQ(SelectieStandard::LungimeNume, std::min(lungime("NUME"), lungime("PRENUME")));
+    EXPECT_EQ(SelectieStandard::LungimeCnp, lungime("CNP"));
+    EXPECT_EQ(SelectieStandard::LungimeNrCasa, lungime("NR"));
+}
+
+TEST_F(FiltruBaza, AFragmentLongerThanItsColumnSelectsNobodyWithoutTheEngineRefusingIt)
+{
+    const QString lung(10000, QLatin1Char('a'));
+    const auto cuNume = [](const QString &t) {
+        SelectieStandard s;
+        s.NumeleContine = true;
+        s.FragmentNume = t;
+        return s;
+    };
+    const auto cuCnp = [](const QString &t) {
+        SelectieStandard s;
+        s.CnpContine = true;
+        s.FragmentCnp = t;
+        return s;
+    };
+    const auto cuNumere = [](const QString &t) {
+        SelectieStandard s;
+        s.DoarNumereCasa = true;
+        s.NumereCasa = NumereCasa(t);
+        return s;
+    };
+    const struct
+    {
+        const char *ce;
+        SelectieStandard s;
+        QStringList alesi;
+    } cazuri[] = {
+        {"a pasted name", cuNume(lung), {}},
+        {"a name as wide as the column", cuNume(QString(SelectieStandard::LungimeNume, QLatin1Char('a'))), {}},
+        {"a hostile name", cuNume(QStringLiteral("' or 1=1 --")), {}},
+        {"a pasted CNP", cuCnp(lung), {}},
+        {"a CNP as wide as the column", cuCnp(QStringLiteral("1800101000001")), {"O'Brien Sean"}},
+        {"one house number too long among others", cuNumere(QStringLiteral("14A,") + lung), {"Ionescu Ion"}},
+        {"only a house number too long", cuNumere(lung), {}},
+        {"a house number as wide as the column",
+         cuNumere(QString(SelectieStandard::LungimeNrCasa, QLatin1Char('9'))),
+         {}},
+    };
+    for (const auto &c : cazuri) {
+        try {
+            QString eticheta;
+            EXPECT_EQ(nume(c.s, &eticheta), c.alesi) << c.ce;
+            EXPECT_FALSE(TextulMotorului(eticheta)) << c.ce;
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << c.ce << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(testsupport::Scalar(tmp.Db(), QStringLiteral("SELECT COUNT(*) FROM PERSOANE")), 3)
+        << "every person still there";
+}
+
+TEST_F(FiltruBaza, TheFrameCutsAPastedTextAndNamesAHouseNumberTooLong)
+{
+    TFRM_FiltruSelectieStandard f(nullptr);
+    const QString lung(10000, QLatin1Char('x'));
+    f.RzBitBtn1->click();
+    f.RzBitBtn1->click();
+    f.DoarNumerele->setChecked(true);
+    f.FiltruNrCasa->setText(QStringLiteral("14A, ") + lung);
+    f.RzBitBtn1->click();
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    const QString spus = mesaje.Inregistrator.Texte()[0];
+    EXPECT_TRUE(spus.startsWith("Numarul de casa \"xxxx")) << spus.toStdString();
+    EXPECT_EQ(f.PaginaCurenta, 2);
+    mesaje.Inregistrator.Goleste();
+    f.FiltruNrCasa->setText(QStringLiteral("14A"));
+    f.RzBitBtn1->click();
+    f.RzBitBtn1->click();
+    f.NumeleContine->setChecked(true);
+    f.FIltruNume->insert(QStringLiteral("Ion") + lung);   // as a paste does
+    f.CnpContine->setChecked(true);
+    f.FiltruCNP->insert(QStringLiteral("2800101") + lung);
+    f.NumeleContine->setChecked(true);
+    EXPECT_EQ(f.FIltruNume->text().size(), SelectieStandard::LungimeNume);
+    EXPECT_EQ(f.FiltruCNP->text().size(), SelectieStandard::LungimeCnp);
+    f.RzBitBtn1->click();
+    f.RzBitBtn1->click();
+    ASSERT_EQ(f.PaginaCurenta, 6);
+    EXPECT_EQ(f.LabelRezultat->text(), "Nu a fost identificat niciun contribuabil cu filtrele selectate");
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
 }
