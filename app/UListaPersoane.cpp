@@ -709,8 +709,12 @@ void TListaPersoane::StergePersoana()
         l.FaDelete(*p, *GlobalQ);
         tr.Commit();
     } catch (const db::Error &e) {
+        // a person still in use, or deleted elsewhere, would be refused again: no retry is offered
+        const bool definitiv =
+            dynamic_cast<const db::RowInUseError *>(&e) || dynamic_cast<const db::RowDeletedError *>(&e);
         MessageDlg(QStringLiteral("Stergerea titularului selectat nu a reusit:\n") + e.Message()
-                       + QStringLiteral("\n\nVa rugam sa incercati din nou stergerea titularului selectat."),
+                       + (definitiv ? QString()
+                                    : QStringLiteral("\n\nVa rugam sa incercati din nou stergerea titularului selectat.")),
                    TipMesaj::Eroare, {ButonMesaj::Ok});
         // a commit refused after the delete: the list reads back what the rollback kept
         l.Lista();

@@ -38,8 +38,8 @@ public:
         return this->FaInsertCuCheie(std::move(rand), id, Q);
     }
 
-    // An update that finds no row would drop the clerk's entries without a word: it raises.
-    void FaUpdate(const Row &rand, db::Query &Q) { this->Modifica(rand, Q, true); }
+    // An update that finds no row raises (as every list's does): the clerk's entries are never dropped unsaid.
+    void FaUpdate(const Row &rand, db::Query &Q) { this->Modifica(rand, Q); }
 
     // The save of one person's section row: a row never written (key -1) is
     // inserted under the person's id, also for a person saved before; any

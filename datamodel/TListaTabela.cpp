@@ -1,6 +1,7 @@
 #include "TListaTabela.h"
 
 #include "core/util/LoginGlobals.h"
+#include "datamodel/CeFolosesteRandul.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/EroareReimprospatare.h"
 #include "platform/db/DataModule.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 
 namespace UStructuriDate {
@@ -381,7 +383,7 @@ int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
     return cheie;
 }
 
-int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randObligatoriu)
+int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
 {
     const int cheie = rand.*m_d.Cheie;
     const int64_t tranzactie = IdTranzactie(Q);
@@ -389,8 +391,7 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
     const auto citit = m_hashRand.find(cheie);
     const bool verificat = citit != m_hashRand.end();
     int64_t schimbate = 0;
-    bool refuzat = false;
-    bool tinut = false;
+    std::optional<Refuz> refuz;
     db::Query *S = nullptr;   // the statement running, closed again on a failure
     try {
         if (verificat) {
@@ -412,12 +413,15 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
                 const int64_t versiune = exista ? S->Fields(0).AsInt64() : -1;
                 S->Close();
                 // written since by this connection itself (a trigger, its own SQL): not a conflict
-                refuzat = !exista || !TranzactieProprie(Q, versiune);
-                if (!refuzat)
+                if (!exista)
+                    refuz = Refuz::Sters;
+                else if (!TranzactieProprie(Q, versiune))
+                    refuz = Refuz::Schimbat;
+                else
                     m_hashRand.erase(cheie);
             }
         }
-        if (!refuzat && (!verificat || schimbate == 0)) {
+        if (!refuz && (!verificat || schimbate == 0)) {
             S = &InstructiunePastrata(Q, m_sqlUpdateCuHash);
             leagaParametri(rand, *S);
             S->ExecSQL();
@@ -425,24 +429,22 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q, bool randO
             if (schimbate > 0 && !S->Fields(0).IsNull())
                 m_hashRand[cheie] = S->Fields(0).AsInt64();
             S->Close();
+            // a key no longer stored (a dialog saving again a row deleted elsewhere): never a save done
+            if (schimbate == 0)
+                refuz = Refuz::Sters;
         }
     } catch (const db::ConflictError &e) {
         if (S)
             S->Close();
-        refuzat = true;
-        tinut = dynamic_cast<const db::RowHeldError *>(&e) != nullptr;
+        refuz = felRefuz(e);
     } catch (...) {
         if (S)
             S->Close();
         Q.Close();
         throw;
     }
-    if (refuzat)
-        conflict(cheie, Q, tinut);
-    if (randObligatoriu && schimbate == 0)
-        throw db::Error(QStringLiteral("Tabela %1: nu exista randul cu cheia %2; modificarile nu au fost salvate")
-                            .arg(m_d.Tabela)
-                            .arg(cheie));
+    if (refuz)
+        conflict(cheie, Q, *refuz);
     auto it = m_dict.find(cheie);
     if (it != m_dict.end()) {
         m_d.Cloneaza(*it->second, rand);
@@ -481,7 +483,11 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
         D.ParamByName(numeCheie).SetAsInteger(cheie);
         D.ExecSQL();
     } catch (const db::ConflictError &e) {
-        conflict(cheie, Q, dynamic_cast<const db::RowHeldError *>(&e) != nullptr);
+        conflict(cheie, Q, felRefuz(e));
+    } catch (const db::RowInUseError &e) {
+        // the refusal in the clerk's words for what still uses the row
+        throw db::RowInUseError(db::MesajRandFolosit(CeFolosesteRandul(e.Constraint(), e.Table())), e.Constraint(),
+                                e.Table(), e.SqlCode(), e.GdsCode(), e.Detail());
     }
     // the markers are the transaction's own: no other workstation's delete meets them
     db::Query &S =
@@ -776,13 +782,15 @@ namespace {
 constexpr size_t MaxCheiRecitite = 64;
 }
 
-void ListaTabelaBaza::recitesteCheie(int cheie)
+bool ListaTabelaBaza::recitesteCheie(int cheie)
 {
     db::Query &q = InstructiunePastrata(*GlobalQ_REZERVAT_HASH, m_sqlRecitire);
+    bool gasit = false;
     try {
         q.ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
         q.Open();
-        if (citesteToate(q).empty()) {
+        gasit = !citesteToate(q).empty();
+        if (!gasit) {
             m_dict.erase(cheie);
             m_hashRand.erase(cheie);
         }
@@ -792,24 +800,38 @@ void ListaTabelaBaza::recitesteCheie(int cheie)
     }
     q.Close();
     marcheazaCopie(cheie);
+    return gasit;
 }
 
-void ListaTabelaBaza::conflict(int cheie, db::Query &Q, bool tinut)
+ListaTabelaBaza::Refuz ListaTabelaBaza::felRefuz(const db::ConflictError &e)
+{
+    if (dynamic_cast<const db::RowHeldError *>(&e))
+        return Refuz::Tinut;
+    if (dynamic_cast<const db::RowDeletedError *>(&e))
+        return Refuz::Sters;
+    return Refuz::Schimbat;
+}
+
+void ListaTabelaBaza::conflict(int cheie, db::Query &Q, Refuz fel)
 {
     // nothing of this save stays: its transaction goes, and the row is read as now stored
     Q.Close();
     if (Q.Tr().Active()) {
         try { Q.Tr().Rollback(); } catch (...) {}
     }
+    bool sters = fel == Refuz::Sters;
     try {
         TranzactieCitire tr;
         confirmaScrieri(tr.EraActiva());
-        recitesteCheie(cheie);
+        // the engine may tell a row deleted during the wait as a change: what is stored now decides
+        sters = !recitesteCheie(cheie);
     } catch (...) {
         noteazaScriere(-1, {cheie});   // read again at the next refresh
     }
-    if (tinut)
+    if (fel == Refuz::Tinut)
         throw db::RowHeldError(db::MesajRandTinut());
+    if (sters)
+        throw db::RowDeletedError(db::MesajRandSters());
     throw db::ConflictError(db::MesajConflict());
 }
 

@@ -15,6 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace db {
+class ConflictError;
+}
+
 namespace UStructuriDate {
 
 struct StareContor;
@@ -204,8 +208,8 @@ protected:
     void AdaugaRand(PtrBaza rand);
     int Insereaza(PtrBaza rand, db::Query &Q);
     int InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q);
-    // `randObligatoriu`: an update that finds no row raises, and memory stays as it was.
-    int64_t Modifica(const RandBaza &rand, db::Query &Q, bool randObligatoriu = false);
+    // An update that finds its row deleted, or no row under its key, raises and changes nothing.
+    int64_t Modifica(const RandBaza &rand, db::Query &Q);
     void Sterge(const RandBaza &rand, db::Query &Q);
     void InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q2, int PasCommitRetaining);
     void ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasCommitRetaining);
@@ -272,9 +276,12 @@ private:
     void retineInainte(db::Query &Q, int64_t tranzactie, int cheie, bool pastreaza = false);
     void laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata);
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
-    // `tinut`: the row is only held by a transaction still open, not changed.
-    [[noreturn]] void conflict(int cheie, db::Query &Q, bool tinut = false);
-    void recitesteCheie(int cheie);
+    // Why a write was refused: the row changed, only held by a transaction still open, or deleted.
+    enum class Refuz { Schimbat, Tinut, Sters };
+    static Refuz felRefuz(const db::ConflictError &e);
+    [[noreturn]] void conflict(int cheie, db::Query &Q, Refuz fel);
+    // False when the row is no longer stored: it leaves the list.
+    bool recitesteCheie(int cheie);
     void confirmaScrieri(bool tranzactiaEraActiva);
     void aplicaStarea(const StareContor &st);
     void incheieMasiv(db::Query &Q);

@@ -56,6 +56,23 @@ public:
     using ConflictError::ConflictError;
 };
 
+// A delete refused because rows of another table still refer to this one (the engine's foreign key):
+// nothing was deleted. `Constraint` and `Table` name the key and the table whose rows refer.
+class RowInUseError : public Error
+{
+public:
+    RowInUseError(const QString &message, const QString &constraint, const QString &table, int sqlCode = 0,
+                  int gdsCode = 0, const QString &detail = QString())
+        : Error(message, sqlCode, gdsCode, detail), m_constraint(constraint), m_table(table)
+    {}
+    const QString &Constraint() const { return m_constraint; }
+    const QString &Table() const { return m_table; }
+
+private:
+    QString m_constraint;
+    QString m_table;
+};
+
 // The attachment is gone: the server stopped or restarted, the network failed, or the connection
 // was shut down. Recognised by the engine's codes, in one place (FbApi.cpp).
 class ConnectionLostError : public Error
@@ -176,6 +193,21 @@ inline const QString &MesajConflict()
 {
     static const QString m = QStringLiteral(
         "Datele au fost modificate între timp de pe alt calculator. Reîncărcați și reluați modificarea.");
+    return m;
+}
+
+// A retry would fail again: the record stays until what uses it is changed or removed.
+inline QString MesajRandFolosit(const QString &ceIlFoloseste)
+{
+    return QStringLiteral("Inregistrarea nu poate fi stearsa, deoarece o folosesc inca alte date: %1. "
+                          "Nu s-a sters nimic.")
+        .arg(ceIlFoloseste);
+}
+
+inline const QString &MesajRandSters()
+{
+    static const QString m =
+        QStringLiteral("Înregistrarea a fost ștearsă între timp de pe alt calculator. Nu s-a salvat nimic.");
     return m;
 }
 

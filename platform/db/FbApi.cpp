@@ -91,6 +91,20 @@ bool rowErased(const intptr_t *vec)
     });
 }
 
+// a row still referred to by another table's rows: the engine's foreign key, with the key's name and the
+// referring table; a reference to a row that does not exist is another fault
+const intptr_t *rowInUse(const intptr_t *vec)
+{
+    if (contine(vec, {isc_foreign_key_target_doesnt_exist}))
+        return nullptr;
+    return cauta(vec, [](const intptr_t *v) { return v[1] == isc_foreign_key; });
+}
+
+QString argumentText(const intptr_t *v)
+{
+    return *v == isc_arg_string && v[1] ? QString::fromUtf8(reinterpret_cast<const char *>(v[1])).trimmed() : QString();
+}
+
 // "concurrent transaction number is N": the transaction that holds or changed the row
 int64_t concurrentTransaction(const intptr_t *vec)
 {
@@ -131,7 +145,14 @@ void Raise(const IStatus *status, const QString &context)
     if (notADatabase(vec))
         throw NotADatabaseError(text, sqlCode, gds, context);
     if (rowErased(vec))
-        throw RowDeletedError(MesajConflict(), sqlCode, gds, text + u'\n' + context);
+        throw RowDeletedError(MesajRandSters(), sqlCode, gds, text + u'\n' + context);
+    if (const intptr_t *fk = rowInUse(vec)) {
+        const QString constraint = argumentText(fk + 2);
+        const QString table = fk[2] == isc_arg_string ? argumentText(fk + 4) : QString();
+        throw RowInUseError(MesajRandFolosit(table.isEmpty() ? QStringLiteral("alte inregistrari")
+                                                             : QStringLiteral("tabela %1").arg(table)),
+                            constraint, table, sqlCode, gds, text + u'\n' + context);
+    }
     if (conflict) {
         ConflictError e(MesajConflict(), sqlCode, gds, context);
         e.SetConcurrentTransaction(concurrentTransaction(vec));

@@ -2,6 +2,7 @@
 
 #include "configuration/ScriereInTranzactie.h"
 #include "configuration/ui/UNomenclatura.h"
+#include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -69,27 +70,52 @@ TEST_F(Nomenclatura, ALocalityNameOfTheFullLengthIsSavedAfterTheLengthWarning)
               QStringList{"Nu ati introdus denumirea localitatii.\r\nNu pot inregistra o localitate fara denumire!"});
 }
 
-TEST_F(Nomenclatura, DeletingALocalityWithStreetsShowsTheDatabaseErrorAndChangesNothing)
+// A locality with streets, a street with postal codes: the database refuses, the clerk reads in
+// Romanian what still uses the record, with no retry offered, and nothing is deleted.
+TEST_F(Nomenclatura, DeletingARecordStillInUseIsRefusedInRomanianAndChangesNothing)
 {
-    TConfigFrame_Nomenclatura_localitati p;
-    p.InitializareFrame();
-    p.Lista().Selecteaza(rand(p, 0, "Deva"));
-    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
-    Clic(p.RzBitBtn3);
-    const QStringList t = mesaje.Inregistrator.Texte();
-    ASSERT_EQ(t.size(), 2);
-    EXPECT_EQ(t[0], "Sunteti pe cale sa stergeti localitatea Deva.\r\nSunteti sigur(a) ca doriti acest lucru?");
-    EXPECT_EQ(mesaje.Inregistrator.Afisate()[1].Tip, TipMesaj::Eroare);
-    EXPECT_TRUE(t[1].contains("FK_STRAZI", Qt::CaseInsensitive) || t[1].contains("foreign key", Qt::CaseInsensitive))
-        << t[1].toStdString();
-    EXPECT_EQ(numar("SELECT COUNT(*) FROM LOCALITATI"), 2);
-    EXPECT_EQ(p.Randuri.Count(), 2);
-    TListaLOCALITATI::PtrRand l;
-    EXPECT_TRUE(Cache->NomenclaturaAdrese->ListaLOCALITATI.Get(1, l)) << "the cache keeps the locality";
-    EXPECT_FALSE(GlobalTR->Active());
+    const auto verifica = [&](const QString &intrebare, const QString &ceFoloseste, const char *numarare) {
+        const QStringList t = mesaje.Inregistrator.Texte();
+        ASSERT_EQ(t.size(), 2);
+        EXPECT_EQ(t[0], intrebare);
+        EXPECT_EQ(mesaje.Inregistrator.Afisate()[1].Tip, TipMesaj::Eroare);
+        EXPECT_EQ(t[1], db::MesajRandFolosit(ceFoloseste));
+        for (const char *englez : {"FOREIGN KEY", "violation", "Problematic", "incercati din nou"})
+            EXPECT_FALSE(t[1].contains(QLatin1String(englez), Qt::CaseInsensitive)) << t[1].toStdString();
+        EXPECT_EQ(numar(QLatin1String(numarare)), 1) << "nothing deleted";
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM TMP_FOR_DELETE"), 0);
+        EXPECT_FALSE(GlobalTR->Active());
+        mesaje.Inregistrator.Goleste();
+    };
+    {
+        TConfigFrame_Nomenclatura_localitati p;
+        p.InitializareFrame();
+        p.Lista().Selecteaza(rand(p, 0, "Deva"));
+        mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+        Clic(p.RzBitBtn3);
+        verifica("Sunteti pe cale sa stergeti localitatea Deva.\r\nSunteti sigur(a) ca doriti acest lucru?",
+                 "strazile localitatii", "SELECT COUNT(*) FROM LOCALITATI WHERE ID_LOCALITATE = 1");
+        EXPECT_EQ(p.Randuri.Count(), 2);
+        TListaLOCALITATI::PtrRand l;
+        EXPECT_TRUE(Cache->NomenclaturaAdrese->ListaLOCALITATI.Get(1, l)) << "the cache keeps the locality";
+    }
+    {
+        TConfigFrame_Nomenclatura_Strazi p;
+        p.InitializareFrame();
+        p.ComboLocalitati->setCurrentIndex(1);   // Deva
+        p.Lista().Selecteaza(rand(p, 0, "Garii"));
+        mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+        Clic(p.RzBitBtn3);
+        const QStringList t = mesaje.Inregistrator.Texte();
+        verifica(t.value(0), "codurile postale ale strazii", "SELECT COUNT(*) FROM STRAZI WHERE ID_STRADA = 10");
+        EXPECT_TRUE(t.value(0).contains("Garii")) << t.value(0).toStdString();
+        EXPECT_GE(rand(p, 0, "Garii"), 0);
+        TListaSTRAZI::PtrRand s;
+        EXPECT_TRUE(Cache->NomenclaturaAdrese->ListaSTRAZI.Get(10, s)) << "the cache keeps the street";
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM CODURI_POSTALE WHERE ID_STRADA = 10"), 1);
+    }
 
     // one without streets goes
-    mesaje.Inregistrator.Goleste();
     {
         auto &strazi = Cache->NomenclaturaAdrese->ListaSTRAZI;
         TListaSTRAZI::PtrRand s;
@@ -98,6 +124,8 @@ TEST_F(Nomenclatura, DeletingALocalityWithStreetsShowsTheDatabaseErrorAndChanges
         const TSTRAZI copie = *s;
         ScrieInTranzactie(strazi, [&](db::Query &q) { strazi.FaDelete(copie, q); });
     }
+    TConfigFrame_Nomenclatura_localitati p;
+    p.InitializareFrame();
     p.Lista().Selecteaza(rand(p, 0, "Simeria"));
     mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
     Clic(p.RzBitBtn3);

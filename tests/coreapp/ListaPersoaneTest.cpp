@@ -252,6 +252,35 @@ TEST_F(ListaPersoane, AFailedDeleteShowsItsCauseAndKeepsThePerson)
     EXPECT_FALSE(Cache->ListaPERSOANE->GetPERSOANE(dobre, p));
 }
 
+// The person's work-hours history still refers to her: the database refuses the delete, the clerk reads
+// in Romanian what still uses the person, with no retry offered, and nothing is deleted.
+TEST_F(ListaPersoane, APersonWithWorkHoursHistoryIsRefusedInRomanianWithoutARetry)
+{
+    A->Exec("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+            "VALUES (4, 'Curatenie', 'ana', 'PC')");
+    A->Exec(QStringLiteral("INSERT INTO ISTORIC_ORE_MUNCITE (ID_ISTORIC_ORE_MUNCITE, ID_PERSOANA, ID_ACTIVITATE, DATA, "
+                           "NR_ORE, UTILIZATOR, CALCULATOR) VALUES (500, %1, 4, '02.03.2023', 3, 'ana', 'PC')")
+                .arg(dobre));
+    A->Activeaza();
+    TListaPersoane w;
+    ASSERT_TRUE(w.SelecteazaPersoana(dobre));
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    w.StergePersoana();
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 2);
+    const MesajAfisat &eroare = mesaje.Inregistrator.Afisate()[1];
+    EXPECT_EQ(eroare.Tip, TipMesaj::Eroare);
+    EXPECT_TRUE(eroare.Text.contains(db::MesajRandFolosit("istoricul orelor de munca al persoanei")))
+        << eroare.Text.toStdString();
+    for (const char *nu : {"incercati din nou", "FOREIGN KEY", "violation", "Problematic"})
+        EXPECT_FALSE(eroare.Text.contains(QLatin1String(nu), Qt::CaseInsensitive)) << eroare.Text.toStdString();
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_EQ(numar(QString("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1").arg(dobre)), 1);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM ISTORIC_ORE_MUNCITE WHERE ID_ISTORIC_ORE_MUNCITE = 500"), 1);
+    TListaPERSOANE::PtrRand p;
+    EXPECT_TRUE(Cache->ListaPERSOANE->GetPERSOANE(dobre, p)) << "the list keeps the person the database kept";
+    EXPECT_EQ(w.IdPersoanaSelectata(), dobre);
+}
+
 TEST_F(ListaPersoane, ACommitRefusedAfterTheDeleteLeavesThePersonInTheList)
 {
     A->Exec("CREATE EXCEPTION E_REFUZ 'Stergerea este refuzata la commit'");

@@ -295,10 +295,118 @@ TEST(SalvareEsuataServer, ACommitWhoseAnswerIsLostIsReadBackAfterReconnecting)
     EXPECT_EQ(testsupport::Scalar(dm.DB, "SELECT COUNT(*) FROM STRAZI"), 10);
 }
 
-// On a server, another workstation deletes a street through its list and commits while this one's
-// change, and then its delete, wait on that row: a change made meanwhile, in the clerk's words, with
-// nothing of this save kept and the street gone from this workstation's list.
-TEST(SalvareEsuataServer, AStreetDeletedElsewhereWhileThisSaveWaitsIsAConcurrentChange)
+namespace {
+
+// One kind of row another workstation deletes: its table, a new row, and the change this one saves.
+template <class Lista>
+struct RandSters
+{
+    using Rand = typename Lista::PtrRand::element_type;
+    const char *Tabela;
+    const char *Cheie;
+    std::function<typename Lista::PtrRand()> Nou;
+    std::function<void(Rand &)> Schimba;
+    const char *Schimbat;   // the condition that finds a row carrying the change
+};
+
+// The save's message, or "-" when it went through and committed.
+template <class F>
+QString salveaza(Statie &s, F &&scrie)
+{
+    s.Activeaza();
+    try {
+        db::RollbackGuard g(s.DM->TR);
+        s.DM->TR.StartTransaction();
+        scrie(s.DM->Q);
+        s.DM->TR.Commit();
+    } catch (const db::RowDeletedError &e) {
+        return e.Message();
+    } catch (const db::Error &e) {
+        return QStringLiteral("not as deleted: ") + e.Message();
+    }
+    return QStringLiteral("-");
+}
+
+template <class Lista>
+void verificaRandulSters(const QString &nume, const RandSters<Lista> &r)
+{
+    Statie a(nume, kParametriServer, QStringLiteral("ana"));
+    Lista la(true);
+    Statie b(nume, kParametriServer, QStringLiteral("bogdan"));
+    Lista lb(true);
+    b.DM->TR.SetLockTimeout(5);
+    const QString numarSchimbate = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(r.Tabela, r.Schimbat);
+
+    const struct
+    {
+        const char *Caz;
+        bool InAsteptare;   // the delete elsewhere is committed while this save waits on the row, else before it
+        bool Sterge;        // this workstation deletes the row too, else changes it
+    } cazuri[] = {
+        {"a change, deleted before", false, false},
+        {"a change, deleted while it waits", true, false},
+        {"a delete, deleted before", false, true},
+        {"a delete, deleted while it waits", true, true},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Caz);
+        int id = 0;
+        ASSERT_EQ(salveaza(a, [&](db::Query &q) { id = la.FaInsert(r.Nou(), q); }), "-");
+        b.Activeaza();
+        ListaTabelaBaza::ReimprospateazaImpreuna({&lb});
+        typename Lista::PtrRand randB;
+        ASSERT_TRUE(lb.Get(id, randB));
+        const auto copie = *randB;
+        auto schimbat = copie;
+        r.Schimba(schimbat);
+
+        a.Activeaza();
+        typename Lista::PtrRand randA;
+        ASSERT_TRUE(la.Get(id, randA));
+        a.DM->TR.StartTransaction();
+        la.FaDelete(*randA, a.DM->Q);
+        std::thread sterge;
+        if (c.InAsteptare)
+            sterge = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                a.DM->TR.Commit();
+            });
+        else
+            a.DM->TR.Commit();
+
+        const QString mesaj = salveaza(b, [&](db::Query &q) {
+            if (c.Sterge)
+                lb.FaDelete(copie, q);
+            else
+                lb.FaUpdate(schimbat, q);
+        });
+        if (sterge.joinable())
+            sterge.join();
+        if (c.Sterge && !c.InAsteptare)
+            EXPECT_EQ(mesaj, "-") << "a delete of a row already gone is done";
+        else
+            EXPECT_EQ(mesaj, db::MesajRandSters());
+        EXPECT_FALSE(b.DM->TR.Active()) << "the refused save's transaction is rolled back";
+        EXPECT_FALSE(lb.Get(id, randB)) << "the row deleted elsewhere is gone from the list at once";
+        EXPECT_EQ(b.Int64(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(r.Tabela, r.Cheie).arg(id)), 0);
+        EXPECT_EQ(b.Int64(numarSchimbate), 0);
+        if (c.Sterge)
+            continue;
+        // the dialog's second OK: the same changed row, in a new transaction, of a key the list no longer holds
+        EXPECT_EQ(salveaza(b, [&](db::Query &q) { lb.FaUpdate(schimbat, q); }), db::MesajRandSters());
+        EXPECT_FALSE(b.DM->TR.Active());
+        EXPECT_FALSE(lb.Get(id, randB));
+        EXPECT_EQ(b.Int64(numarSchimbate), 0) << "nothing stored, nothing told as done";
+    }
+}
+
+} // namespace
+
+// On a server, another workstation deletes a street, or a person, through its list and commits, before
+// this one's change or delete or while it waits on that row: the clerk is told the record was deleted,
+// at the first save and at the same save made again, nothing of them is kept and the row leaves this
+// workstation's list; a delete of a row already gone is done.
+TEST(SalvareEsuataServer, ARowDeletedElsewhereIsToldAsDeletedAtEverySave)
 {
     const QString host = qEnvironmentVariable("VELOR_TEST_SERVER");
     if (host.isEmpty())
@@ -306,69 +414,25 @@ TEST(SalvareEsuataServer, AStreetDeletedElsewhereWhileThisSaveWaitsIsAConcurrent
     testsupport::TempDatabase tmp;
     pregatestePentruServer(tmp);
     const QString nume = host + u':' + tmp.Path();
-    Statie a(nume, kParametriServer, QStringLiteral("ana"));
-    TListaSTRAZI la(true);
-    Statie b(nume, kParametriServer, QStringLiteral("bogdan"));
-    TListaSTRAZI lb(true);
-
-    const struct
     {
-        const char *Caz;
-        bool Sterge;   // this workstation deletes the street, else renames it
-    } cazuri[] = {{"a change", false}, {"a delete", true}};
-    for (const auto &c : cazuri) {
-        SCOPED_TRACE(c.Caz);
-        a.Activeaza();
-        int id = 0;
-        {
-            db::RollbackGuard g(a.DM->TR);
-            a.DM->TR.StartTransaction();
-            id = la.FaInsert(strada("Vulturilor"), a.DM->Q);
-            a.DM->TR.Commit();
-        }
-        b.Activeaza();
-        ListaTabelaBaza::ReimprospateazaImpreuna({&lb});
-        TListaSTRAZI::PtrRand randB;
-        ASSERT_TRUE(lb.GetSTRAZI(id, randB));
-        const TSTRAZI copie = *randB;
-
-        a.Activeaza();
-        TListaSTRAZI::PtrRand randA;
-        ASSERT_TRUE(la.GetSTRAZI(id, randA));
-        a.DM->TR.StartTransaction();
-        la.FaDelete(*randA, a.DM->Q);
-        // committed while this workstation's statement waits on the row
-        std::thread sterge([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            a.DM->TR.Commit();
-        });
-
-        b.Activeaza();
-        QString mesaj;
-        bool schimbareConcurenta = false;
-        const int64_t inainte = b.Int64("SELECT COUNT(*) FROM STRAZI WHERE DENUMIRE = 'Vulturilor noua'");
-        b.DM->TR.StartTransaction();
-        try {
-            if (c.Sterge) {
-                lb.FaDelete(copie, b.DM->Q);
-            } else {
-                TSTRAZI schimbat = copie;
-                schimbat.DENUMIRE = QStringLiteral("Vulturilor noua");
-                lb.FaUpdate(schimbat, b.DM->Q);
-            }
-            b.DM->TR.Commit();
-        } catch (const db::ConflictError &e) {
-            schimbareConcurenta = dynamic_cast<const db::RowHeldError *>(&e) == nullptr;
-            mesaj = e.Message();
-        } catch (const db::Error &e) {
-            mesaj = e.Message();
-        }
-        sterge.join();
-        EXPECT_TRUE(schimbareConcurenta) << mesaj.toStdString();
-        EXPECT_EQ(mesaj, db::MesajConflict());
-        EXPECT_FALSE(b.DM->TR.Active()) << "the refused save's transaction is rolled back";
-        EXPECT_FALSE(lb.GetSTRAZI(id, randB)) << "the street deleted elsewhere is gone from the list at once";
-        EXPECT_EQ(b.Int64(QStringLiteral("SELECT COUNT(*) FROM STRAZI WHERE ID_STRADA = %1").arg(id)), 0);
-        EXPECT_EQ(b.Int64("SELECT COUNT(*) FROM STRAZI WHERE DENUMIRE = 'Vulturilor noua'"), inainte);
+        SCOPED_TRACE("a street");
+        verificaRandulSters<TListaSTRAZI>(
+            nume, {"STRAZI", "ID_STRADA", [] { return strada(QStringLiteral("Vulturilor")); },
+                   [](TSTRAZI &s) { s.DENUMIRE = QStringLiteral("Vulturilor noua"); }, "DENUMIRE = 'Vulturilor noua'"});
+    }
+    {
+        SCOPED_TRACE("a person");
+        int cnp = 0;
+        verificaRandulSters<TListaPERSOANE>(
+            nume, {"PERSOANE", "ID_PERSOANA",
+                   [&] {
+                       auto p = std::make_shared<TPERSOANE>();
+                       p->InitializarePozitieNoua();
+                       p->NUME = QStringLiteral("POPA");
+                       p->PRENUME = QStringLiteral("ION");
+                       p->CNP = QStringLiteral("18001012000%1").arg(++cnp, 2, 10, QLatin1Char('0'));
+                       return p;
+                   },
+                   [](TPERSOANE &p) { p.PRENUME = QStringLiteral("IONEL"); }, "PRENUME = 'IONEL'"});
     }
 }

@@ -168,8 +168,8 @@ TEST_F(Sectiuni, SavingAnExistingPersonWithoutARowInsertsItAndAnUpdateThatFindsN
     A->Activeaza();
     db::RollbackGuard g(A->DM->TR);
     A->DM->TR.StartTransaction();
-    EXPECT_THROW(lf.FaUpdate(fantoma, A->DM->Q), db::Error);
-    A->DM->TR.Rollback();
+    EXPECT_THROW(lf.FaUpdate(fantoma, A->DM->Q), db::RowDeletedError);
+    EXPECT_FALSE(A->DM->TR.Active()) << "the refused save's transaction is rolled back";
     EXPECT_EQ(f->F_REG_TERMIC, 8);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_F")), 1);
 }

@@ -259,7 +259,7 @@ TEST_F(DbLayer, ARowStillHeldAfterTheWaitIsToldApartFromAChangeCommittedMeanwhil
         {schimba, "select v from t where id = 1 with lock", false, true},
         {schimba, "update t set v = 'Y' where id = 1", true, false},
         {schimba, "delete from t where id = 1", true, false},
-        // the row deleted meanwhile: a change like any other, never the engine's own words
+        // the row deleted meanwhile: told as deleted, never in the engine's own words
         {sterge, "update t set v = 'Y' where id = 1", false, true},
         {sterge, "delete from t where id = 1", false, true},
         {sterge, "update t set v = 'Y' where id = 1", true, false},
@@ -291,7 +291,9 @@ TEST_F(DbLayer, ARowStillHeldAfterTheWaitIsToldApartFromAChangeCommittedMeanwhil
             EXPECT_GT(e.ConcurrentTransaction(), 0);
         } catch (const ConflictError &e) {
             EXPECT_FALSE(c.Held) << "a held row told as a committed change";
-            EXPECT_EQ(e.Message(), MesajConflict());
+            const bool deleted = c.Holder == sterge;
+            EXPECT_EQ(dynamic_cast<const RowDeletedError *>(&e) != nullptr, deleted);
+            EXPECT_EQ(e.Message(), deleted ? MesajRandSters() : MesajConflict());
         } catch (const Error &e) {
             ADD_FAILURE() << "told as " << e.Message().toStdString();
         }
@@ -302,6 +304,61 @@ TEST_F(DbLayer, ARowStillHeldAfterTheWaitIsToldApartFromAChangeCommittedMeanwhil
             t1.Rollback();
         ExecCommitted(tmp.Db(), "update or insert into t (id, v) values (1, 'A') matching (id)");
     }
+}
+
+// A delete the engine refuses because another table's rows still refer to the row: told in Romanian with
+// the key and the referring table kept for the caller, whether the delete meets it itself or through a
+// cascade; a reference to a row that does not exist stays another fault.
+TEST_F(DbLayer, ARowStillReferredToIsRefusedAsInUse)
+{
+    for (const char *s : {"create table p (id integer not null primary key)",
+                          "create table c (id integer not null primary key, p_id integer, "
+                          "constraint fk_c_1 foreign key (p_id) references p (id))",
+                          "create table m (id integer not null primary key, p_id integer, "
+                          "constraint fk_m_1 foreign key (p_id) references p (id) on delete cascade)",
+                          "create table n (id integer not null primary key, m_id integer, "
+                          "constraint fk_n_1 foreign key (m_id) references m (id))",
+                          "insert into p (id) values (1)", "insert into p (id) values (2)",
+                          "insert into c (id, p_id) values (10, 1)", "insert into m (id, p_id) values (20, 2)",
+                          "insert into n (id, m_id) values (30, 20)"})
+        ExecCommitted(tmp.Db(), s);
+    const struct
+    {
+        const char *Sql;
+        const char *Constraint;   // empty: not told as in use
+        const char *Table;
+    } cazuri[] = {
+        {"delete from p where id = 1", "FK_C_1", "C"},
+        {"delete from p where id = 2", "FK_N_1", "N"},   // through the cascade to m
+        {"insert into c (id, p_id) values (11, 99)", "", ""},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.Sql);
+        Transaction tr(tmp.Db());
+        tr.StartTransaction();
+        Query q(tmp.Db(), tr);
+        q.SetSQL(c.Sql);
+        try {
+            q.ExecSQL();
+            ADD_FAILURE() << "no refusal";
+        } catch (const RowInUseError &e) {
+            EXPECT_EQ(e.Constraint(), QLatin1String(c.Constraint));
+            EXPECT_EQ(e.Table(), QLatin1String(c.Table));
+            EXPECT_EQ(e.Message(), MesajRandFolosit(QStringLiteral("tabela %1").arg(QLatin1String(c.Table))));
+            EXPECT_FALSE(e.Message().contains("FOREIGN KEY")) << e.Message().toStdString();
+        } catch (const Error &e) {
+            EXPECT_STREQ(c.Constraint, "") << e.Message().toStdString();
+        }
+        tr.Rollback();
+    }
+    Transaction tr(tmp.Db());
+    tr.StartTransaction();
+    Query q(tmp.Db(), tr);
+    q.SetSQL("select (select count(*) from p) + (select count(*) from m) from rdb$database");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 3) << "nothing deleted";
+    q.Close();
+    tr.Rollback();
 }
 
 TEST_F(DbLayer, StatementCounterCountsWorkOnTheConnection)
