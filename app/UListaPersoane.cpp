@@ -18,6 +18,7 @@
 #include "decisions/ui/TInchidereLuna.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "exchange/ui/TExportXML_ANPIS.h"
 #include "exchange/ui/UImportDateAJEPIS.h"
 #include "exchange/ui/UPreluareAdeverinte_AJOFM_ANAF.h"
@@ -422,17 +423,23 @@ void TListaPersoane::construiesteMeniuri()
     EvidentaOre1->setObjectName(QStringLiteral("EvidentaOre1"));
     PopupMenu1->addSeparator();
 
-    AdaugaPersoana1->setEnabled(fisa);
-    BtnAdauga->setEnabled(fisa);
-    ModificaPersoana1->setEnabled(fisa);
-    BtnModifica->setEnabled(fisa);
+    // the commands themselves ask these rights again, for any path that does not pass an entry
+    const bool adaugaModifica = fisa && AreDrept(Sectiune::AdaugaModificaTitulari);
+    const bool sterge = AreDrept(Sectiune::StergeTitulari);
+    AdaugaPersoana1->setEnabled(adaugaModifica);
+    BtnAdauga->setEnabled(adaugaModifica);
+    ModificaPersoana1->setEnabled(adaugaModifica);
+    BtnModifica->setEnabled(adaugaModifica);
+    StergePersoana1->setEnabled(sterge);
+    BtnSterge->setEnabled(sterge);
+    BtnExportXML->setEnabled(AreDrept(Sectiune::ExportAJEPIS));
     EvidentaOre1->setEnabled(ore);
     BtnEvidentaOre->setEnabled(ore);
     CerereDeModificare1->setEnabled(static_cast<bool>(FerestrePersoane.CerereDeModificare));
     BtnCautareAvansata->setEnabled(static_cast<bool>(FerestrePersoane.CautarePersoana));
     connect(BtnListaCompletaCereri, &QPushButton::clicked, this,
             [this] { AfiseazaErorile([this] { DeschideListaSpecialaCereri(this); }); });
-    connect(BtnExportXML, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { DeschideExportXML(this); }); });
+    connect(BtnExportXML, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { ExportXML(); }); });
     connect(AdaugaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { AdaugaPersoana(); }); });
     connect(ModificaPersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { ModificaPersoana(); }); });
     connect(StergePersoana1, &QAction::triggered, this, [this] { AfiseazaErorile([this] { StergePersoana(); }); });
@@ -668,6 +675,8 @@ void TListaPersoane::dupaSchimbare(int id_persoana)
 
 void TListaPersoane::AdaugaPersoana()
 {
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     if (!FerestrePersoane.FisaPersonala)
         return;
     int id = -1;
@@ -677,6 +686,8 @@ void TListaPersoane::AdaugaPersoana()
 
 void TListaPersoane::ModificaPersoana()
 {
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     const int id = IdPersoanaSelectata();
     if (id < 0) {
         ShowMessage(QStringLiteral("Nu ati selectat persoana careia doriti sa-i aduceti modificari!"));
@@ -691,6 +702,8 @@ void TListaPersoane::ModificaPersoana()
 
 void TListaPersoane::StergePersoana()
 {
+    if (!CereDrept(Sectiune::StergeTitulari))
+        return;
     const int id = IdPersoanaSelectata();
     TListaPERSOANE &l = *Cache->ListaPERSOANE;
     TListaPERSOANE::PtrRand p;
@@ -723,6 +736,13 @@ void TListaPersoane::StergePersoana()
     SetAllOnTrue();
     RzEdit1->clear();
     PopuleazaVT(-1);
+}
+
+void TListaPersoane::ExportXML()
+{
+    if (!CereDrept(Sectiune::ExportAJEPIS))
+        return;
+    DeschideExportXML(this);
 }
 
 void TListaPersoane::CerereDeModificare()

@@ -54,6 +54,8 @@ public:
     void ModificaPersoana();
     void StergePersoana();
     void EvidentaOrelorDeMunca();
+    // The national agency's export ("Export XML").
+    void ExportXML();
     void CerereDeModificare();
     void CautareAvansata();
     void AfiseazaActualizari();

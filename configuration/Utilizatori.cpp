@@ -1,12 +1,14 @@
 #include "Utilizatori.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "core/util/Cp1250.h"
 #include "core/util/UParole.h"
 #include "configuration/ScriereInTranzactie.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 
 #include <QSet>
+#include <optional>
 
 using namespace UStructuriDate;
 
@@ -15,6 +17,30 @@ namespace {
 TListaUTILIZATORI &listaUtilizatori()
 {
     return Cache->Configurari->ListaUTILIZATORI;
+}
+
+const QString kNumeOcupat = QStringLiteral("Exista deja un utilizator cu acest nume de utilizator.");
+
+// Read from the database, not the cache: another workstation may have added the name meanwhile.
+QString numeOcupat(db::Query &q, int id_utilizator, const QString &nume)
+{
+    const QString cheie = CheieNumeUtilizator(nume);
+    bool ocupat = false;
+    std::optional<QString> propriu;
+    q.SetSQL(QStringLiteral("select id_utilizator, nume_utilizator from utilizatori"));
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const int id = q.FieldByName(QStringLiteral("id_utilizator")).AsInteger();
+        const QString n = q.FieldByName(QStringLiteral("nume_utilizator")).AsString();
+        if (id == id_utilizator)
+            propriu = n;
+        else if (CheieNumeUtilizator(n) == cheie)
+            ocupat = true;
+    }
+    q.Close();
+    // a name the account already has is no new clash
+    if (propriu && CheieNumeUtilizator(*propriu) == cheie)
+        return {};
+    return ocupat ? kNumeOcupat : QString();
 }
 
 } // namespace
@@ -79,31 +105,51 @@ QString VerificaUtilizator(const DateUtilizator &d)
                               "eronate a parolei.");
     if (d.Parola != d.ParolaRe)
         return QStringLiteral("Parola nu a fost completata identic in cele 2 campuri!");
-    if (d.Utilizator.isEmpty())
+    const QString utilizator = d.Utilizator.trimmed();
+    if (utilizator.isEmpty())
         return QStringLiteral("Nu ati introdus numele de utilizator");
     if (d.Nume.isEmpty() && d.Prenume.isEmpty())
         return QStringLiteral("Trebuie sa introduceti fie numele fie prenumele real al utilizatorului");
     if (d.NrBife == 0)
         return QStringLiteral("Acest utlizator NU are niciun drept de acces!\r\nCe rost are sa introduceti un "
                               "utilizator daca nu are niciun drept de acces?");
-    if (d.Utilizator.toUpper() == NumeUtilizatorService())
+    if (utilizator.toUpper() == NumeUtilizatorService())
         return QStringLiteral("Utilizatorul ") + NumeUtilizatorService() +
                QStringLiteral(" este unul de service si este rezervat exclusiv persoanelor autorizate care "
                               "efectueaza mentenanta acestei aplicatii!");
     return {};
 }
 
+QString CheieNumeUtilizator(const QString &nume)
+{
+    // the comma-below letters are stored as the cedilla ones
+    return cp1250::VirgulaSubInCedila(nume.trimmed()).toCaseFolded();
+}
+
+QString VerificaNumeUtilizatorLiber(int id_utilizator, const QString &nume)
+{
+    QString mesaj;
+    CitesteDirect([&](db::Query &q) { mesaj = numeOcupat(q, id_utilizator, nume); });
+    return mesaj;
+}
+
 int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QList<int> &sectiuni)
 {
     int id = rand.ID_UTILIZATOR;
     ScrieInTranzactie(listaUtilizatori(), [&](db::Query &q) {
+        // asked again here, so that no caller saves a second account of one name
+        const QString ocupat = numeOcupat(q, id, rand.NUME_UTILIZATOR);
+        if (!ocupat.isEmpty())
+            throw EroareAplicatie(ocupat);
         if (id == -1) {
             auto nou = std::make_shared<TUTILIZATORI>(rand);
+            nou->NUME_UTILIZATOR = rand.NUME_UTILIZATOR.trimmed();
             nou->PAROLA = HashParola(parola);
             id = listaUtilizatori().FaInsert(nou, q);
         } else {
             // the password changes only through its own dialog: keep what is stored
             TUTILIZATORI scris = rand;
+            scris.NUME_UTILIZATOR = rand.NUME_UTILIZATOR.trimmed();
             TListaUTILIZATORI::PtrRand stocat;
             if (listaUtilizatori().Get(id, stocat))
                 scris.PAROLA = stocat->PAROLA;

@@ -56,8 +56,17 @@ struct DateUtilizator
 // The first check the dialog fails, in the dialog's order, as its message; empty when it passes.
 QString VerificaUtilizator(const DateUtilizator &d);
 
+// How login names are told apart: without the blanks around them, whatever the case.
+QString CheieNumeUtilizator(const QString &nume);
+// "Exista deja un utilizator cu acest nume de utilizator." when another account than `id_utilizator`
+// (-1: a new one) holds that name; empty otherwise. An account keeps the name it has, even one an older
+// database gave to two accounts.
+QString VerificaNumeUtilizatorLiber(int id_utilizator, const QString &nume);
+
 // Writes the user and exactly `sectiuni` as the user's rights, in one transaction; a new user
-// (key -1) gets `parola` hashed and its new key. After a failure the users list is read again.
+// (key -1) gets `parola` hashed and its new key. The login name is stored without the blanks around
+// it and is refused (EroareAplicatie) when another account has it. After a failure the users list is
+// read again.
 int SalveazaUtilizator(const UStructuriDate::TUTILIZATORI &rand, const QString &parola, const QList<int> &sectiuni);
 
 // Deletes the user with the user's rights, in one transaction.

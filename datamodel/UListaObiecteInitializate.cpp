@@ -2,6 +2,7 @@
 #include "core/util/EroareAplicatie.h"
 
 #include "core/util/LoginGlobals.h"
+#include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "platform/db/Error.h"
 
@@ -48,6 +49,14 @@ bool TDrepturiAcces::AmDreptDeAcces(int id_sectiune) const
 bool AreDrept(Sectiune s)
 {
     return DrepturiAcces ? DrepturiAcces->AmDreptDeAcces(s) : IdUtilizatorLogat == -1;
+}
+
+bool CereDrept(Sectiune s)
+{
+    if (AreDrept(s))
+        return true;
+    ShowMessage(QStringLiteral("Nu aveti acces la aceasta sectiune"));
+    return false;
 }
 
 void TLinieSugestieSmart::SetClasificare(int v)

@@ -22,6 +22,9 @@ enum class Sectiune : int {
     VmgSiAjutoare = 13,            // "VMG si ajutoare"
     Alocatii = 14,                 // "Alocatii"
     AjutorulDeIncalzire = 15,      // "Ajutorul de incalzire"
+    AdaugaModificaTitulari = 19,   // "Adauga / modifica informatii despre titulari"
+    StergeTitulari = 20,           // "Sterge definitiv persoane din lista titularilor"
+    ExportAJEPIS = 22,             // "Are acces la exportul datelor spre AJEPIS"
     Plati = 23,                    // "Are acces la sectiunea de plati"
     OreDeMunca = 24,               // "Are acces la sectiunea orelor de munca"
     ListaTitulari = 25,            // "Are acces la sectiune": the persons window
@@ -54,6 +57,8 @@ extern std::unique_ptr<TDrepturiAcces> DrepturiAcces;
 
 // The logged-in user's right; without the loaded rights nobody but the service account has one.
 bool AreDrept(Sectiune s);
+// The same, telling the clerk "Nu aveti acces la aceasta sectiune" when the right is missing.
+bool CereDrept(Sectiune s);
 
 // ---- id sets of the report filters
 

@@ -221,7 +221,8 @@ QString TAdaugaUtilizator::Valideaza()
     d.Nume = Nume->text();
     d.Prenume = Prenume->text();
     d.NrBife = NrBifePuse();
-    return VerificaUtilizator(d);
+    const QString mesaj = VerificaUtilizator(d);
+    return mesaj.isEmpty() ? VerificaNumeUtilizatorLiber(UTILIZATORI->ID_UTILIZATOR, d.Utilizator) : mesaj;
 }
 
 void TAdaugaUtilizator::Scrie()

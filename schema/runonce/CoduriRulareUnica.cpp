@@ -26,6 +26,7 @@ const RegistruCoduri &CodurileGenerice()
         RegistruCoduri r;
         AdaugaCoduriValoriSiConfigurare(r);
         AdaugaCoduriCorectiiDate(r);
+        AdaugaCoduriDrepturiAcces(r);
         return r;
     }();
     return coduri;

@@ -34,6 +34,7 @@ private:
 // The codes, in the files that hold them.
 void AdaugaCoduriValoriSiConfigurare(RegistruCoduri &r);
 void AdaugaCoduriCorectiiDate(RegistruCoduri &r);
+void AdaugaCoduriDrepturiAcces(RegistruCoduri &r);
 
 const RegistruCoduri &CodurileGenerice();
 

@@ -2,6 +2,7 @@
 
 #include "configuration/Utilizatori.h"
 #include "configuration/ui/UUtilizatori.h"
+#include "core/util/EroareAplicatie.h"
 #include "core/util/UParole.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -270,4 +271,93 @@ TEST_F(Utilizatori, AFailedSaveLeavesNeitherRowsNorACachedUser)
         inCache = inCache || r->NUME_UTILIZATOR == "dan";
     EXPECT_FALSE(inCache);
     EXPECT_FALSE(GlobalTR->Active());
+}
+
+TEST_F(Utilizatori, OneAccountPerLoginNameWhateverTheCaseOrTheBlanksAround)
+{
+    A->Exec(QStringLiteral("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
+                           "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (40, 'Pop', 'Ion', 'CLERK13', 'x', '', '', "
+                           "'ana', 'PC')"));
+    A->Exec(QStringLiteral("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
+                           "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (41, 'Pop', 'Ana', 'Ştefan', 'x', '', '', "
+                           "'ana', 'PC')"));
+    const QString ocupat = QStringLiteral("Exista deja un utilizator cu acest nume de utilizator.");
+    const int64_t inainte = numar("SELECT COUNT(*) FROM UTILIZATORI");
+    for (const QString &nume : {QStringLiteral("CLERK13"), QStringLiteral("CLERK13 "), QStringLiteral("  clerk13"),
+                               QStringLiteral("ștefan"), QStringLiteral("ŞTEFAN")}) {
+        SCOPED_TRACE(nume.toStdString());
+        mesaje.Inregistrator.Goleste();
+        TAdaugaUtilizator d(nullptr);
+        d.InitializareForm(nullptr);
+        Completeaza(d, nume, "secret");
+        Bifeaza(d, {7});
+        Clic(d.RzBitBtn1);
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{ocupat});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI"), inainte);
+
+    // the save asks too, whoever calls it
+    auto u = std::make_shared<TUTILIZATORI>();
+    u->InitializarePozitieNoua();
+    u->NUME = "Popa";
+    u->NUME_UTILIZATOR = "clerk13 ";
+    try {
+        SalveazaUtilizator(*u, "x", {7});
+        ADD_FAILURE() << "a second CLERK13 was saved";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), ocupat);
+    }
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI"), inainte);
+    EXPECT_FALSE(GlobalTR->Active());
+
+    // a new name is stored without its blanks; renamed onto another account's name it is refused
+    TConfigFrame_Utilizatori p;
+    p.InitializareFrame();
+    LaDialog<TAdaugaUtilizator>([&](TAdaugaUtilizator &d) {
+        Completeaza(d, " maria ", "secret");
+        Bifeaza(d, {7});
+        Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn1);
+    const int maria = idDupaNume("maria");
+    ASSERT_GT(maria, 0) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    mesaje.Inregistrator.Goleste();
+    p.Lista().Selecteaza(randPagina(p, "maria"));
+    LaDialog<TAdaugaUtilizator>([&](TAdaugaUtilizator &d) {
+        d.Utilizator->setText("Clerk13");
+        Clic(d.RzBitBtn1);
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{ocupat});
+        // its own name in other letters is no clash
+        d.Utilizator->setText("MARIA");
+        Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn2);
+    EXPECT_EQ(numar(QString("SELECT COUNT(*) FROM UTILIZATORI WHERE ID_UTILIZATOR = %1 AND NUME_UTILIZATOR = 'MARIA'")
+                        .arg(maria)),
+              1);
+}
+
+TEST_F(Utilizatori, TwoAccountsOfOneNameFromAnOlderDatabaseCanStillBeChanged)
+{
+    for (int id : {40, 41})
+        A->Exec(QStringLiteral("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, "
+                               "FUNCTIE, LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (%1, 'Pop', 'Ion', '%2', 'x', '', "
+                               "'', 'ana', 'PC')")
+                    .arg(id)
+                    .arg(id == 40 ? "dublu" : "DUBLU "));
+    TConfigFrame_Utilizatori p;
+    p.InitializareFrame();
+    p.Lista().Selecteaza(randPagina(p, "DUBLU "));
+    LaDialog<TAdaugaUtilizator>([&](TAdaugaUtilizator &d) {
+        d.Functie->setText("sef");
+        Bifeaza(d, {5});
+        Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn2);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI WHERE ID_UTILIZATOR = 41 AND FUNCTIE = 'sef' "
+                    "AND NUME_UTILIZATOR = 'DUBLU'"),
+              1);
+    EXPECT_EQ(drepturi(41), 1);
 }

@@ -1,7 +1,13 @@
 #include "platform/db/Error.h"
 #include "app/MeniuPrincipal.h"
 #include "app/UListaPersoane.h"
+#include "app/Legaturi.h"
+#include "app/UDM.h"
+#include "app/USplashScreen.h"
 #include "app/USplashSuplimentar.h"
+#include "core/util/UParole.h"
+#include "datamodel/UListaObiecteInitializate.h"
+#include "platform/ui/FerestreModale.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
@@ -14,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -466,4 +474,114 @@ TEST_F(ListaPersoane, RecalculareDosareAsksThenRecalculatesEveryCaseFile)
     EXPECT_EQ(deschisa, QStringLiteral("RecalculeGenerale_2"));
     EXPECT_TRUE(intreaba);
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList({"Nu au fost operate modificari"}));
+}
+
+namespace {
+
+// A clerk logged in through the login window on the same database, the rights loaded as the start-up loads them,
+// and the program's own windows wired in.
+class ListaPersoaneDrepturi : public ListaPersoane
+{
+protected:
+    void SetUp() override
+    {
+        ListaPersoane::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
+        LeagaModulele();
+        ArataFereastraModala = [this](QDialog &d) {
+            deschise << d.objectName();
+            return int(QDialog::Rejected);
+        };
+    }
+    void TearDown() override
+    {
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
+        NumeUtilizatorLogat.clear();
+        CaleBazaDeDateLocala.clear();
+        ListaPersoane::TearDown();
+    }
+
+    void intraCa(int id, const QString &nume, std::initializer_list<int> sectiuni)
+    {
+        A->Exec(QString("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
+                        "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (%1, 'Pop', 'Ion', '%2', '%3', 'referent', '1', "
+                        "'ana', 'PC')")
+                    .arg(id)
+                    .arg(nume, HashParola("parola")));
+        for (int s : sectiuni)
+            A->Exec(QString("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) "
+                            "VALUES (%1, %2, 'ana', 'PC')")
+                        .arg(id)
+                        .arg(s));
+        CaleBazaDeDateLocala = tmp.Path();
+        TSplashScreen login;
+        login.findChild<QLineEdit *>("InsertUser")->setText(nume);
+        login.findChild<QLineEdit *>("InsertParola")->setText("parola");
+        login.findChild<QLineEdit *>("InsertIP")->setText("local");
+        ASSERT_TRUE(login.UserulSiParolaSuntOK());
+        IdUtilizatorLogat = login.id_utilizator_logat;
+        NumeUtilizatorLogat = login.UtilizatorLogat;
+        ASSERT_EQ(IdUtilizatorLogat, id);
+        scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
+    }
+
+    QTemporaryDir setari;
+    QStringList deschise;
+};
+
+} // namespace
+
+TEST_F(ListaPersoaneDrepturi, AddChangeDeleteAndTheAgencyExportAskTheirOwnRights)
+{
+    const QString faraAcces = QStringLiteral("Nu aveti acces la aceasta sectiune");
+    {
+        // the persons window alone, as every clerk had it before these rights were asked
+        intraCa(4, "CLERK13", {25});
+        TListaPersoane w;
+        for (QPushButton *b : {w.BtnAdauga, w.BtnModifica, w.BtnSterge, w.BtnExportXML}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            b->click();
+        }
+        for (QAction *a : {w.AdaugaPersoana1, w.ModificaPersoana1, w.StergePersoana1}) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            a->trigger();
+        }
+        ASSERT_TRUE(w.SelecteazaPersoana(marin));
+        for (int tasta : {Qt::Key_A, Qt::Key_M, Qt::Key_S})
+            w.FormKeyDown(tasta, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(deschise.isEmpty()) << deschise.join(", ").toStdString();
+        EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << "a disabled entry says nothing";
+
+        // a direct call is refused where the work is done, before any question
+        mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+        w.AdaugaPersoana();
+        w.ModificaPersoana();
+        w.StergePersoana();
+        w.ExportXML();
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList(4, faraAcces));
+        EXPECT_TRUE(deschise.isEmpty()) << deschise.join(", ").toStdString();
+        EXPECT_EQ(numar(QString("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1").arg(marin)), 1);
+        EXPECT_EQ(w.PersoaneAfisate().size(), 5u);
+        // the entries the rights do not cover stay as they were
+        EXPECT_TRUE(w.BtnListaCompletaCereri->isEnabled());
+        EXPECT_TRUE(w.BtnEvidentaOre->isEnabled());
+    }
+
+    mesaje.Inregistrator.Goleste();
+    intraCa(5, "CLERK14", {25, 19, 20, 22});
+    TListaPersoane w;
+    for (QPushButton *b : {w.BtnAdauga, w.BtnModifica, w.BtnSterge, w.BtnExportXML})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    w.BtnAdauga->click();
+    ASSERT_TRUE(w.SelecteazaPersoana(marin));
+    w.BtnModifica->click();
+    w.BtnExportXML->click();
+    EXPECT_EQ(deschise, (QStringList{"FisaPersonala", "FisaPersonala", "ExportXML_ANPIS"}));
+    mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+    w.BtnSterge->click();
+    EXPECT_EQ(numar(QString("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1").arg(marin)), 0);
+    EXPECT_FALSE(mesaje.Inregistrator.Texte().contains(faraAcces));
+    EXPECT_EQ(w.PersoaneAfisate().size(), 4u);
 }
