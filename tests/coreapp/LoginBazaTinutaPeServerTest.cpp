@@ -2,11 +2,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "tests/coreapp/FixturaLoginServer.h"
+#include "tests/support/Fisiere.h"
 #include "tests/support/ServerPropriu.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,28 +32,19 @@ void faraCuvinteFalse(const QString &mesaj, const char *unde)
 // open on the server's computer; once that program ends, the login goes through.
 TEST_F(LoginBazaTinutaPeServer, AFileHeldOnTheServersComputerIsToldAsOpenThereNeverAsMissing)
 {
-    QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
-    if (isql.isEmpty())
-        isql = QStandardPaths::findExecutable(QStringLiteral("isql"));
-    if (isql.isEmpty())
+    if (testsupport::IsqlCareTine::Program().isEmpty())
         GTEST_SKIP() << "no isql here to hold the database open";
     testsupport::ServerPropriu server;
     ASSERT_FALSE(server.Gazda.isEmpty());
     bazaPe(server.Gazda);
     const QString nume = server.Gazda + u':' + fisier;
 
-    QProcess alt;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD"), server.Dosar.path());
     env.insert(QStringLiteral("FIREBIRD_LOCK"), server.Dosar.filePath(QStringLiteral("lock")));
-    alt.setProcessEnvironment(env);
-    alt.start(isql, {QStringLiteral("-user"), QStringLiteral("SYSDBA"), fisier});
-    ASSERT_TRUE(alt.waitForStarted());
-    alt.write("select 'deschisa' from rdb$database;\n");
-    QByteArray spus;
-    while (!spus.contains("deschisa") && alt.waitForReadyRead(20000))
-        spus += alt.readAllStandardOutput();
-    ASSERT_TRUE(spus.contains("deschisa")) << spus.toStdString() << alt.readAllStandardError().toStdString();
+    testsupport::IsqlCareTine alt;
+    const QString spus = alt.Tine(fisier, env);
+    ASSERT_TRUE(spus.isEmpty()) << spus.toStdString();
 
     const QString inUz = db::MesajBazaDeschisaPeServer(nume);
     faraCuvinteFalse(inUz, "the text itself");
@@ -87,9 +78,7 @@ TEST_F(LoginBazaTinutaPeServer, AFileHeldOnTheServersComputerIsToldAsOpenThereNe
     faraCuvinteFalse(erori, "velor-db");
     EXPECT_TRUE(unealta.readAllStandardOutput().isEmpty());
 
-    alt.write("quit;\n");
-    alt.closeWriteChannel();
-    ASSERT_TRUE(alt.waitForFinished(20000));
+    ASSERT_TRUE(alt.Elibereaza());
     TSplashScreen w;
     const Pornire p = apasaOk(w, true, nume, 20);
     EXPECT_TRUE(p.Pornit) << p.Mesaj.toStdString();

@@ -6,6 +6,7 @@
 #include "schema/CreareBaza.h"
 #include "schema/SchemaStep.h"
 #include "platform/db/Error.h"
+#include "tests/support/Fisiere.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QCoreApplication>
@@ -112,24 +113,16 @@ TEST_F(PornireDateGresite, ACreationCutOffIsDoneAgainByTheNextStart)
 // through once the other program ends.
 TEST_F(PornireDateGresite, ADatabaseOpenInAnotherProgramIsToldAsInUseNeverAsDamaged)
 {
-    QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
-    if (isql.isEmpty())
-        isql = QStandardPaths::findExecutable(QStringLiteral("isql"));
-    if (isql.isEmpty())
+    if (testsupport::IsqlCareTine::Program().isEmpty())
         GTEST_SKIP() << "no isql here to hold the database open";
     testsupport::TempDatabase tmp;
     tmp.CopyTemplate();
     tmp.Db().Close();
     const QString baza = tmp.Path();
 
-    QProcess alt;
-    alt.start(isql, {QStringLiteral("-user"), QStringLiteral("SYSDBA"), baza});
-    ASSERT_TRUE(alt.waitForStarted());
-    alt.write("select 'deschisa' from rdb$database;\n");
-    QByteArray spus;
-    while (!spus.contains("deschisa") && alt.waitForReadyRead(20000))
-        spus += alt.readAllStandardOutput();
-    ASSERT_TRUE(spus.contains("deschisa")) << spus.toStdString() << alt.readAllStandardError().toStdString();
+    testsupport::IsqlCareTine alt;
+    const QString spus = alt.Tine(baza);
+    ASSERT_TRUE(spus.isEmpty()) << spus.toStdString();
 
     const QString inUz = db::MesajBazaDeschisaInAltProgram(baza);
     EXPECT_FALSE(porneste(baza));
@@ -144,9 +137,7 @@ TEST_F(PornireDateGresite, ADatabaseOpenInAnotherProgramIsToldAsInUseNeverAsDama
     EXPECT_EQ(QString::fromUtf8(unealta.readAllStandardError()).trimmed().toStdString(), inUz.toStdString());
     EXPECT_TRUE(unealta.readAllStandardOutput().isEmpty());
 
-    alt.write("quit;\n");
-    alt.closeWriteChannel();
-    ASSERT_TRUE(alt.waitForFinished(20000));
+    ASSERT_TRUE(alt.Elibereaza());
     mesaje.Inregistrator.Goleste();
     EXPECT_TRUE(porneste(baza)) << mesaje.Inregistrator.Texte().join("\n").toStdString();
 }

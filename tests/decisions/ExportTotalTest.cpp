@@ -5,7 +5,7 @@
 #include "platform/files/DbfWriter.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include "tests/support/Fisiere.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -190,24 +190,13 @@ TEST_F(ExportTotal, ATableOfTheSameDayIsRefusedAndKept)
     EXPECT_EQ(notificari, QStringList{"inceput"});
 }
 
-// Every file and folder under the root, as paths relative to it.
-QStringList Arbore(const QString &radacina)
-{
-    QStringList r;
-    QDirIterator it(radacina, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        r << QDir(radacina).relativeFilePath(it.next());
-    r.sort();
-    return r;
-}
-
 TEST_F(ExportTotal, AFiscalCodeThatWouldLeaveTheFolderIsRefusedAndNothingIsCreated)
 {
     inPlata(titular("Vmg", "1800101000013"), 1, Zi(2024, 2, 1), Lei(100));
     // two levels down, so that "up" stays inside the test's own folder
     const QString ales = folder.path() + "/unu/doi/export";
     ASSERT_TRUE(QDir().mkpath(ales));
-    const QStringList inainte = Arbore(folder.path());
+    const QStringList inainte = testsupport::ArboreFisiere(folder.path());
     A->Exec("UPDATE CONFIGURARE SET COD_FISCAL = '/../../x', UTILIZATOR = 'ana', CALCULATOR = 'PC'");
     auto f = cadru(ales);
     A->Activeaza();
@@ -217,7 +206,7 @@ TEST_F(ExportTotal, AFiscalCodeThatWouldLeaveTheFolderIsRefusedAndNothingIsCreat
     } catch (const EroareAplicatie &e) {
         EXPECT_TRUE(e.Message().contains("\"Cod fiscal:\" din \"Configurare unitate\"")) << e.Message().toStdString();
     }
-    EXPECT_EQ(Arbore(folder.path()), inainte);
+    EXPECT_EQ(testsupport::ArboreFisiere(folder.path()), inainte);
     EXPECT_FALSE(GlobalTR->Active());
 }
 

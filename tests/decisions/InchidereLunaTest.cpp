@@ -8,6 +8,7 @@
 #include "decisions/ui/TInchidereLuna.h"
 #include "platform/ui/UKebEditors.h"
 #include "tests/platform/report/PdfText.h"
+#include "tests/support/Fisiere.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -428,13 +429,7 @@ TEST_F(InchidereLuna, AFiscalCodeThatWouldLeaveTheFolderIsRefusedBeforeTheRun)
     } catch (const EroareAplicatie &e) {
         EXPECT_TRUE(e.Message().contains("\"Cod fiscal:\" din \"Configurare unitate\"")) << e.Message().toStdString();
     }
-    QStringList ramase;
-    QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ramase << QDir(folder.path()).relativeFilePath(it.next());
-    ramase.sort();
-    EXPECT_EQ(ramase, QStringList({"unu", "unu/doi", "unu/doi/inchidere"}));
+    EXPECT_EQ(testsupport::ArboreFisiere(folder.path()), QStringList({"unu", "unu/doi", "unu/doi/inchidere"}));
     EXPECT_TRUE(ferestre.isEmpty());
     EXPECT_TRUE(luniInchise().isEmpty());
     EXPECT_FALSE(GlobalTR->Active());

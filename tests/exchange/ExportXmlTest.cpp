@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
+#include "tests/support/Fisiere.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -322,27 +322,12 @@ TEST_F(ExportXml, TheChecksComeInOrderAndAMissingFolderGetsNoFile)
     EXPECT_NE(f->result(), int(QDialog::Accepted));
 }
 
-namespace {
-
-// Every file and folder under the root, as paths relative to it.
-QStringList Arbore(const QString &radacina)
-{
-    QStringList r;
-    QDirIterator it(radacina, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        r << QDir(radacina).relativeFilePath(it.next());
-    r.sort();
-    return r;
-}
-
-} // namespace
-
 TEST_F(ExportXml, AFiscalCodeThatWouldLeaveTheFolderIsRefusedAndNothingIsWritten)
 {
     // the chosen folder sits two levels down, so that "up" stays inside the test's own folder
     const QString ales = dir.filePath(QStringLiteral("unu/doi/export"));
     ASSERT_TRUE(QDir().mkpath(ales));
-    const QStringList inainte = Arbore(dir.path());
+    const QStringList inainte = testsupport::ArboreFisiere(dir.path());
     A->Exec(QStringLiteral("UPDATE CONFIGURARE SET COD_FISCAL = '/../../x', UTILIZATOR = 'ana', CALCULATOR = 'PC'"));
     incarca();
     auto f = fereastra(3, QStringLiteral("2024"), ales);
@@ -351,7 +336,7 @@ TEST_F(ExportXml, AFiscalCodeThatWouldLeaveTheFolderIsRefusedAndNothingIsWritten
     EXPECT_TRUE(Texte()[0].contains(QLatin1String("\"Cod fiscal:\" din \"Configurare unitate\"")))
         << Texte()[0].toStdString();
     EXPECT_NE(f->result(), int(QDialog::Accepted));
-    EXPECT_EQ(Arbore(dir.path()), inainte);
+    EXPECT_EQ(testsupport::ArboreFisiere(dir.path()), inainte);
     EXPECT_FALSE(GlobalTR->Active());
 
     // a plain code keeps today's name

@@ -1,0 +1,57 @@
+#include "tests/support/Fisiere.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+QStringList ArboreFisiere(const QString &radacina)
+{
+    QStringList r;
+    QDirIterator it(radacina, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(radacina).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+QString IsqlCareTine::Program()
+{
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    return isql.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("isql")) : isql;
+}
+
+QString IsqlCareTine::Tine(const QString &fisier, const QProcessEnvironment &env)
+{
+    m_isql.setProcessEnvironment(env);
+    m_isql.start(Program(), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), fisier});
+    if (!m_isql.waitForStarted())
+        return QStringLiteral("isql did not start");
+    m_isql.write("select 'deschisa' from rdb$database;\n");
+    QByteArray spus;
+    while (!spus.contains("deschisa") && m_isql.waitForReadyRead(20000))
+        spus += m_isql.readAllStandardOutput();
+    if (spus.contains("deschisa"))
+        return QString();
+    return QString::fromLocal8Bit(spus + m_isql.readAllStandardError());
+}
+
+bool IsqlCareTine::Elibereaza()
+{
+    if (m_isql.state() == QProcess::NotRunning)
+        return true;
+    m_isql.write("quit;\n");
+    m_isql.closeWriteChannel();
+    return m_isql.waitForFinished(20000);
+}
+
+IsqlCareTine::~IsqlCareTine()
+{
+    if (!Elibereaza()) {
+        m_isql.kill();
+        m_isql.waitForFinished(5000);
+    }
+}
+
+} // namespace testsupport
