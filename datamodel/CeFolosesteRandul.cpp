@@ -1,5 +1,7 @@
 #include "CeFolosesteRandul.h"
 
+#include "platform/db/Error.h"
+
 namespace UStructuriDate {
 
 namespace {
@@ -61,7 +63,7 @@ QString CeFolosesteRandul(const QString &constrangere, const QString &tabela)
         return QString::fromUtf8(t);
     if (const char *t = cauta(Tabele, tabela))
         return QString::fromUtf8(t);
-    return tabela.isEmpty() ? QStringLiteral("alte inregistrari") : QStringLiteral("tabela %1").arg(tabela);
+    return db::FolosireDupaTabela(tabela);
 }
 
 } // namespace UStructuriDate

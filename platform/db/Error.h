@@ -196,6 +196,12 @@ inline const QString &MesajConflict()
     return m;
 }
 
+// What uses a row whose delete was refused, where no clerk's words are known for it: the referring table.
+inline QString FolosireDupaTabela(const QString &table)
+{
+    return table.isEmpty() ? QStringLiteral("alte inregistrari") : QStringLiteral("tabela %1").arg(table);
+}
+
 // A retry would fail again: the record stays until what uses it is changed or removed.
 inline QString MesajRandFolosit(const QString &ceIlFoloseste)
 {

@@ -149,9 +149,8 @@ void Raise(const IStatus *status, const QString &context)
     if (const intptr_t *fk = rowInUse(vec)) {
         const QString constraint = argumentText(fk + 2);
         const QString table = fk[2] == isc_arg_string ? argumentText(fk + 4) : QString();
-        throw RowInUseError(MesajRandFolosit(table.isEmpty() ? QStringLiteral("alte inregistrari")
-                                                             : QStringLiteral("tabela %1").arg(table)),
-                            constraint, table, sqlCode, gds, text + u'\n' + context);
+        throw RowInUseError(MesajRandFolosit(FolosireDupaTabela(table)), constraint, table, sqlCode, gds,
+                            text + u'\n' + context);
     }
     if (conflict) {
         ConflictError e(MesajConflict(), sqlCode, gds, context);
