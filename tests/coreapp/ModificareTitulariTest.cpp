@@ -3,6 +3,7 @@
 // with the program's own windows wired in.
 #include "app/Legaturi.h"
 #include "app/PasiIncarcare.h"
+#include "app/UDM.h"
 #include "app/UListaPersoane.h"
 #include "app/USplashScreen.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"

@@ -4,6 +4,8 @@
 #include "benefits/changerequest/ui/TAdaugaDosarNouLaCerereSuplimentara.h"
 #include "datamodel/UListaObiecteInitializate.h"
 
+#include <QPushButton>
+
 using namespace testcerere;
 using namespace UHelper_CerereDeModificareACereriiInitiale;
 using namespace UCerereDeModificareACereriiInitiale;
