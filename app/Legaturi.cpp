@@ -7,6 +7,7 @@
 #include "benefits/pages/ui/PaginaBeneficiu.h"
 #include "casemodel/ui/TAdaugaDocumentScanat.h"
 #include "configuration/ui/PaginaImportPersoane.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
@@ -24,7 +25,11 @@ void LeagaModulele()
     InregistreazaPaginileBeneficiilor();
     InstaleazaDialogScanare();
 
+    // every window that opens the person file comes through here: without the right to change
+    // holders it does not open (its own save refuses as well)
     FerestrePersoane.FisaPersonala = [](QWidget *parinte, int id_persoana, int &id_persoana_out) {
+        if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+            return false;
         TFisaPersonala f(parinte);
         f.InitializareForm(id_persoana);
         if (ArataFereastraModala(f) != QDialog::Accepted)

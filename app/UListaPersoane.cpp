@@ -424,7 +424,8 @@ void TListaPersoane::construiesteMeniuri()
     PopupMenu1->addSeparator();
 
     // the commands themselves ask these rights again, for any path that does not pass an entry
-    const bool adaugaModifica = fisa && AreDrept(Sectiune::AdaugaModificaTitulari);
+    const bool adaugaModificaTitulari = AreDrept(Sectiune::AdaugaModificaTitulari);
+    const bool adaugaModifica = fisa && adaugaModificaTitulari;
     const bool sterge = AreDrept(Sectiune::StergeTitulari);
     AdaugaPersoana1->setEnabled(adaugaModifica);
     BtnAdauga->setEnabled(adaugaModifica);
@@ -435,7 +436,7 @@ void TListaPersoane::construiesteMeniuri()
     BtnExportXML->setEnabled(AreDrept(Sectiune::ExportAJEPIS));
     EvidentaOre1->setEnabled(ore);
     BtnEvidentaOre->setEnabled(ore);
-    CerereDeModificare1->setEnabled(static_cast<bool>(FerestrePersoane.CerereDeModificare));
+    CerereDeModificare1->setEnabled(FerestrePersoane.CerereDeModificare && adaugaModificaTitulari);
     BtnCautareAvansata->setEnabled(static_cast<bool>(FerestrePersoane.CautarePersoana));
     connect(BtnListaCompletaCereri, &QPushButton::clicked, this,
             [this] { AfiseazaErorile([this] { DeschideListaSpecialaCereri(this); }); });
@@ -747,6 +748,9 @@ void TListaPersoane::ExportXML()
 
 void TListaPersoane::CerereDeModificare()
 {
+    // the request changes the holder as the person file does
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     const int id = IdPersoanaSelectata();
     if (id < 0) {
         ShowMessage(QStringLiteral("Nu ati selectat persoana!"));

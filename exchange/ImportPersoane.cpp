@@ -3,6 +3,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TabelePersoane.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "exchange/ScriereRanduriNoi.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
@@ -182,6 +183,9 @@ void TImportPersoane::CitestePersoane(const files::Foaie &foaie, const TListaCor
 
 bool TImportPersoane::Preluare(const files::Foaie &foaie, const TListaCorelareColoane &harta, const TSayImport &Say)
 {
+    // the import adds holders: asked here, so that no window passes it
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return false;
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     // started before the guard: a transaction already open is the caller's, not ours to roll back
     GlobalTR->StartTransaction();

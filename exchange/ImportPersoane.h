@@ -90,7 +90,8 @@ public:
 
     // The whole run on the shared connection: the sheet read first, then, in one transaction
     // that checks again that PERSOANE is empty, the nomenclature, the persons and the children.
-    // False (nothing written) when the database holds persons; an error rolls everything back.
+    // False (nothing written) when the database holds persons or the clerk may not add holders
+    // (both told); an error rolls everything back.
     bool Preluare(const files::Foaie &foaie, const TListaCorelareColoane &harta, const TSayImport &Say = {});
 
     std::vector<std::unique_ptr<TPersoana>> ListaPersoane;

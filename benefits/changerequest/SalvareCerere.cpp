@@ -8,6 +8,7 @@
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleCereri.h"
 #include "datamodel/TabeleDosare.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
 
@@ -25,17 +26,18 @@ struct FelNou
     TTipDosarCM Tip;
     int TipDosar;
     const char *Text;
+    Sectiune Drept;   // the right whose folder of the person file holds the kind
 };
 
 constexpr FelNou FeluriNoi[] = {
-    {tdcmVMG, 1, "VMG"},
-    {tdcmASF_Monoparental, 4, "Alocatie monoparentala"},
-    {tdcmASF_Complementara, 4, "Alocatie complementara"},
-    {tdcmUrgenta, 2, "Ajutorul de urgenta"},
-    {tdcmInmormantare, 3, "Ajutorul de inmormantare"},
-    {tdcmIncalzire, 6, "Ajutorul de incalzire"},
-    {tdcmEducational, 7, "Supliment educational"},
-    {tdcmEnergie, 100, "Supliment energie"},
+    {tdcmVMG, 1, "VMG", Sectiune::VmgSiAjutoare},
+    {tdcmASF_Monoparental, 4, "Alocatie monoparentala", Sectiune::Alocatii},
+    {tdcmASF_Complementara, 4, "Alocatie complementara", Sectiune::Alocatii},
+    {tdcmUrgenta, 2, "Ajutorul de urgenta", Sectiune::VmgSiAjutoare},
+    {tdcmInmormantare, 3, "Ajutorul de inmormantare", Sectiune::VmgSiAjutoare},
+    {tdcmIncalzire, 6, "Ajutorul de incalzire", Sectiune::AjutorulDeIncalzire},
+    {tdcmEducational, 7, "Supliment educational", Sectiune::AjutorulDeIncalzire},
+    {tdcmEnergie, 100, "Supliment energie", Sectiune::AjutorulDeIncalzire},
 };
 
 const FelNou *Cauta(TTipDosarCM tip)
@@ -74,6 +76,24 @@ int TipDosarDinCM(TTipDosarCM tip)
     if (const FelNou *f = Cauta(tip))
         return f->TipDosar;
     throw EroareDate(QStringLiteral("Se pare ca a aparut un tip nou de dosare, iar aici ai uitat sa-i scrii codul!"));
+}
+
+Sectiune DreptTipDosarCM(TTipDosarCM tip)
+{
+    if (const FelNou *f = Cauta(tip))
+        return f->Drept;
+    throw EroareDate(QStringLiteral("Se pare ca a aparut un tip nou de dosare, iar aici ai uitat sa-i scrii codul!"));
+}
+
+bool AmDrepturileCererii(const TObiect &Obiect)
+{
+    if (!AreDrept(Sectiune::AdaugaModificaTitulari))
+        return false;
+    if (Obiect.ListaDosareNoi)
+        for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
+            if (!AreDrept(DreptTipDosarCM((*Obiect.ListaDosareNoi)[i]->tip_dosar)))
+                return false;
+    return true;
 }
 
 QString TextTipDosarCM(TTipDosarCM tip)
@@ -134,6 +154,8 @@ RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar,
                                 TDateTime DataCerere)
 {
     // refuse before the transaction, so that a refused save writes nothing at all
+    if (!AmDrepturileCererii(Obiect))
+        throw EroareDate(QStringLiteral("Nu aveti acces la aceasta sectiune"));
     Obiect.VerificaInainteDeSalvare();
     if (Obiect.ListaDosareNoi) {
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+enum class Sectiune : int;
+
 namespace UHelper_CerereDeModificareACereriiInitiale {
 class TObiect;
 }
@@ -20,6 +22,11 @@ using UHelper_CerereDeModificareACereriiInitiale::TTipDosarCM;
 int TipDosarDinCM(TTipDosarCM tip);
 // The kind's text in the list of new case files.
 QString TextTipDosarCM(TTipDosarCM tip);
+// The access right a new case file of the kind asks, as the person file's folder that holds it.
+Sectiune DreptTipDosarCM(TTipDosarCM tip);
+// The request changes the holder and files its new case files: the right to change holders and
+// the right of every new case file's kind.
+bool AmDrepturileCererii(const UHelper_CerereDeModificareACereriiInitiale::TObiect &Obiect);
 // The kind chosen by its text in the new-case-file dialog.
 TTipDosarCM TipDosarDinTextDialog(const QString &text);
 
@@ -33,9 +40,10 @@ struct RezultatSalvare
     int id_cerere = -1;    // the application row of the final new case file, -1 without one
 };
 
-// Writes the changed sections and lines, then one DOSARE, CERERI_DOSAR and frozen copy per new
-// case file, in one transaction on the shared transaction; rolls back on any failure and reads
-// the cached lists again. With CONFIGURARE.VALIDEZ_NR_DOSAR "D" a new case file's number that is
+// Refuses "Nu aveti acces la aceasta sectiune", with nothing written, without the rights of the
+// request (AmDrepturileCererii). Writes the changed sections and lines, then one DOSARE,
+// CERERI_DOSAR and frozen copy per new case file, in one transaction on the shared transaction;
+// rolls back on any failure and reads the cached lists again. With CONFIGURARE.VALIDEZ_NR_DOSAR "D" a new case file's number that is
 // taken is refused, with nothing written.
 RezultatSalvare SalveazaCererea(UHelper_CerereDeModificareACereriiInitiale::TObiect &Obiect, int id_persoana,
                                 int64_t numar, const QString &textNumar, TDateTime DataCerere);

@@ -2,6 +2,7 @@
 
 #include "UListaColoaneCititeDinXLS.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/files/Foaie.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -108,6 +109,8 @@ TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpecial
 
     ListaCorelareColoane.PopuleazaManualLista();
     PopuleazaVT();
+    // the import adds holders
+    RzBitBtn3->setEnabled(AreDrept(Sectiune::AdaugaModificaTitulari));
 
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { EditeazaElementulSelectat(); }); });
@@ -177,6 +180,8 @@ void TConfigFrame_ConfigurariSpeciale_ImportPersoane::EditeazaElementulSelectat(
 
 void TConfigFrame_ConfigurariSpeciale_ImportPersoane::RzBitBtn3Click()
 {
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     RzBitBtn3->setEnabled(false);   // a click while it runs would start a second import
     struct Reactivare
     {

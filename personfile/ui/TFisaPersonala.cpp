@@ -171,6 +171,8 @@ void TFisaPersonala::InitializareForm(int id)
     PersoanaLoco->CalculeazaVenituri();
     FrmDatePersonale_Mare->AmSchimbatCeva = [this](QObject *s) { AmFacutOSchimbareIn_FRM_DatePersonale_Mare(s); };
     AfisezFrameMare = id == -1;
+    // without the right the file is shown to be read: nothing it holds can be saved
+    RzBitBtn1->setEnabled(AreDrept(Sectiune::AdaugaModificaTitulari));
     aplicaAfisarea();
     reconstruiesteFolderele();
     GestionareListaAdeverinteVenit();
@@ -237,6 +239,8 @@ void TFisaPersonala::AmFacutOSchimbareIn_FRM_DatePersonale_Mare(QObject *)
 
 void TFisaPersonala::RzBitBtn1Click()
 {
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     QString motive = PersoanaLoco->PotSalva();
     for (int i = 0; i < ListaDosare.Count(); ++i) {
         const TListaFise &fise = ListaDosare.GetItem(i)->Frame->ListaFise;

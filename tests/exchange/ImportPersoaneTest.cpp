@@ -1,6 +1,7 @@
 #include "BazaImport.h"
 
 #include "configuration/ui/PaginaImportPersoane.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "exchange/ImportPersoane.h"
 #include "exchange/ui/FereastraImportPersoane.h"
 #include "exchange/ui/UListaColoaneCititeDinXLS.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -365,4 +367,40 @@ TEST_F(ImportPersoane, PageShowsTheFrameOrTheNotice)
     ASSERT_NE(nota, nullptr);
     EXPECT_TRUE(nota->Label1->text().startsWith("          In baza de date exista deja introduse persoane.\n"));
     FabricaImportPersoane = nullptr;
+}
+
+// The import adds holders: a clerk without the right to add them reaches the page through the
+// configuration, but neither its button nor the import itself writes anything.
+TEST_F(ImportPersoane, AClerkWithoutTheRightToAddHoldersImportsNothing)
+{
+    A->Exec("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, LEGITIMATIE, "
+            "UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'ana', 'x', 'referent', '1', 'ana', 'PC')");
+    A->Exec("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) VALUES (4, 26, 'ana', 'PC')");
+    const auto iese = qScopeGuard([] {
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
+    });
+    const auto intra = [this] {
+        Scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
+        IdUtilizatorLogat = 4;
+    };
+    intra();
+    const auto foaie = Foaie(kAdresa, {{"Pop", "Ion", "Vale", "Mare", 1.0}});
+    {
+        TConfigFrame_ConfigurariSpeciale_ImportPersoane f;
+        f.AlegeFisier = [](QWidget *) { return Fixtura("persoane.xlsx"); };
+        f.RzBitBtn1->click();
+        EXPECT_FALSE(f.RzBitBtn3->isEnabled());
+        f.RzBitBtn3Click();
+        EXPECT_FALSE(f.RzBitBtn3->isEnabled()) << "a refused run leaves the button as it was";
+    }
+    TImportPersoane imp;
+    EXPECT_FALSE(imp.Preluare(foaie, HartaIdentica(kAdresa)));
+    EXPECT_EQ(Texte(), QStringList(2, QStringLiteral("Nu aveti acces la aceasta sectiune")));
+    EXPECT_EQ(Numere(), (QList<int64_t>{0, 0, 0, 0, 0}));
+
+    A->Exec("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) VALUES (4, 19, 'ana', 'PC')");
+    intra();
+    EXPECT_TRUE(imp.Preluare(foaie, HartaIdentica(kAdresa)));
+    EXPECT_EQ(Numere(), (QList<int64_t>{1, 1, 1, 1, 0}));
 }

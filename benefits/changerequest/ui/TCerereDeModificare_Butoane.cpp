@@ -9,6 +9,7 @@
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleAdrese.h"
 #include "datamodel/TabelePersoane.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -393,6 +394,9 @@ bool TCerereDeModificareACereriiInitiale::dosarNou(int linie)
     if (ArataFereastraModala(d) != QDialog::Accepted)
         return false;
     const TTipDosarCM tip = TipDosarDinTextDialog(d.RzComboBox1->currentText());
+    // told at once: the save would refuse the whole request for it
+    if (!CereDrept(DreptTipDosarCM(tip)))
+        return false;
     const bool energie = tip == tdcmEnergie;
     auto nou = TListaDosareNoi::Linie(tip, static_cast<int>(d.NumarDosar->FaraZecimale()), d.Data(),
                                       energie && d.RzCheckBox1->isChecked(), energie && d.RzCheckBox2->isChecked(),
