@@ -1,4 +1,5 @@
 #include "app/MeniuPrincipal.h"
+#include "app/OprireLaSemnal.h"
 #include "app/SetariIlizibile.h"
 #include "app/UDM.h"
 #include "app/Legaturi.h"
@@ -19,6 +20,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(jurnalProgram, "velor.program", QtWarningMsg)
 
 namespace {
 
@@ -42,6 +47,25 @@ public:
     }
 };
 
+// Once the program is ending on a signal nobody is there to answer: every question takes its
+// cancelling button, unseen.
+class MesajeCuOprire : public ServiciuMesaje
+{
+public:
+    explicit MesajeCuOprire(ServiciuMesaje &fereastra) : m_fereastra(fereastra) {}
+
+    ButonMesaj Arata(const MesajAfisat &mesaj) override
+    {
+        if (!OprireLaSemnal::Ceruta())
+            return m_fereastra.Arata(mesaj);
+        qCInfo(jurnalProgram).noquote() << "not shown, the program is ending:" << mesaj.Text;
+        return mesaj.Butoane.isEmpty() ? ButonMesaj::Ok : mesaj.Butoane.last();
+    }
+
+private:
+    ServiciuMesaje &m_fereastra;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,8 +77,15 @@ int main(int argc, char **argv)
     InstaleazaLimbaRomana();
     RotitaDoarCuFocus::Instaleaza();
 
-    MesajeFereastra mesaje;
+    MesajeFereastra fereastra;
+    MesajeCuOprire mesaje(fereastra);
     InstaleazaServiciuMesaje(&mesaje);
+    // every loop is left, the login's and the launcher's and any dialog's over them: main goes on to its end
+    OprireLaSemnal semnale;
+    QObject::connect(&semnale, &OprireLaSemnal::Oprire, &app, [](int semnal) {
+        qCInfo(jurnalProgram) << "ending on signal" << semnal;
+        QCoreApplication::exit(0);
+    });
     LeagaModulele();
 
     QCommandLineParser parser;
@@ -76,7 +107,9 @@ int main(int argc, char **argv)
         // a local database needs no server address; the field must still hold something
         if (!CaleBazaDeDateLocala.isEmpty() && login.InsertIP->text().isEmpty())
             login.InsertIP->setText(QStringLiteral("localhost"));
-        if (login.exec() != QDialog::Accepted)
+        const int raspuns = login.exec();
+        OprireLaSemnal::Reinstaleaza();
+        if (raspuns != QDialog::Accepted || OprireLaSemnal::Ceruta())
             return 0;
         IPServer = login.InsertIP->text();
         IdUtilizatorLogat = login.id_utilizator_logat;
@@ -99,12 +132,18 @@ int main(int argc, char **argv)
 
     {
         TSplashSuplimentar loader;
-        if (!loader.InitializarePopulareListe())
+        const bool incarcat = loader.InitializarePopulareListe();
+        if (OprireLaSemnal::Ceruta()) {
+            DM.reset();
+            return 0;
+        }
+        if (!incarcat)
             return 1;
     }
 
     {
         TForm1 meniu;
+        QTimer::singleShot(0, &meniu, [] { qCInfo(jurnalProgram) << "launcher open"; });
         meniu.exec();
         // the windows' connections and the data module's, ended below, wait one bound together
         db::EndProgramWithin(db::InteractiveCallBoundSeconds());

@@ -35,6 +35,12 @@ QString MesajConfigurareOcupata(bool nimicModificat)
         + QStringLiteral("Incercati din nou peste cateva minute.");
 }
 
+QString MesajAltaPornireActualizeaza()
+{
+    return QStringLiteral("Pornirea programului pe alt calculator aduce chiar acum la zi baza de date. Nu s-a pierdut "
+                          "nimic. Porniti programul din nou peste un minut.");
+}
+
 int AsteptarePornireSecunde()
 {
     const int limita = db::CurrentCallBoundSeconds();
@@ -49,10 +55,9 @@ bool &configurareTinuta()
     return tinuta;
 }
 
-void repetat(db::Transaction &tr, const std::function<void()> &lucru, bool salveaza)
+void repetat(db::Transaction &tr, const std::function<void()> &lucru, bool salveaza, int total)
 {
     const int inainte = tr.LockTimeout();
-    const int total = AsteptarePornireSecunde();
     QElapsedTimer ceas;
     ceas.start();
     const auto refa = qScopeGuard([&] { tr.SetLockTimeout(inainte); });
@@ -84,7 +89,7 @@ void repetat(db::Transaction &tr, const std::function<void()> &lucru, bool salve
 
 void InTranzactieRepetata(db::Transaction &tr, const std::function<void()> &scrie)
 {
-    repetat(tr, scrie, true);
+    repetat(tr, scrie, true, AsteptarePornireSecunde());
 }
 
 namespace {
@@ -143,7 +148,7 @@ StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCodu
         s.Rulate = coduriRulate(q);
     };
     try {
-        repetat(tr, [&] { citeste(true); }, false);
+        repetat(tr, [&] { citeste(true); }, false, AsteptarePornireSecunde());
     } catch (const db::ConflictError &) {
         CitesteInTranzactieProprie(tr, q, [&] { citeste(false); });
         s.Ocupata = true;
@@ -154,15 +159,19 @@ StarePornire citesteStarea(db::Transaction &tr, db::Query &q, const RegistruCodu
     return s;
 }
 
-// The lock sequence at the start. A row another attachment took meanwhile is passed over when the
-// start has nothing to change (the sequence is written again at the next start); else it is told.
-void lacatLaPornire(db::Transaction &tr, db::Query &q, bool lucru, bool nimicModificat)
+// The lock sequence at the start. The row was free when the start began: whoever took it meanwhile is
+// another workstation's start at work, waited for (and its commit gone over) while it may be, when this
+// start has work to do; with none the sequence is passed over, written again at the next start.
+void lacatLaPornire(db::Transaction &tr, db::Query &q, bool lucru)
 {
     try {
-        SeteazaLacatConfigurare(tr, q);
+        if (lucru)
+            repetat(tr, [&] { scrieLacatul(q); }, true, AsteptareAltaPornireSecunde);
+        else
+            SeteazaLacatConfigurare(tr, q);
     } catch (const db::ConflictError &e) {
         if (lucru)
-            throw db::Error(MesajConfigurareOcupata(nimicModificat), e.SqlCode(), e.GdsCode(), e.Detail());
+            throw db::Error(MesajAltaPornireActualizeaza(), e.SqlCode(), e.GdsCode(), e.Detail());
         qCWarning(jurnalPornire) << "CONFIGURARE held by another attachment: the lock sequence waits for the next start";
     }
 }
@@ -211,16 +220,22 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
     GolesteNotaMigrari();
     if (!linii.isEmpty())
         nota(linii);
-    // an upgrade that ran has changed the database: a later failure must not say otherwise
-    if (!stare.Ocupata)
-        lacatLaPornire(tr, q, stare.Lucru, !stare.Actualizare);
-    anunta(QStringLiteral("Rulez codurile generice"));
+    // another start's work waited for is the upgrade's too: not charged to the login's bound
     if (stare.Lucru && !dupaActualizare)
         dupaActualizare.emplace(db::LongJobBoundSeconds);
+    if (!stare.Ocupata)
+        lacatLaPornire(tr, q, stare.Lucru);
+    anunta(QStringLiteral("Rulez codurile generice"));
     try {
         RuleazaCodurileGenerice(q, q2, q3, tr, deRulat, &rulate);
     } catch (const db::ConnectionLostError &) {
         throw;   // nothing more goes to a connection that is gone
+    } catch (const db::ConflictError &e) {
+        // another start kept the codes' rows past the wait: its own lock sequence follows its codes
+        if (tr.Active()) {
+            try { tr.Rollback(); } catch (const db::Error &) {}
+        }
+        throw db::Error(MesajAltaPornireActualizeaza(), e.SqlCode(), e.GdsCode(), e.Detail());
     } catch (...) {
         if (tr.Active()) {
             try { tr.Rollback(); } catch (const db::Error &) {}
@@ -237,7 +252,7 @@ StareLaZi AduLaVersiuneaCurenta(db::Transaction &tr, db::Query &q, db::Query &q2
     // after codes that ran; with none, the first sequence stands as it was written. The codes are
     // committed: a row held now only delays the sequence to the next start.
     if (!stare.Ocupata && stare.Lucru)
-        lacatLaPornire(tr, q, false, false);
+        lacatLaPornire(tr, q, false);
     // items a code had to leave as they were
     const QStringList dupaCoduri = NotaMigrari();
     GolesteNotaMigrari();

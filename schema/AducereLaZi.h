@@ -45,6 +45,10 @@ bool ConfigurareTinutaLaPornire();
 // Another workstation's interrupted start holds CONFIGURARE; `nimicModificat`: this start changed nothing.
 QString MesajConfigurareOcupata(bool nimicModificat);
 
+// Another workstation's start is bringing the database up to date now, and did not end within
+// AsteptareAltaPornireSecunde.
+QString MesajAltaPornireActualizeaza();
+
 // The lock sequence of CONFIGURARE.LACAT, written in a transaction of its own unless one is open.
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q);
 

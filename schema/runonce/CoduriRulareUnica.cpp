@@ -6,8 +6,14 @@
 #include <vector>
 
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStringList>
+#include <chrono>
+#include <thread>
 #include "platform/db/CallBound.h"
+#include "platform/db/Error.h"
 
 namespace schema {
 
@@ -115,6 +121,35 @@ void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query 
     TR.Commit();
 }
 
+namespace {
+
+// Another workstation starting at the same moment runs the same code, or holds the configuration row
+// for its own: its commit is waited for, and the code, run again, then finds its GUID recorded.
+void ruleazaAsteptandAltaPornire(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3,
+                                 db::Transaction &TR)
+{
+    QElapsedTimer ceas;
+    ceas.start();
+    const int inainte = TR.LockTimeout();
+    const auto refa = qScopeGuard([&] { TR.SetLockTimeout(inainte); });
+    for (;;) {
+        // a wait on the row never outlasts what is left
+        const qint64 ramase = AsteptareAltaPornireSecunde * 1000LL - ceas.elapsed();
+        TR.SetLockTimeout(std::clamp(static_cast<int>(ramase / 1000), 1, std::max(1, inainte)));
+        try {
+            RuleazaCod(cod, Q, Q2, Q3, TR);
+            return;
+        } catch (const db::ConflictError &) {
+            if (ceas.elapsed() >= AsteptareAltaPornireSecunde * 1000LL)
+                throw;
+        }
+        // apart, so that two starts waiting on each other do not meet again
+        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(10, 60)));
+    }
+}
+
+} // namespace
+
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR,
                              const RegistruCoduri &coduri, const QSet<QString> *rulate)
 {
@@ -127,7 +162,7 @@ void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Tra
         std::optional<db::CallBoundScope> lunga;
         if (rulate && !cod.Guid.isEmpty())
             lunga.emplace(db::LongJobBoundSeconds);
-        RuleazaCod(cod, Q, Q2, Q3, TR);
+        ruleazaAsteptandAltaPornire(cod, Q, Q2, Q3, TR);
     }
     AliniazaGeneratoareleListelor(Q, TR);
 }

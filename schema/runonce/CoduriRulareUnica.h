@@ -38,7 +38,12 @@ void AdaugaCoduriDrepturiAcces(RegistruCoduri &r);
 
 const RegistruCoduri &CodurileGenerice();
 
-// Runs every code in order; an error leaves at once, the later codes not called.
+// How long, at most, a code waits for the same code or the configuration row in the hands of another
+// workstation's start (two starts at one moment after an upgrade): past it the ConflictError is raised.
+constexpr int AsteptareAltaPornireSecunde = 60;
+
+// Runs every code in order; an error leaves at once, the later codes not called. A code that meets
+// another start's work on the same rows is rolled back and run again: it then finds itself done.
 // TR must be inactive and the queries closed.
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR);
 // `rulate`: the GUIDs read from RULARE_INITIALIZARI just before; those codes are passed over
