@@ -138,7 +138,7 @@ TEST_F(BazaFaraDrepturi, AFileTheServersAccountMayNotUseIsToldAsItsRightsAndAMis
                 EXPECT_EQ(e.Message().toStdString(), asteptat.toStdString()) << caz << ", reattach";
             }
         }
-        for (const QString comanda : {QStringLiteral("amprenta"), QStringLiteral("upgrade")}) {
+        for (const QString &comanda : {QStringLiteral("amprenta"), QStringLiteral("upgrade")}) {
             const Unealta u = velorDb({}, env, comanda, nume);
             const std::string cum = caz + ", velor-db " + comanda.toStdString();
             EXPECT_NE(u.Cod, 0) << cum;
@@ -171,7 +171,7 @@ TEST_F(BazaFaraDrepturi, AFileTheServersAccountMayNotUseIsToldAsItsRightsAndAMis
         EXPECT_EQ(p.Mesaj.toStdString(), negasita.toStdString()) << "clerk " << functionar;
         faraEngleza(p.Mesaj, "missing file, login");
     }
-    for (const QString comanda : {QStringLiteral("amprenta"), QStringLiteral("upgrade")}) {
+    for (const QString &comanda : {QStringLiteral("amprenta"), QStringLiteral("upgrade")}) {
         const Unealta u = velorDb({}, env, comanda, lipsa);
         EXPECT_NE(u.Cod, 0) << comanda.toStdString();
         EXPECT_EQ(u.Erori.toStdString(), negasita.toStdString()) << comanda.toStdString();
@@ -241,7 +241,7 @@ TEST_F(BazaFaraDrepturi, AFileThisAccountMayOnlyReadIsToldAsTheRightToWrite)
     }
     EXPECT_EQ(linii[2].toStdString(), ("REATTACH " + scriere).toStdString());
 
-    for (const QString comanda : {QStringLiteral("amprenta"), QStringLiteral("upgrade")}) {
+    for (const QString &comanda : {QStringLiteral("amprenta"), QStringLiteral("upgrade")}) {
         const Unealta u = velorDb(ca, env, comanda, baza);
         const std::string cum = "velor-db " + comanda.toStdString();
         EXPECT_NE(u.Cod, 0) << cum;
