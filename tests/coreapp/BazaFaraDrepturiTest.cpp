@@ -145,8 +145,9 @@ TEST_F(BazaFaraDrepturi, AFileTheServersAccountMayNotUseIsToldAsItsRightsAndAMis
             EXPECT_EQ(u.Erori.toStdString(), asteptat.toStdString()) << cum;
             faraCuvinteFalse(u.Erori, cum);
             faraEngleza(u.Erori, cum);
-            if (comanda == u"amprenta")
+            if (comanda == u"amprenta") {
                 EXPECT_TRUE(u.Iesire.isEmpty()) << cum << ": " << u.Iesire.toStdString();
+            }
         }
         EXPECT_EQ(QFileInfo(fisier).permissions() & (rw | QFileDevice::ReadOther | QFileDevice::WriteOther),
                   c.drepturi & (rw | QFileDevice::ReadOther | QFileDevice::WriteOther))
