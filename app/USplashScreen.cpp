@@ -33,17 +33,26 @@
 #include <QVBoxLayout>
 
 #include <optional>
-#include <typeinfo>
 
 namespace {
 
 const QString kUtilizatorServiciu = QStringLiteral("OPERANT");
-const int kEroareIntrareIesire = 335544344;   // the server could not open the file
 const QString kParolaServiciu = QStringLiteral("tremolaxo");
 
 QString daNu(bool v)
 {
     return v ? QStringLiteral("D") : QStringLiteral("N");
+}
+
+// A local database has no server to name: its attachment was ended on this computer (the program is
+// closing, or the database was shut down).
+QString mesajLegaturaPierduta(const QString &numeBaza)
+{
+    if (schema::EstePeServer(numeBaza))
+        return db::MesajServerNuRaspunde(numeBaza);
+    return QStringLiteral("Legatura cu baza de date %1 s-a intrerupt in timpul pornirii (de exemplu, baza de date a "
+                          "fost oprita sau programul se inchide). Porniti din nou programul.")
+        .arg(numeBaza);
 }
 
 // Nothing of the clerk's is under way at the start: a connection lost or cut there is a server that
@@ -52,9 +61,8 @@ QString mesajDin(const std::exception &e, const QString &numeBaza)
 {
     if (const auto *oprita = dynamic_cast<const schema::ActualizareIntrerupta *>(&e))
         return oprita->Message();   // it names the server and says who finishes the upgrade
-    if (dynamic_cast<const db::ConnectionLostError *>(&e) && !dynamic_cast<const db::ForeignPeerError *>(&e)
-        && schema::EstePeServer(numeBaza))
-        return db::MesajServerNuRaspunde(numeBaza);
+    if (dynamic_cast<const db::ConnectionLostError *>(&e) && !dynamic_cast<const db::ForeignPeerError *>(&e))
+        return mesajLegaturaPierduta(numeBaza);
     return MesajEroare(e);
 }
 
@@ -211,7 +219,7 @@ void TSplashScreen::deschideBaza()
     const QString nume = NumeDB();
     // a link that failed once in this login is not tried again: the clerk is told at once
     if (m_legaturaPierduta)
-        throw db::ConnectionLostError(db::MesajServerNuRaspunde(nume), 0, 0, QStringLiteral("lost earlier in this login"));
+        throw db::ConnectionLostError(mesajLegaturaPierduta(nume), 0, 0, QStringLiteral("lost earlier in this login"));
     const bool peServer = schema::EstePeServer(nume);
     // a local database that does not exist yet starts as the base file; the upgrade builds the rest.
     // A database on a server is never created here.
@@ -222,17 +230,7 @@ void TSplashScreen::deschideBaza()
     DB->SetDatabaseName(nume);
     DB->Params().clear();
     DB->Params() << ParametriConexiune();
-    try {
-        DB->Open();
-    } catch (const db::Error &e) {
-        // the layer's own kinds (a file held on the server's computer, one that is no database) already
-        // say what happened: only the engine's bare open error is a file the server cannot find or open
-        if (!peServer || e.GdsCode() != kEroareIntrareIesire || typeid(e) != typeid(db::Error))
-            throw;
-        throw db::Error(QStringLiteral("Baza de date ") + nume + QStringLiteral(" nu exista pe server sau serverul nu o poate "
-                        "deschide.\r\nProgramul nu creeaza baze de date pe server: verificati IP-ul si calea, sau copiati "
-                        "baza de date in acel loc.\r\n\r\n") + e.Message(), e.SqlCode(), e.GdsCode());
-    }
+    DB->Open();   // the layer names what keeps a file from being opened
     TR = std::make_unique<db::Transaction>(*DB);
     Q = std::make_unique<db::Query>(*DB, *TR);
     Q2 = std::make_unique<db::Query>(*DB, *TR);
@@ -271,7 +269,7 @@ void TSplashScreen::inchideBazaVerificat()
     const QString nume = DB ? DB->DatabaseName() : NumeDB();
     inchideBaza();
     if (m_legaturaPierduta)
-        throw db::ConnectionLostError(db::MesajServerNuRaspunde(nume), 0, 0, QStringLiteral("lost at the close"));
+        throw db::ConnectionLostError(mesajLegaturaPierduta(nume), 0, 0, QStringLiteral("lost at the close"));
 }
 
 bool TSplashScreen::UserulSiParolaSuntOK()

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 #include <ibase.h>
 
@@ -118,12 +119,13 @@ void Database::attach(bool create)
     } catch (const DatabaseInUseError &e) {
         throw DatabaseInUseError(remote ? MesajBazaDeschisaPeServer(m_name) : MesajBazaDeschisaInAltProgram(m_name),
                                  e.SqlCode(), e.GdsCode(), e.Message());
+    } catch (const FileWriteDeniedError &e) {
+        throw FileWriteDeniedError(remote ? MesajServerFaraDreptDeScriere(m_name) : MesajFaraDreptDeScriere(m_name),
+                                   e.SqlCode(), e.GdsCode(), e.Message());
     } catch (const FileAccessDeniedError &e) {
-        // on a server it is the server's account that was refused, not the clerk's: told as a file the
-        // server cannot open
-        if (remote)
-            throw Error(e.Message(), e.SqlCode(), e.GdsCode(), e.Detail());
-        throw FileAccessDeniedError(MesajFaraDrepturiLaFisier(m_name), e.SqlCode(), e.GdsCode(), e.Message());
+        // on a server it is the server's account that was refused, not the clerk's
+        throw FileAccessDeniedError(remote ? MesajServerFaraDrepturiLaFisier(m_name) : MesajFaraDrepturiLaFisier(m_name),
+                                    e.SqlCode(), e.GdsCode(), e.Message());
     } catch (const ForeignPeerError &e) {
         const auto [adresa, port] = ServerAddress(m_name);
         throw ForeignPeerError(QStringLiteral("La adresa %1, portul %2, raspunde alt program, nu serverul bazei de "
@@ -133,6 +135,10 @@ void Database::attach(bool create)
     } catch (const ConnectionLostError &e) {
         throw ConnectionLostError(MesajServerNuRaspunde(m_name), e.SqlCode(), e.GdsCode(), e.Detail());
     } catch (const Error &e) {
+        // the engine's bare open error through a server: a file it cannot find or open for a reason its
+        // words do not tell us (the engine's English goes to our log)
+        if (remote && !create && e.GdsCode() == isc_io_error && typeid(e) == typeid(Error))
+            throw Error(MesajBazaNegasitaPeServer(m_name), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
         if (!remote || (e.GdsCode() != isc_login && e.GdsCode() != isc_login_error))
             throw;
         // the engine refused the program's own account: nothing the clerk typed, and only whoever keeps the

@@ -132,11 +132,19 @@ inline QString MesajBazaDeschisaPeServer(const QString &baza)
         .arg(baza);
 }
 
-// The system refused this account the database file (its rights, not its contents nor another program).
+// The system refused the account that opens the database file (its rights, not its contents nor another
+// program): this program's account on one computer, the server's own account through a server.
 class FileAccessDeniedError : public Error
 {
 public:
     using Error::Error;
+};
+
+// The account may read the database file but not write it: the engine attaches only to write.
+class FileWriteDeniedError : public FileAccessDeniedError
+{
+public:
+    using FileAccessDeniedError::FileAccessDeniedError;
 };
 
 inline QString MesajFaraDrepturiLaFisier(const QString &fisier)
@@ -145,6 +153,44 @@ inline QString MesajFaraDrepturiLaFisier(const QString &fisier)
                           "bazei de date %1. Nu s-a modificat nimic. Cel care administrează calculatorul trebuie să dea "
                           "acestui cont drept de citire și scriere asupra fișierului; apoi porniți din nou.")
         .arg(fisier);
+}
+
+inline QString MesajFaraDreptDeScriere(const QString &fisier)
+{
+    return QStringLiteral("Contul cu care lucrați pe acest calculator poate citi fișierul bazei de date %1, dar nu are "
+                          "dreptul să îl scrie. Nu s-a modificat nimic. Cel care administrează calculatorul trebuie să "
+                          "dea acestui cont drept de scriere asupra fișierului; apoi porniți din nou.")
+        .arg(fisier);
+}
+
+// Through a server it is the server's account the system refused, on the server's computer: nothing the
+// clerk's computer or account can mend, and the file is there (copying a database over it would lose it).
+inline QString MesajServerFaraDrepturiLaFisier(const QString &baza)
+{
+    return QStringLiteral("Fișierul bazei de date %1 este pe server, dar contul sub care rulează serverul bazei de "
+                          "date nu are dreptul să îl citească și să îl scrie. Nu s-a modificat nimic. Cel care "
+                          "administrează serverul trebuie să dea contului serverului drept de citire și scriere asupra "
+                          "fișierului (sau asupra dosarului în care se află); apoi încercați din nou.")
+        .arg(baza);
+}
+
+inline QString MesajServerFaraDreptDeScriere(const QString &baza)
+{
+    return QStringLiteral("Fișierul bazei de date %1 este pe server, dar contul sub care rulează serverul bazei de "
+                          "date îl poate doar citi, nu are dreptul să îl scrie. Nu s-a modificat nimic. Cel care "
+                          "administrează serverul trebuie să dea contului serverului drept de scriere asupra "
+                          "fișierului (sau asupra dosarului în care se află); apoi încercați din nou.")
+        .arg(baza);
+}
+
+// The server could not open the file for a reason other than rights or another program: most often a
+// wrong IP or path. The program never creates a database on a server.
+inline QString MesajBazaNegasitaPeServer(const QString &baza)
+{
+    return QStringLiteral("Baza de date %1 nu exista pe server sau serverul nu o poate deschide.\n"
+                          "Programul nu creeaza baze de date pe server: verificati IP-ul si calea, sau copiati baza de "
+                          "date in acel loc.")
+        .arg(baza);
 }
 
 inline const QString &MesajConexiunePierduta()

@@ -68,17 +68,36 @@ bool inUseElsewhere(const intptr_t *vec)
     return contine(vec, {isc_already_opened});
 }
 
-// the system refused this account the file: its own code for that under the engine's open error (a
-// file that cannot be created is another matter)
+// the system refused the opening account the file: its own code for that under the engine's open error
+// (a file that cannot be created is another matter). A server sends the code as its system's words.
 bool accessDenied(const intptr_t *vec)
 {
     if (!contine(vec, {isc_io_open_err}))
         return false;
+    static const char *const refuzuri[] = {"Permission denied", "Operation not permitted", "Access is denied"};
     for (const intptr_t *v = vec; v && *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
         if ((*v == isc_arg_unix && (v[1] == EACCES || v[1] == EPERM)) || (*v == isc_arg_win32 && v[1] == 5))
             return true;   // 5: ERROR_ACCESS_DENIED
+        if (*v == isc_arg_interpreted && v[1]) {
+            const QByteArray cuvinte(reinterpret_cast<const char *>(v[1]));
+            for (const char *r : refuzuri)
+                if (cuvinte.startsWith(r))
+                    return true;
+        }
     }
     return false;
+}
+
+// the account may read the file but not write it: the engine's refusal to attach, "no permission for
+// read-write access to database", not an open error of the system
+bool writeDenied(const intptr_t *vec)
+{
+    return cauta(vec, [](const intptr_t *v) {
+        const auto text = [](const intptr_t *a) {
+            return *a == isc_arg_string && a[1] ? QByteArray(reinterpret_cast<const char *>(a[1])) : QByteArray();
+        };
+        return v[1] == isc_no_priv && text(v + 2) == "read-write" && text(v + 4) == "database";
+    });
 }
 
 // the row an update or delete waited on, or meant to change, was deleted and committed meanwhile: the
@@ -140,6 +159,8 @@ void Raise(const IStatus *status, const QString &context)
         throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (inUseElsewhere(vec))
         throw DatabaseInUseError(text, sqlCode, gds, context);
+    if (writeDenied(vec))
+        throw FileWriteDeniedError(text, sqlCode, gds, context);
     if (accessDenied(vec))
         throw FileAccessDeniedError(text, sqlCode, gds, context);
     if (notADatabase(vec))

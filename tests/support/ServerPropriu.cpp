@@ -26,7 +26,7 @@ quint16 PortServer(const QString &gazda)
     return static_cast<quint16>(gazda.section(u'/', 1, 1).toUInt());
 }
 
-QString PornesteServer(const QString &dosar, const QString &port)
+QString PornesteServer(const QString &dosar, const QString &port, const QStringList &ca)
 {
     QString cuvinte;
     for (int incercare = 0; incercare < 3; ++incercare) {
@@ -34,7 +34,10 @@ QString PornesteServer(const QString &dosar, const QString &port)
         QStringList argumente{QStringLiteral("start"), dosar};
         if (!port.isEmpty())
             argumente << port;
-        p.start(kScript, argumente);
+        if (ca.isEmpty())
+            p.start(kScript, argumente);
+        else
+            p.start(ca[0], ca.mid(1) + QStringList{kScript} + argumente);
         // the script waits up to 60 s for the port; more here so that its own message is what we read
         const bool terminat = p.waitForFinished(90000);
         if (terminat && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -16,7 +17,8 @@ quint16 PortServer(const QString &gazda);
 // or "" when none could start, and then the script's own words are in the test's output. A port the
 // script chose itself may be taken between its check and the server's bind: then the start is tried
 // again, on a port chosen anew.
-QString PornesteServer(const QString &dosar, const QString &port = QString());
+// `ca`, when given, is the command that runs the script as another account (the server then runs as it).
+QString PornesteServer(const QString &dosar, const QString &port = QString(), const QStringList &ca = {});
 void OpresteServer(const QString &dosar);
 
 // A private server in a temporary folder, stopped with the object.
