@@ -465,6 +465,24 @@ TEST_F(Utilizatori, ANameThatPrintsLikeOneAnOlderDatabaseHoldsIsTaken)
         EXPECT_EQ(Refuzul(nume), kOcupat.toStdString());
     }
     EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI"), 2);
+
+    // such an account is still edited, once its name is typed again without the hidden character
+    Cache->Configurari->ListaUTILIZATORI.Lista();
+    TListaUTILIZATORI::PtrRand stocat;
+    ASSERT_TRUE(Cache->Configurari->ListaUTILIZATORI.Get(40, stocat));
+    TUTILIZATORI u = *stocat;
+    u.FUNCTIE = "sef";
+    try {
+        SalveazaUtilizator(u, QString(), {7});
+        ADD_FAILURE() << "saved with its hidden character";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message().toStdString(), kAscunse.toStdString());
+    }
+    u.NUME_UTILIZATOR = "MARIA";
+    EXPECT_EQ(SalveazaUtilizator(u, QString(), {7}), 40);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI WHERE ID_UTILIZATOR = 40 AND NUME_UTILIZATOR = 'MARIA' "
+                    "AND FUNCTIE = 'sef'"),
+              1);
 }
 
 // Another workstation's account save holds the lock every account save takes: this save waits for
