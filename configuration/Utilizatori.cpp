@@ -5,10 +5,17 @@
 #include "core/util/UParole.h"
 #include "configuration/ScriereInTranzactie.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSet>
+#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 using namespace UStructuriDate;
 
@@ -20,6 +27,36 @@ TListaUTILIZATORI &listaUtilizatori()
 }
 
 const QString kNumeOcupat = QStringLiteral("Exista deja un utilizator cu acest nume de utilizator.");
+const QString kFaraNume = QStringLiteral("Nu ati introdus numele de utilizator");
+
+// Such characters make a name that prints exactly like another account's.
+bool nuSeTipareste(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format;
+}
+
+QString mesajCaractere(const QString &nume)
+{
+    const QString utilizator = nume.trimmed();
+    for (char32_t c : utilizator.toUcs4())
+        if (nuSeTipareste(c) || QChar::category(c) == QChar::Other_Control)
+            return QStringLiteral("Numele de utilizator contine caractere ascunse (un Tab, o cratima ascunsa, un "
+                                  "spatiu de latime zero sau altele asemenea), cu care s-ar tipari la fel ca numele "
+                                  "altui utilizator.\r\nScrieti numele din nou, fara ele.");
+    return {};
+}
+
+bool esteNumeService(const QString &nume)
+{
+    return CheieNumeUtilizator(nume) == CheieNumeUtilizator(NumeUtilizatorService());
+}
+
+QString mesajService()
+{
+    return QStringLiteral("Utilizatorul ") + NumeUtilizatorService() +
+           QStringLiteral(" este unul de service si este rezervat exclusiv persoanelor autorizate care "
+                          "efectueaza mentenanta acestei aplicatii!");
+}
 
 // Read from the database, not the cache: another workstation may have added the name meanwhile.
 QString numeOcupat(db::Query &q, int id_utilizator, const QString &nume)
@@ -105,25 +142,44 @@ QString VerificaUtilizator(const DateUtilizator &d)
                               "eronate a parolei.");
     if (d.Parola != d.ParolaRe)
         return QStringLiteral("Parola nu a fost completata identic in cele 2 campuri!");
-    const QString utilizator = d.Utilizator.trimmed();
-    if (utilizator.isEmpty())
-        return QStringLiteral("Nu ati introdus numele de utilizator");
+    if (d.Utilizator.trimmed().isEmpty())
+        return kFaraNume;
+    if (const QString m = mesajCaractere(d.Utilizator); !m.isEmpty())
+        return m;
     if (d.Nume.isEmpty() && d.Prenume.isEmpty())
         return QStringLiteral("Trebuie sa introduceti fie numele fie prenumele real al utilizatorului");
     if (d.NrBife == 0)
         return QStringLiteral("Acest utlizator NU are niciun drept de acces!\r\nCe rost are sa introduceti un "
                               "utilizator daca nu are niciun drept de acces?");
-    if (utilizator.toUpper() == NumeUtilizatorService())
-        return QStringLiteral("Utilizatorul ") + NumeUtilizatorService() +
-               QStringLiteral(" este unul de service si este rezervat exclusiv persoanelor autorizate care "
-                              "efectueaza mentenanta acestei aplicatii!");
+    if (esteNumeService(d.Utilizator))
+        return mesajService();
     return {};
 }
 
 QString CheieNumeUtilizator(const QString &nume)
 {
+    QString r;
+    r.reserve(nume.size());
+    for (char32_t c : nume.toUcs4()) {
+        if (nuSeTipareste(c))
+            continue;
+        if (QChar::isSpace(c))
+            c = U' ';
+        r += QString::fromUcs4(&c, 1);
+    }
     // the comma-below letters are stored as the cedilla ones
-    return cp1250::VirgulaSubInCedila(nume.trimmed()).toCaseFolded();
+    return cp1250::VirgulaSubInCedila(r.trimmed()).toCaseFolded();
+}
+
+QString VerificaNumeUtilizator(const QString &nume)
+{
+    if (nume.trimmed().isEmpty())
+        return kFaraNume;
+    if (const QString m = mesajCaractere(nume); !m.isEmpty())
+        return m;
+    if (esteNumeService(nume))
+        return mesajService();
+    return {};
 }
 
 QString VerificaNumeUtilizatorLiber(int id_utilizator, const QString &nume)
@@ -133,11 +189,57 @@ QString VerificaNumeUtilizatorLiber(int id_utilizator, const QString &nume)
     return mesaj;
 }
 
+QString MesajConturiOcupate()
+{
+    return QStringLiteral("Alt calculator salveaza chiar acum un utilizator si nu a terminat (de exemplu, acel "
+                          "calculator a pierdut legatura cu serverul). Nu s-a salvat nimic. Incercati din nou peste "
+                          "cateva minute.");
+}
+
+void IaLacatulConturilor(db::Transaction &tr, db::Query &q)
+{
+    QElapsedTimer ceas;
+    ceas.start();
+    for (;;) {
+        tr.StartTransaction();
+        const int asteptare = tr.LockWaitInForce();
+        try {
+            // the users section's row, seeded in every database and changed by no one: taken, never written,
+            // so that no trigger, audit row or other workstation's refresh hears of it
+            q.SetSQL(QStringLiteral("select id_sectiune from sectiuni_accese where id_sectiune = :id_sectiune "
+                                    "with lock"));
+            q.ParamByName(QStringLiteral("id_sectiune")).SetAsInteger(static_cast<int>(Sectiune::Utilizatori));
+            q.Open();
+            q.Close();
+            return;
+        } catch (const db::ConflictError &e) {
+            q.Close();
+            try {
+                tr.Rollback();
+            } catch (const db::Error &) {
+            }
+            // a save that committed meanwhile let the lock go and is taken again; one still running past
+            // the whole wait is told
+            const bool tinut = dynamic_cast<const db::RowHeldError *>(&e) != nullptr;
+            if ((tinut && asteptare > 0) || ceas.elapsed() >= std::max(asteptare, 2) * 1000LL)
+                throw EroareAplicatie(MesajConturiOcupate());
+        }
+        // apart, so that saves let go together do not meet again
+        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 50)));
+    }
+}
+
 int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QList<int> &sectiuni)
 {
+    // asked here too, so that no caller saves what the dialog refuses
+    if (const QString m = VerificaNumeUtilizator(rand.NUME_UTILIZATOR); !m.isEmpty())
+        throw EroareAplicatie(m);
     int id = rand.ID_UTILIZATOR;
-    ScrieInTranzactie(listaUtilizatori(), [&](db::Query &q) {
-        // asked again here, so that no caller saves a second account of one name
+    db::Query &q = *GlobalQ;
+    try {
+        db::RollbackGuard g(*GlobalTR);
+        // the name is checked only under the lock: a save of the same name elsewhere has committed or waits
+        IaLacatulConturilor(*GlobalTR, q);
         const QString ocupat = numeOcupat(q, id, rand.NUME_UTILIZATOR);
         if (!ocupat.isEmpty())
             throw EroareAplicatie(ocupat);
@@ -169,7 +271,15 @@ int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QL
             q.ParamByName(QStringLiteral("id_sectiune")).SetAsInteger(s);
             q.ExecSQL();
         }
-    });
+        GlobalTR->Commit();
+    } catch (...) {
+        // the list holds what is stored, not what this save left in memory
+        try {
+            listaUtilizatori().Lista();
+        } catch (...) {
+        }
+        throw;
+    }
     return id;
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace db { class Query; class Transaction; }
+
 // The access sections of one group, each checked when the user holds it.
 struct TSectiuneMica
 {
@@ -56,17 +58,29 @@ struct DateUtilizator
 // The first check the dialog fails, in the dialog's order, as its message; empty when it passes.
 QString VerificaUtilizator(const DateUtilizator &d);
 
-// How login names are told apart: without the blanks around them, whatever the case.
+// How login names are told apart: without the blanks around them and the characters that do not
+// print (a soft hyphen, a zero-width space), every blank as a plain space, whatever the case, the
+// comma-below letters as the cedilla ones.
 QString CheieNumeUtilizator(const QString &nume);
+// The checks of the login name alone, in the dialog's order: typed, no character that does not
+// print, not the service account's; the message of the first that fails, empty when they pass.
+QString VerificaNumeUtilizator(const QString &nume);
 // "Exista deja un utilizator cu acest nume de utilizator." when another account than `id_utilizator`
 // (-1: a new one) holds that name; empty otherwise. An account keeps the name it has, even one an older
 // database gave to two accounts.
 QString VerificaNumeUtilizatorLiber(int id_utilizator, const QString &nume);
 
-// Writes the user and exactly `sectiuni` as the user's rights, in one transaction; a new user
-// (key -1) gets `parola` hashed and its new key. The login name is stored without the blanks around
-// it and is refused (EroareAplicatie) when another account has it. After a failure the users list is
-// read again.
+// Told when another workstation's account save keeps the lock past the transaction's wait.
+QString MesajConturiOcupate();
+// Starts `tr` and takes the lock that orders every account save, so that two saves of one new name
+// never both pass the name's check. A lock let go by a save that committed is taken again within
+// the transaction's wait; past it the save is refused (EroareAplicatie, MesajConturiOcupate()).
+void IaLacatulConturilor(db::Transaction &tr, db::Query &q);
+
+// Writes the user and exactly `sectiuni` as the user's rights, in one transaction that first takes
+// the accounts' lock; a new user (key -1) gets `parola` hashed and its new key. The login name is
+// stored without the blanks around it and is refused (EroareAplicatie) when VerificaNumeUtilizator
+// refuses it or another account has it. After a failure the users list is read again.
 int SalveazaUtilizator(const UStructuriDate::TUTILIZATORI &rand, const QString &parola, const QList<int> &sectiuni);
 
 // Deletes the user with the user's rights, in one transaction.

@@ -1,6 +1,7 @@
 #include "UUtilizatori.h"
 
 #include "datamodel/TCache.h"
+#include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 
 #include <QFormLayout>
@@ -82,6 +83,8 @@ void TConfigFrame_Utilizatori::RzBitBtn2Click()
     }
     TAdaugaUtilizator d(this);
     d.InitializareForm(rand);
+    // a user deleted elsewhere leaves the list as soon as a save says so, the dialog still open
+    d.RandSters = [this] { PopuleazaVT(); };
     if (ArataDialog(d))
         PopuleazaVT();
 }
@@ -227,7 +230,12 @@ QString TAdaugaUtilizator::Valideaza()
 
 void TAdaugaUtilizator::Scrie()
 {
-    SalveazaUtilizator(*UTILIZATORI, Parola->text(), SectiuniBifate());
+    try {
+        SalveazaUtilizator(*UTILIZATORI, Parola->text(), SectiuniBifate());
+    } catch (...) {
+        dacaNuMaiExista();
+        throw;
+    }
 }
 
 void TAdaugaUtilizator::RzBitBtn3Click()
@@ -236,6 +244,17 @@ void TAdaugaUtilizator::RzBitBtn3Click()
     d.InitializareForm(*UTILIZATORI);
     if (ArataDialog(d))
         UTILIZATORI->PAROLA = d.ParolaStocata;
+    else
+        dacaNuMaiExista();
+}
+
+void TAdaugaUtilizator::dacaNuMaiExista()
+{
+    // a failed save has read the list again: a row it no longer holds is gone from the database
+    TListaUTILIZATORI::PtrRand stocat;
+    if (RandSters && UTILIZATORI && UTILIZATORI->ID_UTILIZATOR != -1
+        && !lista().Get(UTILIZATORI->ID_UTILIZATOR, stocat))
+        RandSters();
 }
 
 TSchimbaParola::TSchimbaParola(QWidget *owner) : TDialogConfigurare(owner)
@@ -264,8 +283,10 @@ void TSchimbaParola::InitializareForm(const TUTILIZATORI &rand)
 QString TSchimbaParola::Valideaza()
 {
     TListaUTILIZATORI::PtrRand stocat;
-    const QString parola = lista().Get(IdUtilizator, stocat) ? stocat->PAROLA : QString();
-    return VerificaSchimbareParola(RzMaskEdit1->text(), RzMaskEdit2->text(), RzMaskEdit3->text(), parola);
+    // a user the list no longer holds was deleted elsewhere: no old password to compare
+    if (!lista().Get(IdUtilizator, stocat))
+        return db::MesajRandSters();
+    return VerificaSchimbareParola(RzMaskEdit1->text(), RzMaskEdit2->text(), RzMaskEdit3->text(), stocat->PAROLA);
 }
 
 void TSchimbaParola::Scrie()

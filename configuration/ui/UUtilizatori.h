@@ -3,6 +3,8 @@
 #include "PaginaConfigurare.h"
 #include "configuration/Utilizatori.h"
 
+#include <functional>
+
 class QLineEdit;
 class QListWidget;
 
@@ -35,6 +37,8 @@ public:
     void RzBitBtn3Click();
 
     std::shared_ptr<UStructuriDate::TUTILIZATORI> UTILIZATORI;
+    // Heard when a save is refused because the user is no longer stored (deleted on another workstation).
+    std::function<void()> RandSters;
     TListaGrupeSectiuni ListaGrupeSectiuni;
     QLineEdit *Nume, *Prenume, *Utilizator, *Functie, *Parola, *ParolaRe, *Legitimatie;
     QListWidget *RzDrepturiAcces;
@@ -43,6 +47,9 @@ public:
 protected:
     QString Valideaza() override;
     void Scrie() override;
+
+private:
+    void dacaNuMaiExista();
 };
 
 // Changes a user's password after checking the old one; the change is stored at once.

@@ -7,9 +7,14 @@
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <chrono>
+#include <future>
+#include <iterator>
+#include <thread>
 
 using testconfig::BazaConfigurare;
 using namespace UStructuriDate;
@@ -360,4 +365,227 @@ TEST_F(Utilizatori, TwoAccountsOfOneNameFromAnOlderDatabaseCanStillBeChanged)
                     "AND NUME_UTILIZATOR = 'DUBLU'"),
               1);
     EXPECT_EQ(drepturi(41), 1);
+}
+
+namespace {
+
+const QString kAscunse = QStringLiteral(
+    "Numele de utilizator contine caractere ascunse (un Tab, o cratima ascunsa, un spatiu de latime zero sau altele "
+    "asemenea), cu care s-ar tipari la fel ca numele altui utilizator.\r\nScrieti numele din nou, fara ele.");
+const QString kService = QStringLiteral("Utilizatorul OPERANT este unul de service si este rezervat exclusiv "
+                                        "persoanelor autorizate care efectueaza mentenanta acestei aplicatii!");
+const QString kOcupat = QStringLiteral("Exista deja un utilizator cu acest nume de utilizator.");
+
+QString Inserare(int id, const QString &nume)
+{
+    return QStringLiteral("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
+                          "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (%1, 'Pop', 'Ion', '%2', 'x', '', '', 'ana', "
+                          "'PC')")
+        .arg(id)
+        .arg(nume);
+}
+
+std::shared_ptr<TUTILIZATORI> UtilizatorNou(const QString &nume)
+{
+    auto u = std::make_shared<TUTILIZATORI>();
+    u->InitializarePozitieNoua();
+    u->NUME = "Popa";
+    u->NUME_UTILIZATOR = nume;
+    return u;
+}
+
+// The save's refusal, empty when it saved.
+std::string Refuzul(const QString &nume)
+{
+    try {
+        SalveazaUtilizator(*UtilizatorNou(nume), "x", {7});
+    } catch (const EroareAplicatie &e) {
+        return e.Message().toStdString();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(Utilizatori, ANameThatPrintsLikeAnotherOrTheServiceAccountsIsNeverSaved)
+{
+    A->Exec(Inserare(40, "CLERK13"));
+    struct Caz
+    {
+        const char *numeCaz;
+        QString nume, mesaj;
+    };
+    const Caz cazuri[] = {
+        {"soft hyphen", QStringLiteral("CLERK\u00AD13"), kAscunse},
+        {"soft hyphen in the service name", QStringLiteral("OPER\u00ADANT"), kAscunse},
+        {"tab inside", QStringLiteral("CLERK\t13"), kAscunse},
+        {"zero-width space first", QStringLiteral("\u200Bmaria"), kAscunse},
+        {"byte order mark last", QStringLiteral("maria\uFEFF"), kAscunse},
+        {"line break inside", QStringLiteral("ma\r\nria"), kAscunse},
+        {"the service name in small letters", QStringLiteral("operant"), kService},
+        {"the service name between blanks and a tab", QStringLiteral(" Operant\t"), kService},
+        {"the service name with a non-breaking space after it", QStringLiteral("OPERANT\u00A0"), kService},
+    };
+    const int64_t inainte = numar("SELECT COUNT(*) FROM UTILIZATORI");
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.numeCaz);
+        mesaje.Inregistrator.Goleste();
+        TAdaugaUtilizator d(nullptr);
+        d.InitializareForm(nullptr);
+        Completeaza(d, c.nume, "secret");
+        Bifeaza(d, {7});
+        Clic(d.RzBitBtn1);
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{c.mesaj});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        // whoever calls the save
+        EXPECT_EQ(Refuzul(c.nume), c.mesaj.toStdString());
+        EXPECT_FALSE(GlobalTR->Active());
+    }
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI"), inainte);
+
+    // blanks and tabs around a name are no part of it
+    EXPECT_EQ(Refuzul(QStringLiteral("\tmaria \t")), "");
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI WHERE NUME_UTILIZATOR = 'maria'"), 1);
+}
+
+TEST_F(Utilizatori, ANameThatPrintsLikeOneAnOlderDatabaseHoldsIsTaken)
+{
+    // saved before hidden characters were refused
+    A->Exec(Inserare(40, QStringLiteral("MA\u00ADRIA")));
+    A->Exec(Inserare(41, QStringLiteral("ION POP")));
+    for (const QString &nume : {QStringLiteral("maria"), QStringLiteral("ION\u00A0POP")}) {
+        SCOPED_TRACE(nume.toStdString());
+        mesaje.Inregistrator.Goleste();
+        TAdaugaUtilizator d(nullptr);
+        d.InitializareForm(nullptr);
+        Completeaza(d, nume, "secret");
+        Bifeaza(d, {7});
+        Clic(d.RzBitBtn1);
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{kOcupat});
+        EXPECT_EQ(Refuzul(nume), kOcupat.toStdString());
+    }
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI"), 2);
+
+    // such an account is still edited, once its name is typed again without the hidden character
+    Cache->Configurari->ListaUTILIZATORI.Lista();
+    TListaUTILIZATORI::PtrRand stocat;
+    ASSERT_TRUE(Cache->Configurari->ListaUTILIZATORI.Get(40, stocat));
+    TUTILIZATORI u = *stocat;
+    u.FUNCTIE = "sef";
+    try {
+        SalveazaUtilizator(u, QString(), {7});
+        ADD_FAILURE() << "saved with its hidden character";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message().toStdString(), kAscunse.toStdString());
+    }
+    u.NUME_UTILIZATOR = "MARIA";
+    EXPECT_EQ(SalveazaUtilizator(u, QString(), {7}), 40);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI WHERE ID_UTILIZATOR = 40 AND NUME_UTILIZATOR = 'MARIA' "
+                    "AND FUNCTIE = 'sef'"),
+              1);
+}
+
+// Another workstation's account save holds the lock every account save takes: this save waits for
+// it, then checks the name against what that save committed, or is told that the other computer has
+// not finished; never a second account of one name, never "changed meanwhile".
+TEST_F(Utilizatori, ASaveWaitsForAnotherWorkstationsAccountSave)
+{
+    struct Caz
+    {
+        const char *numeCaz;
+        bool confirma;   // the other save commits "MARIA" after a moment; else it never ends
+    };
+    for (const Caz c : {Caz{"the other save commits", true}, Caz{"the other save never ends", false}}) {
+        SCOPED_TRACE(c.numeCaz);
+        A->Exec("DELETE FROM DREPTURI_ACCES");
+        A->Sterge("UTILIZATORI", "DELETE FROM UTILIZATORI");
+        auto b = tmp.Attach();
+        std::promise<void> luat, lasa;
+        std::thread alta([&] {
+            db::Transaction tr(*b);
+            db::Query q(*b, tr);
+            IaLacatulConturilor(tr, q);
+            if (c.confirma) {
+                q.SetSQL(Inserare(50, "MARIA"));
+                q.ExecSQL();
+            }
+            luat.set_value();
+            lasa.get_future().wait_for(std::chrono::milliseconds(c.confirma ? 500 : 60000));
+            c.confirma ? tr.Commit() : tr.Rollback();
+        });
+        luat.get_future().wait();
+        // the engine counts its wait in whole seconds: 2 waits at least one
+        GlobalTR->SetLockTimeout(c.confirma ? 30 : 2);
+        QElapsedTimer ceas;
+        ceas.start();
+        const std::string refuz = Refuzul(" maria");
+        const qint64 asteptat = ceas.elapsed();
+        lasa.set_value();
+        alta.join();
+        b.reset();
+        GlobalTR->SetLockTimeout(30);
+        if (c.confirma) {
+            EXPECT_EQ(refuz, kOcupat.toStdString());
+        } else {
+            EXPECT_EQ(refuz, MesajConturiOcupate().toStdString());
+            EXPECT_GE(asteptat, 900) << "told before the wait";
+            EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI"), 0);
+            // once the other save has ended, the same save goes through
+            EXPECT_EQ(Refuzul(" maria"), "");
+        }
+        EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI WHERE UPPER(NUME_UTILIZATOR) = 'MARIA'"), 1);
+        EXPECT_FALSE(GlobalTR->Active());
+    }
+}
+
+// A user deleted on another workstation while this one edits it: the save is refused as deleted and
+// the page drops the user at once, the dialog still open; so does a refused password change.
+TEST_F(Utilizatori, AUserDeletedElsewhereLeavesThePageWhenItsSaveIsRefused)
+{
+    const std::function<void(TAdaugaUtilizator &)> drumuri[] = {
+        [](TAdaugaUtilizator &d) {
+            d.Functie->setText("sef");
+            Clic(d.RzBitBtn1);
+        },
+        [this](TAdaugaUtilizator &d) {
+            LaDialog<TSchimbaParola>([&](TSchimbaParola &s) {
+                s.RzMaskEdit1->setText("secret");
+                s.RzMaskEdit2->setText("nou");
+                s.RzMaskEdit3->setText("nou");
+                Clic(s.RzBitBtn1);
+                EXPECT_NE(s.result(), QDialog::Accepted);
+            });
+            Clic(d.RzBitBtn3);
+        },
+    };
+    for (size_t i = 0; i < std::size(drumuri); ++i) {
+        SCOPED_TRACE(i == 0 ? "the user dialog's OK" : "the password change");
+        TConfigFrame_Utilizatori p;
+        p.InitializareFrame();
+        const int id = adauga(p, {7});
+        ASSERT_GT(id, 0);
+        p.Lista().Selecteaza(randPagina(p, "maria"));
+        mesaje.Inregistrator.Goleste();
+        LaDialog<TAdaugaUtilizator>([&](TAdaugaUtilizator &d) {
+            {
+                testdate::Statie b(tmp, QStringLiteral("bob"));
+                b.Exec(QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = %1").arg(id));
+                b.Sterge("UTILIZATORI", QStringLiteral("DELETE FROM UTILIZATORI WHERE ID_UTILIZATOR = %1").arg(id));
+            }
+            A->Activeaza();
+            drumuri[i](d);
+            EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajRandSters()});
+            EXPECT_EQ(randPagina(p, "maria"), -1) << "still listed while the dialog is open";
+            // told again at the next try, nothing stored
+            mesaje.Inregistrator.Goleste();
+            Clic(d.RzBitBtn1);
+            EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajRandSters()});
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            Clic(d.RzBitBtn2);
+        });
+        Clic(p.RzBitBtn2);
+        EXPECT_EQ(randPagina(p, "maria"), -1);
+        EXPECT_EQ(numar(QString("SELECT COUNT(*) FROM UTILIZATORI WHERE ID_UTILIZATOR = %1").arg(id)), 0);
+        EXPECT_EQ(drepturi(id), 0);
+    }
 }
