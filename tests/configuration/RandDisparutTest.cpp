@@ -49,7 +49,7 @@ protected:
     void stergePeB(const QString &tabela, const QString &cheie, int id)
     {
         const QString unde = QStringLiteral(" WHERE %1 = %2").arg(cheie).arg(id);
-        const QString marcaj = IdentitateaStergeriiInRand(tabela)
+        const QString marcaj = UStructuriDate::IdentitateaStergeriiInRand(tabela)
                                    ? QStringLiteral("UPDATE %1 SET UTILIZATOR = 'DELETE bogdan', CALCULATOR = 'PC'%2; ")
                                          .arg(tabela, unde)
                                    : QString();
