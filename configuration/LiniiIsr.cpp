@@ -2,6 +2,7 @@
 
 #include "ScriereInTranzactie.h"
 #include "core/util/LoginGlobals.h"
+#include "platform/db/Error.h"
 
 void TListaLiniiVT::CitesteDinDB()
 {
@@ -49,6 +50,9 @@ void TListaLiniiVT::SalveazaInDB()
             q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
             q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
             q.ExecSQL();
+            // an update that meets no line: another workstation deleted it, nothing may pass as saved
+            if (l->ID_FORMULA_ISR != -1 && q.RowsAffected() == 0)
+                throw db::RowDeletedError(db::MesajRandSters());
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "ScriereInTranzactie.h"
 #include "core/util/LoginGlobals.h"
+#include "platform/db/Error.h"
 #include "schema/runonce/valori/ValoriLegale.h"
 
 #include <algorithm>
@@ -93,6 +94,9 @@ void SalveazaLinieVenitMinim(TLinieVT1 &linie)
         l.id_linie = id;
         leaga(q, l);
         q.ExecSQL();
+        // an update that meets no line: another workstation deleted it, nothing may pass as saved
+        if (linie.id_linie != -1 && q.RowsAffected() == 0)
+            throw db::RowDeletedError(db::MesajRandSters());
     });
     linie.id_linie = id;   // only once committed
 }

@@ -149,7 +149,15 @@ void TDialogConfigurare::RzBitBtn1Click()
         ShowMessage(mesaj);
         return;
     }
-    Scrie();
+    try {
+        Scrie();
+    } catch (const db::RowDeletedError &e) {
+        // every further save would be refused the same: told once, then the page drops the row
+        m_randDisparut = true;
+        MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+        reject();
+        return;
+    }
     accept();
 }
 
@@ -157,6 +165,11 @@ bool ArataDialog(QDialog &d)
 {
     CentreazaForma(&d);
     return ArataFereastraModala(d) == QDialog::Accepted;
+}
+
+bool ArataDialogDeSalvare(TDialogConfigurare &d)
+{
+    return ArataDialog(d) || d.RandDisparut();
 }
 
 void LaClic(QPushButton *b, std::function<void()> comanda)

@@ -3,6 +3,7 @@
 #include "configuration/ScriereInTranzactie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TListaTabela.h"
+#include "platform/db/Error.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -114,6 +115,9 @@ public:
 
     QPushButton *RzBitBtn1 = nullptr, *RzBitBtn2 = nullptr;
     bool facInsert = false;
+    // The save was refused because the row is gone (deleted on another workstation): the dialog told
+    // it and closed, and its page must read its rows again.
+    bool RandDisparut() const { return m_randDisparut; }
 
 protected:
     // Add or modify mode: the caption and the first button.
@@ -123,6 +127,9 @@ protected:
     virtual void Scrie() = 0;
     // The fields above the two buttons.
     QVBoxLayout *Continut = nullptr;
+
+private:
+    bool m_randDisparut = false;
 };
 
 // The page's delete of one row: asks, then deletes in one transaction. True when it deleted.
@@ -138,6 +145,27 @@ bool StergeRand(Lista &lista, const typename Lista::PtrRand &rand, const QString
 
 // Shows a dialog modally: true when it closed with OK.
 bool ArataDialog(QDialog &d);
+// Shows a dialog that saves by itself: true when the page must read its rows again, because the
+// dialog saved or because its save found the row deleted elsewhere.
+bool ArataDialogDeSalvare(TDialogConfigurare &d);
+
+// A page's action on a row it lists (a write, a dialog's reading of it): when the row turns out
+// deleted on another workstation, the page reads its rows again before that is told, so that the
+// row leaves it at once.
+template <class Actiune, class Reafiseaza>
+void PeRandAfisat(Actiune &&actiune, Reafiseaza &&reafiseaza)
+{
+    try {
+        actiune();
+    } catch (const db::RowDeletedError &) {
+        try {
+            reafiseaza();
+        } catch (...) {
+            // the refusal is what the clerk must read
+        }
+        throw;
+    }
+}
 // Connects a click to a command whose errors reach the user.
 void LaClic(QPushButton *b, std::function<void()> comanda);
 // The "Adauga", "Modifica", "Sterge" row under a list (RzBitBtn1..3), right-aligned.

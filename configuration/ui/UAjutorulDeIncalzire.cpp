@@ -7,6 +7,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Controale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/UKebEditors.h"
@@ -128,7 +129,7 @@ void TConfigFrame_AjutorulDeIncalzire::RzBitBtn1Click()
         d.InitializareForm(ultima->DATA_STOP, ultima->ID_CFG_AJUTOR_INCALZIRE, ultima->DATA_START);
     else
         d.InitializareForm(TDateTime());
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         ListaSeturiConfigurare.PopuleazaLista(RzPageControl1);
 }
 
@@ -213,7 +214,7 @@ void TCFG_Sesiune_AjutorulDeIncalzire::RzBitBtn1Click()
 {
     TAdaugaLinieInSesiuneaDeConfigurari_AjutorulDeIncalzire d(this);
     d.InitializareForm(-1, ID_CFG_AJUTOR_INCALZIRE);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 
@@ -225,8 +226,9 @@ void TCFG_Sesiune_AjutorulDeIncalzire::RzBitBtn2Click()
         return;
     }
     TAdaugaLinieInSesiuneaDeConfigurari_AjutorulDeIncalzire d(this);
-    d.InitializareForm(ListaLinii.Lista[static_cast<size_t>(i)].ID_LINIE_CFG_AJUTOR_INCALZIRE, ID_CFG_AJUTOR_INCALZIRE);
-    if (ArataDialog(d))
+    const int linie = ListaLinii.Lista[static_cast<size_t>(i)].ID_LINIE_CFG_AJUTOR_INCALZIRE;
+    PeRandAfisat([&] { d.InitializareForm(linie, ID_CFG_AJUTOR_INCALZIRE); }, [this] { PopuleazaVT(); });
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 
@@ -368,7 +370,7 @@ void TAdaugaLinieInSesiuneaDeConfigurari_AjutorulDeIncalzire::InitializareForm(i
         TListaCFG_AJUTOR_INCALZIRE_LINII::PtrRand gasit;
         PauzaValidare<TListaCFG_AJUTOR_INCALZIRE_LINII> p(Intervale());
         if (!Intervale().GetCFG_AJUTOR_INCALZIRE_LINII(idLinie, gasit))
-            throw EroareAplicatie(QStringLiteral("Linia de configurare selectata nu mai exista in baza de date!"));
+            throw db::RowDeletedError(QStringLiteral("Linia de configurare selectata nu mai exista in baza de date!"));
         r = *gasit;
     }
     VALOARE_START->SetAsCurrency(r.VALOARE_START);

@@ -80,8 +80,7 @@ void TCOnfigFrame_ISR::RzBitBtn1Click()
     auto l = std::make_unique<TLinieVT>();
     d.CopiazaIn(*l);
     ListaLiniiVT.Add(std::move(l));
-    ListaLiniiVT.SalveazaInDB();
-    PopuleazaVT();
+    SalveazaLiniile();
 }
 
 void TCOnfigFrame_ISR::RzBitBtn2Click()
@@ -98,7 +97,21 @@ void TCOnfigFrame_ISR::RzBitBtn2Click()
         return;
     d.CopiazaIn(l);
     l.Modificata = true;
-    ListaLiniiVT.SalveazaInDB();
+    SalveazaLiniile();
+}
+
+void TCOnfigFrame_ISR::SalveazaLiniile()
+{
+    try {
+        ListaLiniiVT.SalveazaInDB();
+    } catch (...) {
+        // the lines are written all at once: a change not stored must leave the view and the next save
+        try {
+            PopuleazaVT();
+        } catch (...) {
+        }
+        throw;
+    }
     PopuleazaVT();
 }
 
@@ -275,7 +288,7 @@ void TConfigFrame_ISR_pt_SuplimentEducational::RzBitBtn1Click()
 {
     TAdaugaPozitieConfig_ISR_SE d(this);
     d.InitializareForm(nullptr);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 
@@ -288,7 +301,7 @@ void TConfigFrame_ISR_pt_SuplimentEducational::RzBitBtn2Click()
     }
     TAdaugaPozitieConfig_ISR_SE d(this);
     d.InitializareForm(r);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 

@@ -25,6 +25,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void SalveazaLiniile();
 };
 
 class TConfig_AdaugaLinieISR : public TDialogConfigurare

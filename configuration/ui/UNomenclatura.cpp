@@ -98,7 +98,7 @@ void TConfigFrame_Nomenclatura_localitati::RzBitBtn1Click()
 {
     TAdaugaLocalitate d(this);
     d.InitializareForm(nullptr);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVTLocalitati();
 }
 
@@ -111,7 +111,7 @@ void TConfigFrame_Nomenclatura_localitati::RzBitBtn2Click()
     }
     TAdaugaLocalitate d(this);
     d.InitializareForm(rand);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVTLocalitati();
 }
 
@@ -229,7 +229,7 @@ void TConfigFrame_Nomenclatura_Strazi::RzBitBtn1Click()
     }
     TAdaugaStrada d(this);
     d.InitializareForm(nullptr, loc);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT(loc);
 }
 
@@ -242,7 +242,7 @@ void TConfigFrame_Nomenclatura_Strazi::RzBitBtn2Click()
     }
     TAdaugaStrada d(this);
     d.InitializareForm(rand, rand->ID_LOCALITATE);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT(LocalitateaAleasa());
 }
 
@@ -412,7 +412,7 @@ void TConfigFrame_Nomenclatura_CoduriPostale::RzBitBtn1Click()
     }
     TAdaugaCodPostal d(this);
     d.InitializareForm(nullptr, strada);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT(strada);
 }
 
@@ -425,7 +425,7 @@ void TConfigFrame_Nomenclatura_CoduriPostale::RzBitBtn2Click()
     }
     TAdaugaCodPostal d(this);
     d.InitializareForm(rand, rand->ID_STRADA);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT(rand->ID_STRADA);
 }
 

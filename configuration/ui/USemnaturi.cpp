@@ -117,7 +117,7 @@ void TConfigFrame_CasetaSemnaturiPeRapoarte::RzBitBtn1Click()
     }
     TForm_ConfigurareSemnaturiPeRapoarte d(this);
     d.InitializareForm(ListaRapoarte[i].id_raport);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 
@@ -245,7 +245,7 @@ void TTConfigFrame_ListaDelegatiPrimarie::RzBitBtn1Click()
 {
     TAdaugaDelegat d(this);
     d.InitializareForm(nullptr);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 
@@ -258,7 +258,7 @@ void TTConfigFrame_ListaDelegatiPrimarie::RzBitBtn2Click()
     }
     TAdaugaDelegat d(this);
     d.InitializareForm(r);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 

@@ -3,6 +3,7 @@
 #include "ElementeFormular.h"
 #include "configuration/SetariConfigurare.h"
 #include "datamodel/TCache.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 
@@ -254,14 +255,18 @@ void TConfigFrame_ConfigurareUnitate::RzBitBtn2Click()
     d.InitializareForm(f.Functia, f.NumeSiPrenume);
     if (!ArataDialog(d))
         return;
-    TListaLISTA_FUNCTIONARI::PtrRand master;
-    if (functionari().GetLISTA_FUNCTIONARI(f.id_functionar, master)) {
-        // a copy, so that a failed write leaves the cached clerk as it was
-        TLISTA_FUNCTIONARI r = *master;
-        r.NUME_SI_PRENUME = d.EditFunctionar->text();
-        r.FUNCTIA = d.EditFunctie->text();
-        ScrieInTranzactie(functionari(), [&](db::Query &q) { functionari().FaUpdate(r, q); });
-    }
+    PeRandAfisat(
+        [&] {
+            TListaLISTA_FUNCTIONARI::PtrRand master;
+            if (!functionari().GetLISTA_FUNCTIONARI(f.id_functionar, master))
+                throw db::RowDeletedError(db::MesajRandSters());   // the list already read it gone
+            // a copy, so that a failed write leaves the cached clerk as it was
+            TLISTA_FUNCTIONARI r = *master;
+            r.NUME_SI_PRENUME = d.EditFunctionar->text();
+            r.FUNCTIA = d.EditFunctie->text();
+            ScrieInTranzactie(functionari(), [&](db::Query &q) { functionari().FaUpdate(r, q); });
+        },
+        [this] { PopuleazaVT(); });
     PopuleazaVT();
 }
 

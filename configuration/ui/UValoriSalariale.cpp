@@ -107,7 +107,8 @@ void TConfigFrame_SalariulMinimBrut::RzBitBtn2Click()
     if (!ArataDialog(d))
         return;
     d.CopiazaIn(*r);
-    ScrieInTranzactie(salarii(), [&](db::Query &q) { salarii().FaUpdate(*r, q); });
+    PeRandAfisat([&] { ScrieInTranzactie(salarii(), [&](db::Query &q) { salarii().FaUpdate(*r, q); }); },
+                    [this] { PopuleazaVT(); });
     PopuleazaVT();
 }
 
@@ -244,7 +245,7 @@ void TConfigFrame_HCL_VenitulMinimPerFamilie::RzBitBtn1Click()
 {
     TAdaugaLinieSalarMinim d(this);
     d.InitializareForm(-1);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT1();
 }
 
@@ -257,7 +258,7 @@ void TConfigFrame_HCL_VenitulMinimPerFamilie::RzBitBtn2Click()
     }
     TAdaugaLinieSalarMinim d(this);
     d.InitializareForm(ListaLiniiVT1[i].id_linie);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT1();
 }
 

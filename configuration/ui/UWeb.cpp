@@ -291,7 +291,7 @@ void TConfigFrame_HCL_ListaActivitatilorPrestate::RzBitBtn1Click()
 {
     TAdaugaActivitatePrestata d(this);
     d.InitializareForm(nullptr);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 
@@ -304,7 +304,7 @@ void TConfigFrame_HCL_ListaActivitatilorPrestate::RzBitBtn2Click()
     }
     TAdaugaActivitatePrestata d(this);
     d.InitializareForm(r);
-    if (ArataDialog(d))
+    if (ArataDialogDeSalvare(d))
         PopuleazaVT();
 }
 

@@ -3,6 +3,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -146,6 +147,13 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
         id_istoric_ore_muncite = SalveazaOreMuncite(*Cache->ListaISTORIC_ORE_MUNCITE, id_istoric_ore_muncite,
                                                     m_idPersoanaRand, Data(), static_cast<int>(*ore),
                                                     IdActivitateAleasa());
+    } catch (const db::RowDeletedError &e) {
+        // every further save would be refused the same: told once, then the window drops the record
+        m_randDisparut = true;
+        MessageDlg(QStringLiteral("Orele muncite nu au putut fi salvate:\n") + MesajEroare(e), TipMesaj::Eroare,
+                   {ButonMesaj::Ok});
+        reject();
+        return;
     } catch (const std::exception &e) {
         // rolled back: nothing is written and the clerk may try again or give up
         MessageDlg(QStringLiteral("Orele muncite nu au putut fi salvate:\n") + MesajEroare(e), TipMesaj::Eroare,

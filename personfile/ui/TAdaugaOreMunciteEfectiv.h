@@ -32,6 +32,9 @@ public:
     void SeteazaData(TDateTime data);
     // The chosen activity's id, -1 for the prompt.
     int IdActivitateAleasa() const;
+    // The save was refused because the record is gone (deleted on another workstation): the dialog
+    // told it and closed, and the window that lists it must read it again.
+    bool RandDisparut() const { return m_randDisparut; }
 
     int id_istoric_ore_muncite = -1;
     int id_persoana = -1;
@@ -47,4 +50,5 @@ public:
 private:
     // the record's holder as stored, kept through a change
     int m_idPersoanaRand = -1;
+    bool m_randDisparut = false;
 };

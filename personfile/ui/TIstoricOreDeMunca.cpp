@@ -237,7 +237,7 @@ void TIstoricOreDeMunca::BtnModificaClick()
     }
     TAdaugaOreMunciteEfectiv d(this);
     d.InitializareForm(ListaLiniiTabelLunaCurenta[static_cast<size_t>(r)].id_istoric_ore_muncite, id_persoana);
-    if (ArataFereastraModala(d) != QDialog::Accepted)
+    if (ArataFereastraModala(d) != QDialog::Accepted && !d.RandDisparut())
         return;
     PopuleazaVTCurent();
     // the remainder follows the hours: a change counts as much as an addition

@@ -7,6 +7,7 @@
 #include "personfile/TIstoricOreDeMuncaLogica.h"
 #include "personfile/ui/TAdaugaOreMunciteEfectiv.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
 #include "tests/datamodel_dosare/Ajutor.h"
@@ -510,4 +511,52 @@ TEST_F(OreDeMunca, AChangeOfARecordDeletedElsewhereIsNotReportedAsSaved)
     ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
     EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
     EXPECT_EQ(numar("SELECT COUNT(*) FROM ISTORIC_ORE_MUNCITE"), 0);
+}
+
+// The change refused because the record is gone: the window lists it no more, and "Modifica" does
+// not open it again.
+TEST_F(OreDeMunca, TheWindowDropsARecordDeletedElsewhereWhenItsChangeIsRefused)
+{
+    const int k1 = ore(1, Azi(), 2);
+    const int k2 = ore(1, Azi(), 3, 5);
+    incarca();
+    TIstoricOreDeMunca w;
+    w.InitializareForm(1);
+    const auto randul = [&](int cheie) {
+        for (size_t i = 0; i < w.ListaLiniiTabelLunaCurenta.size(); ++i)
+            if (w.ListaLiniiTabelLunaCurenta[i].id_istoric_ore_muncite == cheie)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(randul(k1), 0);
+    w.SelecteazaLinia(randul(k1));
+    int deschise = 0;
+    ArataFereastraModala = [&](QDialog &dlg) {
+        ++deschise;
+        auto &d = dynamic_cast<TAdaugaOreMunciteEfectiv &>(dlg);
+        {
+            testdate::Statie B(tmp, QStringLiteral("bogdan"));
+            TListaISTORIC_ORE_MUNCITE lB(true);
+            TListaISTORIC_ORE_MUNCITE::PtrRand r;
+            EXPECT_TRUE(lB.GetISTORIC_ORE_MUNCITE(k1, r));
+            if (r)
+                scrie(B, [&](db::Query &q) { lB.FaDelete(*r, q); });
+        }
+        A->Activeaza();
+        Completeaza(d, d.Data(), "5", 4);
+        return d.result();
+    };
+    w.BtnModificaClick();
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
+    EXPECT_TRUE(mesaje.Inregistrator.Afisate()[0].Text.endsWith(db::MesajRandSters()));
+    EXPECT_EQ(randul(k1), -1) << "the window still lists it";
+    EXPECT_GE(randul(k2), 0);
+    EXPECT_EQ(randuri(w.VTCurent).size(), 1);
+
+    mesaje.Inregistrator.Goleste();
+    w.BtnModificaClick();
+    EXPECT_EQ(deschise, 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Nu ati selectat activitatea careia doriti sa-i aduceti modificari!"});
 }
