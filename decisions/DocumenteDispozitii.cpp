@@ -4,6 +4,7 @@
 #include "casemodel/UAsistentaInput_Semnaturi.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/NumeFisier.h"
 #include "core/util/RangLocalitate.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/DosarePlatite.h"
@@ -98,8 +99,10 @@ TCuvinteFel CuvinteFel(TFelDispozitie fel)
 QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocumente)
 {
     const QDate q = DataDocumente.ToDate();
+    // the holder's name is whatever the person file took: it must not make the name a path
     return QLatin1String(CuvinteFel(d.Fel).Fisier) + StabilesteTemeiulLegal(d.Dosar->TipDosar_INT).DenumireScurta +
-           QLatin1Char('_') + d.Dosar->NumeSiPrenume + QStringLiteral("_%1_%2_%3.PDF").arg(q.day()).arg(q.month()).arg(q.year());
+           QLatin1Char('_') + ParteNumeFisier(d.Dosar->NumeSiPrenume) +
+           QStringLiteral("_%1_%2_%3.PDF").arg(q.day()).arg(q.month()).arg(q.year());
 }
 
 QString TitluDispozitie(const TDispozitieCompusa &d)

@@ -42,7 +42,8 @@ int NrPrimDocumentPropus();
 // "2024-3-31"
 QString DataYMD(TDateTime d);
 
-// The single web file of one decision: "Acordare_VMG_Ion Pop_31_3_2024.PDF", and its title.
+// The single web file of one decision: "Acordare_VMG_Ion Pop_31_3_2024.PDF" (the holder's name
+// made one piece of a file name), and its title.
 QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocumente);
 QString TitluDispozitie(const TDispozitieCompusa &d);
 // "Dispozitiile primarului pentru luna martie 2024"

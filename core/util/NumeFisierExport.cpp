@@ -1,6 +1,7 @@
 #include "core/util/NumeFisierExport.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "core/util/NumeFisier.h"
 
 namespace {
 
@@ -10,10 +11,9 @@ QString PiesaNepermisa(const QString &cod)
     if (cod.contains(QLatin1String("..")))
         return QStringLiteral("\"..\"");
     for (const QChar c : cod) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c.category() == QChar::Other_Control)
             return QStringLiteral("un caracter de control");
-        // the characters Windows refuses in a name, the separators and the drive's colon among them
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+        if (CaracterInterzisInNumeFisier(c))
             return QStringLiteral("\"%1\"").arg(c);
     }
     return QString();

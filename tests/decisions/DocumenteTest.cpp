@@ -4,6 +4,7 @@
 #include "platform/ui/UKebEditors.h"
 #include "tests/platform/net/LocalHttpServer.h"
 #include "tests/platform/report/PdfText.h"
+#include "tests/support/Fisiere.h"
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/URelatiaCuRegistrii.h"
@@ -293,6 +294,56 @@ TEST_F(Documente, ClosingPathPrintsTheCombinedFileAndQueuesOnlyTheWebFiles)
 
     f->CoadaPublicare.Publica(TSetariPublicare::DinConfigurare());
     EXPECT_EQ(http.Requests().size(), 5);
+}
+
+TEST_F(Documente, AHoldersNameMakesOneWebFileInsideThePublicationFolder)
+{
+    struct Titular { QString nume, prenume, fisier; };
+    const Titular titulari[] = {
+        {"../../../X", "Ion", "Acordare_VMG_______X Ion_31_3_2024.PDF"},
+        {"Pop/Sub", "Ion", "Acordare_VMG_Pop_Sub Ion_31_3_2024.PDF"},
+        {"Pop", "Ion\\..\\..\\W", "Acordare_VMG_Pop Ion_____W_31_3_2024.PDF"},
+        {"C:Pop", "Ion?", "Acordare_VMG_C_Pop Ion__31_3_2024.PDF"},
+        {QStringLiteral("Ştefănescu"), QStringLiteral("Ioana"), QStringLiteral("Acordare_VMG_Ştefănescu Ioana_31_3_2024.PDF")},
+        {"Pop", "Ion", "Acordare_VMG_Pop Ion_31_3_2024.PDF"},   // as named before
+    };
+    QStringList asteptate;
+    for (int i = 0; i < int(std::size(titulari)); ++i) {
+        const int p = persoana(titulari[i].nume, titulari[i].prenume, QStringLiteral("1800101000001"));
+        complet(p, 1, "A", 10 + i, Lei(300 + i), Lei(10));
+        asteptate << titulari[i].fisier;
+    }
+    asteptate.sort();
+    web("1");
+    auto L = ruleaza();
+    // three folders deep, so that a name climbing out would land in the tree looked at
+    const QString dosar = folder.path() + "/Primaria/Documente/Dispozitii primar";
+    auto f = fereastra(*L, true, dosar);
+    f->NrPrimDocument->SetFaraZecimale(1);
+    ASSERT_TRUE(testsupport::ArboreFisiere(folder.path()).isEmpty());
+    inTranzactiaApelantului(*f, true);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+
+    QStringList arbore{"Primaria", "Primaria/Documente", "Primaria/Documente/Dispozitii primar",
+                       "Primaria/Documente/Dispozitii primar/Dispozitii",
+                       "Primaria/Documente/Dispozitii primar/Dispozitii/Comasate",
+                       "Primaria/Documente/Dispozitii primar/Dispozitii/Comasate/Dispozitii_2024-3-31.PDF",
+                       "Primaria/Documente/Dispozitii primar/OnLine"};
+    for (const QString &n : asteptate)
+        arbore << "Primaria/Documente/Dispozitii primar/OnLine/" + n;
+    arbore.sort();
+    EXPECT_EQ(testsupport::ArboreFisiere(folder.path()), arbore);
+
+    // the queue announces the very file written, under the name it has in its folder
+    QStringList publicate;
+    for (const TDocumentPublicat &d : f->CoadaPublicare.Documente()) {
+        EXPECT_EQ(d.FilePath, dosar + "/OnLine/" + d.FileName);
+        EXPECT_TRUE(QFile::exists(d.FilePath)) << d.FilePath.toStdString();
+        publicate << d.FileName;
+    }
+    publicate.sort();
+    EXPECT_EQ(publicate, asteptate);
 }
 
 TEST_F(Documente, OneCombinedWebFileWhenAsked)
