@@ -192,16 +192,27 @@ TEST_F(SalvareNesiguraServer, AClosingWhoseOutcomeCannotBeAskedKeepsEverythingFo
     EXPECT_TRUE(fisiereCu(".inainte").isEmpty());
 }
 
-// The commit request held on its way while the workstation is cut: passed on later, while the
-// workstation already reads back, at once, or never (the server then never notices the loss by
-// itself). The read-back answers only once the server has ended the transaction, so its answer and
-// what is kept on disk are what the database holds.
+// The commit request held on its way while the workstation is cut: passed on once the workstation has
+// reconnected to read back (the program is still waiting for that transaction to end, however slow the
+// machine), at once, or never (the server then never notices the loss by itself). The read-back answers
+// only once the server has ended the transaction, so its answer and what is kept on disk are what the
+// database holds; a commit that reached the server while the program waited is kept.
+enum class Trimitere { LaReconectare, Indata, Niciodata };
 struct TCerereRetinuta
 {
     const char *Nume;
-    int DupaMs;
+    Trimitere Cand;
 };
-const TCerereRetinuta CereriRetinute[] = {{"Later", 1500}, {"AtOnce", 0}, {"Never", -1}};
+const TCerereRetinuta CereriRetinute[] = {
+    {"Later", Trimitere::LaReconectare}, {"AtOnce", Trimitere::Indata}, {"Never", Trimitere::Niciodata}};
+
+void retine(testsupport::ReleuTcp &releu, Trimitere cand)
+{
+    if (cand == Trimitere::LaReconectare)
+        releu.TaieLaUrmatoareaCerereSiTrimiteLaReconectare();
+    else
+        releu.TaieLaUrmatoareaCerere(cand == Trimitere::Indata ? 0 : -1);
+}
 
 std::string NumeCerere(const ::testing::TestParamInfo<TCerereRetinuta> &i)
 {
@@ -215,14 +226,14 @@ class InchidereCuCerereRetinuta : public SalvareNesiguraServer, public ::testing
 TEST_P(InchidereCuCerereRetinuta, TheClerkReadsWhatTheDatabaseHoldsOnceTheCommitHasEnded)
 {
     SARI_FARA_SERVER();
-    const int dupaMs = GetParam().DupaMs;
-    const TRezultatInchidere r = inchideMartie([this, dupaMs] { releu->TaieLaUrmatoareaCerere(dupaMs); });
-    EXPECT_EQ(releu->ATrimisCererea(), dupaMs >= 0);
+    const Trimitere cand = GetParam().Cand;
+    const TRezultatInchidere r = inchideMartie([this, cand] { retine(*releu, cand); });
+    EXPECT_EQ(releu->ATrimisCererea(), cand != Trimitere::Niciodata);
     const int64_t luni = numarPeServer("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = 202403");
-    if (dupaMs > 0) {
-        EXPECT_EQ(luni, 1) << "the server was still committing while the workstation read back";
+    if (cand == Trimitere::LaReconectare) {
+        EXPECT_EQ(luni, 1) << "the commit reached the server while the workstation waited for its end";
     }
-    if (dupaMs < 0) {
+    if (cand == Trimitere::Niciodata) {
         EXPECT_EQ(luni, 0) << "the lost attachment is ended: its commit can no longer land";
     }
     const bool inchisa = luni == 1;
@@ -320,14 +331,14 @@ class DocumenteCuCerereRetinuta : public DocumentePrinServer, public ::testing::
 TEST_P(DocumenteCuCerereRetinuta, TheCombinedPdfStaysExactlyWhenTheDecisionsAreSaved)
 {
     SARI_FARA_SERVER();
-    const int dupaMs = GetParam().DupaMs;
-    auto f = salveaza([this, dupaMs] { releu->TaieLaUrmatoareaCerere(dupaMs); });
-    EXPECT_EQ(releu->ATrimisCererea(), dupaMs >= 0);
+    const Trimitere cand = GetParam().Cand;
+    auto f = salveaza([this, cand] { retine(*releu, cand); });
+    EXPECT_EQ(releu->ATrimisCererea(), cand != Trimitere::Niciodata);
     const int64_t decizii = deciziiDinMartie();
-    if (dupaMs > 0) {
-        EXPECT_EQ(decizii, 5) << "the server was still committing while the workstation read back";
+    if (cand == Trimitere::LaReconectare) {
+        EXPECT_EQ(decizii, 5) << "the commit reached the server while the workstation waited for its end";
     }
-    if (dupaMs < 0) {
+    if (cand == Trimitere::Niciodata) {
         EXPECT_EQ(decizii, 0) << "the lost attachment is ended: its commit can no longer land";
     }
     const bool salvate = decizii == 5;

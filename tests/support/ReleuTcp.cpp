@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #if defined(Q_OS_WIN)
 #include <winsock2.h>
@@ -133,6 +134,15 @@ void ReleuTcp::inchideToate()
     m_perechi.clear();
 }
 
+void ReleuTcp::trimiteRetinuta(const std::shared_ptr<Pereche> &p, const QByteArray &cerere)
+{
+    if (p->Server->state() != QAbstractSocket::ConnectedState)
+        return;
+    p->Server->write(cerere);
+    p->Server->flush();
+    m_trimisa = true;
+}
+
 void ReleuTcp::conexiuneNoua()
 {
     while (QTcpSocket *client = m_server->nextPendingConnection()) {
@@ -160,6 +170,9 @@ void ReleuTcp::conexiuneNoua()
             const QByteArray b = p->Client->readAll();
             if (!p->AVorbit) {
                 p->AVorbit = true;
+                // the workstation is back: what it sent before the cut reaches the server first
+                if (const auto r = std::exchange(m_deTrimis, {}).lock())
+                    trimiteRetinuta(r, std::exchange(m_cerereDeTrimis, {}));
                 if (m_aRetinut)
                     ++m_dupaRetinere;
                 const int dela = m_delaVorbitoare;
@@ -184,14 +197,15 @@ void ReleuTcp::conexiuneNoua()
                 p->Retinuta = true;
                 p->Client->abort();
                 const int dupa = m_retineMs;
-                if (dupa >= 0)
+                if (m_laReconectare) {
+                    m_deTrimis = w;
+                    m_cerereDeTrimis = b;
+                } else if (dupa >= 0) {
                     QTimer::singleShot(std::chrono::milliseconds(dupa), Qt::PreciseTimer, this, [this, w, b] {
-                        if (const auto p = w.lock(); p && p->Server->state() == QAbstractSocket::ConnectedState) {
-                            p->Server->write(b);
-                            p->Server->flush();
-                            m_trimisa = true;
-                        }
+                        if (const auto p = w.lock())
+                            trimiteRetinuta(p, b);
                     });
+                }
                 return;
             }
             p->Server->write(b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
@@ -41,7 +42,21 @@ public:
     // milliseconds later (0: at once), or never when negative. The server's side stays open, so
     // that the server learns of the loss only when it is told or, after passing the request on,
     // once it has answered.
-    void TaieLaUrmatoareaCerere(int dupaMs) { m_retineMs = dupaMs; m_retine = true; }
+    void TaieLaUrmatoareaCerere(int dupaMs)
+    {
+        m_laReconectare = false;
+        m_retineMs = dupaMs;
+        m_retine = true;
+    }
+    // The same, the request reaching the server only once the workstation speaks on a new connection
+    // (a port check, which says nothing, does not count): delivered while the workstation, having
+    // reconnected, waits to learn what became of it, however slow the machine.
+    void TaieLaUrmatoareaCerereSiTrimiteLaReconectare()
+    {
+        m_laReconectare = true;
+        m_retineMs = -1;
+        m_retine = true;
+    }
     // Whether the held request has reached the server.
     bool ATrimisCererea() const { return m_trimisa; }
 
@@ -121,6 +136,7 @@ private:
     void asculta();
     void conexiuneNoua();
     void inchideToate();
+    void trimiteRetinuta(const std::shared_ptr<Pereche> &p, const QByteArray &cerere);
     void ruleaza(const std::function<void()> &f);
 
     QThread m_fir;
@@ -138,6 +154,10 @@ private:
     std::atomic<bool> m_retine{false};
     std::atomic<int> m_retineMs{0};
     std::atomic<bool> m_trimisa{false};
+    std::atomic<bool> m_laReconectare{false};
+    // the request held for a reconnection and its connection; only on the relay's thread
+    std::weak_ptr<Pereche> m_deTrimis;
+    QByteArray m_cerereDeTrimis;
     std::atomic<int> m_raspunsuri{-1};
     std::atomic<int> m_vorbitoare{0};       // connections that have spoken
     std::atomic<int> m_delaVorbitoare{0};   // from this one on, m_raspunsuriDela; 0: none
