@@ -9,7 +9,6 @@
 #include "exchange/ui/UImportDateAJEPIS.h"
 #include "exchange/ui/UPreluareAdeverinte_AJOFM_ANAF.h"
 
-#include <QDateEdit>
 #include <QPushButton>
 
 using namespace testimport;
