@@ -307,6 +307,16 @@ const std::pair<const char *, void (*)(QWidget *)> Deschideri[] = {
     {"ImportANAF1", &DeschidePreluareAdeverinte<kANAF>},
 };
 
+// The entries whose windows write holders' rows (their certificates, employments, refusals): enabled
+// with the right to change holders, which the windows' saves ask again.
+bool ScrieRanduriTitulari(const char *nume)
+{
+    for (const char *n : {"ImportAJEPIS1", "ImportAJOFM1", "ImportANAF1"})
+        if (qstrcmp(n, nume) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TListaPersoane::TListaPersoane(QWidget *parent) : QDialog(parent)
@@ -464,7 +474,7 @@ void TListaPersoane::construiesteMeniuri()
     }
     for (const auto &[nume, deschide] : Deschideri)
         for (QAction *a : findChildren<QAction *>(QLatin1String(nume))) {
-            a->setEnabled(true);
+            a->setEnabled(adaugaModificaTitulari || !ScrieRanduriTitulari(nume));
             connect(a, &QAction::triggered, this, [this, d = deschide] { AfiseazaErorile([this, d] { d(this); }); });
         }
     QAction *versiuni = Intrare(PopupMenu1, "Versiuni de program", "AfiseazaActualizari1",

@@ -3,6 +3,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/TCache.h"
+#include "exchange/DreptModificareTitulari.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 #include "platform/files/Error.h"
@@ -165,6 +166,7 @@ bool TAnexa2::GetComponentaPersoane(int id_persoana, int id_persoana_in_intretin
 
 void TAnexa2::adaugaAdeverinte(const std::vector<PersoanaDeVerificat> &persoane, const TSay &Say, db::Query &Q)
 {
+    VerificaDreptulDeModificareTitulari();
     auto &lista = *Cache->InfoPersoane->ListaADEVERINTE_FORTELE_DE_MUNCA;
     PauzaValidare pauza(lista);
     QSet<QString> existente;
@@ -315,6 +317,8 @@ QString NotaFaraComponenta(const QStringList &cnp)
 
 QStringList StartWork(const QString &fisier, const TSay &Say)
 {
+    // refused before the workbook is read: the clerk waits for nothing that cannot be kept
+    VerificaDreptulDeModificareTitulari();
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     const auto pas = [&](const QString &text) {
         if (Say)

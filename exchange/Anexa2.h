@@ -57,7 +57,9 @@ public:
     bool GetComponentaPersoane(int id_persoana, int id_persoana_in_intretinere, const TComponentaPersoaneLoco *&ou,
                                const QString &tip_persoana, int id_copil) const;
 
-    // The seven writing steps, inside the caller's transaction.
+    // The seven writing steps, inside the caller's transaction. The four certificate steps refuse
+    // "Nu aveti acces la aceasta sectiune" before their first write when the clerk may not change
+    // holders; the three others record only the persons those steps matched.
     void AdaugCererileNoi_TitulariDosare(const TSay &Say, db::Query &Q);
     void AdaugCererileNoi_Parteneri(const TSay &Say, db::Query &Q);
     void AdaugCererileNoi_PersoaneInIntretinere(const TSay &Say, db::Query &Q);
@@ -97,7 +99,8 @@ QString CheieComponenta(int id_persoana, int id_persoana_in_intretinere, int id_
 
 // The whole import: the workbook read first, then every step in one transaction of the
 // shared connection, committed at the end or rolled back on any error. Returns the CNPs
-// whose employment or refusal was left out for want of a household row.
+// whose employment or refusal was left out for want of a household row. Without the right
+// to change holders it refuses "Nu aveti acces la aceasta sectiune" before reading anything.
 QStringList StartWork(const QString &fisier, const TSay &Say);
 
 // The note shown after an import that left such rows out; empty when none was.

@@ -78,7 +78,8 @@ private:
 
 // One certificate of date `data` for every unticked holder, partner and dependant, written by
 // bulk inserts in one transaction of the shared connection; on failure nothing remains.
-// Returns how many certificates were registered.
+// Returns how many certificates were registered. Without the right to change holders it refuses
+// "Nu aveti acces la aceasta sectiune", with nothing written.
 int GenereazaAdeverintele(const QString &Pentru, TDateTime data, const TListaTitulari &titulari,
                           const TListaComponentaPersoaneLoco &componente);
 

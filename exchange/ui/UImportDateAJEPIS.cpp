@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "exchange/Anexa2.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -35,6 +36,8 @@ TImportDateAJEPIS::TImportDateAJEPIS(QWidget *parent) : QDialog(parent)
     RzBitBtn1 = ButonNumit(QStringLiteral("..."), "RzBitBtn1", this);
     RzBitBtn4 = ButonNumit(QStringLiteral("Preluare"), "RzBitBtn4", this);
     RzBitBtn5 = ButonNumit(QStringLiteral("Renunt"), "RzBitBtn5", this);
+    // the import writes the holders' certificates, employments and refusals
+    RzBitBtn4->setEnabled(AreDrept(Sectiune::AdaugaModificaTitulari));
 
     m_progres = new QWidget(this);
     Label4 = new QLabel(m_progres);
@@ -84,6 +87,8 @@ void TImportDateAJEPIS::RzBitBtn1Click()
 
 void TImportDateAJEPIS::RzBitBtn4Click()
 {
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     if (edAnexa2->text().isEmpty()) {
         ShowMessage(QStringLiteral("Nu ati selectat fisierul xls pentru importul de date!"));
         return;

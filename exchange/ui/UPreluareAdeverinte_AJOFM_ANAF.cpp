@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -51,6 +52,8 @@ TPreluareAdeverinte_AJOFM_ANAF::TPreluareAdeverinte_AJOFM_ANAF(QWidget *parent) 
     RzBitBtn1 = new QPushButton(QStringLiteral("Finalizeaza"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setAutoDefault(false);
+    // the run writes the holders' certificates
+    RzBitBtn1->setEnabled(AreDrept(Sectiune::AdaugaModificaTitulari));
 
     auto *jos = new QHBoxLayout;
     jos->addWidget(eticheta);
@@ -127,6 +130,9 @@ void TPreluareAdeverinte_AJOFM_ANAF::Bifeaza(int rand, bool bifat)
 
 void TPreluareAdeverinte_AJOFM_ANAF::RzBitBtn1Click()
 {
+    // before the question about ticks: a refused run has nothing to confirm
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+        return;
     if (RzDateTimeEdit1->date() == RzDateTimeEdit1->minimumDate() || !RzDateTimeEdit1->date().isValid()) {
         ShowMessage(QStringLiteral("Nu ati specificat data pentru care se genereaza adeverintele"));
         return;

@@ -585,3 +585,31 @@ TEST_F(ListaPersoaneDrepturi, AddChangeDeleteAndTheAgencyExportAskTheirOwnRights
     EXPECT_FALSE(mesaje.Inregistrator.Texte().contains(faraAcces));
     EXPECT_EQ(w.PersoaneAfisate().size(), 4u);
 }
+
+// The imports of the agencies' data write holders' certificates, employments and refusals.
+TEST_F(ListaPersoaneDrepturi, TheAgencyImportsOpenWithTheRightToChangeHolders)
+{
+    const char *const importuri[] = {"ImportAJEPIS1", "ImportAJOFM1", "ImportANAF1"};
+    {
+        intraCa(4, "CLERK15", {25});
+        TListaPersoane w;
+        for (const char *nume : importuri) {
+            QAction *a = actiune(w, QLatin1String(nume));
+            ASSERT_NE(a, nullptr) << nume;
+            EXPECT_FALSE(a->isEnabled()) << nume;
+            a->trigger();
+        }
+        EXPECT_TRUE(deschise.isEmpty()) << deschise.join(", ").toStdString();
+        // the entries of other rights stay as they were
+        EXPECT_TRUE(actiune(w, QStringLiteral("Anexa5_1"))->isEnabled());
+    }
+
+    intraCa(5, "CLERK16", {25, 19});
+    TListaPersoane w;
+    for (const char *nume : importuri) {
+        EXPECT_TRUE(actiune(w, QLatin1String(nume))->isEnabled()) << nume;
+        actiune(w, QLatin1String(nume))->trigger();
+    }
+    EXPECT_EQ(deschise, (QStringList{"ImportDateAJEPIS", "PreluareAdeverinte_AJOFM_ANAF", "PreluareAdeverinte_AJOFM_ANAF"}));
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
+}
