@@ -105,6 +105,18 @@ QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocument
            QStringLiteral("_%1_%2_%3.PDF").arg(q.day()).arg(q.month()).arg(q.year());
 }
 
+QString NumeFisierNefolosit(const QString &nume, QSet<QString> &folosite)
+{
+    const int punct = nume.lastIndexOf(QLatin1Char('.'));
+    const QString baza = punct < 0 ? nume : nume.left(punct);
+    const QString extensie = punct < 0 ? QString() : nume.mid(punct);
+    QString ales = nume;
+    for (int n = 2; folosite.contains(ales.toLower()); ++n)
+        ales = baza + QStringLiteral("_%1").arg(n) + extensie;
+    folosite.insert(ales.toLower());
+    return ales;
+}
+
 QString TitluDispozitie(const TDispozitieCompusa &d)
 {
     return QLatin1String(CuvinteFel(d.Fel).Titlu) + StabilesteTemeiulLegal(d.Dosar->TipDosar_INT).DenumireScurta +

@@ -2,6 +2,7 @@
 
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ QString DataYMD(TDateTime d);
 // The single web file of one decision: "Acordare_VMG_Ion Pop_31_3_2024.PDF" (the holder's name
 // made one piece of a file name), and its title.
 QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocumente);
+// A web file name not yet given in this run (compared without regard to case, as the town hall's
+// computers do): two holders of one name, decided alike on one day, get "…_2.PDF" for the second.
+QString NumeFisierNefolosit(const QString &nume, QSet<QString> &folosite);
 QString TitluDispozitie(const TDispozitieCompusa &d);
 // "Dispozitiile primarului pentru luna martie 2024"
 QString TitluDispozitiiLuna(TDateTime DataDocumente);

@@ -274,10 +274,11 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     TDispozitiaPrimarului_Documente_Raport raport;
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
+    QSet<QString> numeWeb;   // one file each, even for holders of one name
     salvare.Compune(AscundDatele_GDPR, [&](const TDispozitieCompusa &d) {
         raport.AdaugaDispozitie(d);
         if (AscundDatele_GDPR && formatWeb != QLatin1String("2")) {
-            const QString nume = NumeFisierDispozitie(d, data);
+            const QString nume = NumeFisierNefolosit(NumeFisierDispozitie(d, data), numeWeb);
             raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/OnLine/") + nume, nume, ymd,
                                      TitluDispozitie(d), &CoadaPublicare);
         }

@@ -306,6 +306,9 @@ TEST_F(Documente, AHoldersNameMakesOneWebFileInsideThePublicationFolder)
         {"C:Pop", "Ion?", "Acordare_VMG_C_Pop Ion__31_3_2024.PDF"},
         {QStringLiteral("Ştefănescu"), QStringLiteral("Ioana"), QStringLiteral("Acordare_VMG_Ştefănescu Ioana_31_3_2024.PDF")},
         {"Pop", "Ion", "Acordare_VMG_Pop Ion_31_3_2024.PDF"},   // as named before
+        // holders whose names give one file name keep a file each
+        {"POP", "ION", "Acordare_VMG_POP ION_31_3_2024_2.PDF"},
+        {"Pop_Sub", "Ion", "Acordare_VMG_Pop_Sub Ion_31_3_2024_2.PDF"},
     };
     QStringList asteptate;
     for (int i = 0; i < int(std::size(titulari)); ++i) {
