@@ -20,10 +20,10 @@ struct Rulare
     QString Erori;
 };
 
-Rulare velorDbCreate(const QString &cale)
+Rulare velorDb(const QString &verb, const QString &cale)
 {
     QProcess p;
-    p.start(QStringLiteral(VELOR_DB_TOOL), {QStringLiteral("create"), cale});
+    p.start(QStringLiteral(VELOR_DB_TOOL), {verb, cale});
     Rulare r;
     r.Terminat = p.waitForFinished(120000);
     if (!r.Terminat) {
@@ -35,6 +35,11 @@ Rulare velorDbCreate(const QString &cale)
     r.Iesire = QString::fromUtf8(p.readAllStandardOutput());
     r.Erori = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+Rulare velorDbCreate(const QString &cale)
+{
+    return velorDb(QStringLiteral("create"), cale);
 }
 
 } // namespace
@@ -115,4 +120,24 @@ TEST(VelorDbCreate, AFolderThatDoesNotExistIsRefusedInRomanianWithNothingMade)
                                          .toStdString());
     EXPECT_TRUE(r.Iesire.isEmpty()) << r.Iesire.toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// the engine's own answer is English: the tool names the missing file itself and makes nothing
+TEST(VelorDbCreate, AMissingLocalFileIsToldInRomanianByUpgradeAndFingerprint)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cale = dir.filePath(QStringLiteral("Velor.FDB"));
+    for (const char *verb : {"upgrade", "amprenta"}) {
+        SCOPED_TRACE(verb);
+        const Rulare r = velorDb(QString::fromLatin1(verb), cale);
+        ASSERT_TRUE(r.Terminat) << "velor-db did not end";
+        EXPECT_EQ(r.Cod, 1);
+        EXPECT_EQ(r.Erori.toStdString(), ("Fișierul bazei de date " + QDir::toNativeSeparators(cale)
+                                          + " nu există. Nu s-a modificat nimic. Verificați calea și rulați din nou "
+                                            "comanda.\n")
+                                             .toStdString());
+        EXPECT_TRUE(r.Iesire.isEmpty()) << r.Iesire.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
 }

@@ -90,6 +90,12 @@ int main(int argc, char **argv)
     const QString path = args[2];
     const bool creating = args[1] == QLatin1String("create");
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
+    // the engine would say so in its own English
+    if (!creating && !schema::EstePeServer(path) && !QFileInfo::exists(path)) {
+        err << "Fișierul bazei de date " << QDir::toNativeSeparators(path)
+            << " nu există. Nu s-a modificat nimic. Verificați calea și rulați din nou comanda.\n";
+        return 1;
+    }
     try {
         if (args[1] == QLatin1String("amprenta")) {
             amprenta(path);
