@@ -27,8 +27,10 @@ namespace schema {
 
 QString MesajConfigurareOcupata(bool nimicModificat)
 {
-    return QStringLiteral("Baza de date este tinuta ocupata de pornirea programului pe alt calculator, care a fost "
-                          "intrerupta (de exemplu, acel calculator a pierdut legatura cu serverul). ")
+    // a start still at work and one cut off hold the row alike: the clerk is not told which it is
+    return QStringLiteral("Baza de date este tinuta ocupata de pornirea programului pe alt calculator: fie aceasta o "
+                          "aduce chiar acum la zi, fie a fost intrerupta (de exemplu, acel calculator a pierdut "
+                          "legatura cu serverul). ")
         + (nimicModificat ? QStringLiteral("Nu s-a modificat nimic. ")
                           : QStringLiteral("Actualizarea bazei de date facuta pana acum a ramas salvata; restul il "
                                            "face urmatoarea pornire. "))
