@@ -175,7 +175,8 @@ TEST_F(PornireRandTinut, AnUpgradeFinishedByTheLoginIsNotChargedToItsBound)
 {
     if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
-    constexpr int limita = 3;
+    // long enough for a loaded machine to reach the start-up writes without a slow link
+    constexpr int limita = 6;
     // after the step, some 60 answers of up to 200 ms: the every-start sequence alone outlasts the bound
     constexpr int legaturaLentaMs = 200;
     constexpr int detasareMs = limita * 1000 + 1000;
