@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "tests/coreapp/FixturaLoginServer.h"
+#include "tests/support/Fisiere.h"
 #include "tests/support/ServerAltCont.h"
 
 #include <QCoreApplication>
@@ -192,14 +193,7 @@ TEST_F(BazaFaraDrepturi, AFileThisAccountMayOnlyReadIsToldAsTheRightToWrite)
     QTemporaryDir loc(QFileInfo(QStringLiteral("/tmp")).isWritable() ? QStringLiteral("/tmp/velor-citire-XXXXXX")
                                                                        : QString());
     ASSERT_TRUE(loc.isValid());
-    const auto toti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-        | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-        | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(loc.path(), toti));
-    for (const char *d : {"lock", "tmp"}) {
-        ASSERT_TRUE(QDir(loc.path()).mkdir(d));
-        ASSERT_TRUE(QFile::setPermissions(loc.filePath(d), toti));
-    }
+    ASSERT_TRUE(testsupport::DosarDeschisTuturor(loc.path()));
     const QString baza = loc.filePath("Velor.FDB");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), baza));
     const QFileDevice::Permissions citire = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;

@@ -4,6 +4,7 @@
 #include "app/Legaturi.h"
 #include "app/UDM.h"
 #include "app/USplashScreen.h"
+#include "tests/coreapp/IntrareFunctionar.h"
 #include "app/USplashSuplimentar.h"
 #include "core/util/UParole.h"
 #include "datamodel/UListaObiecteInitializate.h"
@@ -505,25 +506,9 @@ protected:
 
     void intraCa(int id, const QString &nume, std::initializer_list<int> sectiuni)
     {
-        A->Exec(QString("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
-                        "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (%1, 'Pop', 'Ion', '%2', '%3', 'referent', '1', "
-                        "'ana', 'PC')")
-                    .arg(id)
-                    .arg(nume, HashParola("parola")));
-        for (int s : sectiuni)
-            A->Exec(QString("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) "
-                            "VALUES (%1, %2, 'ana', 'PC')")
-                        .arg(id)
-                        .arg(s));
-        CaleBazaDeDateLocala = tmp.Path();
-        TSplashScreen login;
-        login.findChild<QLineEdit *>("InsertUser")->setText(nume);
-        login.findChild<QLineEdit *>("InsertParola")->setText("parola");
-        login.findChild<QLineEdit *>("InsertIP")->setText("local");
-        ASSERT_TRUE(login.UserulSiParolaSuntOK());
-        IdUtilizatorLogat = login.id_utilizator_logat;
-        NumeUtilizatorLogat = login.UtilizatorLogat;
-        ASSERT_EQ(IdUtilizatorLogat, id);
+        testcoreapp::IntraCaFunctionar(*A, tmp.Path(), id, nume, sectiuni, QStringLiteral("Ion"));
+        if (::testing::Test::HasFatalFailure())
+            return;
         scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
     }
 

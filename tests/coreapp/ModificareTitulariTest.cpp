@@ -6,6 +6,7 @@
 #include "app/UDM.h"
 #include "app/UListaPersoane.h"
 #include "app/USplashScreen.h"
+#include "tests/coreapp/IntrareFunctionar.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/LoginGlobals.h"
@@ -79,25 +80,9 @@ protected:
 
     void intraCa(int id, const QString &nume, std::initializer_list<int> sectiuni)
     {
-        A->Exec(QString("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
-                        "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (%1, 'Pop', 'Ana', '%2', '%3', 'referent', '1', "
-                        "'ana', 'PC')")
-                    .arg(id)
-                    .arg(nume, HashParola("parola")));
-        for (int s : sectiuni)
-            A->Exec(QString("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) "
-                            "VALUES (%1, %2, 'ana', 'PC')")
-                        .arg(id)
-                        .arg(s));
-        CaleBazaDeDateLocala = tmp.Path();
-        TSplashScreen login;
-        login.findChild<QLineEdit *>("InsertUser")->setText(nume);
-        login.findChild<QLineEdit *>("InsertParola")->setText("parola");
-        login.findChild<QLineEdit *>("InsertIP")->setText("local");
-        ASSERT_TRUE(login.UserulSiParolaSuntOK());
-        IdUtilizatorLogat = login.id_utilizator_logat;
-        NumeUtilizatorLogat = login.UtilizatorLogat;
-        ASSERT_EQ(IdUtilizatorLogat, id);
+        testcoreapp::IntraCaFunctionar(*A, tmp.Path(), id, nume, sectiuni);
+        if (::testing::Test::HasFatalFailure())
+            return;
         scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
         mesaje.Inregistrator.Goleste();
         deschise.clear();

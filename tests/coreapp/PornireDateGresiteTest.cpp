@@ -189,14 +189,10 @@ TEST_F(PornireDateGresite, AFileThisAccountMayNotOpenIsToldAsAMatterOfRights)
     QTemporaryDir loc(QFileInfo(QStringLiteral("/tmp")).isWritable() ? QStringLiteral("/tmp/velor-drepturi-XXXXXX")
                                                                        : QString());
     ASSERT_TRUE(loc.isValid());
+    ASSERT_TRUE(testsupport::DosarDeschisTuturor(loc.path()));
     const auto deschis = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
         | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
         | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(loc.path(), deschis));
-    for (const char *d : {"lock", "tmp"}) {
-        ASSERT_TRUE(QDir(loc.path()).mkdir(d));
-        ASSERT_TRUE(QFile::setPermissions(loc.filePath(d), deschis));
-    }
     const QString baza = loc.filePath("Velor.FDB");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), baza));
     const auto continut = [&] {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace testsupport {
@@ -14,6 +15,19 @@ QStringList ArboreFisiere(const QString &radacina)
         r << QDir(radacina).relativeFilePath(it.next());
     r.sort();
     return r;
+}
+
+bool DosarDeschisTuturor(const QString &dosar)
+{
+    const auto toti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    if (!QFile::setPermissions(dosar, toti))
+        return false;
+    for (const char *d : {"lock", "tmp"})
+        if (!QDir(dosar).mkdir(QLatin1String(d)) || !QFile::setPermissions(QDir(dosar).filePath(QLatin1String(d)), toti))
+            return false;
+    return true;
 }
 
 QString IsqlCareTine::Program()

@@ -10,6 +10,10 @@ namespace testsupport {
 // Every file and folder under the root, as sorted paths relative to it.
 QStringList ArboreFisiere(const QString &radacina);
 
+// A folder every account may use, with the subfolders "lock" and "tmp" the embedded engine of another
+// account needs beside a database: false when a right could not be set.
+bool DosarDeschisTuturor(const QString &dosar);
+
 // Another program of this computer holding a database file open with the embedded engine (isql, as a
 // second copy of the program or velor-db would): `Tine` opens it and answers once the file is held;
 // the destructor lets it go, as does `Elibereaza`, which says whether isql ended.
