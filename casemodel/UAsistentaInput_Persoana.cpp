@@ -6,7 +6,7 @@
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
-#include "datamodel/UListaObiecteInitializate.h"
+#include "datamodel/VerificaDrept.h"
 #include "platform/db/DataModule.h"
 
 #include <algorithm>
@@ -434,8 +434,7 @@ int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
 {
     // refused before the first write, so that nothing of the file is sent; every window that opens
     // the file ends here, so the right is asked here and not only where the file opens
-    if (!AreDrept(Sectiune::AdaugaModificaTitulari))
-        throw EroareDate(QStringLiteral("Nu aveti acces la aceasta sectiune"));
+    VerificaDrept(Sectiune::AdaugaModificaTitulari);
     ListaDosare->RefuzaFiseFaraCerere();
     JurnalSalvare jurnal;
     try {

@@ -3,7 +3,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/TCache.h"
-#include "exchange/DreptModificareTitulari.h"
+#include "datamodel/VerificaDrept.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 #include "platform/files/Error.h"
@@ -166,7 +166,7 @@ bool TAnexa2::GetComponentaPersoane(int id_persoana, int id_persoana_in_intretin
 
 void TAnexa2::adaugaAdeverinte(const std::vector<PersoanaDeVerificat> &persoane, const TSay &Say, db::Query &Q)
 {
-    VerificaDreptulDeModificareTitulari();
+    VerificaDrept(Sectiune::AdaugaModificaTitulari);
     auto &lista = *Cache->InfoPersoane->ListaADEVERINTE_FORTELE_DE_MUNCA;
     PauzaValidare pauza(lista);
     QSet<QString> existente;
@@ -318,7 +318,7 @@ QString NotaFaraComponenta(const QStringList &cnp)
 QStringList StartWork(const QString &fisier, const TSay &Say)
 {
     // refused before the workbook is read: the clerk waits for nothing that cannot be kept
-    VerificaDreptulDeModificareTitulari();
+    VerificaDrept(Sectiune::AdaugaModificaTitulari);
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
     const auto pas = [&](const QString &text) {
         if (Say)

@@ -4,7 +4,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/TCache.h"
-#include "exchange/DreptModificareTitulari.h"
+#include "datamodel/VerificaDrept.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 
@@ -180,7 +180,7 @@ int GenereazaAdeverintele(const QString &Pentru, TDateTime data, const TListaTit
         throw EroareAplicatie(QStringLiteral("Se pare ca a mai aparut vreun tip de adeverinte in afara de cele de la "
                                              "ANAF si AJOFM, oar aici ai uitat sa-i scrii cod"));
     // outside the run's own failure message: a refusal is not a fault
-    VerificaDreptulDeModificareTitulari();
+    VerificaDrept(Sectiune::AdaugaModificaTitulari);
     // started before the guard: a transaction already open is the caller's, not ours to roll back
     GlobalTR->StartTransaction();
     db::RollbackGuard garda(*GlobalTR);
