@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace report {
 
@@ -30,6 +31,12 @@ void WritePdf(const Report &report, const QString &path)
         throw Error(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(path, file.errorString()));
 }
 
+QString DocumentName(const QString &title)
+{
+    static const QRegularExpression dotBeforeText(QStringLiteral("\\.\\S"));
+    return title.contains(dotBeforeText) ? title + QStringLiteral(".pdf") : title;
+}
+
 void Print(const Report &report, QPrinter &printer)
 {
     printer.setDocName(report.title);
@@ -39,7 +46,7 @@ void Print(const Report &report, QPrinter &printer)
 void Preview(const Report &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.title);
+    printer.setDocName(DocumentName(report.title));
     PreparedReport check(report, printer);   // a faulty layout fails here, before any window opens
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(report.title.isEmpty() ? QStringLiteral("Previzualizare") : report.title);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QPdfWriter>
@@ -338,4 +339,31 @@ TEST_F(AnnexReport, PrinterAndPreviewDrawTheSamePages)
     // a faulty layout is refused before any window opens
     rep.pages[0].summary->cells[0].text = "[Sum(<fLipsa.\"Suma\">)]";
     EXPECT_THROW(Preview(rep), Error);
+}
+
+// The print dialog proposes its file from the preview's document name and takes whatever follows its
+// last dot as an extension: a title ending in a date keeps the whole date.
+TEST_F(AnnexReport, ThePreviewsProposedFileNameKeepsTheWholeTitle)
+{
+    fill(1);
+    const QRegularExpression extensie(QStringLiteral("(.*)\\.\\S+"));   // the dialog's rule
+    const auto propus = [&](const QString &docName) {
+        const auto m = extensie.match(docName);
+        return (m.hasMatch() ? m.captured(1) : docName) + QStringLiteral(".pdf");
+    };
+    for (const QString &titlu : {QStringLiteral("Dispozitia nr. 156 din 31.12.2024"),
+                                 QStringLiteral("Situatia nr.5 din luna martie"),
+                                 QStringLiteral("Anexa 14 - martie 2024"), QStringLiteral("Dispozitia nr. 7")}) {
+        rep.title = titlu;
+        QString docName;
+        QTimer::singleShot(200, [&] {
+            if (auto *d = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                docName = d->printer()->docName();
+                d->close();
+            }
+        });
+        Preview(rep);
+        EXPECT_EQ(propus(docName), titlu + QStringLiteral(".pdf")) << docName.toStdString();
+        EXPECT_EQ(DocumentName(titlu), docName);
+    }
 }
