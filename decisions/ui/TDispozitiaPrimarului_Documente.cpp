@@ -37,15 +37,11 @@ constexpr int Latime = 461;
 constexpr int Inaltime = 310;
 constexpr int InaltimeCuDosar = 344;   // the clerk's folder row
 
-// A name beside an earlier save's file of the same day: it keeps the decisions it holds.
-QString FisierNou(const QString &dosar, const QString &nume)
+// A name beside an earlier run's file of the same day ("…_2.PDF"): that file keeps the decisions it holds.
+QString NumeNou(const QString &dosar, const QString &nume)
 {
-    QString cale = dosar + QLatin1Char('/') + nume;
-    const QString baza = nume.left(nume.lastIndexOf(QLatin1Char('.')));
-    const QString extensie = nume.mid(nume.lastIndexOf(QLatin1Char('.')));
-    for (int i = 2; QFile::exists(cale); ++i)
-        cale = dosar + QLatin1Char('/') + baza + QStringLiteral("_%1").arg(i) + extensie;
-    return cale;
+    QSet<QString> folosite = NumeFolosite(dosar);
+    return NumeFisierNefolosit(nume, folosite);
 }
 
 QLabel *Eticheta(QWidget *parinte, const char *nume, const QString &text, const QRect &loc)
@@ -274,7 +270,11 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     TDispozitiaPrimarului_Documente_Raport raport;
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
-    QSet<QString> numeWeb;   // one file each, even for holders of one name
+    // one file each, even for holders of one name, and never over an earlier run's copy: the site
+    // announced that one for its own decision
+    QSet<QString> numeWeb;
+    if (AscundDatele_GDPR)
+        numeWeb = NumeFolosite(LocatieSalvarePDF + QStringLiteral("/OnLine"));
     salvare.Compune(AscundDatele_GDPR, [&](const TDispozitieCompusa &d) {
         raport.AdaugaDispozitie(d);
         if (AscundDatele_GDPR && formatWeb != QLatin1String("2")) {
@@ -294,14 +294,16 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
             salvare.Salveaza(Q1, Q2, Q3);
             ArataPrevizualizareRaport(raport.Raport, this);
             QDir().mkpath(comasate);
-            // the print file holds addresses and CNPs: it stays on this computer
-            CaleFisierPDF = comasate + QLatin1Char('/') + numeComasat;
-            raport.PublicaDocumentul(CaleFisierPDF, numeComasat, ymd, TitluDispozitiiLuna(data), nullptr);
+            // the print file holds addresses and CNPs: it stays on this computer; a month closed again
+            // keeps the print of its first closing
+            const QString nume = NumeNou(comasate, numeComasat);
+            CaleFisierPDF = comasate + QLatin1Char('/') + nume;
+            raport.PublicaDocumentul(CaleFisierPDF, nume, ymd, TitluDispozitiiLuna(data), nullptr);
         } else {
             // the save commits at once: the file is written first and taken back when the save fails, so
             // that no decision is saved without its document and no document stands for unsaved decisions
             QDir().mkpath(comasate);
-            const QString cale = FisierNou(comasate, numeComasat);
+            const QString cale = comasate + QLatin1Char('/') + NumeNou(comasate, numeComasat);
             raport.Raport.title = TitluDispozitiiLuna(data);
             report::WritePdf(raport.Raport, cale);
             try {
@@ -327,9 +329,11 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
             ArataPrevizualizareRaport(raport.Raport, this);
         }
     } else if (formatWeb != QLatin1String("1")) {
-        QDir().mkpath(LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine"));
-        raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine/") + numeComasat, numeComasat,
-                                 ymd, TitluDispozitiiLuna(data), &CoadaPublicare);
+        const QString online = LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine");
+        QDir().mkpath(online);
+        const QString nume = NumeNou(online, numeComasat);
+        raport.PublicaDocumentul(online + QLatin1Char('/') + nume, nume, ymd, TitluDispozitiiLuna(data),
+                                 &CoadaPublicare);
     }
 }
 

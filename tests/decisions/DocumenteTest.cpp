@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 namespace testdecizii {
@@ -59,6 +60,18 @@ protected:
     }
 
     QString comasat() const { return folder.path() + "/Dispozitii/Comasate/Dispozitii_2024-3-31.PDF"; }
+
+    static void scrieFisier(const QString &cale, const QByteArray &continut)
+    {
+        QFile f(cale);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(continut);
+    }
+    static QByteArray citeste(const QString &cale)
+    {
+        QFile f(cale);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 };
 
 TEST_F(Documente, FirstNumberIsOneAfterTheLargestSaved)
@@ -347,6 +360,92 @@ TEST_F(Documente, AHoldersNameMakesOneWebFileInsideThePublicationFolder)
     }
     publicate.sort();
     EXPECT_EQ(publicate, asteptate);
+}
+
+// Two runs of one day, holders named alike or differing only in case: one web file each, in this run or
+// an earlier one, and the queue announces each under the name written. The copies of the first run and
+// a file of another program's spelling stay as they were.
+TEST_F(Documente, WebCopiesOfAnEarlierRunAreNeverWrittenOver)
+{
+    web("1");
+    const QString online = folder.path() + "/OnLine";
+    QDir().mkpath(online);
+    // left by another program: taken as the plain name on a system that compares without case
+    const QString strain = online + "/acordare_vmg_pop ion_31_3_2024.pdf";
+    scrieFisier(strain, "altceva");
+    const auto copii = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QString &n : QDir(online).entryList(QDir::Files))
+            r.insert(n, citeste(online + '/' + n));
+        return r;
+    };
+    const auto rulare = [&](const QList<std::pair<const char *, const char *>> &titulari, int nr) {
+        for (const auto &[nume, prenume] : titulari) {
+            const int p = persoana(QLatin1String(nume), QLatin1String(prenume), QStringLiteral("1800101000001"));
+            complet(p, 1, "A", nr++, Lei(300), Lei(10));
+        }
+        auto L = ruleaza();
+        auto f = fereastra(*L, true, folder.path());
+        inTranzactiaApelantului(*f, true);
+        EXPECT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+        QStringList r;
+        for (const TDocumentPublicat &d : f->CoadaPublicare.Documente()) {
+            EXPECT_EQ(d.FilePath, online + '/' + d.FileName);
+            // the file holds the decision the queue announces
+            const QString pagina = PdfPages(d.FilePath).join('\n');
+            EXPECT_TRUE(pagina.contains(d.Title.section(" pentru ", 1))) << d.FileName.toStdString();
+            r << d.FileName;
+        }
+        return r;
+    };
+
+    // which holder takes which suffix is the lists' order; the names, folded, are these
+    const auto pliate = [](QStringList nume) {
+        for (QString &n : nume)
+            n = n.toCaseFolded();
+        nume.sort();
+        return nume;
+    };
+    EXPECT_EQ(pliate(rulare({{"Pop", "Ion"}, {"POP", "ION"}}, 1)),
+              (QStringList{"acordare_vmg_pop ion_31_3_2024_2.pdf", "acordare_vmg_pop ion_31_3_2024_3.pdf"}));
+    const QMap<QString, QByteArray> prima = copii();
+    ASSERT_EQ(prima.size(), 3);
+    EXPECT_EQ(pliate(rulare({{"pop", "ion"}, {"Pop", "Ion"}}, 10)),
+              (QStringList{"acordare_vmg_pop ion_31_3_2024_4.pdf", "acordare_vmg_pop ion_31_3_2024_5.pdf"}));
+    const QMap<QString, QByteArray> aDoua = copii();
+    EXPECT_EQ(aDoua.size(), 5);
+    for (auto c = prima.cbegin(); c != prima.cend(); ++c)
+        EXPECT_EQ(aDoua.value(c.key()), c.value()) << c.key().toStdString();
+    EXPECT_EQ(citeste(strain), "altceva");
+}
+
+// The combined web file and the combined print file of a second run of the day stand beside the first's.
+TEST_F(Documente, ASecondRunsCombinedFilesStandBesideTheFirsts)
+{
+    web("2");
+    const auto rulare = [&](const char *nume, int nr) {
+        const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+        complet(p, 1, "A", nr, Lei(300), Lei(10));
+        auto L = ruleaza();
+        auto f = fereastra(*L, true, folder.path());
+        inTranzactiaApelantului(*f, true);
+        const auto &coada = f->CoadaPublicare.Documente();
+        EXPECT_EQ(coada.size(), 1u);
+        return std::make_pair(f->CaleFisierPDF, coada.empty() ? TDocumentPublicat{} : coada.front());
+    };
+    const auto [tiparit1, web1] = rulare("Primul", 1);
+    const auto [tiparit2, web2] = rulare("AlDoilea", 2);
+    EXPECT_EQ(tiparit1, comasat());
+    EXPECT_EQ(tiparit2, folder.path() + "/Dispozitii/Comasate/Dispozitii_2024-3-31_2.PDF");
+    EXPECT_EQ(web1.FileName, "Dispozitii_2024-3-31.PDF");
+    EXPECT_EQ(web2.FileName, "Dispozitii_2024-3-31_2.PDF");
+    EXPECT_EQ(web2.FilePath, folder.path() + "/Dispozitii/OnLine/Dispozitii_2024-3-31_2.PDF");
+    for (const auto &[cale, holder] : {std::pair{tiparit1, "Primul"}, std::pair{web1.FilePath, "Primul"},
+                                       std::pair{tiparit2, "AlDoilea"}, std::pair{web2.FilePath, "AlDoilea"}}) {
+        const QStringList pagini = PdfPages(cale);
+        ASSERT_EQ(pagini.size(), 1) << cale.toStdString();
+        EXPECT_TRUE(pagini[0].contains(QLatin1String(holder))) << cale.toStdString();
+    }
 }
 
 TEST_F(Documente, OneCombinedWebFileWhenAsked)

@@ -7,6 +7,7 @@
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "decisions/ui/TInchidereLuna.h"
 #include "platform/ui/UKebEditors.h"
+#include "tests/platform/net/LocalHttpServer.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/Fisiere.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace testdecizii {
 namespace {
@@ -734,6 +737,133 @@ TEST_F(InchidereLuna, AnotherMonthsAnnexesAreReplacedOnlyWhenTheClerkSaysSo)
                           "din nou anexele si fisierul platilor.\r\n\r\nDoriti sa inchideti din nou luna Martie 2024?"});
     EXPECT_EQ(citeste(anexa5), "Anexa lunii martie");
     EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
+}
+
+// A month closed again keeps every paper of its first closing: the combined print file and each web copy,
+// which the site announced for its own decision. The second closing's papers are new files beside them,
+// and a closing taken back removes its own files only.
+TEST_F(InchidereLuna, AMonthClosedAgainKeepsThePapersOfItsFirstClosing)
+{
+    LocalHttpServer http;
+    http.SetRoute("/publica", {200, "Succes!!!"});
+    web("1", http.Url("/publica"));
+    documente({"ANEXA_5"});
+    lunaInchisa(202402);
+    // the clerk keeps the number proposed: one after the last decision saved
+    ArataFereastraModala = [this](QDialog &d) {
+        ferestre << d.objectName();
+        d.findChild<QPushButton *>("RzBitBtn1")->click();
+        return d.result();
+    };
+    const auto acordare = [&](const char *nume, int nr) {
+        const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+        return complet(p, 1, "A", nr, Lei(300), Lei(10));
+    };
+    const auto inchide = [&](bool anexeBune = true) {
+        QFile::remove(fisier("/014305857_31_03_2024.DBF"));   // delivered to the agency
+        mesaje.Inregistrator.Goleste();
+        auto f = fereastra();
+        f->GenereazaAnexa = [anexeBune](int, QWidget *, const QString &cale) {
+            QFile a(cale);
+            return anexeBune && a.open(QIODevice::WriteOnly) && a.write("anexa") > 0;
+        };
+        f->RzBitBtn13Click();
+        return f->result() == QDialog::Accepted;
+    };
+    // what the site heard of since the last look: file name -> title
+    int auzite = 0;
+    const auto anuntate = [&] {
+        QMap<QString, QString> r;
+        const QStringList cereri = http.Requests();
+        for (; auzite < cereri.size(); ++auzite) {
+            const QUrlQuery q(QUrl(cereri[auzite]).query());
+            r.insert(q.queryItemValue("locatie_fisier", QUrl::FullyDecoded),
+                     q.queryItemValue("denumire_document", QUrl::FullyDecoded));
+        }
+        return r;
+    };
+    const QString online = fisier("/OnLine");
+    const auto copiiWeb = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QString &n : QDir(online).entryList(QDir::Files))
+            r.insert(n, citeste(online + '/' + n));
+        return r;
+    };
+    // the decision a web copy holds: its number and its holder as the page prints them
+    const auto dinPagina = [&](const QString &nume) {
+        const QStringList pagini = PdfPages(online + '/' + nume);
+        EXPECT_EQ(pagini.size(), 1) << nume.toStdString();
+        return pagini.value(0);
+    };
+    const auto numarul = [&](int idDosar) {
+        return numar(QStringLiteral("SELECT MAX(NR_INREGISTRARE_INT) FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR = %1 "
+                                    "AND STARE <> 'ASTEPTARE'")
+                         .arg(idDosar));
+    };
+
+    // January's first closing: two holders of one name, and a third one
+    const int pop = acordare("Pop", 1), POP = acordare("POP", 2);
+    const int schimbat = acordare("Suma", 3);
+    ASSERT_TRUE(inchide()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    const QString comasat = fisier("/Dispozitii/Comasate/Dispozitii_2024-3-31.PDF");
+    const QStringList primele = PdfPages(comasat);
+    ASSERT_EQ(primele.size(), 3);
+    const QMap<QString, QByteArray> primaRulare = copiiWeb();
+    EXPECT_EQ(primaRulare.keys(), (QStringList{"Acordare_VMG_POP Ion_31_3_2024_2.PDF",
+                                               "Acordare_VMG_Pop Ion_31_3_2024.PDF",
+                                               "Acordare_VMG_Suma Ion_31_3_2024.PDF"}));
+    const auto primeleAnunturi = anuntate();
+    EXPECT_EQ(primeleAnunturi.keys(), primaRulare.keys());
+    EXPECT_TRUE(dinPagina("Acordare_VMG_POP Ion_31_3_2024_2.PDF").contains(QStringLiteral("Nr. %1").arg(numarul(POP))));
+    const int64_t dupaPrima = decizii();
+
+    // a household's income rose, and another holder of that name, written otherwise, asked for aid
+    int cerereSchimbata = -1;
+    for (const auto &c : Cache->ListaCuDosare->ListaCERERI_DOSAR.Lista())
+        if (c->ID_DOSAR == schimbat)
+            cerereSchimbata = c->ID_CERERE;
+    fisa(schimbat, cerereSchimbata, Lei(250), Lei(10));
+    const int pop2 = acordare("pop", 4);
+    ferestre.clear();
+    ASSERT_TRUE(inchide()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+    ASSERT_EQ(decizii(), dupaPrima + 2) << "only what arose since the first closing";
+
+    EXPECT_EQ(PdfPages(comasat), primele) << "the first closing's print keeps all its pages";
+    const QStringList adoua = PdfPages(fisier("/Dispozitii/Comasate/Dispozitii_2024-3-31_2.PDF"));
+    ASSERT_EQ(adoua.size(), 2);
+    EXPECT_TRUE(adoua.join('\n').contains(QStringLiteral("Nr. %1").arg(numarul(pop2))));
+    EXPECT_TRUE(adoua.join('\n').contains(QStringLiteral("Nr. %1").arg(numarul(schimbat))));
+
+    const QMap<QString, QByteArray> aDouaRulare = copiiWeb();
+    for (auto c = primaRulare.cbegin(); c != primaRulare.cend(); ++c)
+        EXPECT_EQ(aDouaRulare.value(c.key()), c.value()) << "rewritten: " << c.key().toStdString();
+    QStringList noi;
+    for (const QString &n : aDouaRulare.keys())
+        if (!primaRulare.contains(n))
+            noi << n;
+    const auto anunturi = anuntate();
+    EXPECT_EQ(anunturi.keys(), noi) << "the site hears of the files written, under their names";
+    EXPECT_EQ(noi.size(), 2) << noi.join(", ").toStdString();
+    EXPECT_TRUE(noi.contains("Acordare_VMG_pop Ion_31_3_2024_3.PDF")) << noi.join(", ").toStdString();
+    for (const QString &n : noi) {
+        const QString pagina = dinPagina(n);
+        const bool alPop = n.contains("pop Ion");
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Nr. %1").arg(numarul(alPop ? pop2 : schimbat))))
+            << n.toStdString() << "\n" << pagina.toStdString();
+        EXPECT_EQ(anunturi.value(n), alPop ? "Dispozitie acordare VMG pentru pop Ion"
+                                           : "Dispozitie modificare VMG pentru Suma Ion");
+    }
+    EXPECT_TRUE(dinPagina("Acordare_VMG_Pop Ion_31_3_2024.PDF").contains(QStringLiteral("Nr. %1").arg(numarul(pop))));
+
+    // a third closing taken back takes back its own papers only
+    acordare("Pop", 5);
+    const QStringList inainte = testsupport::ArboreFisiere(fisier("/Dispozitii"));
+    EXPECT_FALSE(inchide(false));
+    EXPECT_EQ(decizii(), dupaPrima + 2);
+    EXPECT_EQ(testsupport::ArboreFisiere(fisier("/Dispozitii")), inainte);
+    EXPECT_EQ(copiiWeb(), aDouaRulare);
+    EXPECT_TRUE(anuntate().isEmpty());
 }
 
 // Emergency aid stays in payment until a decision ends it, as VMG does; the log says so, and that the
