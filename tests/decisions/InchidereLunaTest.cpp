@@ -801,7 +801,7 @@ TEST_F(InchidereLuna, AMonthClosedAgainKeepsThePapersOfItsFirstClosing)
                          .arg(idDosar));
     };
 
-    // January's first closing: two holders of one name, and a third one
+    // the first closing of March: two holders of one name, and a third one
     const int pop = acordare("Pop", 1), POP = acordare("POP", 2);
     const int schimbat = acordare("Suma", 3);
     ASSERT_TRUE(inchide()) << mesaje.Inregistrator.Texte().join('\n').toStdString();
