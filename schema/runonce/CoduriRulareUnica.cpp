@@ -41,8 +41,9 @@ const RegistruCoduri &CodurileGenerice()
 namespace {
 
 // Takes the configuration row for this transaction and reads the audit switch. Every code that records
-// its GUID holds this row until its commit, so once it is held a code recorded by another start is seen:
-// while the other start still holds it the wait ends in a ConflictError at its commit.
+// its GUID holds this row until its commit, so once it is held a code recorded by another start is seen.
+// A row held by another start's code is waited for until that commit (the engine then gives the row
+// without a conflict, read committed), or raises a ConflictError when the wait runs out.
 std::optional<QString> iaConfigurarea(db::Query &Q)
 {
     Q.SetSQL(QStringLiteral("select uac from configurare with lock"));
