@@ -73,6 +73,13 @@ private:
     QString m_table;
 };
 
+// The engine refused a row whose key another row already holds (a primary or unique key, or a unique
+// index): isc_unique_key_violation or isc_no_dup, SQL code -803 for both.
+inline bool IsDuplicateKey(const Error &e)
+{
+    return e.GdsCode() == 335544665 || e.GdsCode() == 335544349 || e.SqlCode() == -803;
+}
+
 // The attachment is gone: the server stopped or restarted, the network failed, or the connection
 // was shut down. Recognised by the engine's codes, in one place (FbApi.cpp).
 class ConnectionLostError : public Error

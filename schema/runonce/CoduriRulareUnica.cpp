@@ -40,18 +40,27 @@ const RegistruCoduri &CodurileGenerice()
 
 namespace {
 
-// The audit trail records a write only while CONFIGURARE.UAC is NULL, and at the current schema the
-// start-up's lock no longer switches it off; the codes' rows carry no clerk, so a recorded write would
-// fail. The switch is turned off inside the code's own transaction only and put back before commit:
-// other workstations keep recording, and a failed code rolls the switch back with everything else.
-void cuUrmarireaOprita(db::Query &Q, const std::function<void()> &scrie)
+// Takes the configuration row for this transaction and reads the audit switch. Every code that records
+// its GUID holds this row until its commit, so once it is held a code recorded by another start is seen.
+// A row held by another start's code is waited for until that commit (the engine then gives the row
+// without a conflict, read committed), or raises a ConflictError when the wait runs out.
+std::optional<QString> iaConfigurarea(db::Query &Q)
 {
-    Q.SetSQL(QStringLiteral("select uac from configurare"));
+    Q.SetSQL(QStringLiteral("select uac from configurare with lock"));
     Q.Open();
     std::optional<QString> uac;
     if (!Q.Eof() && !Q.Fields(0).IsNull())
         uac = Q.Fields(0).AsString();
     Q.Close();
+    return uac;
+}
+
+// The audit trail records a write only while CONFIGURARE.UAC is NULL, and at the current schema the
+// start-up's lock no longer switches it off; the codes' rows carry no clerk, so a recorded write would
+// fail. The switch is turned off inside the code's own transaction only and put back before commit:
+// other workstations keep recording, and a failed code rolls the switch back with everything else.
+void cuUrmarireaOprita(db::Query &Q, const std::optional<QString> &uac, const std::function<void()> &scrie)
+{
     auto seteaza = [&Q](const std::optional<QString> &v) {
         Q.SetSQL(QStringLiteral("update configurare set uac = :uac"));
         if (v)
@@ -65,7 +74,31 @@ void cuUrmarireaOprita(db::Query &Q, const std::function<void()> &scrie)
     seteaza(uac);
 }
 
+std::function<void(PasCod, const QString &)> &ascultatorCod()
+{
+    static std::function<void(PasCod, const QString &)> f;
+    return f;
+}
+
+void anunta(PasCod pas, const QString &guid)
+{
+    if (ascultatorCod())
+        ascultatorCod()(pas, guid);
+}
+
+void inchide(db::Query &Q, db::Query &Q2, db::Query &Q3)
+{
+    Q.Close();
+    Q2.Close();
+    Q3.Close();
+}
+
 } // namespace
+
+void AscultaCodurile(std::function<void(PasCod pas, const QString &guid)> asculta)
+{
+    ascultatorCod() = std::move(asculta);
+}
 
 bool CodulARulat(db::Query &Q, const QString &guid)
 {
@@ -95,30 +128,63 @@ void CodulRuleazaDinNou()
     CodAmanatLaPornireaUrmatoare() = true;
 }
 
-void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
+namespace {
+
+void ruleazaOData(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
 {
-    if (cod.Guid.isEmpty())
-        return;
     TR.StartTransaction();
     db::RollbackGuard guard(TR);
     // a code that runs may rewrite a whole table, up to its commit; asking whether it ran keeps the caller's bound
     std::optional<db::CallBoundScope> lunga;
     if (!CodulARulat(Q, cod.Guid)) {
         lunga.emplace(db::LongJobBoundSeconds);
-        CodAmanatLaPornireaUrmatoare() = false;
-        if (cod.Corp)
-            cuUrmarireaOprita(Q, [&] { cod.Corp(Q, Q2, Q3, TR); });
-        const bool amanat = std::exchange(CodAmanatLaPornireaUrmatoare(), false);
-        if (!amanat) {
-            Q.SetSQL(QStringLiteral("insert into RULARE_INITIALIZARI (guid) values (:guid)"));
-            Q.ParamByName(QStringLiteral("guid")).SetAsString(cod.Guid);
-            Q.ExecSQL();
+        anunta(PasCod::Intrebat, cod.Guid);
+        // another start may have run it since the question: asked again once the row is ours
+        const std::optional<QString> uac = iaConfigurarea(Q);
+        anunta(PasCod::RandLuat, cod.Guid);
+        if (!CodulARulat(Q, cod.Guid)) {
+            CodAmanatLaPornireaUrmatoare() = false;
+            cuUrmarireaOprita(Q, uac, [&] {
+                if (cod.Corp)
+                    cod.Corp(Q, Q2, Q3, TR);
+            });
+            const bool amanat = std::exchange(CodAmanatLaPornireaUrmatoare(), false);
+            if (!amanat) {
+                anunta(PasCod::InainteDeInregistrare, cod.Guid);
+                Q.SetSQL(QStringLiteral("insert into RULARE_INITIALIZARI (guid) values (:guid)"));
+                Q.ParamByName(QStringLiteral("guid")).SetAsString(cod.Guid);
+                Q.ExecSQL();
+            }
         }
     }
-    Q.Close();
-    Q2.Close();
-    Q3.Close();
+    inchide(Q, Q2, Q3);
     TR.Commit();
+}
+
+} // namespace
+
+void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
+{
+    if (cod.Guid.isEmpty())
+        return;
+    try {
+        ruleazaOData(cod, Q, Q2, Q3, TR);
+    } catch (const db::Error &e) {
+        if (!db::IsDuplicateKey(e))
+            throw;
+        // a key refused while the code is recorded meanwhile: another start ran it (one that recorded it
+        // without the configuration row), its run stands and this one is rolled back
+        inchide(Q, Q2, Q3);
+        if (TR.Active())
+            TR.Rollback();
+        TR.StartTransaction();
+        db::RollbackGuard guard(TR);
+        const bool rulat = CodulARulat(Q, cod.Guid);
+        inchide(Q, Q2, Q3);
+        TR.Commit();
+        if (!rulat)
+            throw;
+    }
 }
 
 namespace {

@@ -50,9 +50,18 @@ void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Tra
 // without a transaction of their own.
 void RuleazaCodurileGenerice(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR,
                              const RegistruCoduri &coduri, const QSet<QString> *rulate = nullptr);
+// One code in its transaction. A pending code takes the configuration row and asks again before its work,
+// so that another start's run committed meanwhile is seen; its GUID refused by the key, when another start
+// recorded it after all, is that start's run: rolled back, and no error.
 void RuleazaCod(const DefinitieCod &cod, db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR);
 
 bool CodulARulat(db::Query &Q, const QString &guid);
+
+// Tests only: where a pending code is in its transaction. `Intrebat`: found not recorded, the
+// configuration row not yet taken; `RandLuat`: the row taken, not yet asked again; `InainteDeInregistrare`:
+// its work done, its GUID about to be inserted. An empty function stops listening.
+enum class PasCod { Intrebat, RandLuat, InainteDeInregistrare };
+void AscultaCodurile(std::function<void(PasCod pas, const QString &guid)> asculta);
 
 // Called by a code that left work for a passing reason: what it did is committed, its GUID is
 // not recorded, so it runs again at the next start.

@@ -12,8 +12,10 @@
 #include "tests/support/TempDatabase.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <barrier>
 #include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
@@ -48,6 +50,30 @@ QString numeBaza(const QString &fisier)
     return server.isEmpty() ? fisier : server + u':' + fisier;
 }
 
+// A copy of the template in `dosar` that the server's account may write; its name for the workstations.
+QString bazaNoua(const QTemporaryDir &dosar)
+{
+    const QString fisier = dosar.filePath(QStringLiteral("Velor.FDB"));
+    if (!QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), fisier))
+        ADD_FAILURE() << "the template could not be copied";
+    QFile::setPermissions(fisier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                      | QFile::ReadOther | QFile::WriteOther);
+    return numeBaza(fisier);
+}
+
+// A workstation's attachment. Two workstations are two processes; here they are two threads of one, so
+// their attaches go one at a time: the layer knows an attachment's connections as those new at its
+// attach, and another thread's check that the server answers, made meanwhile, would count as its own.
+std::unique_ptr<db::Database> ataseazaStatia(const QString &nume)
+{
+    static std::mutex unaCateUna;
+    std::lock_guard<std::mutex> g(unaCateUna);
+    return fixturalogin::ataseaza(nume);
+}
+
+// The workstation a start's thread plays, for the code's listener.
+thread_local int t_statia = 0;
+
 } // namespace
 
 // The morning after an upgrade: two workstations start together on a database whose run-once code is
@@ -56,11 +82,7 @@ QString numeBaza(const QString &fisier)
 TEST(PornireSimultanaCod, TwoStartsWithACodePendingBothGetThroughAndTheCodeRunsOnce)
 {
     QTemporaryDir dosar;
-    const QString fisier = dosar.filePath(QStringLiteral("Velor.FDB"));
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELOR_TEMPLATE_DB"), fisier));
-    QFile::setPermissions(fisier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                      | QFile::ReadOther | QFile::WriteOther);
-    const QString nume = numeBaza(fisier);
+    const QString nume = bazaNoua(dosar);
     auto d = fixturalogin::ataseaza(nume);
     testsupport::ExecCommitted(*d, "create table proba_rulari (n integer)");
     const schema::RegistruCoduri coduri = coduriCuUnulInAsteptare();
@@ -78,7 +100,7 @@ TEST(PornireSimultanaCod, TwoStartsWithACodePendingBothGetThroughAndTheCodeRunsO
             // both attached, both OK pressed; the second a few milliseconds later
             std::unique_ptr<db::Database> baza;
             try {
-                baza = fixturalogin::ataseaza(nume);
+                baza = ataseazaStatia(nume);
             } catch (const std::exception &e) {
                 eroare(e);
             }
@@ -124,4 +146,100 @@ TEST(PornireSimultanaCod, TwoStartsWithACodePendingBothGetThroughAndTheCodeRunsO
     b.join();
     EXPECT_TRUE(erori.isEmpty()) << erori.join(u'\n').toStdString();
     EXPECT_EQ(testsupport::Scalar(*d, "select lacat from configurare"), 0) << "every lock sequence ran whole";
+}
+
+// Two starts inside the pending code at once, in the order a slow link gives them: the second asks whether
+// the code ran while the first holds the configuration row, and writes once the first has committed, or
+// while the first still holds the row. Both get through told nothing; the code is recorded once and its
+// work done once.
+TEST(PornireSimultanaCod, ASecondStartAskingWhileTheFirstIsInsideTheCodeGetsThrough)
+{
+    const struct { const char *nume; bool scrieDupaCommit; } cazuri[] = {
+        {"the second writes after the first's commit", true},
+        {"the second writes while the first holds the row", false},
+    };
+    const schema::RegistruCoduri coduri = coduriCuUnulInAsteptare();
+    const QString inregistrat = "select count(*) from rulare_initializari where guid = '" + kGuidProba + "'";
+    const auto faraAscultare = qScopeGuard([] { schema::AscultaCodurile({}); });
+    for (const auto &caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        QTemporaryDir dosar;
+        const QString nume = bazaNoua(dosar);
+        auto d = fixturalogin::ataseaza(nume);
+        testsupport::ExecCommitted(*d, "create table proba_rulari (n integer)");
+
+        std::mutex m;
+        std::condition_variable cv;
+        bool alDoileaLaCoduri = false, primulTineRandul = false, alDoileaAIntrebat = false;
+        QStringList erori;
+        const auto semnal = [&](bool &pas) {
+            {
+                std::lock_guard<std::mutex> g(m);
+                pas = true;
+            }
+            cv.notify_all();
+        };
+        // bounded, so that a start that failed early shows as an error and not as a hung test
+        const auto asteapta = [&](bool &pas, const char *ce) {
+            std::unique_lock<std::mutex> l(m);
+            if (!cv.wait_for(l, std::chrono::seconds(30), [&] { return pas; }))
+                erori << QStringLiteral("nu s-a ajuns la: %1").arg(QLatin1String(ce));
+        };
+        // the first's commit, as a third workstation sees it
+        const auto asteaptaCommitul = [&] {
+            auto alta = ataseazaStatia(nume);
+            for (int i = 0; i < 300; ++i) {
+                if (testsupport::Scalar(*alta, inregistrat) == 1)
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            std::lock_guard<std::mutex> g(m);
+            erori << QStringLiteral("primul nu a inregistrat codul");
+        };
+        schema::AscultaCodurile([&](schema::PasCod pas, const QString &guid) {
+            if (guid != kGuidProba)
+                return;
+            if (t_statia == 1 && pas == schema::PasCod::Intrebat) {
+                asteapta(alDoileaLaCoduri, "al doilea la coduri");
+            } else if (t_statia == 1 && pas == schema::PasCod::RandLuat) {
+                semnal(primulTineRandul);
+                asteapta(alDoileaAIntrebat, "al doilea a intrebat");
+                if (!caz.scrieDupaCommit)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the second waits on the row
+            } else if (t_statia == 2 && pas == schema::PasCod::Intrebat) {
+                asteapta(primulTineRandul, "primul tine randul");
+                semnal(alDoileaAIntrebat);
+                if (caz.scrieDupaCommit)
+                    asteaptaCommitul();
+            }
+        });
+        auto statie = [&](int nr) {
+            t_statia = nr;
+            try {
+                auto baza = ataseazaStatia(nume);
+                db::Transaction tr(*baza);
+                db::Query q(*baza, tr), q2(*baza, tr), q3(*baza, tr);
+                const auto anunta = [&](const QString &pas) {
+                    if (nr == 2 && pas == QLatin1String("Rulez codurile generice"))
+                        semnal(alDoileaLaCoduri);
+                };
+                const schema::StareLaZi stare =
+                    schema::AduLaVersiuneaCurenta(tr, q, q2, q3, anunta, [](const QStringList &) {}, &coduri);
+                ScrieriDePornire(tr, q, QStringLiteral("9.9.%1").arg(nr), [](const QString &) {}, stare);
+                baza->Close();
+            } catch (const std::exception &e) {
+                std::lock_guard<std::mutex> g(m);
+                erori << QStringLiteral("statia %1: %2").arg(nr).arg(MesajEroare(e));
+            }
+        };
+        std::thread a(statie, 1), b(statie, 2);
+        a.join();
+        b.join();
+        schema::AscultaCodurile({});
+        EXPECT_TRUE(erori.isEmpty()) << erori.join(u'\n').toStdString();
+        EXPECT_EQ(testsupport::Scalar(*d, inregistrat), 1);
+        EXPECT_EQ(testsupport::Scalar(*d, "select count(*) from proba_rulari"), 1) << "the code's work done once";
+        EXPECT_EQ(testsupport::Scalar(*d, "select lacat from configurare"), 0) << "every lock sequence ran whole";
+        d->Close();
+    }
 }
