@@ -75,8 +75,9 @@ void Database::attach(bool create)
     std::optional<detail::WatchedCall> watch;
     try {
         if (remote) {
-            CheckServerAnswers(m_name);
+            // the check's connection, closed before the count, is never taken for another thread's attach
             attachingNow.lock();
+            CheckServerAnswers(m_name);
             before = SocketsToServer(m_name);
             watch.emplace(m_name, before);
         }

@@ -61,16 +61,6 @@ QString bazaNoua(const QTemporaryDir &dosar)
     return numeBaza(fisier);
 }
 
-// A workstation's attachment. Two workstations are two processes; here they are two threads of one, so
-// their attaches go one at a time: the layer knows an attachment's connections as those new at its
-// attach, and another thread's check that the server answers, made meanwhile, would count as its own.
-std::unique_ptr<db::Database> ataseazaStatia(const QString &nume)
-{
-    static std::mutex unaCateUna;
-    std::lock_guard<std::mutex> g(unaCateUna);
-    return fixturalogin::ataseaza(nume);
-}
-
 // The workstation a start's thread plays, for the code's listener.
 thread_local int t_statia = 0;
 
@@ -100,7 +90,7 @@ TEST(PornireSimultanaCod, TwoStartsWithACodePendingBothGetThroughAndTheCodeRunsO
             // both attached, both OK pressed; the second a few milliseconds later
             std::unique_ptr<db::Database> baza;
             try {
-                baza = ataseazaStatia(nume);
+                baza = fixturalogin::ataseaza(nume);
             } catch (const std::exception &e) {
                 eroare(e);
             }
@@ -187,7 +177,7 @@ TEST(PornireSimultanaCod, ASecondStartAskingWhileTheFirstIsInsideTheCodeGetsThro
         };
         // the first's commit, as a third workstation sees it
         const auto asteaptaCommitul = [&] {
-            auto alta = ataseazaStatia(nume);
+            auto alta = fixturalogin::ataseaza(nume);
             for (int i = 0; i < 300; ++i) {
                 if (testsupport::Scalar(*alta, inregistrat) == 1)
                     return;
@@ -216,7 +206,7 @@ TEST(PornireSimultanaCod, ASecondStartAskingWhileTheFirstIsInsideTheCodeGetsThro
         auto statie = [&](int nr) {
             t_statia = nr;
             try {
-                auto baza = ataseazaStatia(nume);
+                auto baza = fixturalogin::ataseaza(nume);
                 db::Transaction tr(*baza);
                 db::Query q(*baza, tr), q2(*baza, tr), q3(*baza, tr);
                 const auto anunta = [&](const QString &pas) {
