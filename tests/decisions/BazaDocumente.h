@@ -7,6 +7,9 @@
 #include "reports/ui/IesireRaport.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -33,6 +36,19 @@ protected:
         c.WEB_FORMAT = QStringLiteral("1");
         scrie([&](db::Query &q) { c.FaUpdate(q); });
         ArataPrevizualizareRaport = [this](const report::Report &, QWidget *) { ++previzualizari; };
+    }
+    // A file written whole, its folder made first.
+    static void scrieFisier(const QString &cale, const QByteArray &continut)
+    {
+        QDir().mkpath(QFileInfo(cale).path());
+        QFile f(cale);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(continut);
+    }
+    static QByteArray citeste(const QString &cale)
+    {
+        QFile f(cale);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void TearDown() override
     {

@@ -74,18 +74,6 @@ protected:
         scrieFisier(jurnalul(), "Inchiderea lunii Februarie 2024, 01.03.2024 10:00\r\n\r\njurnalul lui februarie\r\n");
     }
 
-    static void scrieFisier(const QString &cale, const QByteArray &continut)
-    {
-        QDir().mkpath(QFileInfo(cale).path());
-        QFile f(cale);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(continut);
-    }
-    static QByteArray citeste(const QString &cale)
-    {
-        QFile f(cale);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Every file under the folder whose name holds `text`, relative to it.
     QStringList fisiereCu(const QString &text) const
     {

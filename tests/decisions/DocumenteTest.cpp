@@ -60,18 +60,6 @@ protected:
     }
 
     QString comasat() const { return folder.path() + "/Dispozitii/Comasate/Dispozitii_2024-3-31.PDF"; }
-
-    static void scrieFisier(const QString &cale, const QByteArray &continut)
-    {
-        QFile f(cale);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(continut);
-    }
-    static QByteArray citeste(const QString &cale)
-    {
-        QFile f(cale);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };
 
 TEST_F(Documente, FirstNumberIsOneAfterTheLargestSaved)
