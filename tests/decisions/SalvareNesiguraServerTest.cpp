@@ -193,7 +193,7 @@ TEST_F(SalvareNesiguraServer, AClosingWhoseOutcomeCannotBeAskedKeepsEverythingFo
 }
 
 // The commit request held on its way while the workstation is cut: passed on once the workstation has
-// reconnected to read back (the program is still waiting for that transaction to end, however slow the
+// reconnected to read back, and done at the server before the read-back goes on (however loaded the
 // machine), at once, or never (the server then never notices the loss by itself). The read-back answers
 // only once the server has ended the transaction, so its answer and what is kept on disk are what the
 // database holds; a commit that reached the server while the program waited is kept.
@@ -231,6 +231,7 @@ TEST_P(InchidereCuCerereRetinuta, TheClerkReadsWhatTheDatabaseHoldsOnceTheCommit
     EXPECT_EQ(releu->ATrimisCererea(), cand != Trimitere::Niciodata);
     const int64_t luni = numarPeServer("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = 202403");
     if (cand == Trimitere::LaReconectare) {
+        EXPECT_TRUE(releu->ARaspunsLaCerere()) << "the server did not answer the held commit in time";
         EXPECT_EQ(luni, 1) << "the commit reached the server while the workstation waited for its end";
     }
     if (cand == Trimitere::Niciodata) {
@@ -336,6 +337,7 @@ TEST_P(DocumenteCuCerereRetinuta, TheCombinedPdfStaysExactlyWhenTheDecisionsAreS
     EXPECT_EQ(releu->ATrimisCererea(), cand != Trimitere::Niciodata);
     const int64_t decizii = deciziiDinMartie();
     if (cand == Trimitere::LaReconectare) {
+        EXPECT_TRUE(releu->ARaspunsLaCerere()) << "the server did not answer the held commit in time";
         EXPECT_EQ(decizii, 5) << "the commit reached the server while the workstation waited for its end";
     }
     if (cand == Trimitere::Niciodata) {

@@ -79,6 +79,24 @@ void ReleuTcp::asculta()
     m_port = m_server->serverPort();
 }
 
+void ReleuTcp::retine(bool laReconectare, int dupaMs)
+{
+    ruleaza([this, laReconectare, dupaMs] {
+        // What the workstation sent before the hold was asked for is not the request to hold: a
+        // statement's free goes out ahead of the commit that follows it, and read together with the
+        // commit or alone it would be held in the commit's place. It is passed on first.
+        for (bool citit = true; citit;) {
+            citit = false;
+            for (const auto &p : std::vector(m_perechi))
+                if (p->Client->state() == QAbstractSocket::ConnectedState && p->Client->waitForReadyRead(0))
+                    citit = true;
+        }
+        m_laReconectare = laReconectare;
+        m_retineMs = dupaMs;
+        m_retine = true;
+    });
+}
+
 void ReleuTcp::Opreste()
 {
     ruleaza([this] {
@@ -134,13 +152,59 @@ void ReleuTcp::inchideToate()
     m_perechi.clear();
 }
 
-void ReleuTcp::trimiteRetinuta(const std::shared_ptr<Pereche> &p, const QByteArray &cerere)
+bool ReleuTcp::trimiteRetinuta(const std::shared_ptr<Pereche> &p, const QByteArray &cerere)
 {
     if (p->Server->state() != QAbstractSocket::ConnectedState)
-        return;
+        return false;
     p->Server->write(cerere);
-    p->Server->flush();
+    while (p->Server->bytesToWrite() > 0 && p->Server->waitForBytesWritten(5000)) {
+    }
     m_trimisa = true;
+    return true;
+}
+
+void ReleuTcp::dinStatie(const std::shared_ptr<Pereche> &p, const QByteArray &b)
+{
+    if (m_gaura)
+        p->Gaura = true;
+    if (p->Gaura)
+        return;
+    if (m_taie.exchange(false)) {
+        p->Taie = true;
+        p->TaieCuReset = m_reseteaza.exchange(false);
+    }
+    if (p->Tine == 2)
+        p->Tine = 3;
+    else if (p->Tine == 0 && b.size() == 8 && m_tineArmat.exchange(false))
+        p->Tine = 1;
+    if (p->Server->state() != QAbstractSocket::ConnectedState)
+        p->Server->waitForConnected(5000);
+    if (m_retine.exchange(false)) {
+        p->Retinuta = true;
+        p->Client->abort();
+        const int dupa = m_retineMs;
+        if (m_laReconectare) {
+            m_deTrimis = p;
+            m_cerereDeTrimis = b;
+        } else if (dupa >= 0) {
+            std::weak_ptr<Pereche> w = p;
+            QTimer::singleShot(std::chrono::milliseconds(dupa), Qt::PreciseTimer, this, [this, w, b] {
+                if (const auto p = w.lock())
+                    trimiteRetinuta(p, b);
+            });
+        }
+        return;
+    }
+    p->Server->write(b);
+}
+
+void ReleuTcp::elibereaza()
+{
+    m_inLucru.reset();
+    ++m_asteptare;
+    for (const auto &w : std::exchange(m_amanate, {}))
+        if (const auto p = w.lock(); p && p->Client->state() == QAbstractSocket::ConnectedState)
+            dinStatie(p, std::exchange(p->Amanat, {}));
 }
 
 void ReleuTcp::conexiuneNoua()
@@ -170,45 +234,30 @@ void ReleuTcp::conexiuneNoua()
             const QByteArray b = p->Client->readAll();
             if (!p->AVorbit) {
                 p->AVorbit = true;
-                // the workstation is back: what it sent before the cut reaches the server first
-                if (const auto r = std::exchange(m_deTrimis, {}).lock())
-                    trimiteRetinuta(r, std::exchange(m_cerereDeTrimis, {}));
+                // the workstation is back: what it sent before the cut reaches the server first, and
+                // takes effect there before anything the workstation sends now
+                if (const auto r = std::exchange(m_deTrimis, {}).lock()) {
+                    if (trimiteRetinuta(r, std::exchange(m_cerereDeTrimis, {}))) {
+                        m_inLucru = r;
+                        QTimer::singleShot(MaximRetinereMs, this, [this, a = ++m_asteptare] {
+                            if (a == m_asteptare)
+                                elibereaza();
+                        });
+                    }
+                }
                 if (m_aRetinut)
                     ++m_dupaRetinere;
                 const int dela = m_delaVorbitoare;
                 if (++m_vorbitoare >= dela && dela > 0)
                     p->Raspunsuri = m_raspunsuriDela;
             }
-            if (m_gaura)
-                p->Gaura = true;
-            if (p->Gaura)
-                return;
-            if (m_taie.exchange(false)) {
-                p->Taie = true;
-                p->TaieCuReset = m_reseteaza.exchange(false);
-            }
-            if (p->Tine == 2)
-                p->Tine = 3;
-            else if (p->Tine == 0 && b.size() == 8 && m_tineArmat.exchange(false))
-                p->Tine = 1;
-            if (p->Server->state() != QAbstractSocket::ConnectedState)
-                p->Server->waitForConnected(5000);
-            if (m_retine.exchange(false)) {
-                p->Retinuta = true;
-                p->Client->abort();
-                const int dupa = m_retineMs;
-                if (m_laReconectare) {
-                    m_deTrimis = w;
-                    m_cerereDeTrimis = b;
-                } else if (dupa >= 0) {
-                    QTimer::singleShot(std::chrono::milliseconds(dupa), Qt::PreciseTimer, this, [this, w, b] {
-                        if (const auto p = w.lock())
-                            trimiteRetinuta(p, b);
-                    });
-                }
+            if (!m_inLucru.expired()) {
+                if (p->Amanat.isEmpty())
+                    m_amanate.push_back(w);
+                p->Amanat += b;
                 return;
             }
-            p->Server->write(b);
+            dinStatie(p, b);
         });
         connect(p->Server, &QTcpSocket::readyRead, this, [this, w] {
             const auto p = w.lock();
@@ -220,7 +269,13 @@ void ReleuTcp::conexiuneNoua()
             if (p->Gaura)
                 return;
             if (p->Retinuta) {
-                // the answer to the held request: the work is over there, and the connection goes
+                // the answer to the held request: the work is over there, what waited for it goes on,
+                // and the connection goes (the server drops a request that it finds followed by the
+                // connection's end, so it is never ended before this answer)
+                if (m_inLucru.lock() == p) {
+                    m_raspunsLaCerere = true;
+                    elibereaza();
+                }
                 p->Server->disconnectFromHost();
                 return;
             }
@@ -265,8 +320,14 @@ void ReleuTcp::conexiuneNoua()
         });
         const auto inchide = [this, w] {
             const auto p = w.lock();
-            if (!p || p->Retinuta)
+            if (!p)
                 return;
+            if (p->Retinuta) {
+                // the server went without answering: nothing more to wait for
+                if (m_inLucru.lock() == p)
+                    elibereaza();
+                return;
+            }
             p->Client->disconnectFromHost();
             if (m_intarziere)
                 QTimer::singleShot(200, p->Server, [w] {

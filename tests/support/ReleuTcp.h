@@ -42,23 +42,19 @@ public:
     // milliseconds later (0: at once), or never when negative. The server's side stays open, so
     // that the server learns of the loss only when it is told or, after passing the request on,
     // once it has answered.
-    void TaieLaUrmatoareaCerere(int dupaMs)
-    {
-        m_laReconectare = false;
-        m_retineMs = dupaMs;
-        m_retine = true;
-    }
+    void TaieLaUrmatoareaCerere(int dupaMs) { retine(false, dupaMs); }
     // The same, the request reaching the server only once the workstation speaks on a new connection
     // (a port check, which says nothing, does not count): delivered while the workstation, having
-    // reconnected, waits to learn what became of it, however slow the machine.
-    void TaieLaUrmatoareaCerereSiTrimiteLaReconectare()
-    {
-        m_laReconectare = true;
-        m_retineMs = -1;
-        m_retine = true;
-    }
+    // reconnected, waits to learn what became of it. What the workstation sends meanwhile reaches the
+    // server only once the server has answered the held request (or after `MaximRetinereMs`), so that
+    // the request has taken effect before the workstation asks about it, however loaded the machine.
+    void TaieLaUrmatoareaCerereSiTrimiteLaReconectare() { retine(true, -1); }
     // Whether the held request has reached the server.
     bool ATrimisCererea() const { return m_trimisa; }
+    // Whether the server had answered the held request before the workstation's new traffic went on.
+    bool ARaspunsLaCerere() const { return m_raspunsLaCerere; }
+    // How long the workstation's new traffic waits at most for the server's answer to the held request.
+    static constexpr int MaximRetinereMs = 15000;
 
     // A new connection gets the server's first `n` answers, then nothing the server sends, as a
     // link dropping during the handshake or a listener that answers while the engine is stuck;
@@ -131,12 +127,16 @@ private:
         qint64 Eliberare = 0;   // when the last delayed answer goes out, on m_ceas
         // TineRaspunsulDupaUrmatorulSfarsit: 1 the end sent, 2 its answer passed, 3 the next request sent
         int Tine = 0;
+        QByteArray Amanat;   // what its workstation sent while a held request was still at the server
     };
 
+    void retine(bool laReconectare, int dupaMs);
     void asculta();
     void conexiuneNoua();
     void inchideToate();
-    void trimiteRetinuta(const std::shared_ptr<Pereche> &p, const QByteArray &cerere);
+    bool trimiteRetinuta(const std::shared_ptr<Pereche> &p, const QByteArray &cerere);
+    void dinStatie(const std::shared_ptr<Pereche> &p, const QByteArray &b);
+    void elibereaza();
     void ruleaza(const std::function<void()> &f);
 
     QThread m_fir;
@@ -158,6 +158,12 @@ private:
     // the request held for a reconnection and its connection; only on the relay's thread
     std::weak_ptr<Pereche> m_deTrimis;
     QByteArray m_cerereDeTrimis;
+    // the held request sent on reconnection that the server has not answered yet, and the connections
+    // whose traffic waits for it; only on the relay's thread
+    std::weak_ptr<Pereche> m_inLucru;
+    std::vector<std::weak_ptr<Pereche>> m_amanate;
+    int m_asteptare = 0;   // which wait a bound's timer belongs to
+    std::atomic<bool> m_raspunsLaCerere{false};
     std::atomic<int> m_raspunsuri{-1};
     std::atomic<int> m_vorbitoare{0};       // connections that have spoken
     std::atomic<int> m_delaVorbitoare{0};   // from this one on, m_raspunsuriDela; 0: none
