@@ -2,8 +2,8 @@
 //   velor_bench_snapshots [--items N] DATABASE
 // Prints tab-separated lines: measure, item, rows in the table walked, ms per item, items per second.
 // The items are spread evenly over those without a copy; each is built from the stored tables and
-// saved as the codes do it, then kept by a commit that leaves the transaction open. It writes: run it
-// on a copy of the database.
+// saved as the codes do it, inside a savepoint released after it, all in one transaction up to the
+// codes' one commit. It writes: run it on a copy of the database.
 #include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKAnchetaSociala_BK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
@@ -74,16 +74,23 @@ int main(int argc, char **argv)
             const UAsistentaInput::constructiebk::InterogariPregatite pregatite;
             QElapsedTimer e;
             e.start();
+            const auto executa = [&](const char *sql) {
+                dm.Q2.Close();
+                dm.Q2.SetSQL(QLatin1String(sql));
+                dm.Q2.ExecSQL();
+            };
             for (const auto &[persoana, id] : alese) {
+                executa("SAVEPOINT COPIE_DEPUSA");
                 try {
                     copiaza(persoana, id);
                 } catch (const std::exception &) {
                     ++esuate;   // the code would name it in its note and go on
-                    TR.RollbackRetaining();
-                    continue;
+                    executa("ROLLBACK TO SAVEPOINT COPIE_DEPUSA");
                 }
-                TR.CommitRetaining();
+                executa("RELEASE SAVEPOINT COPIE_DEPUSA");
             }
+            TR.Commit();
+            TR.StartTransaction();
             const double ms = alese.empty() ? 0 : e.nsecsElapsed() / 1e6 / double(alese.size());
             out << "snapshots\t" << element << " (mean of " << alese.size() << ", " << esuate << " failed)\t"
                 << toate.size() << '\t' << QString::number(ms, 'f', 3) << '\t'

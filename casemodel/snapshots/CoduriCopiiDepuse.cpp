@@ -43,14 +43,17 @@ void Executa(db::Query &Q, const QString &sql)
     constructiebk::Interogare(Q, sql).ExecSQL();
 }
 
-// One copy per item, each kept by a commit that leaves the transaction open. An item whose
-// build or save fails for its data is undone alone and named in the closing note; the others
-// still get theirs. An item held by another workstation (a lock) is tried again after the walk;
-// still held, it leaves the code to run again at the next start, which names the bad items then,
-// so that each is named once. Every statement is prepared once for the run: a large town has
-// tens of thousands of items.
+// One copy per item, all kept by the code's single commit. Nothing is committed on the way: the
+// code's take of the configuration row and its audit switch stay in its own transaction, so another
+// start waits for the whole run instead of copying the same items beside it, other workstations'
+// writes stay audited, and a run cut off leaves nothing for the next start to find half done. An
+// item whose build or save fails for its data is undone alone (its savepoint) and named in the
+// closing note; the others still get theirs. An item held by another workstation (a lock) is tried
+// again after the walk; still held, it leaves the code to run again at the next start, which names
+// the bad items then, so that each is named once. Every statement is prepared once for the run: a
+// large town has tens of thousands of items.
 template <class Copiaza>
-void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3, db::Transaction &TR,
+void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3,
                     const QString &cheieNota, const QString &document, Copiaza copiaza)
 {
     QStringList esuate;
@@ -74,7 +77,8 @@ void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3
                               .arg(id_persoana)
                               .arg(MesajEroare(e));
             }
-            TR.CommitRetaining();
+            // its undo merges into the transaction's: savepoints do not pile up over a large town
+            Executa(Q3, QStringLiteral("RELEASE SAVEPOINT COPIE_DEPUSA"));
             if (DupaCopiaDepusa)
                 DupaCopiaDepusa(id);
         }
@@ -90,13 +94,13 @@ void CopiazaFiecare(const std::vector<std::pair<int, int>> &items, db::Query &Q3
 
 } // namespace
 
-void CodRulareUnica_086(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
+void CodRulareUnica_086(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &)
 {
     // the holder through the case file: applications no longer carry the person
     const auto items = Perechi(Q, QStringLiteral(
         "select x2.id_persoana, x1.id_cerere from cereri_dosar x1 join dosare x2 on x2.id_dosar = x1.id_dosar "
         "where not exists (select 1 from bk_cerere b where b.id_cerere = x1.id_cerere) order by x1.id_cerere"));
-    CopiazaFiecare(items, Q3, TR, QStringLiteral("cod 086"), QStringLiteral("Cererea"),
+    CopiazaFiecare(items, Q3, QStringLiteral("cod 086"), QStringLiteral("Cererea"),
                    [&](int id_persoana, int id_cerere) {
                        TBKCerere_BK c;
                        c.Initializare(-2);
@@ -105,13 +109,13 @@ void CodRulareUnica_086(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transact
                    });
 }
 
-void CodRulareUnica_088(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)
+void CodRulareUnica_088(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &)
 {
     const auto items = Perechi(Q, QStringLiteral(
         "SELECT X1.ID_PERSOANA, X1.ID_ANCHETA_SOCIALA FROM ANCHETE_SOCIALE_DOSAR x1 JOIN PERSOANE x2 ON "
         "X1.ID_PERSOANA = X2.ID_PERSOANA WHERE NOT EXISTS (SELECT 1 FROM BK_ANCHETA b WHERE b.ID_ANCHETA = "
         "X1.ID_ANCHETA_SOCIALA) ORDER BY X1.ID_ANCHETA_SOCIALA"));
-    CopiazaFiecare(items, Q3, TR, QStringLiteral("cod 088"), QStringLiteral("Ancheta sociala"),
+    CopiazaFiecare(items, Q3, QStringLiteral("cod 088"), QStringLiteral("Ancheta sociala"),
                    [&](int id_persoana, int id_ancheta) {
                        TBKAnchetaSociala_BK a(-2);
                        a.Load_OneTime(Q2, Q3, id_persoana, id_ancheta);

@@ -16,7 +16,7 @@ void AdaugaCoduriCopiiDepuse(schema::RegistruCoduri &r);
 // The generic codes and the two back-fills: the one registry the start-up and velor-db run.
 const schema::RegistruCoduri &CodurileGenericeCuCopiiDepuse();
 
-// Called after each copy is committed, with the item's id (tests cut a run here).
+// Called after each item is copied, inside the code's transaction, with the item's id (tests cut a run here).
 extern std::function<void(int)> DupaCopiaDepusa;
 // Called before each item is copied, inside its savepoint (tests raise a lock conflict here).
 extern std::function<void(int)> InainteDeCopiaDepusa;

@@ -57,8 +57,9 @@ std::optional<QString> iaConfigurarea(db::Query &Q)
 
 // The audit trail records a write only while CONFIGURARE.UAC is NULL, and at the current schema the
 // start-up's lock no longer switches it off; the codes' rows carry no clerk, so a recorded write would
-// fail. The switch is turned off inside the code's own transaction only and put back before commit:
-// other workstations keep recording, and a failed code rolls the switch back with everything else.
+// fail. The switch is turned off inside the code's own transaction only and put back before its one
+// commit (a code never commits on the way: that would commit the switch as set): other workstations
+// keep recording, and a failed or cut-off code rolls the switch back with everything else.
 void cuUrmarireaOprita(db::Query &Q, const std::optional<QString> &uac, const std::function<void()> &scrie)
 {
     auto seteaza = [&Q](const std::optional<QString> &v) {

@@ -12,6 +12,9 @@
 // records its GUID in RULARE_INITIALIZARI.
 namespace schema {
 
+// A code's body never commits, not even retaining: its take of the configuration row and the audit
+// switch it sets last until the driver's one commit, so that no other start enters the code meanwhile
+// and no other workstation's write goes unaudited.
 using CorpCod = std::function<void(db::Query &Q, db::Query &Q2, db::Query &Q3, db::Transaction &TR)>;
 
 struct DefinitieCod

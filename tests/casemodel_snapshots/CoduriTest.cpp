@@ -112,7 +112,8 @@ TEST_F(CopiiCoduri, TheBackFillPreparesItsStatementsOncePerRunNotOncePerItem)
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_ANCHETA")), 4);
 }
 
-TEST_F(CopiiCoduri, TheInquiryBackFillCutAfterThreeCopiesResumesWithTheOthersAndSkipsAPersonGone)
+// A run cut off keeps nothing (one commit at the end): the next does every item, once.
+TEST_F(CopiiCoduri, TheInquiryBackFillCutAfterThreeCopiesLeavesNothingAndTheNextRunCopiesEachOnceSkippingAPersonGone)
 {
     std::vector<int> anchete;
     for (int i = 0; i < 5; ++i) {
@@ -134,7 +135,8 @@ TEST_F(CopiiCoduri, TheInquiryBackFillCutAfterThreeCopiesResumesWithTheOthersAnd
     };
     EXPECT_THROW(ruleaza(88), std::runtime_error);
     EXPECT_FALSE(aRulat(Guid088));
-    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_ANCHETA")), 3);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_ANCHETA")), 0);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE UAC IS NULL")), 1) << "the audit trail stays on";
 
     DupaCopiaDepusa = nullptr;
     ruleaza(88);
