@@ -105,35 +105,6 @@ QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocument
            QStringLiteral("_%1_%2_%3.PDF").arg(q.day()).arg(q.month()).arg(q.year());
 }
 
-namespace {
-
-// folded rather than lowered: a name the file system takes for another must be taken here too
-QString CheieNume(const QString &nume) { return nume.toCaseFolded(); }
-
-} // namespace
-
-QString NumeFisierNefolosit(const QString &nume, QSet<QString> &folosite)
-{
-    const int punct = nume.lastIndexOf(QLatin1Char('.'));
-    const QString baza = punct < 0 ? nume : nume.left(punct);
-    const QString extensie = punct < 0 ? QString() : nume.mid(punct);
-    QString ales = nume;
-    for (int n = 2; folosite.contains(CheieNume(ales)); ++n)
-        ales = baza + QStringLiteral("_%1").arg(n) + extensie;
-    folosite.insert(CheieNume(ales));
-    return ales;
-}
-
-QSet<QString> NumeFolosite(const QString &dosar)
-{
-    QSet<QString> r;
-    const QStringList nume =
-        QDir(dosar).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &n : nume)
-        r.insert(CheieNume(n));
-    return r;
-}
-
 QString TitluDispozitie(const TDispozitieCompusa &d)
 {
     return QLatin1String(CuvinteFel(d.Fel).Titlu) + StabilesteTemeiulLegal(d.Dosar->TipDosar_INT).DenumireScurta +

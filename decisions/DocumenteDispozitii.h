@@ -2,7 +2,6 @@
 
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
 
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -46,13 +45,6 @@ QString DataYMD(TDateTime d);
 // The single web file of one decision: "Acordare_VMG_Ion Pop_31_3_2024.PDF" (the holder's name
 // made one piece of a file name), and its title.
 QString NumeFisierDispozitie(const TDispozitieCompusa &d, TDateTime DataDocumente);
-// A file name not yet taken (compared without regard to case, as the town hall's computers and its
-// website's server may do): two holders of one name, decided alike on one day, get "…_2.PDF" for the
-// second. The name chosen joins `folosite`.
-QString NumeFisierNefolosit(const QString &nume, QSet<QString> &folosite);
-// The names `dosar` holds, as NumeFisierNefolosit compares them: what an earlier run wrote and announced
-// is never written over.
-QSet<QString> NumeFolosite(const QString &dosar);
 QString TitluDispozitie(const TDispozitieCompusa &d);
 // "Dispozitiile primarului pentru luna martie 2024"
 QString TitluDispozitiiLuna(TDateTime DataDocumente);

@@ -6,8 +6,9 @@
 #include "platform/net/Ftp.h"
 #include "platform/net/Http.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QUrl>
 
 namespace {
@@ -26,19 +27,11 @@ QString MesajInsert(const QString &motiv)
 
 QString Codificat(const QString &v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
 
-} // namespace
+// folded rather than lowered: a name the file system takes for another must be taken here too
+QString CheieNume(const QString &nume) { return nume.toCaseFolded(); }
 
-TSetariPublicare TSetariPublicare::DinConfigurare()
+net::FtpServer ServerFTP(const QString &Host, const QString &User, const QString &Password)
 {
-    const auto &c = Cache->Configurari->CONFIGURARE;
-    return {c.FTP_LOCATIE.trimmed(), c.FTP_USER.trimmed(), c.FTP_PAROLA, c.WEB_LINK1_1.trimmed(),
-            c.WEB_LINK2.trimmed(), c.WEB_LINK3.trimmed()};
-}
-
-void IncarcaPeFTP(const QString &Host, const QString &User, const QString &Password, const QString &LocalFile)
-{
-    if (Host.isEmpty() || User.isEmpty() || Password.isEmpty())
-        return;
     net::FtpServer server;
     server.Host = Host;
     const int doua = Host.lastIndexOf(QLatin1Char(':'));
@@ -50,7 +43,93 @@ void IncarcaPeFTP(const QString &Host, const QString &User, const QString &Passw
     }
     server.User = User;
     server.Password = Password;
-    net::FtpUpload(server, LocalFile);
+    return server;
+}
+
+// The name `d` is uploaded under: its own, unless the site holds it for another file; then the next
+// suffix free both there and in the file's folder, the file renamed to it, so that the folder, the
+// site and the announcement name one file alike.
+void AlegeNumeleDePeSite(TDocumentPublicat &d, const TSetariPublicare &s, std::optional<QSet<QString>> &peSite)
+{
+    if (!peSite) {
+        try {
+            peSite = NumeFolositeDinLista(FisierePeFTP(s));
+        } catch (const EroareAplicatie &e) {
+            throw EroareAplicatie(QStringLiteral("Nu am putut afla ce fisiere sunt deja pe site-ul primariei, asa ca "
+                                                 "nu am incarcat nimic, ca sa nu inlocuiesc dispozitiile publicate "
+                                                 "acolo. Motivul: ") +
+                                  e.Message());
+        }
+    }
+    if (peSite->contains(CheieNume(d.FileName))) {
+        const QString dosar = QFileInfo(d.FilePath).path();
+        QSet<QString> folosite = *peSite;
+        folosite.unite(NumeFolosite(dosar));
+        const QString nume = NumeFisierNefolosit(d.NumeDeBaza.isEmpty() ? d.FileName : d.NumeDeBaza, folosite);
+        const QString cale = dosar + QLatin1Char('/') + nume;
+        QFile fisier(d.FilePath);
+        if (!fisier.rename(cale))
+            throw EroareAplicatie(QStringLiteral("Pe site-ul primariei exista deja un fisier cu numele %1, iar "
+                                                 "fisierul %2 nu a putut fi redenumit in %3: %4")
+                                      .arg(d.FileName, QDir::toNativeSeparators(d.FilePath), nume,
+                                           fisier.errorString()));
+        d.FilePath = cale;
+        d.FileName = nume;
+    }
+    d.NumeAlesPeSite = true;
+    peSite->insert(CheieNume(d.FileName));
+}
+
+} // namespace
+
+TSetariPublicare TSetariPublicare::DinConfigurare()
+{
+    const auto &c = Cache->Configurari->CONFIGURARE;
+    return {c.FTP_LOCATIE.trimmed(), c.FTP_USER.trimmed(), c.FTP_PAROLA, c.WEB_LINK1_1.trimmed(),
+            c.WEB_LINK2.trimmed(), c.WEB_LINK3.trimmed()};
+}
+
+bool TSetariPublicare::CuFTP() const
+{
+    return !FTP_LOCATIE.isEmpty() && !FTP_USER.isEmpty() && !FTP_PAROLA.isEmpty();
+}
+
+QString NumeFisierNefolosit(const QString &nume, QSet<QString> &folosite)
+{
+    const int punct = nume.lastIndexOf(QLatin1Char('.'));
+    const QString baza = punct < 0 ? nume : nume.left(punct);
+    const QString extensie = punct < 0 ? QString() : nume.mid(punct);
+    QString ales = nume;
+    for (int n = 2; folosite.contains(CheieNume(ales)); ++n)
+        ales = baza + QStringLiteral("_%1").arg(n) + extensie;
+    folosite.insert(CheieNume(ales));
+    return ales;
+}
+
+QSet<QString> NumeFolosite(const QString &dosar)
+{
+    return NumeFolositeDinLista(
+        QDir(dosar).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+}
+
+QSet<QString> NumeFolositeDinLista(const QStringList &nume)
+{
+    QSet<QString> r;
+    for (const QString &n : nume)
+        r.insert(CheieNume(n));
+    return r;
+}
+
+void IncarcaPeFTP(const QString &Host, const QString &User, const QString &Password, const QString &LocalFile)
+{
+    if (Host.isEmpty() || User.isEmpty() || Password.isEmpty())
+        return;
+    net::FtpUpload(ServerFTP(Host, User, Password), LocalFile);
+}
+
+QStringList FisierePeFTP(const TSetariPublicare &s)
+{
+    return net::FtpList(ServerFTP(s.FTP_LOCATIE, s.FTP_USER, s.FTP_PAROLA));
 }
 
 void ApeleazaLinkWEB(const QString &Url)
@@ -77,15 +156,28 @@ QString LinkPublicare(const QString &WEB_LINK1_1, const TDocumentPublicat &d)
            Codificat(QLatin1String(Pass2));
 }
 
-void PublicaFisierul(const TDocumentPublicat &d, const TSetariPublicare &s)
+void PublicaFisierul(TDocumentPublicat &d, const TSetariPublicare &s, std::optional<QSet<QString>> *peSite)
 {
-    IncarcaPeFTP(s.FTP_LOCATIE, s.FTP_USER, s.FTP_PAROLA, d.FilePath);
+    if (s.CuFTP()) {
+        std::optional<QSet<QString>> doarAcum;
+        if (!d.NumeAlesPeSite)
+            AlegeNumeleDePeSite(d, s, peSite ? *peSite : doarAcum);
+        IncarcaPeFTP(s.FTP_LOCATIE, s.FTP_USER, s.FTP_PAROLA, d.FilePath);
+    }
+    // the name is final only now: the calls carry the name uploaded
+    QStringList apeluri;
     if (!s.WEB_LINK1_1.isEmpty())
-        ApeleazaLinkWEB(LinkPublicare(s.WEB_LINK1_1, d));
+        apeluri << LinkPublicare(s.WEB_LINK1_1, d);
     if (!s.WEB_LINK2.isEmpty())
-        ApeleazaLinkWEB(s.WEB_LINK2 + d.DateText);
+        apeluri << s.WEB_LINK2 + d.DateText;
     if (!s.WEB_LINK3.isEmpty())
-        ApeleazaLinkWEB(s.WEB_LINK3);
+        apeluri << s.WEB_LINK3;
+    for (int i = d.AnunturiFacute; i < apeluri.size(); ++i) {
+        ApeleazaLinkWEB(apeluri[i]);
+        d.AnunturiFacute = i + 1;
+    }
+    // all heard: publishing this copy once more is a new announcement of it
+    d.AnunturiFacute = 0;
 }
 
 void TCoadaPublicare::Preia(TCoadaPublicare &alta)
@@ -96,9 +188,10 @@ void TCoadaPublicare::Preia(TCoadaPublicare &alta)
 
 void TCoadaPublicare::Publica(const TSetariPublicare &s)
 {
+    std::optional<QSet<QString>> peSite;
     while (!m_documente.empty()) {
         try {
-            PublicaFisierul(m_documente.front(), s);
+            PublicaFisierul(m_documente.front(), s, &peSite);
         } catch (const EroareAplicatie &e) {
             QStringList ramase;
             for (const TDocumentPublicat &d : m_documente)

@@ -44,6 +44,20 @@ QString NumeNou(const QString &dosar, const QString &nume)
     return NumeFisierNefolosit(nume, folosite);
 }
 
+// A web copy waits with the name it was made from: where the site already holds its name, it takes
+// that name's next suffix, as it does in the folder.
+void PublicaCopiaWeb(TDispozitiaPrimarului_Documente_Raport &raport, const QString &dosar, const QString &baza,
+                     QSet<QString> &folosite, const QString &ymd, const QString &titlu, TCoadaPublicare &coada)
+{
+    const QString nume = NumeFisierNefolosit(baza, folosite);
+    TCoadaPublicare scrisa;
+    raport.PublicaDocumentul(dosar + QLatin1Char('/') + nume, nume, ymd, titlu, &scrisa);
+    for (TDocumentPublicat d : scrisa.Documente()) {
+        d.NumeDeBaza = baza;
+        coada.Adauga(d);
+    }
+}
+
 QLabel *Eticheta(QWidget *parinte, const char *nume, const QString &text, const QRect &loc)
 {
     auto *l = new QLabel(text, parinte);
@@ -271,17 +285,15 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
     // one file each, even for holders of one name, and never over an earlier run's copy: the site
-    // announced that one for its own decision
+    // announced that one for its own decision (the publication checks the site's names too)
     QSet<QString> numeWeb;
     if (AscundDatele_GDPR)
         numeWeb = NumeFolosite(LocatieSalvarePDF + QStringLiteral("/OnLine"));
     salvare.Compune(AscundDatele_GDPR, [&](const TDispozitieCompusa &d) {
         raport.AdaugaDispozitie(d);
-        if (AscundDatele_GDPR && formatWeb != QLatin1String("2")) {
-            const QString nume = NumeFisierNefolosit(NumeFisierDispozitie(d, data), numeWeb);
-            raport.PublicaDocumentul(LocatieSalvarePDF + QStringLiteral("/OnLine/") + nume, nume, ymd,
-                                     TitluDispozitie(d), &CoadaPublicare);
-        }
+        if (AscundDatele_GDPR && formatWeb != QLatin1String("2"))
+            PublicaCopiaWeb(raport, LocatieSalvarePDF + QStringLiteral("/OnLine"), NumeFisierDispozitie(d, data),
+                            numeWeb, ymd, TitluDispozitie(d), CoadaPublicare);
     });
 
     const QString numeComasat = QStringLiteral("Dispozitii_") + ymd + QStringLiteral(".PDF");
@@ -331,9 +343,8 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     } else if (formatWeb != QLatin1String("1")) {
         const QString online = LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine");
         QDir().mkpath(online);
-        const QString nume = NumeNou(online, numeComasat);
-        raport.PublicaDocumentul(online + QLatin1Char('/') + nume, nume, ymd, TitluDispozitiiLuna(data),
-                                 &CoadaPublicare);
+        QSet<QString> folosite = NumeFolosite(online);
+        PublicaCopiaWeb(raport, online, numeComasat, folosite, ymd, TitluDispozitiiLuna(data), CoadaPublicare);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace net {
 
@@ -17,6 +18,10 @@ struct FtpServer
 // remotePath is relative to the folder the login lands in; empty means the local
 // file's own name there. Throws net::Error.
 void FtpUpload(const FtpServer &server, const QString &localFile, const QString &remotePath = {});
+
+// The names in the folder the login lands in (NLST), as the server spells them; an empty
+// folder gives none. Throws net::Error: a failed listing never reads as an empty folder.
+QStringList FtpList(const FtpServer &server);
 
 // The same transfer to a full URL (ftp://, or file:// for a local copy).
 void UploadToUrl(const QString &url, const QString &localFile, const QString &user = {},

@@ -66,6 +66,16 @@ protected:
         scrie([&](db::Query &q) { c.FaUpdate(q); });
     }
 
+    // The web copies go up to the test FTP server on 127.0.0.1:`port` too.
+    void ftp(quint16 port)
+    {
+        TCONFIGURARE &c = Cache->Configurari->CONFIGURARE;
+        c.FTP_LOCATIE = QStringLiteral("127.0.0.1:%1").arg(port);
+        c.FTP_USER = QStringLiteral("primaria");
+        c.FTP_PAROLA = QStringLiteral("p@rola");
+        scrie([&](db::Query &q) { c.FaUpdate(q); });
+    }
+
     // Three grants (the second holder a woman) and two suspensions of 1,000.00 and 234.50 lei.
     void treiAcordariDouaSuspendari()
     {

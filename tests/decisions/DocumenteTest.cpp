@@ -2,6 +2,7 @@
 
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "platform/ui/UKebEditors.h"
+#include "tests/platform/net/LocalFtpServer.h"
 #include "tests/platform/net/LocalHttpServer.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/Fisiere.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace testdecizii {
 namespace {
@@ -434,6 +437,44 @@ TEST_F(Documente, ASecondRunsCombinedFilesStandBesideTheFirsts)
         ASSERT_EQ(pagini.size(), 1) << cale.toStdString();
         EXPECT_TRUE(pagini[0].contains(QLatin1String(holder))) << cale.toStdString();
     }
+}
+
+// A run into another folder writes its combined web file under the name the site published for the first
+// run's: the site keeps the first, the second goes up and is announced under the next name, which its
+// folder's copy takes too.
+TEST_F(Documente, ACombinedWebFileMeetingOneOnTheSiteTakesTheNextName)
+{
+    LocalFtpServer site;
+    if (!site.Running())
+        GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+    LocalHttpServer http;
+    http.SetRoute("/publica", {200, "Succes!!!"});
+    web("2", http.Url("/publica"));
+    ftp(quint16(site.Server().Port));
+    const auto rulare = [&](const char *nume, int nr, const QString &dosar) {
+        const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+        complet(p, 1, "A", nr, Lei(300), Lei(10));
+        auto L = ruleaza();
+        auto f = fereastra(*L, true, dosar);
+        inTranzactiaApelantului(*f, true);
+        f->CoadaPublicare.Publica(TSetariPublicare::DinConfigurare());
+        EXPECT_TRUE(f->CoadaPublicare.Goala());
+    };
+    const QString primul = "Dispozitii_2024-3-31.PDF", alDoilea = "Dispozitii_2024-3-31_2.PDF";
+    rulare("Primul", 1, folder.path());
+    const QByteArray publicat = citeste(site.Root() + '/' + primul);
+    ASSERT_FALSE(publicat.isEmpty());
+
+    QTemporaryDir alt;
+    rulare("AlDoilea", 2, alt.path());
+    EXPECT_EQ(QDir(site.Root()).entryList(QDir::Files), (QStringList{primul, alDoilea}));
+    EXPECT_EQ(citeste(site.Root() + '/' + primul), publicat);
+    EXPECT_TRUE(PdfPages(site.Root() + '/' + alDoilea).join('\n').contains("AlDoilea"));
+    EXPECT_EQ(QDir(alt.path() + "/Dispozitii/OnLine").entryList(QDir::Files), QStringList{alDoilea});
+    QStringList anuntate;
+    for (const QString &c : http.Requests())
+        anuntate << QUrlQuery(QUrl(c).query()).queryItemValue("locatie_fisier", QUrl::FullyDecoded);
+    EXPECT_EQ(anuntate, (QStringList{primul, alDoilea}));
 }
 
 TEST_F(Documente, OneCombinedWebFileWhenAsked)

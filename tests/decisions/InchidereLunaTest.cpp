@@ -7,6 +7,7 @@
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "decisions/ui/TInchidereLuna.h"
 #include "platform/ui/UKebEditors.h"
+#include "tests/platform/net/LocalFtpServer.h"
 #include "tests/platform/net/LocalHttpServer.h"
 #include "tests/platform/report/PdfText.h"
 #include "tests/support/Fisiere.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -864,6 +866,126 @@ TEST_F(InchidereLuna, AMonthClosedAgainKeepsThePapersOfItsFirstClosing)
     EXPECT_EQ(testsupport::ArboreFisiere(fisier("/Dispozitii")), inainte);
     EXPECT_EQ(copiiWeb(), aDouaRulare);
     EXPECT_TRUE(anuntate().isEmpty());
+}
+
+// A month closed again into another folder names its web copies against that folder, where nothing is yet;
+// the site holds the first closing's names. Every file the site published keeps its decision, and the new
+// copies go up and are announced once each, under names of their own that their folder's copies take too.
+TEST_F(InchidereLuna, AMonthClosedAgainIntoAnotherFolderNeverReplacesAPublishedDecision)
+{
+    LocalFtpServer site;
+    if (!site.Running())
+        GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+    LocalHttpServer http;
+    http.SetRoute("/publica", {200, "Succes!!!"});
+    web("1", http.Url("/publica"));
+    ftp(quint16(site.Server().Port));
+    documente({"ANEXA_5"});
+    lunaInchisa(202402);
+    ArataFereastraModala = [this](QDialog &d) {
+        d.findChild<QPushButton *>("RzBitBtn1")->click();
+        return d.result();
+    };
+    const auto acordare = [&](const char *nume, int nr) {
+        const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+        return complet(p, 1, "A", nr, Lei(300), Lei(10));
+    };
+    const auto inchide = [&](const QString &dosar) {
+        mesaje.Inregistrator.Goleste();
+        auto f = fereastra();
+        f->AlegeFolder = [dosar](QWidget *) { return dosar; };
+        f->RzBitBtn16Click();
+        f->GenereazaAnexa = [](int, QWidget *, const QString &cale) {
+            QFile a(cale);
+            return a.open(QIODevice::WriteOnly) && a.write("anexa") > 0;
+        };
+        f->RzBitBtn13Click();
+        return f->result() == QDialog::Accepted;
+    };
+    // what the site heard of since the last look: file name -> title, in order
+    int auzite = 0;
+    const auto anuntate = [&] {
+        QList<std::pair<QString, QString>> r;
+        const QStringList cereri = http.Requests();
+        for (; auzite < cereri.size(); ++auzite) {
+            const QUrlQuery q(QUrl(cereri[auzite]).query());
+            r << std::pair{q.queryItemValue("locatie_fisier", QUrl::FullyDecoded),
+                           q.queryItemValue("denumire_document", QUrl::FullyDecoded)};
+        }
+        return r;
+    };
+    const auto fisiere = [](const QString &dosar) {
+        QMap<QString, QByteArray> r;
+        for (const QString &n : QDir(dosar).entryList(QDir::Files))
+            r.insert(n, citeste(dosar + '/' + n));
+        return r;
+    };
+    const auto numarul = [&](int idDosar) {
+        return numar(QStringLiteral("SELECT MAX(NR_INREGISTRARE_INT) FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR = %1 "
+                                    "AND STARE <> 'ASTEPTARE'")
+                         .arg(idDosar));
+    };
+
+    QList<std::pair<int, QString>> dosare;   // each case file and the title its decision is announced by
+    const auto acordat = [&](const char *nume, int nr) {
+        dosare << std::pair{acordare(nume, nr), QStringLiteral("Dispozitie acordare VMG pentru %1 Ion").arg(nume)};
+    };
+    // holders of one name, as a town's may all be
+    acordat("Pop", 1);
+    acordat("Pop", 2);
+    ASSERT_TRUE(inchide(folder.path())) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    const QMap<QString, QByteArray> primaPublicare = fisiere(site.Root());
+    EXPECT_EQ(primaPublicare.keys(),
+              (QStringList{"Acordare_VMG_Pop Ion_31_3_2024.PDF", "Acordare_VMG_Pop Ion_31_3_2024_2.PDF"}))
+        << "the first publication's names are as they always were";
+    EXPECT_EQ(primaPublicare, fisiere(fisier("/OnLine")));
+    QList<std::pair<QString, QString>> toate = anuntate();
+    ASSERT_EQ(toate.size(), 2);
+
+    // two more holders of that name, whose copies in an empty folder take the names the site holds
+    acordat("Pop", 3);
+    acordat("Pop", 4);
+    QTemporaryDir altDosar;
+    ASSERT_TRUE(inchide(altDosar.path())) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_TRUE(mesajeFaraIntrebari().filter("nu am putut publica").isEmpty())
+        << mesajeFaraIntrebari().join('\n').toStdString();
+
+    const QMap<QString, QByteArray> peSite = fisiere(site.Root());
+    for (auto c = primaPublicare.cbegin(); c != primaPublicare.cend(); ++c)
+        EXPECT_EQ(peSite.value(c.key()), c.value()) << "replaced: " << c.key().toStdString();
+    const auto noi = anuntate();
+    QStringList numeNoi;
+    for (const auto &[nume, titlu] : noi)
+        numeNoi << nume;
+    numeNoi.sort();
+    EXPECT_EQ(numeNoi, (QStringList{"Acordare_VMG_Pop Ion_31_3_2024_3.PDF", "Acordare_VMG_Pop Ion_31_3_2024_4.PDF"}))
+        << "the next names free on the site, announced once each";
+    EXPECT_EQ(fisiere(altDosar.path() + "/OnLine").keys(), numeNoi) << "the folder names its copies as the site";
+    EXPECT_EQ(peSite.size(), 4);
+
+    // every name announced, in either closing, is one file on the site holding the decision announced, and
+    // every decision is announced once
+    toate << noi;
+    QSet<QString> pliate;
+    QList<int> anuntati;
+    for (const auto &[nume, titlu] : toate) {
+        SCOPED_TRACE(nume.toStdString());
+        EXPECT_FALSE(pliate.contains(nume.toCaseFolded())) << "announced twice";
+        pliate.insert(nume.toCaseFolded());
+        const QStringList pagini = PdfPages(site.Root() + '/' + nume);
+        ASSERT_EQ(pagini.size(), 1);
+        for (const auto &[dosar, titluDosar] : dosare) {
+            const QRegularExpression nr(QStringLiteral("Nr\\. %1\\b").arg(numarul(dosar)));
+            if (titluDosar == titlu && pagini[0].contains(nr))
+                anuntati << dosar;
+        }
+    }
+    std::sort(anuntati.begin(), anuntati.end());
+    QList<int> toti;
+    for (const auto &[dosar, titlu] : dosare)
+        toti << dosar;
+    std::sort(toti.begin(), toti.end());
+    EXPECT_EQ(anuntati, toti);
 }
 
 // Emergency aid stays in payment until a decision ends it, as VMG does; the log says so, and that the

@@ -3,8 +3,11 @@
 #include "tests/platform/net/LocalFtpServer.h"
 #include "tests/platform/net/LocalHttpServer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,39 @@ protected:
         TSetariPublicare s;
         s.WEB_LINK1_1 = http.Url("/publica");
         return s;
+    }
+
+    static TSetariPublicare cuFTP(const LocalFtpServer &ftp, TSetariPublicare s)
+    {
+        s.FTP_LOCATIE = QString("127.0.0.1:%1").arg(ftp.Server().Port);
+        s.FTP_USER = "primaria";
+        s.FTP_PAROLA = "p@rola";
+        return s;
+    }
+    // Every file of a folder and what it holds.
+    static QMap<QString, QByteArray> fisiere(const QString &dosar)
+    {
+        QMap<QString, QByteArray> r;
+        for (const QString &n : QDir(dosar).entryList(QDir::Files)) {
+            QFile f(dosar + '/' + n);
+            r.insert(n, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<necitit>"));
+        }
+        return r;
+    }
+    static void scrie(const QString &cale, const QByteArray &continut)
+    {
+        QFile f(cale);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(continut);
+    }
+    // The file names the requests to `ruta` carried, in order, from the request `deLa` on.
+    QStringList trimise(const QString &ruta, qsizetype deLa = 0)
+    {
+        QStringList r;
+        for (const QString &c : http.Requests().mid(deLa))
+            if (c.section('?', 0, 0) == ruta)
+                r << QUrlQuery(c.section('?', 1)).queryItemValue("locatie_fisier", QUrl::FullyDecoded);
+        return r;
     }
 
     QTemporaryDir local;
@@ -162,6 +198,127 @@ TEST_F(Publicare, TheQueueNamesWhatWasLeftUnpublishedAndKeepsIt)
 
     alta.Publica(web());
     EXPECT_TRUE(alta.Goala());
+}
+
+// A name the site holds for another file is never uploaded over: the copy takes the next suffix free
+// on the site and in its folder, is renamed to it there, and is uploaded and announced under it.
+TEST_F(Publicare, ANameTheSiteHoldsTakesTheNextFreeSuffixOnDiskOnTheSiteAndInTheAnnouncement)
+{
+    LocalFtpServer ftp;
+    if (!ftp.Running())
+        GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+    const QString X = "Acordare_VMG_Ion Pop_31_3_2024";
+    const QString S = QStringLiteral("Acordare_VMG_Ştefănescu Ioana_31_3_2024");
+    struct Caz
+    {
+        const char *ce;
+        QStringList peSite, inDosar;
+        QString nume, baza, ales;
+    };
+    const Caz cazuri[] = {
+        {"a first publication keeps its name", {"Alt_31_3_2024.PDF"}, {}, X + ".PDF", {}, X + ".PDF"},
+        {"the same name", {X + ".PDF"}, {}, X + ".PDF", {}, X + "_2.PDF"},
+        {"the same name in other case", {X.toLower() + ".pdf"}, {}, X + ".PDF", {}, X + "_2.PDF"},
+        {"diacritics fold too", {S.toUpper() + ".PDF"}, {}, S + ".PDF", S + ".PDF", S + "_2.PDF"},
+        {"the folder's suffix meets the site's", {X + ".PDF", X + "_2.PDF"}, {}, X + "_2.PDF", X + ".PDF",
+         X + "_3.PDF"},
+        {"free on the site, not in the folder", {X + ".PDF"}, {X + "_2.PDF"}, X + ".PDF", X + ".PDF", X + "_3.PDF"},
+    };
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.ce);
+        for (const QString &n : QDir(ftp.Root()).entryList(QDir::Files))
+            QFile::remove(ftp.Root() + '/' + n);
+        for (const QString &n : c.peSite)
+            scrie(ftp.Root() + '/' + n, "publicat: " + n.toUtf8());
+        QTemporaryDir dosar;
+        for (const QString &n : c.inDosar)
+            scrie(dosar.filePath(n), "alta copie");
+        scrie(dosar.filePath(c.nume), "%PDF-1.4 aceasta dispozitie");
+        const QMap<QString, QByteArray> peSite = fisiere(ftp.Root());
+        QMap<QString, QByteArray> inDosar = fisiere(dosar.path());
+        const qsizetype inainte = http.Requests().size();
+
+        TDocumentPublicat d{dosar.filePath(c.nume), c.nume, "2024-3-31", "Dispozitie acordare VMG", c.baza};
+        PublicaFisierul(d, cuFTP(ftp, web()));
+        EXPECT_EQ(d.FileName, c.ales);
+        EXPECT_EQ(d.FilePath, dosar.filePath(c.ales));
+
+        QMap<QString, QByteArray> asteptat = peSite;
+        asteptat.insert(c.ales, "%PDF-1.4 aceasta dispozitie");
+        EXPECT_EQ(fisiere(ftp.Root()), asteptat) << "the site keeps every file it held";
+        inDosar.remove(c.nume);
+        inDosar.insert(c.ales, "%PDF-1.4 aceasta dispozitie");
+        EXPECT_EQ(fisiere(dosar.path()), inDosar) << "the folder holds the copy under the name uploaded";
+        EXPECT_EQ(trimise("/publica", inainte), QStringList{c.ales});
+    }
+}
+
+// A publication stopped after the upload, taken up again, replaces its own file and lets the site hear of
+// it once more only where it did not hear: never a second name, never an orphan file.
+TEST_F(Publicare, APublicationTakenUpAgainKeepsItsNameAndIsAnnouncedOnce)
+{
+    for (const QString refuzata : {"/publica", "/data"}) {
+        SCOPED_TRACE(refuzata.toStdString());
+        LocalFtpServer ftp;
+        if (!ftp.Running())
+            GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+        QTemporaryDir dosar;
+        TDocumentPublicat d = doc;
+        d.FilePath = dosar.filePath(doc.FileName);
+        scrie(d.FilePath, "%PDF-1.4 dispozitie");
+        const qsizetype inainte = http.Requests().size();
+        TSetariPublicare s = cuFTP(ftp, web());
+        s.WEB_LINK2 = http.Url("/data?zi=");
+        http.SetRoute(refuzata, {200, "Eroare"});
+        // another decision's copy, published under the name this one was written with
+        scrie(ftp.Root() + '/' + doc.FileName, "dispozitia 160");
+        TCoadaPublicare coada;
+        coada.Adauga(d);
+
+        const QString m = mesajul([&] { coada.Publica(s); });
+        const QString al2 = "Acordare_VMG_Ion Pop_31_3_2024_2.PDF";
+        EXPECT_TRUE(m.startsWith("Dispozitiile sunt salvate, dar nu am putut publica fisierele: " + al2 + "."))
+            << m.toStdString();
+        ASSERT_EQ(coada.Documente().size(), 1u);
+
+        http.SetRoute(refuzata, {200, "Succes!!!"});
+        coada.Publica(s);
+        EXPECT_TRUE(coada.Goala());
+        const QMap<QString, QByteArray> site = fisiere(ftp.Root());
+        EXPECT_EQ(site.keys(), (QStringList{doc.FileName, al2}));
+        EXPECT_EQ(site.value(doc.FileName), "dispozitia 160");
+        EXPECT_EQ(site.value(al2), "%PDF-1.4 dispozitie");
+        EXPECT_EQ(fisiere(dosar.path()).keys(), QStringList{al2});
+        // the refused call is made again; the one answered is not
+        const QStringList publica = trimise("/publica", inainte);
+        EXPECT_EQ(publica, QStringList(refuzata == "/publica" ? 2 : 1, al2));
+        EXPECT_EQ(trimise("/data", inainte).size(), refuzata == "/data" ? 2 : 1);
+    }
+}
+
+// When the site cannot say what it holds, no copy goes up: the clerk learns which wait, and why.
+TEST_F(Publicare, WhenTheSiteCannotBeListedNothingIsUploadedNorAnnounced)
+{
+    LocalFtpServer ftp("eradfmwMT");   // takes uploads, refuses to list
+    if (!ftp.Running())
+        GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+    TDocumentPublicat al2 = doc;
+    al2.FilePath = local.filePath("Dispozitii_2024-3-31.PDF");
+    al2.FileName = "Dispozitii_2024-3-31.PDF";
+    scrie(al2.FilePath, "%PDF-1.4 toate");
+    TCoadaPublicare coada;
+    coada.Adauga(doc);
+    coada.Adauga(al2);
+    const QString m = mesajul([&] { coada.Publica(cuFTP(ftp, web())); });
+    EXPECT_TRUE(m.startsWith("Dispozitiile sunt salvate, dar nu am putut publica fisierele: "
+                             "Acordare_VMG_Ion Pop_31_3_2024.PDF, Dispozitii_2024-3-31.PDF.\n"
+                             "Nu am putut afla ce fisiere sunt deja pe site-ul primariei, asa ca nu am incarcat "
+                             "nimic, ca sa nu inlocuiesc dispozitiile publicate acolo. Motivul: "))
+        << m.toStdString();
+    EXPECT_TRUE(fisiere(ftp.Root()).isEmpty());
+    EXPECT_TRUE(http.Requests().isEmpty());
+    EXPECT_EQ(coada.Documente().size(), 2u);
+    EXPECT_EQ(fisiere(local.path()).size(), 2);
 }
 
 } // namespace

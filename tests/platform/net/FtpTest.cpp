@@ -4,6 +4,7 @@
 #include "platform/net/Ftp.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
@@ -101,6 +102,53 @@ TEST(FtpUpload, UnreachableServerAndEmptyHost)
     server.Host = "  ";
     const Error empty = errorOf([&] { FtpUpload(server, pdf); });
     EXPECT_EQ(empty.Message(), "Nu este completata adresa serverului FTP.");
+}
+
+TEST(FtpList, NamesWhatTheLoginsFolderHoldsAsTheServerSpellsThem)
+{
+    LocalFtpServer ftp;
+    if (!ftp.Running())
+        GTEST_SKIP() << "pyftpdlib could not start on 127.0.0.1";
+    EXPECT_EQ(FtpList(ftp.Server()), QStringList()) << "an empty folder lists nothing, and is no error";
+
+    QTemporaryDir local;
+    const QStringList uploaded{"Acordare_VMG_Pop Ion_31_3_2024.PDF",
+                               QStringLiteral("Acordare_VMG_Ştefănescu Ioana_31_3_2024.PDF"),
+                               "acordare_vmg_pop ion_31_3_2024_2.pdf"};
+    for (const QString &name : uploaded) {
+        writeAll(local.filePath(name), "%PDF");
+        FtpUpload(ftp.Server(), local.filePath(name));
+    }
+    QDir(ftp.Root()).mkdir("Arhiva 2023");
+    writeAll(ftp.Root() + "/Arhiva 2023/ascuns.pdf", "%PDF");
+
+    QStringList listed = FtpList(ftp.Server());
+    listed.sort();
+    QStringList expected = uploaded;
+    expected << "Arhiva 2023";
+    expected.sort();
+    EXPECT_EQ(listed, expected) << "the folder's own names, not those below it";
+}
+
+TEST(FtpList, AListingThatFailsIsAnErrorInRomanianNeverAnEmptyFolder)
+{
+    LocalFtpServer ftp;
+    LocalFtpServer uploadOnly("eradfmwMT");
+    if (!ftp.Running() || !uploadOnly.Running())
+        GTEST_SKIP() << "pyftpdlib could not start on 127.0.0.1";
+    const Error denied = errorOf([&] { FtpList(uploadOnly.Server()); });
+    EXPECT_EQ(denied.GetKind(), Error::Kind::Transfer);
+    EXPECT_FALSE(denied.Message().isEmpty());
+
+    const Error login = errorOf([&] { FtpList(ftp.Server("gresita")); });
+    EXPECT_TRUE(login.Message().contains("a refuzat utilizatorul sau parola")) << login.Message().toStdString();
+    EXPECT_FALSE(login.Message().contains("gresita"));
+
+    FtpServer closed = ftp.Server();
+    closed.Port = ClosedLocalPort();
+    const Error refused = errorOf([&] { FtpList(closed); });
+    EXPECT_TRUE(refused.Message().startsWith("Nu ma pot conecta la serverul ftp://127.0.0.1:"))
+        << refused.Message().toStdString();
 }
 
 TEST(UploadToUrl, CopiesToAFileUrl)

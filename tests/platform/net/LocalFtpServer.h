@@ -10,17 +10,25 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-// pyftpdlib (Debian python3-pyftpdlib) on 127.0.0.1, one user, writing into root.
+// pyftpdlib (Debian python3-pyftpdlib) on 127.0.0.1, one user, writing into root. `perm` is
+// pyftpdlib's permission letters; without "l" the server refuses to list while it takes uploads.
 class LocalFtpServer
 {
 public:
-    LocalFtpServer()
+    explicit LocalFtpServer(const QString &perm = "elradfmwMT")
     {
         const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         m_port = ClosedLocalPort();
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(python, {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_port), "-w", "-d",
-                                 m_root.path(), "-u", "primaria", "-P", "p@rola"});
+        const char *server = "import sys\n"
+                             "from pyftpdlib.authorizers import DummyAuthorizer\n"
+                             "from pyftpdlib.handlers import FTPHandler\n"
+                             "from pyftpdlib.servers import FTPServer\n"
+                             "a = DummyAuthorizer()\n"
+                             "a.add_user('primaria', 'p@rola', sys.argv[2], perm=sys.argv[3])\n"
+                             "FTPHandler.authorizer = a\n"
+                             "FTPServer(('127.0.0.1', int(sys.argv[1])), FTPHandler).serve_forever()\n";
+        m_process.start(python, {"-c", QString::fromLatin1(server), QString::number(m_port), m_root.path(), perm});
         if (!m_process.waitForStarted(5000))
             return;
         for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
