@@ -193,11 +193,16 @@ void TCoadaPublicare::Publica(const TSetariPublicare &s)
         try {
             PublicaFisierul(m_documente.front(), s, &peSite);
         } catch (const EroareAplicatie &e) {
+            // a month's hundreds of names would run the message off the screen, its reason and button with them
+            constexpr size_t Numite = 10;
             QStringList ramase;
-            for (const TDocumentPublicat &d : m_documente)
-                ramase << QFileInfo(d.FilePath).fileName();
+            for (size_t i = 0; i < m_documente.size() && i < Numite; ++i)
+                ramase << QFileInfo(m_documente[i].FilePath).fileName();
+            QString lista = ramase.join(QStringLiteral(", "));
+            if (m_documente.size() > Numite)
+                lista += QStringLiteral(" si inca %1 (%2 in total)").arg(m_documente.size() - Numite).arg(m_documente.size());
             throw EroareAplicatie(QStringLiteral("Dispozitiile sunt salvate, dar nu am putut publica fisierele: ") +
-                                  ramase.join(QStringLiteral(", ")) + QStringLiteral(".\n") + e.Message());
+                                  lista + QStringLiteral(".\n") + e.Message());
         }
         m_documente.erase(m_documente.begin());
     }

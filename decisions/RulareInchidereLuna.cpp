@@ -423,7 +423,11 @@ TRezultatInchidere TRulareInchidere::Incheie(TFisiereScrise &fisiere, TCoadaPubl
         if (!coada.Goala())
             coada.Publica(TSetariPublicare::DinConfigurare());
     } catch (const std::exception &e) {
-        Scrie(QStringLiteral("   -> Publicarea dispozitiilor nu s-a putut finaliza"));
+        Scrie(QStringLiteral("   -> Publicarea dispozitiilor nu s-a putut finaliza: ") + MesajEroare(e));
+        // the message names the first few; the log keeps every file left unpublished
+        Scrie(QStringLiteral("   -> Fisierele nepublicate:"));
+        for (const TDocumentPublicat &d : coada.Documente())
+            Scrie(QStringLiteral("         -> ") + QDir::toNativeSeparators(d.FilePath));
         ShowMessage(MesajEroare(e));
     }
     Scrie(QStringLiteral(" "));

@@ -198,6 +198,19 @@ TEST_F(Publicare, TheQueueNamesWhatWasLeftUnpublishedAndKeepsIt)
 
     alta.Publica(web());
     EXPECT_TRUE(alta.Goala());
+
+    // a month's worth: the message names the first ten and counts the rest, so that it fits the screen
+    for (int i = 1; i <= 12; ++i) {
+        TDocumentPublicat d = doc;
+        d.FileName = QStringLiteral("Acordare_VMG_Pop Ion_31_3_2024_%1.PDF").arg(i);
+        d.FilePath = local.filePath(d.FileName);
+        alta.Adauga(d);
+    }
+    const QString multe = mesajul([&] { alta.Publica(web("Eroare")); });
+    EXPECT_TRUE(multe.contains("Acordare_VMG_Pop Ion_31_3_2024_10.PDF si inca 2 (12 in total).\n")) << multe.toStdString();
+    EXPECT_FALSE(multe.contains("_11.PDF"));
+    EXPECT_TRUE(multe.contains("\"Eroare\""));
+    EXPECT_EQ(alta.Documente().size(), 12u);
 }
 
 // A name the site holds for another file is never uploaded over: the copy takes the next suffix free
