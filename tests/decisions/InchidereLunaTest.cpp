@@ -914,12 +914,7 @@ TEST_F(InchidereLuna, AMonthClosedAgainIntoAnotherFolderNeverReplacesAPublishedD
         }
         return r;
     };
-    const auto fisiere = [](const QString &dosar) {
-        QMap<QString, QByteArray> r;
-        for (const QString &n : QDir(dosar).entryList(QDir::Files))
-            r.insert(n, citeste(dosar + '/' + n));
-        return r;
-    };
+    const auto fisiere = &testsupport::ContinutFisiere;
     const auto numarul = [&](int idDosar) {
         return numar(QStringLiteral("SELECT MAX(NR_INREGISTRARE_INT) FROM DISPOZITIA_PRIMARULUI WHERE ID_DOSAR = %1 "
                                     "AND STARE <> 'ASTEPTARE'")

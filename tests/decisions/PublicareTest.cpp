@@ -2,6 +2,7 @@
 #include "decisions/PublicareDispozitii.h"
 #include "tests/platform/net/LocalFtpServer.h"
 #include "tests/platform/net/LocalHttpServer.h"
+#include "tests/support/Fisiere.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,16 +58,7 @@ protected:
         s.FTP_PAROLA = "p@rola";
         return s;
     }
-    // Every file of a folder and what it holds.
-    static QMap<QString, QByteArray> fisiere(const QString &dosar)
-    {
-        QMap<QString, QByteArray> r;
-        for (const QString &n : QDir(dosar).entryList(QDir::Files)) {
-            QFile f(dosar + '/' + n);
-            r.insert(n, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<necitit>"));
-        }
-        return r;
-    }
+    static QMap<QString, QByteArray> fisiere(const QString &dosar) { return testsupport::ContinutFisiere(dosar); }
     static void scrie(const QString &cale, const QByteArray &continut)
     {
         QFile f(cale);

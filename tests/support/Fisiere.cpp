@@ -17,6 +17,16 @@ QStringList ArboreFisiere(const QString &radacina)
     return r;
 }
 
+QMap<QString, QByteArray> ContinutFisiere(const QString &dosar)
+{
+    QMap<QString, QByteArray> r;
+    for (const QString &n : QDir(dosar).entryList(QDir::Files)) {
+        QFile f(dosar + u'/' + n);
+        r.insert(n, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<necitit>"));
+    }
+    return r;
+}
+
 bool DosarDeschisTuturor(const QString &dosar)
 {
     const auto toti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup

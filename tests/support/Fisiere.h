@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -9,6 +11,9 @@ namespace testsupport {
 
 // Every file and folder under the root, as sorted paths relative to it.
 QStringList ArboreFisiere(const QString &radacina);
+
+// The files directly in a folder, each name with what it holds ("<necitit>" for one that cannot be read).
+QMap<QString, QByteArray> ContinutFisiere(const QString &dosar);
 
 // A folder every account may use, with the subfolders "lock" and "tmp" the embedded engine of another
 // account needs beside a database: false when a right could not be set.
