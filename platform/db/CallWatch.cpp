@@ -6,7 +6,10 @@
 #include "NetworkWaits.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -15,8 +18,11 @@ namespace db::detail {
 using Clock = std::chrono::steady_clock;
 
 // One thread for the process, started at the first watched call. It sleeps until the earliest
-// deadline it knows of; a call that has passed its own is cut under the same mutex that its end
-// takes, so an attachment is never aborted after its call ended and its handle may be let go.
+// deadline it knows of; a call that has passed its own is cut under the same mutex that removes its
+// watch, so nothing is cut after the watch is gone. A call whose bound passes after the client library
+// returned, but before its watch is removed, may still be cut: an end's attachment and connections
+// are the library's to free by then, so an end is cut only through descriptors of the program's own,
+// and any other call's abort goes through the watch's own reference to the attachment.
 class Watchdog
 {
 public:
@@ -61,10 +67,28 @@ public:
         return c->m_cut;
     }
 
+    void NoteGivenUp()
+    {
+        std::lock_guard lk(m_mutex);
+        ++m_cuts;
+    }
+
     unsigned long Cuts()
     {
         std::lock_guard lk(m_mutex);
         return m_cuts;
+    }
+
+    void ExpireAll()
+    {
+        std::unique_lock lk(m_mutex);
+        const auto now = Clock::now();
+        for (WatchedCall *c = m_first; c; c = c->m_next)
+            c->m_deadline = std::min(c->m_deadline, now);
+        m_wakeAt = now;
+        const unsigned long pass = m_passes;
+        m_cv.notify_one();
+        m_passDone.wait_for(lk, std::chrono::seconds(10), [&] { return m_passes != pass; });
     }
 
 private:
@@ -98,6 +122,8 @@ private:
                 next = std::min(next, now + std::chrono::seconds(1));
             seen = m_added;
             m_wakeAt = next;
+            ++m_passes;
+            m_passDone.notify_all();
         }
     }
 
@@ -105,9 +131,22 @@ private:
     {
         c->m_cut = true;
         ++m_cuts;
+        // whatever the client library throws stays on this thread: the program's calls go on
+        try {
+            cutNow(c);
+        } catch (...) {
+        }
+    }
+
+    void cutNow(WatchedCall *c)
+    {
         // The connection is shut down, not closed: the client library's own abort closes its socket
         // from this thread, and a call about to wait on that descriptor would then wait on whatever
         // socket the system hands the number to next, for ever.
+        if (c->m_held) {
+            c->m_held->ShutDown();
+            return;
+        }
         bool shut = false;
         if (c->m_attachName) {
             // Nothing to abort yet. Where no connection of the attach is found (one still connecting,
@@ -126,15 +165,14 @@ private:
             shut = ShutDown(s) || shut;
         if (shut)
             return;
-        try {
-            Status st;
-            c->m_att->cancelOperation(&st, fb_cancel_abort);
-        } catch (const Firebird::FbException &) {
-        }
+        Status st;
+        c->m_att->cancelOperation(&st, fb_cancel_abort);
     }
 
     std::mutex m_mutex;
     std::condition_variable m_cv;
+    std::condition_variable m_passDone;
+    unsigned long m_passes = 0;
     WatchedCall *m_first = nullptr;
     Clock::time_point m_wakeAt = Clock::time_point::max();
     unsigned long m_cuts = 0;
@@ -148,6 +186,15 @@ WatchedCall::WatchedCall(Database *db)
     m_db = db;
     m_att = db->m_att;
     m_sockets = &db->m_sockets;
+    watch();
+}
+
+WatchedCall::WatchedCall(Database *db, const HeldConnections &held)
+{
+    if (!db || !db->m_remote || !db->m_att || db->m_lost)
+        return;
+    m_db = db;
+    m_held = &held;
     watch();
 }
 
@@ -165,23 +212,29 @@ void WatchedCall::watch()
         return;
     m_deadline = Clock::now() + std::chrono::milliseconds(ms);
     m_watched = true;
+    if (m_att)
+        m_att->addRef();
     Watchdog::Instance().Add(this);
+}
+
+bool WatchedCall::unwatch()
+{
+    m_watched = false;
+    const bool cut = Watchdog::Instance().Remove(this);
+    if (m_att)
+        m_att->release();
+    return cut;
 }
 
 WatchedCall::~WatchedCall()
 {
-    if (!m_watched)
-        return;
-    if (Watchdog::Instance().Remove(this) && m_db)
+    if (m_watched && unwatch() && m_db)
         MarkCut(m_db);
 }
 
 bool WatchedCall::Stop()
 {
-    if (!m_watched)
-        return false;
-    m_watched = false;
-    return Watchdog::Instance().Remove(this);
+    return m_watched && unwatch();
 }
 
 bool WatchedCall::Cut() const
@@ -192,6 +245,71 @@ bool WatchedCall::Cut() const
 unsigned long CutCalls()
 {
     return Watchdog::Instance().Cuts();
+}
+
+namespace {
+std::atomic<void (*)()> g_endReturnedHook{nullptr};
+}
+
+void SetEndReturnedHook(void (*hook)())
+{
+    g_endReturnedHook = hook;
+}
+
+void EndReturned()
+{
+    if (auto hook = g_endReturnedHook.load())
+        hook();
+}
+
+void ExpireWatchedCalls()
+{
+    Watchdog::Instance().ExpireAll();
+}
+
+bool EndWithinBound(Firebird::IAttachment *att, EndCall end)
+{
+    const int ms = CurrentCallBoundMilliseconds();
+    if (ms <= 0) {
+        Status st;
+        Call([&] { end(att, st); });
+        return true;
+    }
+    struct Shared
+    {
+        std::mutex Mutex;
+        std::condition_variable Done;
+        bool Ended = false;
+        bool GivenUp = false;
+        std::exception_ptr Failure;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared, att, end] {
+        std::exception_ptr failure;
+        try {
+            Status st;
+            Call([&] { end(att, st); });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lk(shared->Mutex);
+        // given up and failed: nobody else holds the handle now
+        if (shared->GivenUp && failure)
+            att->release();
+        shared->Failure = failure;
+        shared->Ended = true;
+        shared->Done.notify_all();
+    }).detach();
+    std::unique_lock lk(shared->Mutex);
+    if (!shared->Done.wait_for(lk, std::chrono::milliseconds(ms), [&] { return shared->Ended; })) {
+        shared->GivenUp = true;
+        lk.unlock();
+        Watchdog::Instance().NoteGivenUp();
+        return false;
+    }
+    if (shared->Failure)
+        std::rethrow_exception(shared->Failure);
+    return true;
 }
 
 } // namespace db::detail

@@ -374,7 +374,7 @@ void Database::Close()
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         if (t->Active())
             t->Commit();
-    endAttachment([this](detail::Status &st) { m_att->detach(&st); });
+    endAttachment([](IAttachment *att, detail::Status &st) { att->detach(&st); });
 }
 
 bool Database::connectionEnded() const
@@ -392,21 +392,35 @@ void Database::markEnded()
     m_lost = true;
 }
 
-void Database::endAttachment(const std::function<void(detail::Status &)> &end)
+void Database::endAttachment(detail::EndCall end)
 {
-    detail::Status st;
     m_ending = true;
     const auto ended = qScopeGuard([this] { m_ending = false; });
     // The client library closes the connection at the end, and takes one reset under it for an end
-    // done: held past the close, it shows whether the server's answer came.
-    std::optional<HeldConnections> held;
-    if (m_remote)
-        held.emplace(m_sockets);
+    // done: held past the close, it shows whether the server's answer came, and it is what a cut of
+    // the end shuts down.
+    const HeldConnections held(m_remote ? m_sockets : AttachSockets());
     try {
-        CallOn(this, [&] { end(st); });
+        if (m_remote && !held.Holds()) {
+            // nothing of the program's own reaches the connections: past the bound the end is left
+            // to finish by itself, with its handle
+            if (!detail::EndWithinBound(m_att, end)) {
+                m_att = nullptr;
+                m_sockets.clear();
+                throw ConnectionLostError(MesajConexiunePierduta(), 0, 0,
+                                          QStringLiteral("the end was given up at its bound"));
+            }
+        } else {
+            detail::Status st;
+            detail::WatchedCall watch(this, held);
+            detail::CallWatched(watch, this, [&] {
+                end(m_att, st);
+                detail::EndReturned();
+            });
+        }
     } catch (const ConnectionLostError &) {
-        // cut or lost: the connection is down, so the handles are only let go, and the server
-        // undoes what was left of a lost attachment
+        // cut, lost or given up: the connection is down or no longer waited on, so the handles are
+        // only let go, and the server undoes what was left of a lost attachment
         dropHandles();
         m_lost = false;
         throw;
@@ -421,7 +435,7 @@ void Database::endAttachment(const std::function<void(detail::Status &)> &end)
     // gone either way, but the server did not answer within the bound, and the caller hears so.
     if (std::exchange(m_lost, false))
         throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the end was cut at its bound"));
-    if (held && held->AfterEnd() == ConnectionState::Ended)
+    if (m_remote && held.AfterEnd() == ConnectionState::Ended)
         throw ConnectionLostError(MesajConexiunePierduta(), 0, 0,
                                   QStringLiteral("the connection was reset or closed before the end's answer"));
 }
@@ -435,7 +449,7 @@ void Database::DropDatabase()
     for (Transaction *t : std::vector<Transaction *>(m_transactions))
         if (t->Active())
             t->Rollback();
-    endAttachment([this](detail::Status &st) { m_att->dropDatabase(&st); });
+    endAttachment([](IAttachment *att, detail::Status &st) { att->dropDatabase(&st); });
 }
 
 } // namespace db

@@ -110,7 +110,7 @@ private:
     // Ends the attachment with `end` (a detach or a drop, which release the handle); the handle is let
     // go whatever the server answers. An end whose connection was cut, reset or closed before the
     // server's answer came raises ConnectionLostError, though the client library says it was done.
-    void endAttachment(const std::function<void(detail::Status &)> &end);
+    void endAttachment(void (*end)(Firebird::IAttachment *, detail::Status &));
     // The server's side reset or closed a connection of this attachment: seen from the system's state
     // of it, for a call that the client library reports as done (a rollback on a reset connection).
     bool connectionEnded() const;

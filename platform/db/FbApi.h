@@ -56,9 +56,8 @@ void MarkCut(Database *db);
 // a call without an answer for the bound in force is cut and taken as a lost connection, whatever
 // the client library says of it.
 template <typename F>
-auto CallOn(Database *db, F &&f, const QString &context = QString())
+auto CallWatched(WatchedCall &watch, Database *db, F &&f, const QString &context = QString())
 {
-    WatchedCall watch(db);
     try {
         return Call(std::forward<F>(f), context);
     } catch (const ConnectionLostError &) {
@@ -70,6 +69,13 @@ auto CallOn(Database *db, F &&f, const QString &context = QString())
         MarkCut(db);
         throw ConnectionLostError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
+}
+
+template <typename F>
+auto CallOn(Database *db, F &&f, const QString &context = QString())
+{
+    WatchedCall watch(db);
+    return CallWatched(watch, db, std::forward<F>(f), context);
 }
 
 } // namespace db::detail

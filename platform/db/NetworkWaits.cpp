@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTcpSocket>
 #include <algorithm>
+#include <atomic>
 
 #if defined(Q_OS_LINUX)
 #include <cerrno>
@@ -67,6 +68,15 @@ bool PeerSpeaksFirst(const QString &databaseName)
     return speaks;
 }
 
+namespace {
+std::atomic<bool> g_hidden{false};
+}
+
+void HideConnectionsForTests(bool hide)
+{
+    g_hidden = hide;
+}
+
 #if defined(Q_OS_LINUX)
 
 namespace {
@@ -75,6 +85,8 @@ namespace {
 template <typename F>
 void forEachSocketTo(int port, F &&f)
 {
+    if (g_hidden)
+        return;
     const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &n : fds) {
         bool ok = false;
@@ -209,6 +221,12 @@ HeldConnections::~HeldConnections()
         close(h.Fd);
 }
 
+void HeldConnections::ShutDown() const
+{
+    for (const Held &h : m_held)
+        shutdown(h.Fd, SHUT_RDWR);
+}
+
 ConnectionState HeldConnections::AfterEnd() const
 {
     if (m_held.empty())
@@ -235,6 +253,7 @@ ConnectionState LookAt(const AttachSocket &) { return ConnectionState::Unknown; 
 HeldConnections::HeldConnections(const AttachSockets &) {}
 HeldConnections::~HeldConnections() = default;
 ConnectionState HeldConnections::AfterEnd() const { return ConnectionState::Unknown; }
+void HeldConnections::ShutDown() const {}
 
 #endif
 

@@ -33,6 +33,10 @@ void CheckServerAnswers(const QString &databaseName);
 // the start of a long packet leaves it waiting as a stuck server would.
 bool PeerSpeaksFirst(const QString &databaseName);
 
+// For the tests: this process finds none of its connections to a server, as on a system where they
+// are not looked at.
+void HideConnectionsForTests(bool hide);
+
 // This process's connections to the server's port of `databaseName`, by the system's identity of
 // each socket (not its number, which a closed socket hands on). Empty where not known.
 using SocketIds = std::vector<uint64_t>;
@@ -83,6 +87,12 @@ public:
     // Ended when nothing has come on any of them since they were held: an end that the client
     // library reports as done without the server's answer.
     ConnectionState AfterEnd() const;
+    // Whether any connection is held: where none is, nothing of the program's own can cut the end.
+    bool Holds() const { return !m_held.empty(); }
+    // Shuts the held connections down both ways, through the program's own descriptors: an end waiting
+    // on them returns with a network error. Safe from another thread while they are held, whatever
+    // the client library has closed or freed meanwhile.
+    void ShutDown() const;
 
 private:
     struct Held

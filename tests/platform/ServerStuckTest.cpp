@@ -89,7 +89,18 @@ struct Sfarsit
     int Cod = -1;
     qint64 Ms = 0;
     QString Erori;
+    unsigned long Taiate = 0;   // the calls it cut, and ends it gave up, at their bound
 };
+
+// What the child says last: its count of cut calls.
+void citesteSfarsit(QProcess &copil, Sfarsit &s)
+{
+    s.Normal = copil.exitStatus() == QProcess::NormalExit;
+    s.Cod = copil.exitCode();
+    s.Erori = QString::fromUtf8(copil.readAllStandardError());
+    const QByteArray spus = copil.readAllStandardOutput().trimmed();
+    s.Taiate = spus.startsWith("taiate ") ? spus.mid(7).toULong() : 0;
+}
 
 // Starts the child workstation on `nume`, waits for it to be attached and reading, calls
 // `blocheaza` (the server gets stuck) and lets the child end; `limitaMs` bounds each call of it.
@@ -121,9 +132,7 @@ Sfarsit ruleazaCopil(const QString &nume, int limitaMs, const char *mod, const s
         copil.kill();
         copil.waitForFinished(5000);
     }
-    s.Normal = copil.exitStatus() == QProcess::NormalExit;
-    s.Cod = copil.exitCode();
-    s.Erori = QString::fromUtf8(copil.readAllStandardError());
+    citesteSfarsit(copil, s);
     return s;
 }
 
@@ -133,6 +142,7 @@ void verificaSfarsit(const Sfarsit &s, int limitaMs)
     EXPECT_TRUE(s.Normal) << "the workstation crashed at its end: " << s.Erori.toStdString();
     EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
     EXPECT_LT(s.Ms, limitaMs + 8000) << "the end waited past its bound";
+    EXPECT_GT(s.Taiate, 0u) << "nothing was cut: the stuck server was not reached";
 }
 
 // Keeps the other cores busy while alive.
@@ -161,7 +171,9 @@ struct Ocupat
 
 // A workstation ends (the program closes) while its server is a black hole: idle, the detach is cut;
 // with a read still open, the commit of the close is cut. Either way the process ends within the
-// bound, with exit code 0, no crash and no hang; also with a bound of one second on a busy machine.
+// bound, with exit code 0, no crash and no hang; also with a bound of one second on a busy machine,
+// and where the program cannot see its connections (the detach is then given up at its bound, the
+// commit aborted through the client library).
 TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
 {
     if (ServerComun().isEmpty())
@@ -173,7 +185,7 @@ TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
         int LimitaMs;
         int Ocupate;
     } cazuri[] = {{"detach", 3000, 0}, {"commit", 3000, 0}, {"detach", 1000, 6}, {"commit", 1000, 6},
-                  {"detach", 1000, 6}};
+                  {"detach", 1000, 6}, {"detach-unseen", 3000, 0}, {"commit-unseen", 3000, 0}};
     for (const auto &c : cazuri) {
         SCOPED_TRACE(std::string(c.Mod) + " bound " + std::to_string(c.LimitaMs));
         ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
@@ -184,22 +196,45 @@ TEST(StuckEnd, AWorkstationClosedBehindABlackHoleEndsAtItsBound)
 }
 
 // The program ends with three connections open behind a black hole: together they wait one bound,
-// not one each.
+// not one each, also where the program cannot see its connections.
 TEST(StuckEnd, SeveralConnectionsEndWithinOneBound)
 {
     if (ServerComun().isEmpty())
         GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
     BazaPe baza(ServerComun());
-    ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
-    constexpr int limitaMs = 5000;
-    const Sfarsit s = ruleazaCopil(baza.Prin(releu.Port()), limitaMs, "three", [&] { releu.CaGauraNeagra(); });
-    EXPECT_TRUE(s.Terminat) << "the workstation hung at its end: " << s.Erori.toStdString();
-    EXPECT_TRUE(s.Normal) << "the workstation crashed at its end: " << s.Erori.toStdString();
-    EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
-    EXPECT_GE(s.Ms, limitaMs - 500) << "ended before its bound: the black hole was not reached";
-    // one bound each would be three
-    EXPECT_LT(s.Ms, 2 * limitaMs) << "each connection waited a bound of its own";
+    for (const char *mod : {"three", "three-unseen"}) {
+        SCOPED_TRACE(mod);
+        ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
+        constexpr int limitaMs = 5000;
+        const Sfarsit s = ruleazaCopil(baza.Prin(releu.Port()), limitaMs, mod, [&] { releu.CaGauraNeagra(); });
+        EXPECT_TRUE(s.Terminat) << "the workstation hung at its end: " << s.Erori.toStdString();
+        EXPECT_TRUE(s.Normal) << "the workstation crashed at its end: " << s.Erori.toStdString();
+        EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
+        EXPECT_GE(s.Ms, limitaMs - 500) << "ended before its bound: the black hole was not reached";
+        // one bound each would be three
+        EXPECT_LT(s.Ms, 2 * limitaMs) << "each connection waited a bound of its own";
+        EXPECT_EQ(s.Taiate, 3u) << "not every end was cut or given up at the bound";
+    }
 }
+
+namespace {
+
+// Runs the child workstation with `argumente` to its end.
+Sfarsit ruleazaPanaLaCapat(const QStringList &argumente)
+{
+    Sfarsit s;
+    QProcess copil;
+    copil.start(QStringLiteral(VELOR_STUCK_CHILD), argumente);
+    s.Terminat = copil.waitForFinished(120000);
+    if (!s.Terminat) {
+        copil.kill();
+        copil.waitForFinished(5000);
+    }
+    citesteSfarsit(copil, s);
+    return s;
+}
+
+} // namespace
 
 // Attachments ended just as their ends are cut, beside busy cores: the process lives through every
 // one of them and ends with exit code 0.
@@ -211,22 +246,30 @@ TEST(StuckEnd, EndsCutAsTheyFinishOnABusyMachine)
     ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
     releu.IntarzieRaspunsurile(3);
     for (int i = 0; i < 3; ++i) {
-        QProcess copil;
-        copil.start(QStringLiteral(VELOR_STUCK_CHILD), {baza.Prin(releu.Port()), QStringLiteral("0"),
-                                                        QStringLiteral("load"), QStringLiteral("6"),
-                                                        QStringLiteral("20")});
-        const bool terminat = copil.waitForFinished(120000);
-        if (!terminat) {
-            copil.kill();
-            copil.waitForFinished(5000);
-        }
-        const QString erori = QString::fromUtf8(copil.readAllStandardError());
-        EXPECT_TRUE(terminat) << "hung: " << erori.toStdString();
-        EXPECT_EQ(copil.exitStatus(), QProcess::NormalExit) << "crashed: " << erori.toStdString();
-        EXPECT_EQ(copil.exitCode(), 0) << erori.toStdString();
-        const QByteArray spus = copil.readAllStandardOutput().trimmed();
-        EXPECT_GT(QString::fromUtf8(spus).section(u' ', 1, 1).toInt(), 0) << "no end was cut: the race was not run (" << spus.toStdString() << ")";
+        const Sfarsit s = ruleazaPanaLaCapat({baza.Prin(releu.Port()), QStringLiteral("0"), QStringLiteral("load"),
+                                              QStringLiteral("6"), QStringLiteral("20")});
+        EXPECT_TRUE(s.Terminat) << "hung: " << s.Erori.toStdString();
+        EXPECT_TRUE(s.Normal) << "crashed: " << s.Erori.toStdString();
+        EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
+        EXPECT_GT(s.Taiate, 0u) << "no end was cut: the race was not run";
     }
+}
+
+// The bound of an end passes after the client library let the attachment go, before the end's watch
+// is removed: the cut touches nothing of the library's, the process ends normally, and every end is
+// told as cut.
+TEST(StuckEnd, AnEndWhoseBoundPassesAfterItReturnedIsCutSafely)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    BazaPe baza(ServerComun());
+    constexpr unsigned long runde = 20;
+    const Sfarsit s = ruleazaPanaLaCapat({baza.Prin(PortServer(ServerComun())), QStringLiteral("0"),
+                                          QStringLiteral("forced"), QString::number(runde)});
+    EXPECT_TRUE(s.Terminat) << "hung: " << s.Erori.toStdString();
+    EXPECT_TRUE(s.Normal) << "crashed: " << s.Erori.toStdString();
+    EXPECT_EQ(s.Cod, 0) << s.Erori.toStdString();
+    EXPECT_EQ(s.Taiate, runde) << "an end was not told as cut";
 }
 
 // The server's process is stopped (frozen, its port still taking connections): a workstation

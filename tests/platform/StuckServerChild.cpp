@@ -3,20 +3,27 @@
 //   velor_db_stuck_child DATABASE BOUND_MS detach|commit   attaches, reads, says "gata", waits for a
 //       line on its input, then ends its attachment as the program's exit does, idle or with a
 //       read transaction still open
+//   Every mode ends by saying "taiate N": the calls cut, and ends given up, at their bound.
 //   velor_db_stuck_child DATABASE BOUND_MS three   as commit, with three attachments, ended as the
 //       program's exit ends its connections: under one end BOUND_MS from the line on
 //   velor_db_stuck_child DATABASE BOUND_MS load BUSY ROUNDS   ROUNDS attachments ended at once, each
 //       end under a bound of 1 to 8 ms (BOUND_MS 0) or BOUND_MS, beside BUSY threads that keep the
 //       processor busy
+//   A mode ending in "-unseen" runs as on a system where the program cannot see its connections.
+//   velor_db_stuck_child DATABASE BOUND_MS forced ROUNDS   ROUNDS attachments, each ended under a bound
+//       that passes only once its end returned: BOUND_MS 0 makes every watched call pass its bound at
+//       that moment, else the thread is held BOUND_MS there under a bound of 1 to 8 ms
 #include "platform/db/CallBound.h"
 #include "platform/db/CallWatch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/NetworkWaits.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -59,7 +66,11 @@ int main(int argc, char **argv)
     }
     const QString nume = a[1];
     const int limitaMs = a[2].toInt();
-    const QString mod = a[3];
+    QString mod = a[3];
+    if (mod.endsWith(QLatin1String("-unseen"))) {
+        mod.chop(7);
+        HideConnectionsForTests(true);
+    }
     try {
         if (mod == QLatin1String("load")) {
             std::atomic<bool> gata{false};
@@ -89,6 +100,31 @@ int main(int argc, char **argv)
             std::printf("taiate %lu\n", detail::CutCalls());
             return 0;
         }
+        if (mod == QLatin1String("forced")) {
+            static int tinutMs = 0;
+            tinutMs = limitaMs;
+            detail::SetEndReturnedHook([] {
+                if (tinutMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(tinutMs));
+                else
+                    detail::ExpireWatchedCalls();
+            });
+            std::mt19937 aleator(static_cast<unsigned>(QCoreApplication::applicationPid()));
+            const int runde = a.value(4).toInt();
+            for (int r = 0; r < runde; ++r) {
+                auto d = ataseaza(nume);
+                {
+                    Transaction tr(*d);
+                    tr.StartTransaction();
+                    citeste(*d, tr);
+                    tr.Commit();
+                }
+                detail::CallBoundMsScope limita(limitaMs > 0 ? 1 + static_cast<int>(aleator() % 8) : 60000);
+                d.reset();
+            }
+            std::printf("taiate %lu\n", detail::CutCalls());
+            return 0;
+        }
         if (mod == QLatin1String("three")) {
             std::vector<std::unique_ptr<Database>> baze;
             std::vector<std::unique_ptr<Transaction>> tranzactii;
@@ -105,6 +141,7 @@ int main(int argc, char **argv)
             detail::EndProgramWithinMs(limitaMs);
             baze.clear();
             tranzactii.clear();
+            std::printf("taiate %lu\n", detail::CutCalls());
             return 0;
         }
         // attached and read under a generous bound: a busy machine may take over a second for it
@@ -122,6 +159,7 @@ int main(int argc, char **argv)
         // as at the program's exit: the attachment goes first, then its transaction's object
         d.reset();
         tr.reset();
+        std::printf("taiate %lu\n", detail::CutCalls());
     } catch (const Error &e) {
         std::fprintf(stderr, "%s\n%s\n", e.Message().toUtf8().constData(), e.Detail().toUtf8().constData());
         return 3;
