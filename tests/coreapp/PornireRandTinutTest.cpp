@@ -121,7 +121,18 @@ TEST_F(PornireRandTinut, AConfigurationRowHeldCostsTheWholeStartAFewSecondsAtMos
                         static_cast<long long>(liber.Ms), static_cast<long long>(tinut.Ms));
             EXPECT_TRUE(tinut.Pornit) << tinut.Mesaj.toStdString();
             EXPECT_TRUE(spuse.isEmpty()) << spuse.join(u'|').toStdString();
-            EXPECT_LT(tinut.Ms, liber.Ms + 8000) << "a start with nothing held took " << liber.Ms << " ms";
+            // What the start is designed to wait on a held row: the login's wait for it, then a second in
+            // the loader. A loaded machine slows the start's own work, as it slows the free start, and
+            // stretches a wait a little; it never makes the row cost a whole bound.
+            int asteptareMs = 0;
+            {
+                const db::detail::CallBoundMsScope clerk(limita * 1000);
+                asteptareMs = schema::AsteptarePornireSecunde() * 1000 + 1000;
+            }
+            const qint64 cost = tinut.Ms - liber.Ms;
+            EXPECT_GE(tinut.Ms, asteptareMs - 1000) << "the held row was not waited for";
+            EXPECT_LT(cost, asteptareMs + 6000 + liber.Ms) << "a start with nothing held took " << liber.Ms << " ms";
+            EXPECT_LT(cost, limita * 1000) << "the held row cost the start a whole bound";
             EXPECT_EQ(testsupport::Randuri(*d, "select se_ruleaza_automat, ultima_rulare_automata, calculator from "
                                                "configurare").join(u'|'),
                       inainte)
