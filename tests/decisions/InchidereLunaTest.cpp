@@ -748,7 +748,7 @@ TEST_F(InchidereLuna, AMonthClosedAgainKeepsThePapersOfItsFirstClosing)
 {
     LocalHttpServer http;
     http.SetRoute("/publica", {200, "Succes!!!"});
-    web("1", http.Url("/publica"));
+    web("2", http.Url("/publica"));
     documente({"ANEXA_5"});
     lunaInchisa(202402);
     // the clerk keeps the number proposed: one after the last decision saved
@@ -878,7 +878,7 @@ TEST_F(InchidereLuna, AMonthClosedAgainIntoAnotherFolderNeverReplacesAPublishedD
         GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
     LocalHttpServer http;
     http.SetRoute("/publica", {200, "Succes!!!"});
-    web("1", http.Url("/publica"));
+    web("2", http.Url("/publica"));
     ftp(quint16(site.Server().Port));
     documente({"ANEXA_5"});
     lunaInchisa(202402);
