@@ -81,17 +81,44 @@ QString EfecteNegative(const UHelper_DispozitiaPrimarului_N::TListaDosare &l)
     return linii.join(QStringLiteral("\r\n"));
 }
 
-QString IntrebareEfecteNegative(const QString &efecte)
+namespace {
+
+QString NumeLuna(int luna)
+{
+    QString n = QLatin1String(NumeLuniRo[luna - 1]);
+    n[0] = n[0].toUpper();
+    return n;
+}
+
+// Where the clerk corrects the case files: the workbench, reached from the launcher for a working month.
+QString UndeSeCorecteaza(int cod)
+{
+    const QString luna = NumeLuna(codluna::Luna(cod));
+    return QStringLiteral("fereastra \"Dispozitia primarului\" a lunii %1 (butonul \"Dispozitii\" din fereastra "
+                          "\"Asistenta sociala\", luna de lucru %1)")
+        .arg(luna);
+}
+
+} // namespace
+
+QString IntrebareEfecteNegative(const QString &efecte, int cod)
 {
     return QStringLiteral("Operatiunea curenta urmeaza sa produca efecte negative dosarelor, dupa cum urmeaza:\r\n") +
-           efecte + QStringLiteral("\r\n") + QStringLiteral("\r\n") +
-           QStringLiteral("In cazul in care sunteti de acord cu aceste operatiuni, va rugam apasati YES.") +
+           efecte + QStringLiteral("\r\n\r\n") +
+           QStringLiteral("Daca sunteti de acord cu aceste operatiuni, apasati Da si inchiderea lunii continua.") +
            QStringLiteral("\r\n") +
-           QStringLiteral("In cazul in care constatati diferente intre situatia curenta si situatia cunoscuta de dvs, "
-                          "va rugam apasati butonul NO si programul va va redirectiona in sectiunea de gestionare "
-                          "detaliata da dispoztiilor pentru ") +
-           QStringLiteral("luna care se inchidere, unde veti face operatiunile necesare pentru corectarea "
-                          "situatiilor, dupa care reveniti pentru inchiderea de luna.");
+           QStringLiteral("Daca situatia nu este cea cunoscuta de dvs, apasati Nu: inchiderea lunii se opreste si nu "
+                          "se salveaza nimic. Corectati apoi dosarele in ") +
+           UndeSeCorecteaza(cod) + QStringLiteral(" si reveniti pentru inchiderea de luna.");
+}
+
+QString MesajInchidereOprita(int cod)
+{
+    return QStringLiteral("Inchiderea lunii %1 %2 a fost oprita: nu s-a salvat nimic in baza de date si niciun "
+                          "document nu a fost scris.\r\nCorectati dosarele in ")
+               .arg(NumeLuna(codluna::Luna(cod)))
+               .arg(codluna::An(cod)) +
+           UndeSeCorecteaza(cod) + QStringLiteral(", apoi inchideti luna din nou.");
 }
 
 QString Cale(const QString &folder, const QString &subfolderSiFisier)
@@ -106,10 +133,8 @@ QString CaleJurnal(const QString &folder)
 
 QString AntetJurnal(int cod, const QDateTime &cand)
 {
-    QString luna = QLatin1String(NumeLuniRo[codluna::Luna(cod) - 1]);
-    luna[0] = luna[0].toUpper();
     return QStringLiteral("Inchiderea lunii %1 %2, %3")
-        .arg(luna)
+        .arg(NumeLuna(codluna::Luna(cod)))
         .arg(codluna::An(cod))
         .arg(cand.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }

@@ -38,7 +38,11 @@ bool NeconfigurataLista(const UStructuriDate::TCFG_DOCUMENTE_INCHIDERE &c);
 
 // The closing's question lines ("   - Exista un numar de ..."), empty when no case file loses.
 QString EfecteNegative(const UHelper_DispozitiaPrimarului_N::TListaDosare &l);
-QString IntrebareEfecteNegative(const QString &efecte);
+// The question before a closing of month `cod` (year × 100 + month) that changes case files for the worse,
+// asked with the buttons "Da" and "Nu".
+QString IntrebareEfecteNegative(const QString &efecte, int cod);
+// What the clerk reads after answering "Nu" to that question.
+QString MesajInchidereOprita(int cod);
 
 // The folder's text followed by a sub-folder and file as the closing spells them.
 QString Cale(const QString &folder, const QString &subfolderSiFisier);

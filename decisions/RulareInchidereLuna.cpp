@@ -322,6 +322,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     NrDosareTip200 = 0;
     m_luniInregistrate.clear();
     m_dispozitii.clear();
+    m_mesajOprire.clear();
     TFisiereScrise fisiere(cod);
     if (!PregatesteFolderul(fisiere, cod))
         return TRezultatInchidere::Oprita;
@@ -341,7 +342,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         if (!exportat.TabelaTemporara.isEmpty())
             fisiere.Adauga(exportat.TabelaTemporara);
         fisiere.Anuleaza();
-        ShowMessage(MesajAnulareInchidere());
+        ShowMessage(m_mesajOprire.isEmpty() ? MesajAnulareInchidere() : m_mesajOprire);
     };
 
     GlobalTR->StartTransaction();
@@ -555,12 +556,15 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
 
     const QString efecte = EfecteNegative(*lista);
     if (!efecte.isEmpty()) {
-        const QString intrebare = IntrebareEfecteNegative(efecte);
+        const int cod = codluna::Cod(AnInchis, Luna);
+        const QString intrebare = IntrebareEfecteNegative(efecte, cod);
         const bool da = AcceptaEfecte ? AcceptaEfecte(intrebare)
                                       : MessageDlg(intrebare, TipMesaj::Avertisment,
                                                    {ButonMesaj::Da, ButonMesaj::Nu}) == ButonMesaj::Da;
         if (!da) {
-            ShowMessage(QStringLiteral("Trebue sa apelez DEDICAT UDispozitiaPrimarului"));
+            Scrie(QStringLiteral("   -> Efectele negative nu au fost acceptate: inchiderea lunii se opreste"));
+            // the clerk stopped it: no problem to report, only what happened and where to correct
+            m_mesajOprire = MesajInchidereOprita(cod);
             return false;
         }
     } else {

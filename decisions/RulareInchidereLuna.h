@@ -63,7 +63,7 @@ public:
     // Writes the payments table of `DataPreluarii` into the folder under its temporary name.
     // Unset: the table is written here.
     std::function<TExportPlati(const QDate &DataPreluarii)> Exporta;
-    // The negative effects question; true to go on. Unset: a warning box with Yes and No.
+    // The negative effects question; true to go on. Unset: a warning box with "Da" and "Nu".
     std::function<bool(const QString &intrebare)> AcceptaEfecte;
     // Called right before the commit, everything written (tests stop or cut the run there).
     std::function<void()> InainteDeCommit;
@@ -115,6 +115,8 @@ private:
     void ScrieAjutoareInPlata(TDateTime primaZi);
 
     QStringList m_jurnal;
+    // What the clerk reads after stopping the run, in place of the rollback message.
+    QString m_mesajOprire;
     // What the run wrote that tells whether its commit was kept.
     std::vector<int> m_luniInregistrate;
     std::vector<UHelper_DispozitiaPrimarului_N::TDispozitieNumerotata> m_dispozitii;

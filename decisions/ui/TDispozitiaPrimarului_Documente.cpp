@@ -263,7 +263,11 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
 {
     LocatieSalvarePDF = LocatieSalvare;
     const UStructuriDate::TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
+    // as the settings page stores it: "1" one combined web file, "2" one web file per decision; a value
+    // never chosen keeps both steps (the combined file then holds nothing and is not written)
     const QString formatWeb = cfg.WEB_FORMAT.trimmed();
+    const bool webPeDispozitie = formatWeb != QLatin1String("1");
+    const bool webComasat = formatWeb != QLatin1String("2");
     if (AscundDatele_GDPR) {
         if (cfg.AM_CONFIGURARI_WEB != QLatin1String("D"))
             return;
@@ -291,7 +295,7 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
         numeWeb = NumeFolosite(LocatieSalvarePDF + QStringLiteral("/OnLine"));
     salvare.Compune(AscundDatele_GDPR, [&](const TDispozitieCompusa &d) {
         raport.AdaugaDispozitie(d);
-        if (AscundDatele_GDPR && formatWeb != QLatin1String("2"))
+        if (AscundDatele_GDPR && webPeDispozitie)
             PublicaCopiaWeb(raport, LocatieSalvarePDF + QStringLiteral("/OnLine"), NumeFisierDispozitie(d, data),
                             numeWeb, ymd, TitluDispozitie(d), CoadaPublicare);
     });
@@ -340,7 +344,7 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
             CaleFisierPDF = cale;
             ArataPrevizualizareRaport(raport.Raport, this);
         }
-    } else if (formatWeb != QLatin1String("1")) {
+    } else if (webComasat) {
         const QString online = LocatieSalvarePDF + QStringLiteral("/Dispozitii/OnLine");
         QDir().mkpath(online);
         QSet<QString> folosite = NumeFolosite(online);

@@ -7,7 +7,7 @@
 
 namespace net::detail {
 
-// One easy handle with its error buffer; the library is initialised once per process.
+// One easy handle; the library is initialised once per process.
 class Curl
 {
 public:
@@ -17,14 +17,18 @@ public:
     Curl &operator=(const Curl &) = delete;
 
     CURL *Handle() const { return m_handle; }
-    // Runs the transfer; any failure becomes net::Error naming `where`.
-    void Perform(const QString &where);
+    // Runs the transfer; any failure becomes net::Error naming `where` and, when given, `what` was
+    // being done there ("incarcarea fisierului ...").
+    void Perform(const QString &where, const QString &what = {});
     long ResponseCode() const;
 
 private:
     CURL *m_handle = nullptr;
-    char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
+
+// The clerk's text for a failed transfer: Romanian, naming the server, what was being done (may be empty)
+// and the server's refusal code (4xx, 5xx); never the library's English.
+QString MessageFor(CURLcode code, long serverCode, const QString &where, const QString &what);
 
 // scheme://host[:port] of a URL, or the path of a file:// URL: enough to name the
 // server in a message without repeating a query that may hold credentials.

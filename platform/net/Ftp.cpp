@@ -71,8 +71,10 @@ QByteArray encodePath(const QString &path)
 
 } // namespace
 
-void UploadToUrl(const QString &url, const QString &localFile, const QString &user, const QString &password,
-                 int timeoutMs)
+namespace {
+
+void upload(const QString &url, const QString &localFile, const QString &user, const QString &password, int timeoutMs,
+            const QString &remoteName)
 {
     QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -90,14 +92,24 @@ void UploadToUrl(const QString &url, const QString &localFile, const QString &us
     curl_easy_setopt(h, CURLOPT_READDATA, &file);
     curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
     setPassiveLogin(h, user, password, timeoutMs);
-    curl.Perform(detail::ServerOf(url));
+    curl.Perform(detail::ServerOf(url), QStringLiteral("incarcarea fisierului \"%1\"").arg(remoteName));
+}
+
+} // namespace
+
+void UploadToUrl(const QString &url, const QString &localFile, const QString &user, const QString &password,
+                 int timeoutMs)
+{
+    const QString remoteName = QUrl(url).fileName();
+    upload(url, localFile, user, password, timeoutMs,
+           remoteName.isEmpty() ? QFileInfo(localFile).fileName() : remoteName);
 }
 
 void FtpUpload(const FtpServer &server, const QString &localFile, const QString &remotePath)
 {
     const QString remote = remotePath.isEmpty() ? QFileInfo(localFile).fileName() : remotePath;
     const QString url = serverUrl(server) + QString::fromLatin1(encodePath(remote));
-    UploadToUrl(url, localFile, server.User, server.Password, server.TimeoutMs);
+    upload(url, localFile, server.User, server.Password, server.TimeoutMs, remote);
 }
 
 QStringList FtpList(const FtpServer &server)
@@ -113,7 +125,7 @@ QStringList FtpList(const FtpServer &server)
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendListing);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply);
     setPassiveLogin(h, server.User, server.Password, server.TimeoutMs);
-    curl.Perform(detail::ServerOf(url));
+    curl.Perform(detail::ServerOf(url), QStringLiteral("listarea fisierelor din folderul de pe server"));
 
     QStringList names;
     for (QByteArray line : reply.split('\n')) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -46,6 +47,32 @@ TEST_F(Publicare, UntickingTheWebBoxStoresNoAndKeepsTheFtpValues)
               1);
     for (QGroupBox *g : p.Grupuri)
         EXPECT_TRUE(g->isHidden());
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
+}
+
+// The stored value means what the button's words say, as the decisions publish it: "1" is one combined file,
+// "2" one file per decision. Each stored value checks its button, and each button stores its own value.
+TEST_F(Publicare, EachFormatButtonShowsAndStoresItsOwnValue)
+{
+    const QMap<QString, QString> valori{{"Sub forma de document continuu", "1"}, {"Individual", "2"}};
+    for (const QString stocat : {"1", "2"}) {
+        SCOPED_TRACE(stocat.toStdString());
+        A->Exec(QStringLiteral("UPDATE CONFIGURARE SET AM_CONFIGURARI_WEB = 'D', WEB_FORMAT = '%1'").arg(stocat));
+        TConfigFrame_Configurar_WEB p;
+        p.InitializareFrame();
+        ASSERT_NE(p.RzRadioButton1->isChecked(), p.RzRadioButton2->isChecked());
+        QRadioButton *bifat = p.RzRadioButton1->isChecked() ? p.RzRadioButton1 : p.RzRadioButton2;
+        QRadioButton *celalalt = bifat == p.RzRadioButton1 ? p.RzRadioButton2 : p.RzRadioButton1;
+        EXPECT_EQ(valori.value(bifat->text()), stocat) << bifat->text().toStdString();
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE WEB_FORMAT = '%1'").arg(stocat)), 1)
+            << "opening wrote";
+
+        celalalt->click();
+        const QString nou = valori.value(celalalt->text());
+        ASSERT_FALSE(nou.isEmpty()) << celalalt->text().toStdString();
+        EXPECT_NE(nou, stocat);
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE WEB_FORMAT = '%1'").arg(nou)), 1);
+    }
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
 }
 

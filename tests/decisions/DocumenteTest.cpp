@@ -260,7 +260,7 @@ TEST_F(Documente, ClosingPathPrintsTheCombinedFileAndQueuesOnlyTheWebFiles)
     treiAcordariDouaSuspendari();
     LocalHttpServer http;
     http.SetRoute("/publica", {200, "Succes!!!"});
-    web("1", http.Url("/publica"));
+    web("2", http.Url("/publica"));
     auto L = ruleaza();
     auto f = fereastra(*L, true, folder.path());
     f->NrPrimDocument->SetFaraZecimale(120);
@@ -321,7 +321,7 @@ TEST_F(Documente, AHoldersNameMakesOneWebFileInsideThePublicationFolder)
         asteptate << titulari[i].fisier;
     }
     asteptate.sort();
-    web("1");
+    web("2");
     auto L = ruleaza();
     // three folders deep, so that a name climbing out would land in the tree looked at
     const QString dosar = folder.path() + "/Primaria/Documente/Dispozitii primar";
@@ -358,7 +358,7 @@ TEST_F(Documente, AHoldersNameMakesOneWebFileInsideThePublicationFolder)
 // a file of another program's spelling stay as they were.
 TEST_F(Documente, WebCopiesOfAnEarlierRunAreNeverWrittenOver)
 {
-    web("1");
+    web("2");
     const QString online = folder.path() + "/OnLine";
     QDir().mkpath(online);
     // left by another program: taken as the plain name on a system that compares without case
@@ -413,7 +413,7 @@ TEST_F(Documente, WebCopiesOfAnEarlierRunAreNeverWrittenOver)
 // The combined web file and the combined print file of a second run of the day stand beside the first's.
 TEST_F(Documente, ASecondRunsCombinedFilesStandBesideTheFirsts)
 {
-    web("2");
+    web("1");
     const auto rulare = [&](const char *nume, int nr) {
         const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
         complet(p, 1, "A", nr, Lei(300), Lei(10));
@@ -449,7 +449,7 @@ TEST_F(Documente, ACombinedWebFileMeetingOneOnTheSiteTakesTheNextName)
         GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
     LocalHttpServer http;
     http.SetRoute("/publica", {200, "Succes!!!"});
-    web("2", http.Url("/publica"));
+    web("1", http.Url("/publica"));
     ftp(quint16(site.Server().Port));
     const auto rulare = [&](const char *nume, int nr, const QString &dosar) {
         const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
@@ -477,20 +477,76 @@ TEST_F(Documente, ACombinedWebFileMeetingOneOnTheSiteTakesTheNextName)
     EXPECT_EQ(anuntate, (QStringList{primul, alDoilea}));
 }
 
-TEST_F(Documente, OneCombinedWebFileWhenAsked)
+// The format the settings page stores is the one the site gets: "1" ("Sub forma de document continuu") one
+// combined web file of the run's decisions, announced once; "2" ("Individual") one web file per decision, each
+// announced once; a value never chosen publishes as before, one file per decision. The print file, which holds
+// addresses and CNPs, stays on this computer whatever the format.
+struct FormatWeb
 {
+    const char *Nume;
+    const char *Valoare;
+    bool Comasat;
+};
+
+class PublicareDupaFormat : public Documente, public ::testing::WithParamInterface<FormatWeb>
+{
+};
+
+TEST_P(PublicareDupaFormat, TheSiteGetsTheFormatChosen)
+{
+    LocalFtpServer site;
+    if (!site.Running())
+        GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+    LocalHttpServer http;
+    http.SetRoute("/publica", {200, "Succes!!!"});
     treiAcordariDouaSuspendari();
-    web("2");
+    web(QLatin1String(GetParam().Valoare), http.Url("/publica"));
+    ftp(quint16(site.Server().Port));
     auto L = ruleaza();
     auto f = fereastra(*L, true, folder.path());
     f->NrPrimDocument->SetFaraZecimale(1);
     inTranzactiaApelantului(*f, true);
-    const auto &coada = f->CoadaPublicare.Documente();
-    ASSERT_EQ(coada.size(), 1u);
-    EXPECT_EQ(coada[0].FilePath, folder.path() + "/Dispozitii/OnLine/Dispozitii_2024-3-31.PDF");
-    EXPECT_EQ(coada[0].Title, "Dispozitiile primarului pentru luna martie 2024");
-    EXPECT_EQ(PdfPages(coada[0].FilePath).size(), 5);
+    ASSERT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    f->CoadaPublicare.Publica(TSetariPublicare::DinConfigurare());
+    EXPECT_TRUE(f->CoadaPublicare.Goala());
+
+    const QStringList peSite = QDir(site.Root()).entryList(QDir::Files, QDir::Name);
+    const QStringList singulare = QDir(folder.path() + "/OnLine").entryList(QDir::Files, QDir::Name);
+    const QString comasatWeb = folder.path() + "/Dispozitii/OnLine/Dispozitii_2024-3-31.PDF";
+    QStringList anuntate, titluri;
+    for (const QString &c : http.Requests()) {
+        const QUrlQuery q(QUrl(c).query());
+        anuntate << q.queryItemValue("locatie_fisier", QUrl::FullyDecoded);
+        titluri << q.queryItemValue("denumire_document", QUrl::FullyDecoded);
+    }
+    if (GetParam().Comasat) {
+        EXPECT_TRUE(singulare.isEmpty()) << singulare.join(", ").toStdString();
+        EXPECT_EQ(peSite, QStringList{"Dispozitii_2024-3-31.PDF"});
+        EXPECT_EQ(anuntate, QStringList{"Dispozitii_2024-3-31.PDF"});
+        EXPECT_EQ(titluri, QStringList{"Dispozitiile primarului pentru luna martie 2024"});
+        const QStringList pagini = PdfPages(site.Root() + "/Dispozitii_2024-3-31.PDF");
+        ASSERT_EQ(pagini.size(), 5) << "every decision of the run";
+        EXPECT_TRUE(pagini[0].contains("Nr. 1"));
+        EXPECT_TRUE(pagini[4].contains("Nr. 5"));
+        EXPECT_FALSE(pagini.join('\n').contains("6000101000001")) << "no CNP on the web";
+    } else {
+        EXPECT_FALSE(QFile::exists(comasatWeb));
+        ASSERT_EQ(singulare.size(), 5);
+        EXPECT_EQ(peSite, singulare);
+        QStringList ordonate = anuntate;
+        ordonate.sort();
+        EXPECT_EQ(ordonate, singulare) << "each decision announced once";
+        EXPECT_TRUE(titluri.contains("Dispozitie acordare VMG pentru Nou1 X")) << titluri.join('\n').toStdString();
+        for (const QString &n : peSite)
+            EXPECT_EQ(PdfPages(site.Root() + '/' + n).size(), 1) << n.toStdString();
+    }
+    EXPECT_EQ(PdfPages(comasat()).size(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Documente, PublicareDupaFormat,
+                         ::testing::Values(FormatWeb{"Continuu", "1", true}, FormatWeb{"Individual", "2", false},
+                                           FormatWeb{"NiciodataAles", "", false}),
+                         [](const ::testing::TestParamInfo<FormatWeb> &i) { return std::string(i.param.Nume); });
 
 TEST_F(Documente, ARolledBackCallerPublishesNothing)
 {

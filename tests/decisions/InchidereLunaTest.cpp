@@ -246,7 +246,7 @@ TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
     ASSERT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
     const QStringList m = mesaje.Inregistrator.Texte();
     ASSERT_GE(m.size(), 2);
-    EXPECT_TRUE(m.first().contains("   - Exista un numar de 2 dosare care vor fi suspendate\r\n\r\nIn cazul"))
+    EXPECT_TRUE(m.first().contains("   - Exista un numar de 2 dosare care vor fi suspendate\r\n\r\nDaca sunteti de acord"))
         << m.first().toStdString();
     EXPECT_EQ(mesaje.Inregistrator.Afisate().first().Butoane, (QList<ButonMesaj>{ButonMesaj::Da, ButonMesaj::Nu}));
     EXPECT_EQ(m.last(), "Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet sectiunea de "
@@ -293,6 +293,8 @@ TEST_F(InchidereLuna, ClosesTheMonthWithItsDecisionsAnnexesAndTable)
     EXPECT_EQ(t.Randuri[0]["CODAJUT"], "004");
 }
 
+// The question names the buttons it shows and what "Nu" does; after "Nu" the clerk reads that the closing
+// stopped with nothing saved and where the case files are corrected, and nothing is saved indeed.
 TEST_F(InchidereLuna, RefusedConsentWritesNothing)
 {
     treiAcordariDouaSuspendari();
@@ -300,12 +302,29 @@ TEST_F(InchidereLuna, RefusedConsentWritesNothing)
     mesaje.Inregistrator.RaspundeCu(ButonMesaj::Nu);
     auto f = fereastra();
     f->RzBitBtn13Click();
-    const QStringList m = mesaje.Inregistrator.Texte();
-    ASSERT_EQ(m.size(), 3);
-    EXPECT_TRUE(m[0].startsWith("Operatiunea curenta urmeaza sa produca efecte negative dosarelor"));
-    EXPECT_EQ(m[1], "Trebue sa apelez DEDICAT UDispozitiaPrimarului");
-    EXPECT_EQ(m[2], Anulare);
+    const auto &afisate = mesaje.Inregistrator.Afisate();
+    ASSERT_EQ(afisate.size(), 2) << mesaje.Inregistrator.Texte().join("\n---\n").toStdString();
+    const QString intrebare = afisate[0].Text;
+    EXPECT_EQ(afisate[0].Butoane, (QList<ButonMesaj>{ButonMesaj::Da, ButonMesaj::Nu}));
+    EXPECT_TRUE(intrebare.startsWith("Operatiunea curenta urmeaza sa produca efecte negative dosarelor, dupa cum "
+                                     "urmeaza:\r\n   - Exista un numar de 2 dosare care vor fi suspendate\r\n"))
+        << intrebare.toStdString();
+    EXPECT_TRUE(intrebare.contains("apasati Da si inchiderea lunii continua")) << intrebare.toStdString();
+    EXPECT_TRUE(intrebare.contains("apasati Nu: inchiderea lunii se opreste si nu se salveaza nimic"))
+        << intrebare.toStdString();
+    const QString oprita = afisate[1].Text;
+    EXPECT_EQ(oprita,
+              "Inchiderea lunii Martie 2024 a fost oprita: nu s-a salvat nimic in baza de date si niciun document nu "
+              "a fost scris.\r\nCorectati dosarele in fereastra \"Dispozitia primarului\" a lunii Martie (butonul "
+              "\"Dispozitii\" din fereastra \"Asistenta sociala\", luna de lucru Martie), apoi inchideti luna din "
+              "nou.");
+    EXPECT_EQ(afisate[1].Butoane, QList<ButonMesaj>{ButonMesaj::Ok});
+    // only the buttons shown, never the words of another toolkit's boxes
+    static const QRegularExpression straine("\\b(YES|NO|Yes|No|OK|Cancel)\\b");
+    for (const auto &m : afisate)
+        EXPECT_FALSE(m.Text.contains(straine)) << m.Text.toStdString();
     EXPECT_TRUE(ferestre.isEmpty());
+    EXPECT_TRUE(jurnal(*f).contains("   -> Efectele negative nu au fost acceptate: inchiderea lunii se opreste"));
     EXPECT_EQ(luniInchise(), QList<int>{202402});
     EXPECT_EQ(decizii(), 0);
     EXPECT_FALSE(GlobalTR->Active());
@@ -748,7 +767,7 @@ TEST_F(InchidereLuna, AMonthClosedAgainKeepsThePapersOfItsFirstClosing)
 {
     LocalHttpServer http;
     http.SetRoute("/publica", {200, "Succes!!!"});
-    web("1", http.Url("/publica"));
+    web("2", http.Url("/publica"));
     documente({"ANEXA_5"});
     lunaInchisa(202402);
     // the clerk keeps the number proposed: one after the last decision saved
@@ -878,7 +897,7 @@ TEST_F(InchidereLuna, AMonthClosedAgainIntoAnotherFolderNeverReplacesAPublishedD
         GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
     LocalHttpServer http;
     http.SetRoute("/publica", {200, "Succes!!!"});
-    web("1", http.Url("/publica"));
+    web("2", http.Url("/publica"));
     ftp(quint16(site.Server().Port));
     documente({"ANEXA_5"});
     lunaInchisa(202402);

@@ -318,12 +318,33 @@ TEST_F(Publicare, WhenTheSiteCannotBeListedNothingIsUploadedNorAnnounced)
     EXPECT_TRUE(m.startsWith("Dispozitiile sunt salvate, dar nu am putut publica fisierele: "
                              "Acordare_VMG_Ion Pop_31_3_2024.PDF, Dispozitii_2024-3-31.PDF.\n"
                              "Nu am putut afla ce fisiere sunt deja pe site-ul primariei, asa ca nu am incarcat "
-                             "nimic, ca sa nu inlocuiesc dispozitiile publicate acolo. Motivul: "))
+                             "nimic, ca sa nu inlocuiesc dispozitiile publicate acolo. Motivul: Serverul "
+                             "ftp://127.0.0.1:" + QString::number(ftp.Server().Port) +
+                             " a refuzat listarea fisierelor din folderul de pe server (codul serverului: 550)."))
         << m.toStdString();
     EXPECT_TRUE(fisiere(ftp.Root()).isEmpty());
     EXPECT_TRUE(http.Requests().isEmpty());
     EXPECT_EQ(coada.Documente().size(), 2u);
     EXPECT_EQ(fisiere(local.path()).size(), 2);
+}
+
+// A site that lists its files but refuses a new one: the clerk reads which file it refused and the server's
+// code; the file is not announced and waits in the queue.
+TEST_F(Publicare, AnUploadTheSiteRefusesIsNamedWithTheServersCode)
+{
+    LocalFtpServer ftp("elr");   // lists, refuses to write
+    if (!ftp.Running())
+        GTEST_SKIP() << "python3-pyftpdlib could not start an FTP server on 127.0.0.1";
+    TCoadaPublicare coada;
+    coada.Adauga(doc);
+    const QString m = mesajul([&] { coada.Publica(cuFTP(ftp, web())); });
+    EXPECT_EQ(m, QString("Dispozitiile sunt salvate, dar nu am putut publica fisierele: "
+                         "Acordare_VMG_Ion Pop_31_3_2024.PDF.\nServerul ftp://127.0.0.1:%1 a refuzat incarcarea "
+                         "fisierului \"Acordare_VMG_Ion Pop_31_3_2024.PDF\" (codul serverului: 550).")
+                     .arg(ftp.Server().Port));
+    EXPECT_TRUE(fisiere(ftp.Root()).isEmpty());
+    EXPECT_TRUE(http.Requests().isEmpty());
+    EXPECT_EQ(coada.Documente().size(), 1u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "FtpServerStricat.h"
 #include "LocalFtpServer.h"
 #include "LocalHttpServer.h"
+#include "platform/net/Curl.h"
 #include "platform/net/Error.h"
 #include "platform/net/Ftp.h"
 
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -42,7 +45,46 @@ Error errorOf(F &&call)
     return Error(QString());
 }
 
+// Words of the library's messages ("RETR response: 550", "Failed FTP upload", "Recv failure: Connection reset
+// by peer", "Weird server reply"...), none of them Romanian.
+bool hasLibraryEnglish(const QString &message)
+{
+    static const QRegularExpression english(
+        "\\b(the|to|of|response|reply|failed|failure|error|denied|connection|timed|out|weird|transfer|upload|"
+        "download|access|peer|reset|RETR|STOR|NLST|LIST|PASV|EPSV)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    return message.contains(english);
+}
+
 } // namespace
+
+// Every failure the library can report reaches the clerk in Romanian, naming the server; what the
+// transfer was doing is named by each failure of the transfer itself.
+TEST(FtpMessages, NoFailureOfTheLibraryReachesTheClerkInEnglish)
+{
+    const QString where = "ftp://site.primarie.ro:21";
+    const QString what = "incarcarea fisierului \"Acordare_VMG_Pop Ion_31_3_2024.PDF\"";
+    for (int c = 1; c < CURL_LAST; ++c) {
+        const CURLcode code = CURLcode(c);
+        const QString english = QString::fromUtf8(curl_easy_strerror(code));
+        for (long serverCode : {0L, 150L, 550L}) {
+            const QString m = detail::MessageFor(code, serverCode, where, what);
+            SCOPED_TRACE(QString("%1 %2: %3").arg(c).arg(serverCode).arg(m).toStdString());
+            EXPECT_TRUE(m.contains(where));
+            EXPECT_FALSE(m.contains(english));
+            EXPECT_FALSE(hasLibraryEnglish(m));
+            EXPECT_TRUE(serverCode == 550 || !m.contains("codul serverului"))
+                << "no code of a reply that refused nothing";
+        }
+    }
+    for (CURLcode code : {CURLE_UPLOAD_FAILED, CURLE_REMOTE_ACCESS_DENIED, CURLE_FTP_COULDNT_RETR_FILE})
+        EXPECT_TRUE(detail::MessageFor(code, 550, where, what).endsWith("a refuzat " + what + " (codul serverului: 550)."))
+            << int(code);
+    for (CURLcode code : {CURLE_UPLOAD_FAILED, CURLE_REMOTE_ACCESS_DENIED, CURLE_FTP_COULDNT_RETR_FILE,
+                          CURLE_PARTIAL_FILE, CURLE_SEND_ERROR, CURLE_RECV_ERROR, CURLE_GOT_NOTHING,
+                          CURLE_WEIRD_SERVER_REPLY, CURLE_OPERATION_TIMEDOUT, CURLE_OUT_OF_MEMORY})
+        EXPECT_TRUE(detail::MessageFor(code, 0, where, what).contains(what)) << int(code);
+}
 
 TEST(FtpUpload, UploadsUnderItsOwnNameAndReplaces)
 {
@@ -76,9 +118,18 @@ TEST(FtpUpload, FailuresAreReportedInRomanian)
     EXPECT_TRUE(login.Message().contains("a refuzat utilizatorul sau parola")) << login.Message().toStdString();
     EXPECT_FALSE(login.Message().contains("gresita"));
 
+    const QString server = QString("ftp://127.0.0.1:%1").arg(ftp.Server().Port);
     const Error folder = errorOf([&] { FtpUpload(ftp.Server(), pdf, "lipsa/a.pdf"); });
     EXPECT_EQ(folder.GetKind(), Error::Kind::Transfer);
-    EXPECT_FALSE(folder.Message().isEmpty());
+    EXPECT_EQ(folder.Message(), "Serverul " + server + " a refuzat incarcarea fisierului \"lipsa/a.pdf\" (codul "
+                                                       "serverului: 550).");
+
+    LocalFtpServer readOnly("elr");
+    ASSERT_TRUE(readOnly.Running());
+    const Error refused = errorOf([&] { FtpUpload(readOnly.Server(), pdf); });
+    EXPECT_EQ(refused.Message(), QString("Serverul ftp://127.0.0.1:%1 a refuzat incarcarea fisierului \"a.pdf\" "
+                                         "(codul serverului: 550).")
+                                     .arg(readOnly.Server().Port));
 
     const Error missing = errorOf([&] { FtpUpload(ftp.Server(), local.filePath("nu_exista.pdf")); });
     EXPECT_EQ(missing.GetKind(), Error::Kind::LocalFile);
@@ -138,7 +189,9 @@ TEST(FtpList, AListingThatFailsIsAnErrorInRomanianNeverAnEmptyFolder)
         GTEST_SKIP() << "pyftpdlib could not start on 127.0.0.1";
     const Error denied = errorOf([&] { FtpList(uploadOnly.Server()); });
     EXPECT_EQ(denied.GetKind(), Error::Kind::Transfer);
-    EXPECT_FALSE(denied.Message().isEmpty());
+    EXPECT_EQ(denied.Message(), QString("Serverul ftp://127.0.0.1:%1 a refuzat listarea fisierelor din folderul de pe "
+                                        "server (codul serverului: 550).")
+                                    .arg(uploadOnly.Server().Port));
 
     const Error login = errorOf([&] { FtpList(ftp.Server("gresita")); });
     EXPECT_TRUE(login.Message().contains("a refuzat utilizatorul sau parola")) << login.Message().toStdString();
@@ -149,6 +202,40 @@ TEST(FtpList, AListingThatFailsIsAnErrorInRomanianNeverAnEmptyFolder)
     const Error refused = errorOf([&] { FtpList(closed); });
     EXPECT_TRUE(refused.Message().startsWith("Nu ma pot conecta la serverul ftp://127.0.0.1:"))
         << refused.Message().toStdString();
+}
+
+// A site or its link failing mid-way: each told in Romanian, with what was under way, never as an empty folder.
+TEST(FtpList, ASiteFailingMidwayIsToldInRomanian)
+{
+    QTemporaryDir local;
+    const QString pdf = local.filePath("Dispozitii_2024-3-31.PDF");
+    writeAll(pdf, QByteArray(8 * 1024 * 1024, 'x'));   // more than the sockets hold: the cut finds it sending
+    struct Caz
+    {
+        const char *fel;
+        bool incarcare;
+        const char *inceput;
+    };
+    for (const Caz &c : {Caz{"lista-taiata", false, "Legatura cu serverul ftp://127.0.0.1:"},
+                         Caz{"incarcare-taiata", true, "Legatura cu serverul ftp://127.0.0.1:"},
+                         Caz{"raspuns-scurt", false, "Legatura cu serverul ftp://127.0.0.1:"},
+                         Caz{"tacut", false, "Serverul ftp://127.0.0.1:"}}) {
+        SCOPED_TRACE(c.fel);
+        FtpServerStricat site(c.fel);
+        ASSERT_TRUE(site.Running());
+        const Error e = errorOf([&] {
+            if (c.incarcare)
+                FtpUpload(site.Server(), pdf);
+            else
+                FtpList(site.Server());
+        });
+        const QString m = e.Message();
+        EXPECT_TRUE(m.startsWith(c.inceput)) << m.toStdString();
+        EXPECT_TRUE(m.contains(c.incarcare ? "la incarcarea fisierului \"Dispozitii_2024-3-31.PDF\""
+                                           : "la listarea fisierelor din folderul de pe server"))
+            << m.toStdString();
+        EXPECT_FALSE(hasLibraryEnglish(m)) << m.toStdString();
+    }
 }
 
 TEST(UploadToUrl, CopiesToAFileUrl)
