@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -52,6 +53,22 @@ void citeste(Database &d, Transaction &tr)
     q.Open();
     while (!q.Eof())
         q.Next();
+}
+
+// `runde` attachments, each attached and read, then ended under the bound `limita` gives it.
+void incheieRunde(const QString &nume, int runde, const std::function<int()> &limita)
+{
+    for (int r = 0; r < runde; ++r) {
+        auto d = ataseaza(nume);
+        {
+            Transaction tr(*d);
+            tr.StartTransaction();
+            citeste(*d, tr);
+            tr.Commit();
+        }
+        detail::CallBoundMsScope scurta(limita());
+        d.reset();
+    }
 }
 
 } // namespace
@@ -82,18 +99,8 @@ int main(int argc, char **argv)
                         x = x + 1;
                 });
             std::mt19937 aleator(static_cast<unsigned>(QCoreApplication::applicationPid()));
-            const int runde = a.value(5).toInt();
-            for (int r = 0; r < runde; ++r) {
-                auto d = ataseaza(nume);
-                {
-                    Transaction tr(*d);
-                    tr.StartTransaction();
-                    citeste(*d, tr);
-                    tr.Commit();
-                }
-                detail::CallBoundMsScope limita(limitaMs > 0 ? limitaMs : 1 + static_cast<int>(aleator() % 8));
-                d.reset();
-            }
+            incheieRunde(nume, a.value(5).toInt(),
+                         [&] { return limitaMs > 0 ? limitaMs : 1 + static_cast<int>(aleator() % 8); });
             gata = true;
             for (auto &t : ocupate)
                 t.join();
@@ -110,18 +117,8 @@ int main(int argc, char **argv)
                     detail::ExpireWatchedCalls();
             });
             std::mt19937 aleator(static_cast<unsigned>(QCoreApplication::applicationPid()));
-            const int runde = a.value(4).toInt();
-            for (int r = 0; r < runde; ++r) {
-                auto d = ataseaza(nume);
-                {
-                    Transaction tr(*d);
-                    tr.StartTransaction();
-                    citeste(*d, tr);
-                    tr.Commit();
-                }
-                detail::CallBoundMsScope limita(limitaMs > 0 ? 1 + static_cast<int>(aleator() % 8) : 60000);
-                d.reset();
-            }
+            incheieRunde(nume, a.value(4).toInt(),
+                         [&] { return limitaMs > 0 ? 1 + static_cast<int>(aleator() % 8) : 60000; });
             std::printf("taiate %lu\n", detail::CutCalls());
             return 0;
         }

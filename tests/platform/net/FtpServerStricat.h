@@ -3,11 +3,8 @@
 #include "LocalHttpServer.h"
 #include "platform/net/Ftp.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTcpSocket>
-#include <QThread>
 
 // An FTP peer on 127.0.0.1 that fails as a town hall's site or its link may (python3, no library):
 //   "lista-taiata"      sends half the listing, then cuts both connections without its end reply;
@@ -81,18 +78,7 @@ public:
             "    c, _ = s.accept()\n"
             "    threading.Thread(target=client, args=(c,), daemon=True).start()\n";
         m_process.start(python, {"-c", QString::fromLatin1(server), QString::number(m_port), fel});
-        if (!m_process.waitForStarted(5000))
-            return;
-        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
-            if (m_process.state() != QProcess::Running)
-                return;
-            QTcpSocket probe;
-            probe.connectToHost("127.0.0.1", m_port);
-            if (probe.waitForConnected(200)) {
-                m_running = true;
-                return;
-            }
-        }
+        m_running = m_process.waitForStarted(5000) && WaitUntilListening(m_process, m_port);
     }
     ~FtpServerStricat()
     {

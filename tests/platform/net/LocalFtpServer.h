@@ -3,12 +3,9 @@
 #include "LocalHttpServer.h"
 #include "platform/net/Ftp.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 
 // pyftpdlib (Debian python3-pyftpdlib) on 127.0.0.1, one user, writing into root. `perm` is
 // pyftpdlib's permission letters; without "l" the server refuses to list while it takes uploads.
@@ -29,18 +26,7 @@ public:
                              "FTPHandler.authorizer = a\n"
                              "FTPServer(('127.0.0.1', int(sys.argv[1])), FTPHandler).serve_forever()\n";
         m_process.start(python, {"-c", QString::fromLatin1(server), QString::number(m_port), m_root.path(), perm});
-        if (!m_process.waitForStarted(5000))
-            return;
-        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
-            if (m_process.state() != QProcess::Running)
-                return;
-            QTcpSocket probe;
-            probe.connectToHost("127.0.0.1", m_port);
-            if (probe.waitForConnected(200)) {
-                m_running = true;
-                return;
-            }
-        }
+        m_running = m_process.waitForStarted(5000) && WaitUntilListening(m_process, m_port);
     }
     ~LocalFtpServer()
     {

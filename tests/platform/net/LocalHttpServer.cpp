@@ -1,6 +1,8 @@
 #include "LocalHttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -100,4 +102,17 @@ quint16 ClosedLocalPort()
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
+}
+
+bool WaitUntilListening(const QProcess &process, quint16 port)
+{
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (process.state() != QProcess::Running)
+            return false;
+        QTcpSocket probe;
+        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
+        if (probe.waitForConnected(200))
+            return true;
+    }
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 
+class QProcess;
 class QTcpServer;
 
 // A tiny HTTP server on 127.0.0.1 with its own thread and event loop, for the tests only.
@@ -44,3 +45,7 @@ private:
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 ClosedLocalPort();
+
+// Waits up to ten seconds for `process`, a test's server just started, to take connections at `port` on
+// 127.0.0.1; false when it ended or never did.
+bool WaitUntilListening(const QProcess &process, quint16 port);
