@@ -177,6 +177,63 @@ QString IntrebareLunaInchisa(int cod)
         .arg(luna);
 }
 
+namespace {
+const QString NimicScris = QStringLiteral("\r\nNu a fost salvat nimic si nu a fost scris niciun document.");
+}
+
+QString RefuzInchidereLunaVeche(int cod, int codDispozitii, int ultima)
+{
+    if (cod < ultima)
+        return QStringLiteral("Luna %1 nu mai poate fi inchisa din nou: ultima luna inchisa este %2.\r\nO noua "
+                              "inchidere ar da dispozitii datate in %1, care le-ar contrazice pe cele date de lunile "
+                              "inchise dupa ea.\r\nSe poate inchide din nou numai luna %2; urmatoarea luna de "
+                              "inchis este %3.")
+                   .arg(NumeLunaSiAn(cod), NumeLunaSiAn(ultima), NumeLunaSiAn(codluna::Urmatoarea(ultima))) +
+               NimicScris;
+    if (codDispozitii < ultima)
+        return QStringLiteral("Dispozitiile si fisierul platilor s-ar face pentru luna %1, a anului de lucru al "
+                              "programului, mai veche decat ultima luna inchisa, %2: dispozitiile ei le-ar contrazice "
+                              "pe cele date de lunile inchise dupa ea.\r\nSchimbati anul de lucru in Configurare "
+                              "unitate, apoi inchideti luna din nou.")
+                   .arg(NumeLunaSiAn(codDispozitii), NumeLunaSiAn(ultima)) +
+               NimicScris;
+    return QString();
+}
+
+QString RefuzDispozitiiLunaVeche(int cod, int ultima, int anCurent)
+{
+    if (cod >= ultima)
+        return QString();
+    const int deschisa = codluna::Urmatoarea(ultima);
+    QString r = QStringLiteral("Luna %1 este inchisa, iar ultima luna inchisa este %2.\r\nDispozitiile lunii %1 ar "
+                               "fi datate inaintea celor date de lunile inchise dupa ea si le-ar contrazice, asa ca "
+                               "nu se mai dau.\r\nFereastra dispozitiilor decide luna deschisa, %3: alegeti-o ca "
+                               "luna de lucru.")
+                    .arg(NumeLunaSiAn(cod), NumeLunaSiAn(ultima), NumeLunaSiAn(deschisa));
+    if (codluna::An(deschisa) != anCurent)
+        r += QStringLiteral("\r\nMai intai schimbati anul de lucru in %1, in Configurare unitate.")
+                 .arg(codluna::An(deschisa));
+    return r;
+}
+
+QString RefuzSalvareLunaVeche(int cod, int ultima)
+{
+    return QStringLiteral("Dispozitiile lunii %1 nu au fost salvate: intre timp a fost inchisa luna %2 (probabil de "
+                          "pe alt calculator), iar dispozitiile lunii %1 le-ar contrazice pe cele date de lunile "
+                          "inchise dupa ea.\r\nDispozitiile se dau acum pentru luna deschisa, %3.")
+        .arg(NumeLunaSiAn(cod), NumeLunaSiAn(ultima), NumeLunaSiAn(codluna::Urmatoarea(ultima)));
+}
+
+int UltimaLunaInchisaInBaza(db::Transaction &tr)
+{
+    db::Query q(*tr.Db(), tr);
+    q.SetSQL(QStringLiteral("SELECT COALESCE(MAX(LUNA), 0) FROM LUNI_INCHISE"));
+    q.Open();
+    const int ultima = q.Fields(0).AsInteger();
+    q.Close();
+    return ultima;
+}
+
 QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa,
                                const QStringList &copii)
 {
@@ -289,6 +346,12 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         return TRezultatInchidere::Oprita;
     }
     const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    const int cod = codluna::Cod(AnInchis, Luna);
+    const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
+    if (const QString refuz = RefuzInchidereLunaVeche(cod, codluna::Cod(anCurent, Luna), ultima); !refuz.isEmpty()) {
+        MessageDlg(refuz, TipMesaj::Eroare, {ButonMesaj::Ok});
+        return TRezultatInchidere::Oprita;
+    }
     // the decisions and the payments table are of the working year, the month recorded of the year chosen:
     // a clerk who chose another year by mistake would close one month and pay another
     if (AnInchis != anCurent &&
@@ -304,8 +367,6 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     const auto confirma = [](const QString &intrebare) {
         return MessageDlg(intrebare, TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) == ButonMesaj::Da;
     };
-    const int cod = codluna::Cod(AnInchis, Luna);
-    const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
     // months skipped since the last closing are recorded without their documents: never silently
     const QString sarite =
         IntrebareLuniSarite(cod, TListaLUNI_INCHISE::LuniDeInregistrat(ultima, AnInchis, Luna, anCurent));

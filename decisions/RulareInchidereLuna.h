@@ -15,6 +15,9 @@
 namespace UProceduriCalcul {
 class TListaDosareLoco;
 }
+namespace db {
+class Transaction;
+}
 
 namespace UInchidereLuna {
 
@@ -135,6 +138,16 @@ QString NumeLunaSiAn(int cod);
 QString IntrebareLuniSarite(int cod, const std::vector<int> &deInregistrat);
 // The question asked before closing again a month already closed.
 QString IntrebareLunaInchisa(int cod);
+// A month's decisions are dated before those of every month closed after it and would undo them: only
+// the newest closed month (`ultima`) is decided again. Why the closing of month `cod`, whose decisions
+// are for month `codDispozitii`, is refused; empty when neither is before `ultima`.
+QString RefuzInchidereLunaVeche(int cod, int codDispozitii, int ultima);
+// Why the decisions window does not decide month `cod`; empty when it is not before `ultima`.
+QString RefuzDispozitiiLunaVeche(int cod, int ultima, int anCurent);
+// Why decisions of month `cod` were not saved, the database holding `ultima` closed after it.
+QString RefuzSalvareLunaVeche(int cod, int ultima);
+// The newest closed month as `tr` sees it in the database (0: none).
+int UltimaLunaInchisaInBaza(db::Transaction &tr);
 // The question asked before a closing replaces the annexes of another month (`codAnexe`, 0 when unknown),
 // naming the `copii` an unfinished closing set aside, which go too.
 QString IntrebareAnexeAltaLuna(const QString &folder, int cod, int codAnexe, const QDateTime &scriseLa,

@@ -355,6 +355,7 @@ void TListaDosare::Adauga(TLista l, TDosar &master, bool vizibil)
 void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCalcul::TListaDosareLoco &ListaDosareLoco)
 {
     Goleste();
+    m_codLuna = codluna::Cod(PentruAnul, PentruLuna);
     try {
         Construieste(PentruLuna, PentruAnul, ListaDosareLoco);
     } catch (...) {

@@ -249,6 +249,8 @@ private:
     ArenaObiecte<TDosar> m_dosare;
 
     std::array<Lista_, NrListe> m_liste;
+    // the month decided (year * 100 + month), 0 for lists not made by Populeaza
+    int m_codLuna = 0;
     int m_nrTip200 = 0;
     qint64 m_msUltimaSalvare = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/TCache.h"
+#include "decisions/RulareInchidereLuna.h"
 #include "decisions/TexteDispozitie.h"
 
 #include <QElapsedTimer>
@@ -55,6 +56,13 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
         return;
     QElapsedTimer ceas;
     ceas.start();
+    // a month closed after this run's since it began (on another workstation): these decisions would
+    // be dated before that month's and undo them
+    if (m_codLuna > 0) {
+        const int ultima = UInchidereLuna::UltimaLunaInchisaInBaza(Q1.Tr());
+        if (m_codLuna < ultima)
+            throw EroareAplicatie(UInchidereLuna::RefuzSalvareLunaVeche(m_codLuna, ultima));
+    }
 
     QString functie1, primar, functie2, semnatura2, functie3, semnatura3;
     UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), functie1, primar, functie2,

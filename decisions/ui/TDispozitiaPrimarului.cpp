@@ -2,11 +2,13 @@
 
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "benefits/calculation/ui/TRecalculeGenerale.h"
+#include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
+#include "decisions/RulareInchidereLuna.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "reports/DateRaportSQL.h"
 #include "platform/ui/FerestreModale.h"
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace UHelper_DispozitiaPrimarului_N;
+using namespace UStructuriDate;
 
 std::function<bool(QWidget *, int)> DeschideFisaPersonalaDinDispozitii;
 
@@ -228,6 +231,12 @@ void TDispozitiaPrimarului::ConstruiesteTab(int tab)
 void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, db::Query *Q1, db::Query *Q2,
                                              db::Query *Q3)
 {
+    // refused before the recalculation, which saves the sheets it changes
+    const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    if (const QString refuz = UInchidereLuna::RefuzDispozitiiLunaVeche(
+            codluna::Cod(anCurent, Luna), Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), anCurent);
+        !refuz.isEmpty())
+        throw EroareAplicatie(refuz);
     Q1_Loco = Q1;
     Q2_Loco = Q2;
     Q3_Loco = Q3;

@@ -1,5 +1,6 @@
 #include "BazaInchidere.h"
 
+#include "core/util/EroareAplicatie.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
@@ -198,7 +199,8 @@ TEST_F(InchidereLuna, RecordsEveryMonthSinceTheLastClosing)
         {201812, 2019, 3, 2020, {201901, 201902, 201903}, "014305857_31_03_2020"},
         {202311, 2024, 2, 2024, {202312, 202401, 202402}, "014305857_29_02_2024"},
         {0, 2024, 3, 2024, {202401, 202402, 202403}, "014305857_31_03_2024"},
-        {202405, 2024, 3, 2024, {}, "014305857_31_03_2024"},
+        // the newest closed month closed again records nothing
+        {202403, 2024, 3, 2024, {}, "014305857_31_03_2024"},
     };
     for (const auto &c : cazuri) {
         A->Sterge("LUNI_INCHISE", "DELETE FROM LUNI_INCHISE");
@@ -617,6 +619,154 @@ TEST_F(InchidereLuna, ClosingALaterMonthAsksAboutTheOpenOnesBefore)
     g->RzBitBtn13Click();
     EXPECT_FALSE(mesaje.Inregistrator.Texte().join('\n').contains("nu a fost inchisa"));
     EXPECT_EQ(luniInchise(), (QList<int>{202405, 202406, 202407, 202408}));
+}
+
+// January to June closed one after another, May and June suspending rights granted in January. A decision of
+// March would be dated before those suspensions and undo them: neither the decisions window nor the closing
+// decides March again, and nothing is written. June, the newest closed, still closes again, deciding nothing.
+TEST_F(InchidereLuna, AMonthBeforeTheNewestClosedIsNeverDecidedAgain)
+{
+    // ASF rights applied for in January; each inquiry leaves its six-month window in another month
+    const auto drept = [&](const char *nume, const char *cnp, TDateTime cercetat) {
+        const int p = persoana(QLatin1String(nume), QStringLiteral("Ion"), QLatin1String(cnp));
+        const int d = dosar(p, 4, "A", 100 + p);
+        fisaLa(d, cerere(d, Zi(2024, 1, 5)), Zi(2024, 1, 20), Lei(250));
+        ancheta(d, p, cercetat);
+        return d;
+    };
+    drept("Mai", "1800101000013", Zi(2023, 10, 15));     // suspended by May
+    drept("Iunie", "1800101000021", Zi(2023, 11, 15));   // suspended by June
+    drept("Ramas", "1800101000039", Zi(2023, 12, 15));   // in payment through June
+    const auto inchide = [&](int luna) {
+        mesaje.Inregistrator.Goleste();
+        UInchidereLuna::TRulareInchidere r;
+        QStringList j;
+        TListaDosare lista;
+        pregatesteRulare(r, luna, j, lista);
+        A->Activeaza();
+        return r.Ruleaza();
+    };
+    for (int luna = 1; luna <= 6; ++luna)
+        ASSERT_EQ(inchide(luna), UInchidereLuna::TRezultatInchidere::Reusita)
+            << luna << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    const auto dosare = [&] {
+        return testsupport::Randuri(tmp.Db(), "SELECT ID_DOSAR, STADIU, SUMA_IN_PLATA, ORE_MUNCITE FROM DOSARE "
+                                              "ORDER BY ID_DOSAR");
+    };
+    const auto toateDeciziile = [&] {
+        return testsupport::Randuri(tmp.Db(), "SELECT ID_DISPOZITIE, ID_DOSAR, STARE, DATA_START_ACORDARE FROM "
+                                              "DISPOZITIA_PRIMARULUI ORDER BY ID_DISPOZITIE");
+    };
+    const auto fisiere = [&] {
+        QStringList r;
+        for (const QString &f : fisiereCu(""))
+            r << f + "@" + QString::number(QFileInfo(folder.path() + "/" + f).lastModified().toMSecsSinceEpoch());
+        return r;
+    };
+    ASSERT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE = 'SUSPENDARE'"), 2);
+    ASSERT_EQ(numar("SELECT COUNT(*) FROM DOSARE WHERE STADIU = 'S'"), 2);
+    const QStringList dosareInainte = dosare(), deciziiInainte = toateDeciziile(), fisiereInainte = fisiere();
+    const QList<int> luni = luniInchise();
+    ASSERT_EQ(luni, (QList<int>{202401, 202402, 202403, 202404, 202405, 202406}));
+
+    // the decisions window: March is refused before its recalculation, which would save sheets
+    bool recalculat = false;
+    const auto banc = [&] {
+        auto b = std::make_unique<TDispozitiaPrimarului>();
+        b->RecalculGeneral = [&](TDateTime, UProceduriCalcul::TListaDosareLoco &s, db::Query *, db::Query *) {
+            recalculat = true;
+            s.Populeaza();
+        };
+        return b;
+    };
+    {
+        auto b = banc();
+        try {
+            b->InitializareForm(3, QString(), nullptr, nullptr, nullptr);
+            ADD_FAILURE() << "March was decided again";
+        } catch (const EroareAplicatie &e) {
+            EXPECT_EQ(e.Message(), "Luna Martie 2024 este inchisa, iar ultima luna inchisa este Iunie 2024.\r\n"
+                                   "Dispozitiile lunii Martie 2024 ar fi datate inaintea celor date de lunile "
+                                   "inchise dupa ea si le-ar contrazice, asa ca nu se mai dau.\r\nFereastra "
+                                   "dispozitiilor decide luna deschisa, Iulie 2024: alegeti-o ca luna de lucru.");
+        }
+        EXPECT_FALSE(recalculat);
+        EXPECT_TRUE(!b->ListaDosareN || b->ListaDosareN->ListaDosareCompleta().empty());
+    }
+    // the open month and the newest closed one are decided as before
+    for (const int luna : {7, 6}) {
+        auto b = banc();
+        b->InitializareForm(luna, QString(), nullptr, nullptr, nullptr);
+        EXPECT_EQ(b->ListaDosareN->NrDosarePtRepunereInPlata(), 0) << luna;
+        EXPECT_EQ(b->ListaDosareN->ListaDosareCompleta().size(), 3u) << luna;
+    }
+
+    // the closing: refused, in the clerk's words, before anything is written
+    EXPECT_EQ(inchide(3), UInchidereLuna::TRezultatInchidere::Oprita);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Luna Martie 2024 nu mai poate fi inchisa din nou: ultima luna inchisa este Iunie 2024.\r\n"
+                          "O noua inchidere ar da dispozitii datate in Martie 2024, care le-ar contrazice pe cele "
+                          "date de lunile inchise dupa ea.\r\nSe poate inchide din nou numai luna Iunie 2024; "
+                          "urmatoarea luna de inchis este Iulie 2024.\r\nNu a fost salvat nimic si nu a fost scris "
+                          "niciun document."});
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_EQ(dosare(), dosareInainte);
+    EXPECT_EQ(toateDeciziile(), deciziiInainte);
+    EXPECT_EQ(luniInchise(), luni);
+    EXPECT_EQ(fisiere(), fisiereInainte);
+
+    // June again: it closes, and nothing in force changes
+    QFile::remove(tabela(6));
+    EXPECT_EQ(inchide(6), UInchidereLuna::TRezultatInchidere::Reusita)
+        << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_EQ(dosare(), dosareInainte);
+    EXPECT_EQ(toateDeciziile(), deciziiInainte);
+    EXPECT_EQ(luniInchise(), luni);
+}
+
+// The decisions for a month whose year is not the one closed: refused the same way when that month is
+// before the newest closed.
+TEST_F(InchidereLuna, DecisionsOfAWorkingYearBeforeTheNewestClosedMonthAreRefused)
+{
+    using UInchidereLuna::RefuzInchidereLunaVeche;
+    EXPECT_TRUE(RefuzInchidereLunaVeche(202406, 202406, 202406).isEmpty());
+    EXPECT_TRUE(RefuzInchidereLunaVeche(202407, 202407, 202406).isEmpty());
+    EXPECT_TRUE(RefuzInchidereLunaVeche(202501, 202501, 202412).isEmpty());
+    EXPECT_TRUE(RefuzInchidereLunaVeche(202412, 202412, 202501).startsWith(
+        "Luna Decembrie 2024 nu mai poate fi inchisa din nou: ultima luna inchisa este Ianuarie 2025."));
+
+    lunaInchisa(202403);
+    TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
+    cfg.AN_CURENT = 2023;
+    scrie([&](db::Query &q) { cfg.FaUpdate(q); });
+    const int64_t inainte = decizii();
+    UInchidereLuna::TRulareInchidere r;
+    QStringList j;
+    TListaDosare lista;
+    pregatesteRulare(r, 4, j, lista);
+    A->Activeaza();
+    EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Oprita);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{"Dispozitiile si fisierul platilor s-ar face pentru luna Aprilie 2023, a anului de lucru al "
+                          "programului, mai veche decat ultima luna inchisa, Martie 2024: dispozitiile ei le-ar "
+                          "contrazice pe cele date de lunile inchise dupa ea.\r\nSchimbati anul de lucru in "
+                          "Configurare unitate, apoi inchideti luna din nou.\r\nNu a fost salvat nimic si nu a fost "
+                          "scris niciun document."});
+    EXPECT_EQ(luniInchise(), QList<int>{202403});
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_TRUE(j.isEmpty());
+
+    // the decisions window in that working year: it names the open month's year to change to
+    TDispozitiaPrimarului b;
+    try {
+        b.InitializareForm(12, QString(), nullptr, nullptr, nullptr);
+        ADD_FAILURE() << "December 2023 was decided";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_TRUE(e.Message().endsWith("Fereastra dispozitiilor decide luna deschisa, Aprilie 2024: alegeti-o ca "
+                                         "luna de lucru.\r\nMai intai schimbati anul de lucru in 2024, in Configurare "
+                                         "unitate."))
+            << e.Message().toStdString();
+    }
 }
 
 TEST(IntrebareLuniSarite, NamesTheMonthsLeftOpen)

@@ -192,6 +192,42 @@ TEST_F(SalvareTest, CaseFileDeletedElsewhereStopsTheSaveBeforeAnyWrite)
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE STADIU <> 'A'")), scrise);
 }
 
+// Another workstation closed a month after the run's since the run began: its decisions would be dated before
+// that month's and undo them, so nothing is saved and the clerk reads why. The newest closed month itself is
+// decided again as before.
+TEST_F(SalvareTest, AMonthClosedElsewhereAfterTheRunsMonthStopsTheSave)
+{
+    semnaturi();
+    const int p = persoana(QStringLiteral("Nou"), QStringLiteral("X"), QStringLiteral("1800101000001"));
+    const int d = complet(p, 1, "A", 10, Lei(300), Lei(10));
+    const auto inchisaPeAltCalculator = [&](int luna) {
+        A->Sterge(QStringLiteral("LUNI_INCHISE"), QStringLiteral("DELETE FROM LUNI_INCHISE"));
+        A->Exec(QStringLiteral("INSERT INTO LUNI_INCHISE (ID_LUNA_INCHISA, LUNA, UTILIZATOR, CALCULATOR) "
+                               "VALUES (GEN_ID(G_ID_LUNA_INCHISA, 1), %1, 'ion', 'PC2')")
+                    .arg(luna));
+    };
+    auto L = ruleaza(3, 2024);
+    ASSERT_EQ(L->NrDosareInAsteptare(), 1);
+    Numeroteaza(*L, 1);
+    inchisaPeAltCalculator(202406);
+    const QString inainte = dosarDb(d);
+    try {
+        salveaza(*L);
+        ADD_FAILURE() << "the save went through";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), "Dispozitiile lunii Martie 2024 nu au fost salvate: intre timp a fost inchisa luna "
+                               "Iunie 2024 (probabil de pe alt calculator), iar dispozitiile lunii Martie 2024 le-ar "
+                               "contrazice pe cele date de lunile inchise dupa ea.\r\nDispozitiile se dau acum pentru "
+                               "luna deschisa, Iulie 2024.");
+    }
+    EXPECT_TRUE(decizii().isEmpty());
+    EXPECT_EQ(dosarDb(d), inainte);
+
+    inchisaPeAltCalculator(202403);
+    salveaza(*L);
+    EXPECT_EQ(decizii().size(), 1);
+}
+
 TEST_F(SalvareTest, SignaturesNotConfiguredStopTheSave)
 {
     const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
