@@ -180,6 +180,21 @@ void PublicaFisierul(TDocumentPublicat &d, const TSetariPublicare &s, std::optio
     d.AnunturiFacute = 0;
 }
 
+QString UndeAsteapta(const std::vector<TDocumentPublicat> &ramase)
+{
+    QStringList foldere;
+    for (const TDocumentPublicat &d : ramase) {
+        const QString f = QDir::toNativeSeparators(QFileInfo(d.FilePath).absolutePath());
+        if (!foldere.contains(f))
+            foldere << f;
+    }
+    return (foldere.size() == 1 ? QStringLiteral("Fisierele nepublicate se afla in folderul ")
+                                : QStringLiteral("Fisierele nepublicate se afla in folderele ")) +
+           foldere.join(QStringLiteral(", ")) +
+           QStringLiteral(".\nProgramul nu le va publica mai tarziu: incarcati-le pe site-ul primariei si "
+                          "anuntati-le manual.");
+}
+
 void TCoadaPublicare::Preia(TCoadaPublicare &alta)
 {
     m_documente.insert(m_documente.end(), alta.m_documente.begin(), alta.m_documente.end());
@@ -202,7 +217,8 @@ void TCoadaPublicare::Publica(const TSetariPublicare &s)
             if (m_documente.size() > Numite)
                 lista += QStringLiteral(" si inca %1 (%2 in total)").arg(m_documente.size() - Numite).arg(m_documente.size());
             throw EroareAplicatie(QStringLiteral("Dispozitiile sunt salvate, dar nu am putut publica fisierele: ") +
-                                  lista + QStringLiteral(".\n") + e.Message());
+                                  lista + QStringLiteral(".\n") + e.Message() + QStringLiteral("\n") +
+                                  UndeAsteapta(m_documente));
         }
         m_documente.erase(m_documente.begin());
     }

@@ -71,6 +71,9 @@ QString LinkPublicare(const QString &WEB_LINK1_1, const TDocumentPublicat &d);
 void PublicaFisierul(TDocumentPublicat &d, const TSetariPublicare &s,
                      std::optional<QSet<QString>> *peSite = nullptr);
 
+// Where the unpublished files `ramase` wait, and that the program will not publish them later.
+QString UndeAsteapta(const std::vector<TDocumentPublicat> &ramase);
+
 // Files written inside a transaction wait here: the caller publishes them after its commit
 // and drops them after a rollback, so the website never announces decisions that were undone.
 class TCoadaPublicare

@@ -322,6 +322,11 @@ TEST_F(Publicare, WhenTheSiteCannotBeListedNothingIsUploadedNorAnnounced)
                              "ftp://127.0.0.1:" + QString::number(ftp.Server().Port) +
                              " a refuzat listarea fisierelor din folderul de pe server (codul serverului: 550)."))
         << m.toStdString();
+    // where the copies wait, and that nothing will send them later
+    EXPECT_TRUE(m.endsWith("\nFisierele nepublicate se afla in folderul " + QDir::toNativeSeparators(local.path()) +
+                           ".\nProgramul nu le va publica mai tarziu: incarcati-le pe site-ul primariei si "
+                           "anuntati-le manual."))
+        << m.toStdString();
     EXPECT_TRUE(fisiere(ftp.Root()).isEmpty());
     EXPECT_TRUE(http.Requests().isEmpty());
     EXPECT_EQ(coada.Documente().size(), 2u);
@@ -340,8 +345,11 @@ TEST_F(Publicare, AnUploadTheSiteRefusesIsNamedWithTheServersCode)
     const QString m = mesajul([&] { coada.Publica(cuFTP(ftp, web())); });
     EXPECT_EQ(m, QString("Dispozitiile sunt salvate, dar nu am putut publica fisierele: "
                          "Acordare_VMG_Ion Pop_31_3_2024.PDF.\nServerul ftp://127.0.0.1:%1 a refuzat incarcarea "
-                         "fisierului \"Acordare_VMG_Ion Pop_31_3_2024.PDF\" (codul serverului: 550).")
-                     .arg(ftp.Server().Port));
+                         "fisierului \"Acordare_VMG_Ion Pop_31_3_2024.PDF\" (codul serverului: 550).\n"
+                         "Fisierele nepublicate se afla in folderul %2.\nProgramul nu le va publica mai tarziu: "
+                         "incarcati-le pe site-ul primariei si anuntati-le manual.")
+                     .arg(ftp.Server().Port)
+                     .arg(QDir::toNativeSeparators(local.path())));
     EXPECT_TRUE(fisiere(ftp.Root()).isEmpty());
     EXPECT_TRUE(http.Requests().isEmpty());
     EXPECT_EQ(coada.Documente().size(), 1u);
