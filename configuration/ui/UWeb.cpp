@@ -54,6 +54,16 @@ const EditWeb kEdituri[10] = {
                                  "forma de string in formatul AAAA-MM-ZZ):"},
 };
 
+// The page fills while it lives: its handlers write nothing then, whatever ends the filling.
+struct Umplere
+{
+    explicit Umplere(bool &f) : m_f(f) { m_f = true; }
+    ~Umplere() { m_f = false; }
+    Umplere(const Umplere &) = delete;
+    Umplere &operator=(const Umplere &) = delete;
+    bool &m_f;
+};
+
 bool esteFtp(int k)
 {
     return k >= 1 && k <= 3;
@@ -148,12 +158,7 @@ void TConfigFrame_Configurar_WEB::arataGrupurile(bool da)
 
 void TConfigFrame_Configurar_WEB::InitializareFrame()
 {
-    FacInitializari = true;
-    struct Sfarsit
-    {
-        bool &f;
-        ~Sfarsit() { f = false; }
-    } sfarsit{FacInitializari};
+    Umplere umplere(FacInitializari);
     arataGrupurile(false);
     const TCONFIGURARE &cfg = ConfigurareCitita();
     m_salvari.Citite();
@@ -164,6 +169,12 @@ void TConfigFrame_Configurar_WEB::InitializareFrame()
     if (!web)
         return;
     arataGrupurile(true);
+    arataPublicarea(cfg);
+}
+
+void TConfigFrame_Configurar_WEB::arataPublicarea(const TCONFIGURARE &cfg)
+{
+    // a format never chosen shows as what is published: one file per decision
     (cfg.WEB_FORMAT == u"1" ? RzRadioButton1 : RzRadioButton2)->setChecked(true);
     for (int k = 4; k <= 9; ++k)
         RzEdit[k]->setText(cfg.*kEdituri[k].Coloana);
@@ -175,6 +186,11 @@ void TConfigFrame_Configurar_WEB::RzCheckBox1Click()
         return;
     const bool web = RzCheckBox1->isChecked();
     ConfigurareCitita().AM_CONFIGURARI_WEB = web ? QStringLiteral("D") : QStringLiteral("N");
+    if (web) {
+        // groups first shown now: they show what is stored, and showing it writes nothing
+        Umplere umplere(FacInitializari);
+        arataPublicarea(ConfigurareCitita());
+    }
     arataGrupurile(web);
     m_salvari.Salveaza();
 }

@@ -10,6 +10,9 @@ class QLineEdit;
 class QRadioButton;
 class TCampData;
 class TKebNumEdit;
+namespace UStructuriDate {
+class TCONFIGURARE;
+}
 
 // Whether and where the mayor's decisions are published; saved at every change.
 class TConfigFrame_Configurar_WEB : public TConfigFrame
@@ -32,6 +35,8 @@ public:
 
 private:
     void arataGrupurile(bool da);
+    // The stored format and links into their controls.
+    void arataPublicarea(const UStructuriDate::TCONFIGURARE &cfg);
 
     SalvariPeTasta m_salvari;
 };

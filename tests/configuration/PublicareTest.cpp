@@ -76,6 +76,37 @@ TEST_F(Publicare, EachFormatButtonShowsAndStoresItsOwnValue)
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
 }
 
+// Ticked for the first time on a page opened unticked: the format shown is the one stored (never chosen shows
+// as "Individual", what is then published), the links are the stored ones, and the tick writes only itself.
+TEST_F(Publicare, TheFirstTickShowsTheStoredFormatAndLinks)
+{
+    const struct
+    {
+        const char *stocat;   // SQL literal
+        const char *buton;
+    } cazuri[] = {{"NULL", "Individual"}, {"''", "Individual"}, {"'1'", "Sub forma de document continuu"},
+                  {"'2'", "Individual"}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.stocat);
+        A->Exec(QStringLiteral("UPDATE CONFIGURARE SET AM_CONFIGURARI_WEB = 'N', WEB_FORMAT = %1, "
+                               "WEB_LINK1_1 = 'http://brad.ro/pub'")
+                    .arg(QLatin1String(c.stocat)));
+        TConfigFrame_Configurar_WEB p;
+        p.InitializareFrame();
+        ASSERT_FALSE(p.RzCheckBox1->isChecked());
+        p.RzCheckBox1->click();
+        ASSERT_NE(p.RzRadioButton1->isChecked(), p.RzRadioButton2->isChecked());
+        EXPECT_EQ((p.RzRadioButton1->isChecked() ? p.RzRadioButton1 : p.RzRadioButton2)->text(), c.buton);
+        EXPECT_EQ(p.RzEdit[4]->text(), "http://brad.ro/pub");
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE AM_CONFIGURARI_WEB = 'D' AND "
+                                       "WEB_FORMAT IS NOT DISTINCT FROM %1 AND WEB_LINK1_1 = 'http://brad.ro/pub'")
+                          .arg(QLatin1String(c.stocat))),
+                  1)
+            << "the tick wrote more than itself";
+    }
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
+}
+
 TEST_F(Publicare, TheEmergencyAidDecisionShowsAsStoredAndEmptiesToNull)
 {
     A->Exec("UPDATE CONFIGURARE SET HCL_URGENTA_NR = 12, HCL_URGENTA_DATA = '2024-03-15'");
