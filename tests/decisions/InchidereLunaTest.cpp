@@ -663,6 +663,9 @@ TEST_F(InchidereLuna, AMonthBeforeTheNewestClosedIsNeverDecidedAgain)
             r << f + "@" + QString::number(QFileInfo(folder.path() + "/" + f).lastModified().toMSecsSinceEpoch());
         return r;
     };
+    // the tables went to the agency: nothing in the folder stops a closing again
+    for (int luna = 1; luna <= 6; ++luna)
+        QFile::remove(tabela(luna));
     ASSERT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE = 'SUSPENDARE'"), 2);
     ASSERT_EQ(numar("SELECT COUNT(*) FROM DOSARE WHERE STADIU = 'S'"), 2);
     const QStringList dosareInainte = dosare(), deciziiInainte = toateDeciziile(), fisiereInainte = fisiere();
@@ -716,7 +719,6 @@ TEST_F(InchidereLuna, AMonthBeforeTheNewestClosedIsNeverDecidedAgain)
     EXPECT_EQ(fisiere(), fisiereInainte);
 
     // June again: it closes, and nothing in force changes
-    QFile::remove(tabela(6));
     EXPECT_EQ(inchide(6), UInchidereLuna::TRezultatInchidere::Reusita)
         << mesaje.Inregistrator.Texte().join('\n').toStdString();
     EXPECT_EQ(dosare(), dosareInainte);
