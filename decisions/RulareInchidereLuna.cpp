@@ -614,6 +614,8 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
     NrDosareTip200 = lista->NrDosareTip200();
     if (NrDosareTip200 > 0)
         Scrie(QStringLiteral("   -> ") + lista->TextDosareTip200());
+    if (lista->NrDosareDeciseUlterior() > 0)
+        Scrie(QStringLiteral("   -> ") + lista->TextDosareDeciseUlterior());
 
     const QString efecte = EfecteNegative(*lista);
     if (!efecte.isEmpty()) {

@@ -2,10 +2,12 @@
 
 #include "benefits/calculation/TListaDosareLoco.h"
 #include "core/util/EroareAplicatie.h"
+#include "core/util/GrupConversiiData.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/OrdineNume.h"
 #include "datamodel/TCache.h"
+#include "decisions/RulareInchidereLuna.h"
 #include "decisions/TexteDispozitie.h"
 
 #include <QStringBuilder>
@@ -369,6 +371,8 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
 {
     const TDateTime inceputAnchete = InceputFereastraAnchete(PentruLuna, PentruAnul);
     const TDateTime ajun = TDateTime::EncodeDate(PentruAnul, PentruLuna, 1).AddDays(-1);
+    // this run's decisions come into force on the first day of the next month
+    const TDateTime inVigoare = PrimaZiDinLunaUrmatoare(TDateTime::EncodeDate(PentruAnul, PentruLuna, 1));
 
     {
         PauzeCitire pauze;
@@ -494,6 +498,8 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
             if (d->id_dispozitia_primarului_activa == -1)
                 d->CuantumAjutor_Anterior = r.CUANTUM_AJUTOR;
             d->id_dispozitia_primarului_activa = r.ID_DISPOZITIE;
+            if (IntrareInVigoare(r) > inVigoare)
+                d->fDecisUlterior = true;
         });
         // the latest application's number is copied once its row is known, rather than at every newer one
         const CopiiLista<TCERERI_DOSAR> cereri = ld.ListaCERERI_DOSAR.Lista();
@@ -542,8 +548,15 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
                 UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
         }
 
-        for (TDosar *d : masteri)
+        m_nrDeciseUlterior = 0;
+        for (TDosar *d : masteri) {
+            // decided for a later month already: a decision of this one would be dated before it and undo it
+            if (d->fDecisUlterior) {
+                ++m_nrDeciseUlterior;
+                continue;
+            }
             Clasifica(*d, limitaMunca, limitaFinante);
+        }
         Sorteaza(masteri, titulari.size());
     }
 }
@@ -656,6 +669,20 @@ QString TextDosareFaraDecizii(int numar)
 QString TListaDosare::TextDosareTip200() const
 {
     return TextDosareFaraDecizii(m_nrTip200);
+}
+
+QString TListaDosare::TextDosareDeciseUlterior() const
+{
+    if (m_nrDeciseUlterior <= 0 || m_codLuna <= 0)
+        return QString();
+    const int an = codluna::An(m_codLuna), luna = codluna::Luna(m_codLuna);
+    const QString vigoare = GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(
+        PrimaZiDinLunaUrmatoare(TDateTime::EncodeDate(an, luna, 1)));
+    const QString numeLuna = UInchidereLuna::NumeLunaSiAn(m_codLuna);
+    return QStringLiteral("%1 dosare au deja dispozitii care intra in vigoare dupa %2, date dupa luna %3: nu au fost "
+                          "luate in calcul, ca dispozitiile lunii %3 sa nu le contrazica")
+        .arg(m_nrDeciseUlterior)
+        .arg(vigoare, numeLuna);
 }
 
 void TListaDosare::SortareTotala()

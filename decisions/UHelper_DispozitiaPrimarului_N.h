@@ -76,6 +76,7 @@ private:
     const UStructuriDate::TCERERI_DOSAR *fCerere = nullptr;   // the latest application, while the run walks them
     TDosar *fClona = nullptr;   // of a master, its clone in a decision list
     size_t fListaClonei = 0;
+    bool fDecisUlterior = false;   // a decision of it comes into force after this run's would
 };
 
 // The lists of one decisions run, in the order their decisions are numbered and saved.
@@ -223,6 +224,13 @@ public:
     // The one line that names them; empty when there are none.
     QString TextDosareTip200() const;
 
+    // Case files with a decision in force after the first day this run's decisions would be (a later
+    // month's, or a single decision issued since): this run's, dated before it, would undo it, so they are
+    // in no decision list, and counted.
+    int NrDosareDeciseUlterior() const { return m_nrDeciseUlterior; }
+    // The one line that names them; empty when there are none.
+    QString TextDosareDeciseUlterior() const;
+
     // Rebuilds every sorted list from its dictionary.
     void SortareTotala();
 
@@ -252,6 +260,7 @@ private:
     // the month decided (year * 100 + month), 0 for lists not made by Populeaza
     int m_codLuna = 0;
     int m_nrTip200 = 0;
+    int m_nrDeciseUlterior = 0;
     qint64 m_msUltimaSalvare = 0;
 };
 

@@ -260,6 +260,8 @@ void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, d
         // the closing logs it; the clerk at the workbench is told once per run
         if (ListaDosareN->NrDosareTip200() > 0)
             ShowMessage(ListaDosareN->TextDosareTip200());
+        if (ListaDosareN->NrDosareDeciseUlterior() > 0)
+            ShowMessage(ListaDosareN->TextDosareDeciseUlterior() + QLatin1Char('.'));
     }
 }
 

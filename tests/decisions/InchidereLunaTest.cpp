@@ -726,6 +726,49 @@ TEST_F(InchidereLuna, AMonthBeforeTheNewestClosedIsNeverDecidedAgain)
     EXPECT_EQ(luniInchise(), luni);
 }
 
+// March closed, then April decided in the decisions window (a right suspended from May) before April closes:
+// closing March again leaves that case file out, says so in its log, and April's suspension stands.
+TEST_F(InchidereLuna, AMonthClosedAgainLeavesOutWhatALaterMonthDecided)
+{
+    const int p = persoana(QStringLiteral("Decis"), QStringLiteral("Ion"), QStringLiteral("1800101000013"));
+    const int d = dosar(p, 4, "A", 7);
+    const int f = fisaLa(d, cerere(d, Zi(2024, 2, 5)), Zi(2024, 2, 20), Lei(250));
+    ancheta(d, p, Zi(2024, 2, 15));
+    lunaInchisa(202402);
+    const auto inchide = [&](QStringList &j) {
+        mesaje.Inregistrator.Goleste();
+        UInchidereLuna::TRulareInchidere r;
+        TListaDosare lista;
+        pregatesteRulare(r, 3, j, lista);
+        A->Activeaza();
+        return r.Ruleaza();
+    };
+    QStringList j;
+    ASSERT_EQ(inchide(j), UInchidereLuna::TRezultatInchidere::Reusita)
+        << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    ASSERT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE STADIU = 'P' AND ID_DOSAR = %1").arg(d)), 1);
+
+    // April's decision, as the window saves it: drawn up on April's last day, in force from May
+    dispozitie(d, f, 4, stare::Suspendare, Zi(2024, 4, 30), Lei(250));
+    TListaDOSARE::PtrRand rand;
+    ASSERT_TRUE(Cache->ListaCuDosare->ListaDOSARE.Get(d, rand));
+    TDOSARE suspendat = *rand;
+    suspendat.STADIU = QStringLiteral("S");
+    scrie([&](db::Query &q) { Cache->ListaCuDosare->ListaDOSARE.FaUpdate(suspendat, q); });
+    const int64_t inainte = decizii();
+
+    QFile::remove(tabela(3));
+    QStringList jj;
+    EXPECT_EQ(inchide(jj), UInchidereLuna::TRezultatInchidere::Reusita)
+        << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_TRUE(jj.contains("   -> 1 dosare au deja dispozitii care intra in vigoare dupa 01.04.2024, date dupa luna "
+                            "Martie 2024: nu au fost luate in calcul, ca dispozitiile lunii Martie 2024 sa nu le "
+                            "contrazica"))
+        << jj.join('\n').toStdString();
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE STADIU = 'S' AND ID_DOSAR = %1").arg(d)), 1);
+}
+
 // The decisions for a month whose year is not the one closed: refused the same way when that month is
 // before the newest closed.
 TEST_F(InchidereLuna, DecisionsOfAWorkingYearBeforeTheNewestClosedMonthAreRefused)

@@ -357,6 +357,57 @@ TEST_F(ListaDosareTest, ElectricitySupplementIsLeftOutAndCounted)
     EXPECT_TRUE(Cache->ListaCuDosare->ListaDOSARE.ValidezHASH());
 }
 
+// A case file already decided for a later month, or by a single decision in force after this run's decisions
+// would be, is that decision's: March leaves it out of every list and counts it. The month it was decided
+// for, and decisions in force by April's first day, leave it to the run as before.
+TEST_F(ListaDosareTest, ACaseFileDecidedAfterTheMonthIsLeftOutAndCounted)
+{
+    int nr = 0;
+    // in payment without an inquiry in term: its month suspends it
+    const auto decis = [&](TDateTime intocmita, TDateTime start) {
+        ++nr;
+        const int p = persoana(QStringLiteral("Titular%1").arg(nr), QStringLiteral("Ion"),
+                               QStringLiteral("180010100000%1").arg(nr));
+        const int d = dosar(p, 4, "P", nr, Lei(80));
+        auto z = std::make_shared<TDISPOZITIA_PRIMARULUI>();
+        z->InitializarePozitieNoua();
+        z->ID_DOSAR = d;
+        z->ID_FISA_CALCUL = fisa(d, cerere(d), Lei(80));
+        z->TIP_DOSAR = 4;
+        z->STARE = QStringLiteral("ACORDARE");
+        z->NR_INREGISTRARE = QString::number(nr);
+        z->NR_INREGISTRARE_INT = nr;
+        z->DATA_INTOCMIRII = intocmita;
+        z->DATA_START_APLICARE = intocmita;
+        z->DATA_START_ACORDARE = start;
+        z->CUANTUM_AJUTOR = Lei(80);
+        adauga(Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI, z);
+        return d;
+    };
+    const int deAprilie = decis(Zi(2024, 4, 30), Zi(2024, 5, 1));
+    const int singulara = decis(Zi(2024, 4, 5), Zi(2024, 4, 5));   // paid from the month after, May
+    const int deMartie = decis(Zi(2024, 3, 31), Zi(2024, 4, 1));
+    const int deFebruarie = decis(Zi(2024, 2, 29), Zi(2024, 3, 1));
+    const std::vector<int> toate{deAprilie, singulara, deMartie, deFebruarie};
+
+    auto L = ruleaza(3, 2024);
+    for (const int d : {deAprilie, singulara})
+        EXPECT_EQ(ListaDosarului(*L, d), TLista::Completa) << d;
+    for (const int d : {deMartie, deFebruarie})
+        EXPECT_EQ(ListaDosarului(*L, d), TLista::Suspendare) << d;
+    EXPECT_EQ(Chei(L->ListaDosareCompleta()), toate);
+    EXPECT_EQ(L->NrDosareDeciseUlterior(), 2);
+    EXPECT_EQ(L->TextDosareDeciseUlterior(),
+              "2 dosare au deja dispozitii care intra in vigoare dupa 01.04.2024, date dupa luna Martie 2024: nu au "
+              "fost luate in calcul, ca dispozitiile lunii Martie 2024 sa nu le contrazica");
+
+    auto aprilie = ruleaza(4, 2024);
+    EXPECT_EQ(aprilie->NrDosareDeciseUlterior(), 0);
+    EXPECT_TRUE(aprilie->TextDosareDeciseUlterior().isEmpty());
+    for (const int d : toate)
+        EXPECT_EQ(ListaDosarului(*aprilie, d), TLista::Suspendare) << d;
+}
+
 // The recalculation's four decimals against the two that DOSARE keeps: 169,9915 lei calculated for a
 // holder paid 169,99 is the same amount, and so are 10,1249 hours against 10,12.
 TEST_F(ListaDosareTest, AmountsAndHoursCompareAtTheCent)
