@@ -481,6 +481,7 @@ TRezultatInchidere TRulareInchidere::Incheie(TFisiereScrise &fisiere, TCoadaPubl
         nemutata = MesajEroare(e);
     }
     // the website hears of the decisions only once they are committed
+    QString nepublicate;
     try {
         if (!coada.Goala())
             coada.Publica(TSetariPublicare::DinConfigurare());
@@ -490,7 +491,10 @@ TRezultatInchidere TRulareInchidere::Incheie(TFisiereScrise &fisiere, TCoadaPubl
         Scrie(QStringLiteral("   -> Fisierele nepublicate:"));
         for (const TDocumentPublicat &d : coada.Documente())
             Scrie(QStringLiteral("         -> ") + QDir::toNativeSeparators(d.FilePath));
-        ShowMessage(MesajEroare(e));
+        MessageDlg(MesajEroare(e), TipMesaj::Avertisment, {ButonMesaj::Ok});
+        // the closing's own success must not read as the publication's
+        nepublicate = QStringLiteral("\r\n\r\nDispozitiile nu au fost publicate pe site. ") +
+                      UndeAsteapta(coada.Documente()).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     }
     Scrie(QStringLiteral(" "));
     Scrie(QStringLiteral(" "));
@@ -511,8 +515,13 @@ TRezultatInchidere TRulareInchidere::Incheie(TFisiereScrise &fisiere, TCoadaPubl
     Scrie(QStringLiteral("Inchiderea de luna s-a finalizat cu succes."));
     Scrie(QStringLiteral("   -> Documentele generate vor fi gasite in locatia configurata de dumneavoastra pentru salvare:"));
     Scrie(QStringLiteral("         -> ") + Folder);
+    if (!nepublicate.isEmpty())
+        Scrie(QStringLiteral("   -> Dispozitiile nu au fost publicate pe site"));
     SalveazaJurnalul();
-    ShowMessage(mesaj);
+    if (nepublicate.isEmpty())
+        ShowMessage(mesaj);
+    else
+        MessageDlg(mesaj + nepublicate, TipMesaj::Avertisment, {ButonMesaj::Ok});
     return TRezultatInchidere::Reusita;
 }
 

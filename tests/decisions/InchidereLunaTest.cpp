@@ -333,6 +333,43 @@ TEST_F(InchidereLuna, RefusedConsentWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// The month closes, but a website that refuses the announcements leaves the copies unpublished: the clerk is
+// warned where they wait, and the closing's last word says so too rather than a bare success.
+TEST_F(InchidereLuna, AClosingWhoseDecisionsWereNotPublishedSaysSoAtItsEnd)
+{
+    LocalHttpServer http;
+    http.SetRoute("/publica", {200, "Eroare"});
+    web("2", http.Url("/publica"));
+    treiAcordariDouaSuspendari();
+    lunaInchisa(202402);
+    auto f = fereastra();
+    f->GenereazaAnexa = [](int, QWidget *, const QString &) { return true; };
+    f->RzBitBtn13Click();
+    ASSERT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('\n').toStdString();
+    EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));
+    EXPECT_EQ(decizii(), 5);
+    const QString online = QDir::toNativeSeparators(fisier("/OnLine"));
+    const QString asteapta = "Fisierele nepublicate se afla in folderul " + online +
+                             ".\r\nProgramul nu le va publica mai tarziu: incarcati-le pe site-ul primariei si "
+                             "anuntati-le manual.";
+    const auto &afisate = mesaje.Inregistrator.Afisate();
+    ASSERT_GE(afisate.size(), 2);
+    const MesajAfisat &refuz = afisate[afisate.size() - 2];
+    EXPECT_EQ(refuz.Tip, TipMesaj::Avertisment);
+    EXPECT_TRUE(refuz.Text.startsWith("Dispozitiile sunt salvate, dar nu am putut publica fisierele: "))
+        << refuz.Text.toStdString();
+    EXPECT_TRUE(refuz.Text.endsWith("\nFisierele nepublicate se afla in folderul " + online +
+                                    ".\nProgramul nu le va publica mai tarziu: incarcati-le pe site-ul primariei si "
+                                    "anuntati-le manual."))
+        << refuz.Text.toStdString();
+    EXPECT_EQ(afisate.last().Tip, TipMesaj::Avertisment);
+    EXPECT_EQ(afisate.last().Text, "Operatiune finalizata cu succes.\r\nApasati butonul OK pentru a inchide complet "
+                                   "sectiunea de inchidere de luna\r\n\r\nDispozitiile nu au fost publicate pe site. " +
+                                       asteapta);
+    EXPECT_TRUE(jurnal(*f).contains("   -> Dispozitiile nu au fost publicate pe site"));
+    EXPECT_EQ(QDir(fisier("/OnLine")).entryList(QDir::Files).size(), 5);
+}
+
 // A year chosen other than the working year closes one month and pays another: asked first, "Nu" writes nothing.
 TEST_F(InchidereLuna, AYearOtherThanTheWorkingYearIsAskedAbout)
 {
