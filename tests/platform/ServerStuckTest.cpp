@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -215,6 +217,65 @@ TEST(StuckEnd, SeveralConnectionsEndWithinOneBound)
         EXPECT_LT(s.Ms, 2 * limitaMs) << "each connection waited a bound of its own";
         EXPECT_EQ(s.Taiate, 3u) << "not every end was cut or given up at the bound";
     }
+}
+
+namespace {
+
+std::atomic<bool> g_capatEliberat{false};
+std::atomic<int> g_capeteIntoarse{0};
+
+// Ends that stand for the client library's detach: one held until let go, one that takes about as
+// long as its bound.
+void capatTinut(Firebird::IAttachment *, detail::Status &)
+{
+    while (!g_capatEliberat)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++g_capeteIntoarse;
+}
+
+void capatLaLimita(Firebird::IAttachment *, detail::Status &)
+{
+    static std::atomic<int> n{0};
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + (n++ * 337) % 1500));
+    ++g_capeteIntoarse;
+}
+
+bool asteaptaPanaLa(const std::function<bool()> &conditie)
+{
+    QElapsedTimer ceas;
+    ceas.start();
+    while (!conditie() && ceas.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return conditie();
+}
+
+} // namespace
+
+// An end given up is counted inside the client library until its thread has left it, also when it
+// comes back just as it is given up: none is left counted, so an exit after them all is ordinary.
+TEST(GivenUpEnd, IsCountedInsideUntilItLeavesTheLibrary)
+{
+    ASSERT_EQ(detail::EndsGivenUpInside(), 0);
+    g_capatEliberat = false;
+    {
+        detail::CallBoundMsScope scurta(50);
+        EXPECT_FALSE(detail::EndWithinBound(nullptr, capatTinut));
+    }
+    EXPECT_EQ(detail::EndsGivenUpInside(), 1);
+    g_capatEliberat = true;
+    EXPECT_TRUE(asteaptaPanaLa([] { return detail::EndsGivenUpInside() == 0; }));
+
+    constexpr int capete = 200;
+    g_capeteIntoarse = 0;
+    int renuntate = 0;
+    for (int i = 0; i < capete; ++i) {
+        detail::CallBoundMsScope scurta(1);
+        renuntate += detail::EndWithinBound(nullptr, capatLaLimita) ? 0 : 1;
+    }
+    EXPECT_GT(renuntate, 0) << "no end was given up: the race was not run";
+    ASSERT_TRUE(asteaptaPanaLa([] { return g_capeteIntoarse == capete; }));
+    EXPECT_TRUE(asteaptaPanaLa([] { return detail::EndsGivenUpInside() == 0; }))
+        << detail::EndsGivenUpInside() << " still counted inside";
 }
 
 namespace {

@@ -71,9 +71,7 @@ void incheieRunde(const QString &nume, int runde, const std::function<int()> &li
     }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int ruleaza(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
@@ -162,4 +160,11 @@ int main(int argc, char **argv)
         return 3;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return ExitingWith(ruleaza(argc, argv));
 }
