@@ -68,7 +68,7 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv)
+static int ruleaza(int argc, char **argv)
 {
     report::KeepFreedMemoryForPages();
     AplicatieVelor app(argc, argv);
@@ -154,4 +154,11 @@ int main(int argc, char **argv)
         DemarcheazaAmanat(DM->Modul().DB);
     DM.reset();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    // a connection's end given up at its bound may still be inside the client library: then the
+    // process ends with this code before the library's teardown
+    return db::ExitingWith(ruleaza(argc, argv));
 }

@@ -67,6 +67,13 @@ private:
 // one bound together, not one each. 0: no such end. The first end set holds.
 void EndProgramWithin(int seconds);
 
+// Main returns `code`: returns it. Where an end given up at its bound (a connection closed where the
+// program cannot see it) is still inside the client library, the process ends here at once with
+// `code`, its output flushed, and never runs the teardown of the library and of its own statics,
+// under which that end would wake. An exit from elsewhere under such an end ends at once too, with
+// the code told here last (EXIT_FAILURE when none was).
+int ExitingWith(int code);
+
 // The bound of the long jobs, per call as every bound: one statement, fetch or commit of theirs
 // takes seconds on a big town, so half an hour never cuts sound work, and a server stuck in the
 // middle of a closing still frees the window within a working half hour.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -267,6 +269,47 @@ void ExpireWatchedCalls()
     Watchdog::Instance().ExpireAll();
 }
 
+namespace {
+
+// Ends given up at their bound and still inside the client library, and what main said it returns.
+// Atomics only: nothing here is torn down at the exit they guard.
+std::atomic<int> g_endsInside{0};
+std::atomic<int> g_exitCode{EXIT_FAILURE};
+std::atomic<bool> g_exitHandlerPending{false};
+
+// An end given up wakes inside the client library whenever its server answers: past the process's
+// teardown (the library's statics and the program's own) it would wake into freed state. So while
+// one is inside, the process ends here, before that teardown. The server takes back a lost
+// attachment's work by itself.
+void endAtOnceWhileInside()
+{
+    if (g_endsInside.load() == 0)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(g_exitCode.load());
+}
+
+void atExit()
+{
+    g_exitHandlerPending = false;
+    endAtOnceWhileInside();
+}
+
+// Registered after the client library loaded, so that it runs before the library's teardown; an end
+// given up while the process is already exiting registers it anew, and it runs next.
+void guardExit()
+{
+    if (!g_exitHandlerPending.exchange(true))
+        std::atexit(atExit);
+}
+
+} // namespace
+
+int EndsGivenUpInside()
+{
+    return g_endsInside.load();
+}
+
 bool EndWithinBound(Firebird::IAttachment *att, EndCall end)
 {
     const int ms = CurrentCallBoundMilliseconds();
@@ -293,16 +336,24 @@ bool EndWithinBound(Firebird::IAttachment *att, EndCall end)
             failure = std::current_exception();
         }
         std::lock_guard lk(shared->Mutex);
-        // given up and failed: nobody else holds the handle now
-        if (shared->GivenUp && failure)
-            att->release();
+        if (shared->GivenUp) {
+            // failed: nobody else holds the handle now
+            if (failure)
+                att->release();
+            // nobody reads it: let go while the process is sure not to be torn down under it
+            failure = nullptr;
+            --g_endsInside;
+        }
         shared->Failure = failure;
         shared->Ended = true;
         shared->Done.notify_all();
     }).detach();
     std::unique_lock lk(shared->Mutex);
     if (!shared->Done.wait_for(lk, std::chrono::milliseconds(ms), [&] { return shared->Ended; })) {
+        // counted under the mutex its thread takes on leaving, so that it is never left counted
         shared->GivenUp = true;
+        ++g_endsInside;
+        guardExit();
         lk.unlock();
         Watchdog::Instance().NoteGivenUp();
         return false;
@@ -313,3 +364,10 @@ bool EndWithinBound(Firebird::IAttachment *att, EndCall end)
 }
 
 } // namespace db::detail
+
+int db::ExitingWith(int code)
+{
+    detail::g_exitCode = code;
+    detail::endAtOnceWhileInside();
+    return code;
+}

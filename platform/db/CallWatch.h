@@ -77,7 +77,11 @@ using EndCall = void (*)(Firebird::IAttachment *, Status &);
 // force on this thread. True when it came back in time (its failure raised here, the handle still
 // the caller's to let go); false when it was given up: it goes on by itself, the handle is its own,
 // and the client library is never asked to abort it.
+// While a given-up end is still inside the client library, the process does not go through its
+// teardown: its exit ends it at once (see ExitingWith).
 bool EndWithinBound(Firebird::IAttachment *att, EndCall end);
+// The ends given up and still inside the client library (for the tests).
+int EndsGivenUpInside();
 
 // For the tests that force the order of an end and its cut: `hook` runs on the ending thread once an
 // end (a detach, a drop) returned from the client library, before its watch is removed.

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -90,25 +92,34 @@ struct Sfarsit
     qint64 Ms = 0;
     QString Erori;
     unsigned long Taiate = 0;   // the calls it cut, and ends it gave up, at their bound
+    bool Teardown = false;   // it went through the ordinary teardown after main
 };
 
-// What the child says last: its count of cut calls.
+// What the child says last: its count of cut calls, and whether its teardown ran.
 void citesteSfarsit(QProcess &copil, Sfarsit &s)
 {
     s.Normal = copil.exitStatus() == QProcess::NormalExit;
     s.Cod = copil.exitCode();
     s.Erori = QString::fromUtf8(copil.readAllStandardError());
-    const QByteArray spus = copil.readAllStandardOutput().trimmed();
-    s.Taiate = spus.startsWith("taiate ") ? spus.mid(7).toULong() : 0;
+    for (const QByteArray &rand : copil.readAllStandardOutput().split('\n')) {
+        const QByteArray r = rand.trimmed();
+        if (r.startsWith("taiate "))
+            s.Taiate = r.mid(7).toULong();
+        else if (r == "teardown")
+            s.Teardown = true;
+    }
 }
 
 // Starts the child workstation on `nume`, waits for it to be attached and reading, calls
-// `blocheaza` (the server gets stuck) and lets the child end; `limitaMs` bounds each call of it.
-Sfarsit ruleazaCopil(const QString &nume, int limitaMs, const char *mod, const std::function<void()> &blocheaza)
+// `blocheaza` (the server gets stuck) and lets the child end; `limitaMs` bounds each call of it. The
+// child returns `cod` from main.
+Sfarsit ruleazaCopil(const QString &nume, int limitaMs, const char *mod, const std::function<void()> &blocheaza,
+                     int cod = 0)
 {
     Sfarsit s;
     QProcess copil;
-    copil.start(QStringLiteral(VELOR_STUCK_CHILD), {nume, QString::number(limitaMs), QString::fromLatin1(mod)});
+    copil.start(QStringLiteral(VELOR_STUCK_CHILD),
+                {nume, QString::number(limitaMs), QString::fromLatin1(mod), QString::number(cod)});
     if (!copil.waitForStarted(10000))
         return s;
     QElapsedTimer asteptare;
@@ -217,6 +228,104 @@ TEST(StuckEnd, SeveralConnectionsEndWithinOneBound)
     }
 }
 
+// The program exits while an end it gave up is still inside the client library (the server a black
+// hole, the connections unseen): the process ends before its teardown, under which that end would
+// wake, with the code main returned; also when the end is given up in that teardown itself. An end cut
+// through the program's own descriptors, or one that came back in time, exits through the teardown.
+TEST(StuckEnd, AnExitUnderAGivenUpEndSkipsTheTeardown)
+{
+    if (ServerComun().isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    BazaPe baza(ServerComun());
+    const struct
+    {
+        const char *Mod;
+        bool Blocat;
+        int Cod;
+    } cazuri[] = {{"detach-unseen", true, 0}, {"detach-unseen", true, 5}, {"late-unseen", true, 4},
+                  {"detach", true, 0},        {"detach-unseen", false, 0}, {"late-unseen", false, 4}};
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(std::string(c.Mod) + (c.Blocat ? " black hole" : " answering") + " code "
+                     + std::to_string(c.Cod));
+        ReleuTcp releu(AdresaServer(ServerComun()), PortServer(ServerComun()));
+        constexpr int limitaMs = 2000;
+        const Sfarsit s = ruleazaCopil(
+            baza.Prin(releu.Port()), limitaMs, c.Mod,
+            [&] {
+                if (c.Blocat)
+                    releu.CaGauraNeagra();
+            },
+            c.Cod);
+        const bool inauntru = c.Blocat && QByteArray(c.Mod).endsWith("-unseen");
+        EXPECT_TRUE(s.Terminat) << "hung: " << s.Erori.toStdString();
+        EXPECT_TRUE(s.Normal) << "crashed: " << s.Erori.toStdString();
+        EXPECT_EQ(s.Cod, c.Cod) << s.Erori.toStdString();
+        EXPECT_EQ(s.Taiate > 0, c.Blocat) << "cut or given up: " << s.Taiate;
+        EXPECT_EQ(s.Teardown, !inauntru) << (inauntru ? "the teardown ran under an end given up"
+                                                      : "an ordinary exit skipped its teardown");
+        EXPECT_LT(s.Ms, limitaMs + 8000);
+    }
+}
+
+namespace {
+
+std::atomic<bool> g_capatEliberat{false};
+std::atomic<int> g_capeteIntoarse{0};
+
+// Ends that stand for the client library's detach: one held until let go, one that takes about as
+// long as its bound.
+void capatTinut(Firebird::IAttachment *, detail::Status &)
+{
+    while (!g_capatEliberat)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++g_capeteIntoarse;
+}
+
+void capatLaLimita(Firebird::IAttachment *, detail::Status &)
+{
+    static std::atomic<int> n{0};
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + (n++ * 337) % 1500));
+    ++g_capeteIntoarse;
+}
+
+bool asteaptaPanaLa(const std::function<bool()> &conditie)
+{
+    QElapsedTimer ceas;
+    ceas.start();
+    while (!conditie() && ceas.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return conditie();
+}
+
+} // namespace
+
+// An end given up is counted inside the client library until its thread has left it, also when it
+// comes back just as it is given up: none is left counted, so an exit after them all is ordinary.
+TEST(GivenUpEnd, IsCountedInsideUntilItLeavesTheLibrary)
+{
+    ASSERT_EQ(detail::EndsGivenUpInside(), 0);
+    g_capatEliberat = false;
+    {
+        detail::CallBoundMsScope scurta(50);
+        EXPECT_FALSE(detail::EndWithinBound(nullptr, capatTinut));
+    }
+    EXPECT_EQ(detail::EndsGivenUpInside(), 1);
+    g_capatEliberat = true;
+    EXPECT_TRUE(asteaptaPanaLa([] { return detail::EndsGivenUpInside() == 0; }));
+
+    constexpr int capete = 200;
+    g_capeteIntoarse = 0;
+    int renuntate = 0;
+    for (int i = 0; i < capete; ++i) {
+        detail::CallBoundMsScope scurta(1);
+        renuntate += detail::EndWithinBound(nullptr, capatLaLimita) ? 0 : 1;
+    }
+    EXPECT_GT(renuntate, 0) << "no end was given up: the race was not run";
+    ASSERT_TRUE(asteaptaPanaLa([] { return g_capeteIntoarse == capete; }));
+    EXPECT_TRUE(asteaptaPanaLa([] { return detail::EndsGivenUpInside() == 0; }))
+        << detail::EndsGivenUpInside() << " still counted inside";
+}
+
 namespace {
 
 // Runs the child workstation with `argumente` to its end.
@@ -284,11 +393,13 @@ TEST(StuckProcess, AStoppedServerEndsTheWorkstationAndIsNamedAsNotAnswering)
     const auto urmeaza = qScopeGuard([&] { server.Continua(); });
     BazaPe baza(server.Gazda);
     const quint16 port = PortServer(server.Gazda);
-    for (const char *mod : {"detach", "commit"}) {
+    for (const char *mod : {"detach", "commit", "detach-unseen"}) {
         SCOPED_TRACE(mod);
         const Sfarsit s = ruleazaCopil(baza.Prin(port), 3000, mod, [&] { server.Opreste(); });
         server.Continua();
         verificaSfarsit(s, 3000);
+        // an end given up is still inside the client library at the exit
+        EXPECT_EQ(s.Teardown, !QByteArray(mod).endsWith("-unseen"));
     }
 
     server.Opreste();

@@ -1,9 +1,13 @@
 // A workstation that ends while its server may be stuck, run as a child process by the tests: a
 // crash or a hang at its end must show as this process's fate, not the test program's.
-//   velor_db_stuck_child DATABASE BOUND_MS detach|commit   attaches, reads, says "gata", waits for a
-//       line on its input, then ends its attachment as the program's exit does, idle or with a
-//       read transaction still open
-//   Every mode ends by saying "taiate N": the calls cut, and ends given up, at their bound.
+//   velor_db_stuck_child DATABASE BOUND_MS detach|commit [CODE]   attaches, reads, says "gata", waits
+//       for a line on its input, then ends its attachment as the program's exit does, idle or with a
+//       read transaction still open, and returns CODE (0 when not given) from main
+//   velor_db_stuck_child DATABASE BOUND_MS late [CODE]   as detach, the attachment held by a static
+//       and ended only at the process's teardown after main returned, under one end BOUND_MS from the
+//       line on (as the data module on a start-up that failed)
+//   Every mode ends by saying "taiate N": the calls cut, and ends given up, at their bound. An exit
+//   that went through the process's ordinary teardown says "teardown" after it.
 //   velor_db_stuck_child DATABASE BOUND_MS three   as commit, with three attachments, ended as the
 //       program's exit ends its connections: under one end BOUND_MS from the line on
 //   velor_db_stuck_child DATABASE BOUND_MS load BUSY ROUNDS   ROUNDS attachments ended at once, each
@@ -36,6 +40,29 @@
 using namespace db;
 
 namespace {
+
+// Destroyed in the ordinary teardown after main, as the client library's statics are.
+struct Teardown
+{
+    ~Teardown()
+    {
+        std::printf("teardown\n");
+        std::fflush(stdout);
+    }
+} teardown;
+
+// The attachment of the late mode, ended with the statics: destroyed before `teardown`.
+struct Tarzie
+{
+    ~Tarzie()
+    {
+        if (!Baza)
+            return;
+        Baza.reset();
+        std::printf("taiate %lu\n", detail::CutCalls());
+    }
+    std::unique_ptr<Database> Baza;
+} tarzie;
 
 std::unique_ptr<Database> ataseaza(const QString &nume)
 {
@@ -71,14 +98,13 @@ void incheieRunde(const QString &nume, int runde, const std::function<int()> &li
     }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int ruleaza(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() < 4) {
-        std::fprintf(stderr, "usage: %s DATABASE BOUND_MS detach|commit|load [BUSY ROUNDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATABASE BOUND_MS detach|commit|late|three|load|forced [CODE|BUSY ROUNDS]\n",
+                     argv[0]);
         return 2;
     }
     const QString nume = a[1];
@@ -141,6 +167,22 @@ int main(int argc, char **argv)
             std::printf("taiate %lu\n", detail::CutCalls());
             return 0;
         }
+        const int cod = a.value(4).toInt();
+        if (mod == QLatin1String("late")) {
+            tarzie.Baza = ataseaza(nume);
+            {
+                Transaction tr(*tarzie.Baza);
+                tr.StartTransaction();
+                citeste(*tarzie.Baza, tr);
+                tr.Commit();
+            }
+            std::printf("gata\n");
+            std::fflush(stdout);
+            std::string rand;
+            std::getline(std::cin, rand);
+            detail::EndProgramWithinMs(limitaMs);
+            return cod;
+        }
         // attached and read under a generous bound: a busy machine may take over a second for it
         auto d = ataseaza(nume);
         auto tr = std::make_unique<Transaction>(*d);
@@ -157,9 +199,16 @@ int main(int argc, char **argv)
         d.reset();
         tr.reset();
         std::printf("taiate %lu\n", detail::CutCalls());
+        return cod;
     } catch (const Error &e) {
         std::fprintf(stderr, "%s\n%s\n", e.Message().toUtf8().constData(), e.Detail().toUtf8().constData());
         return 3;
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return ExitingWith(ruleaza(argc, argv));
 }
