@@ -74,7 +74,7 @@ void upgrade(const QString &path)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int ruleaza(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // the engine's own English, which the layer logs, only under QT_LOGGING_RULES: the tool says what
@@ -130,4 +130,11 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    // a connection's end given up at its bound may still be inside the client library: the tool then
+    // ends with this code before the library's teardown
+    return db::ExitingWith(ruleaza(argc, argv));
 }

@@ -2,6 +2,7 @@
 #include "GeneratorOras.h"
 #include "RegistreImport.h"
 
+#include "platform/db/CallBound.h"
 #include "platform/db/Error.h"
 
 #include <QCommandLineParser>
@@ -9,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-int main(int argc, char **argv)
+static int ruleaza(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
@@ -59,4 +60,11 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    // a connection's end given up at its bound may still be inside the client library: the tool then
+    // ends with this code before the library's teardown
+    return db::ExitingWith(ruleaza(argc, argv));
 }
