@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <atomic>
 
+#if defined(Q_OS_UNIX)
+#include <arpa/inet.h>
+#include <netdb.h>
+#endif
+
 #if defined(Q_OS_LINUX)
 #include <cerrno>
 #include <cstddef>
@@ -36,6 +41,20 @@ std::pair<QString, QString> ServerAddress(const QString &name)
     return {server, port.isEmpty() ? QStringLiteral("3050") : port};
 }
 
+int PortNumber(const QString &port)
+{
+    bool numar = false;
+    const uint n = port.toUInt(&numar);
+    if (numar)
+        return n <= 65535 ? int(n) : 0;
+#if defined(Q_OS_UNIX)
+    // a service name, as the client library takes it ("gds_db"): the system's services list gives its port
+    if (const servent *s = getservbyname(port.toLatin1().constData(), "tcp"))
+        return ntohs(static_cast<uint16_t>(s->s_port));
+#endif
+    return 0;
+}
+
 bool IsRemote(const QString &name)
 {
     if (name.startsWith(QLatin1String("inet://")))
@@ -48,7 +67,7 @@ void CheckServerAnswers(const QString &databaseName)
 {
     const auto [adresa, port] = ServerAddress(databaseName);
     QTcpSocket proba;
-    proba.connectToHost(adresa, static_cast<quint16>(port.toUInt()));
+    proba.connectToHost(adresa, static_cast<quint16>(PortNumber(port)));
     if (!proba.waitForConnected(ConnectTimeoutSeconds * 1000))
         throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, proba.errorString());
     proba.abort();
@@ -60,7 +79,7 @@ bool PeerSpeaksFirst(const QString &databaseName)
     constexpr int waitMs = 2000;
     const auto [adresa, port] = ServerAddress(databaseName);
     QTcpSocket proba;
-    proba.connectToHost(adresa, static_cast<quint16>(port.toUInt()));
+    proba.connectToHost(adresa, static_cast<quint16>(PortNumber(port)));
     if (!proba.waitForConnected(waitMs))
         return false;
     const bool speaks = proba.bytesAvailable() > 0 || proba.waitForReadyRead(waitMs);
@@ -133,14 +152,14 @@ bool dataSegmentsIn(int fd, uint64_t &received)
 SocketIds SocketsToServer(const QString &databaseName)
 {
     SocketIds ids;
-    forEachSocketTo(ServerAddress(databaseName).second.toInt(), [&](int, uint64_t id) { ids.push_back(id); });
+    forEachSocketTo(PortNumber(ServerAddress(databaseName).second), [&](int, uint64_t id) { ids.push_back(id); });
     return ids;
 }
 
 AttachSockets NewSocketsToServer(const QString &databaseName, const SocketIds &before)
 {
     AttachSockets own;
-    forEachSocketTo(ServerAddress(databaseName).second.toInt(), [&](int fd, uint64_t id) {
+    forEachSocketTo(PortNumber(ServerAddress(databaseName).second), [&](int fd, uint64_t id) {
         if (std::find(before.begin(), before.end(), id) == before.end())
             own.push_back({fd, id});
     });

@@ -10,6 +10,9 @@ namespace db {
 // "host:path", "host/port:path" or "inet://host:port/path": the server's address and its port (3050
 // when not given).
 std::pair<QString, QString> ServerAddress(const QString &databaseName);
+// The number of a port as ServerAddress gives it: digits, or a service name the system knows; 0 when
+// neither.
+int PortNumber(const QString &port);
 // False for a plain path (or a drive letter's), which the embedded engine opens.
 bool IsRemote(const QString &databaseName);
 

@@ -1,4 +1,5 @@
 #include "platform/db/Error.h"
+#include "platform/db/NetworkWaits.h"
 #include "tests/support/TempDatabase.h"
 
 #include <chrono>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -641,4 +644,24 @@ TEST(DbDeschidere, ABadFileOrAServerThatDoesNotAnswerIsNamedAndLeftAlone)
         EXPECT_EQ(e.Message(), "Serverul bazei de date de la adresa 127.0.0.1, portul 1, nu raspunde. Verificati ca "
                                "serverul este pornit, ca adresa IP a serverului este corecta si ca reteaua functioneaza.");
     }
+}
+
+// A server written with its port, with a service name the system knows (as the client library takes it) or
+// with neither: the port the program checks and watches is the one the client library reaches.
+TEST(ServerAddressPort, DigitsOrAServiceNameTheSystemKnows)
+{
+    EXPECT_EQ(ServerAddress("srv:/date/Velor.FDB"), std::make_pair(QStringLiteral("srv"), QStringLiteral("3050")));
+    EXPECT_EQ(ServerAddress("srv/3051:/date/Velor.FDB").second, "3051");
+    EXPECT_EQ(ServerAddress("inet://srv:3052//date/Velor.FDB").second, "3052");
+    EXPECT_EQ(PortNumber("3051"), 3051);
+    EXPECT_EQ(PortNumber("nu-exista-serviciul"), 0);
+    EXPECT_EQ(PortNumber("70000"), 0);
+    if (PortNumber("gds_db") == 0)
+        GTEST_SKIP() << "this system's services list has no gds_db";
+    EXPECT_EQ(PortNumber("gds_db"), 3050);
+    // a server answering there is found answering through the name too, as the login asks first
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 3050))
+        GTEST_SKIP() << "port 3050 is taken here";
+    EXPECT_NO_THROW(CheckServerAnswers("127.0.0.1/gds_db:/date/Velor.FDB"));
 }
