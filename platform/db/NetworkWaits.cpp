@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <atomic>
 
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_LINUX)
 #include <arpa/inet.h>
 #include <netdb.h>
 #endif
@@ -47,10 +47,13 @@ int PortNumber(const QString &port)
     const uint n = port.toUInt(&numar);
     if (numar)
         return n <= 65535 ? int(n) : 0;
-#if defined(Q_OS_UNIX)
-    // a service name, as the client library takes it ("gds_db"): the system's services list gives its port
-    if (const servent *s = getservbyname(port.toLatin1().constData(), "tcp"))
-        return ntohs(static_cast<uint16_t>(s->s_port));
+#if defined(Q_OS_LINUX)
+    // a service name, as the client library takes it ("gds_db"): the system's services list gives its port;
+    // the reentrant look-up, as attaches run on more than one thread
+    servent s {}, *gasit = nullptr;
+    char buf[1024];
+    if (getservbyname_r(port.toLatin1().constData(), "tcp", &s, buf, sizeof buf, &gasit) == 0 && gasit)
+        return ntohs(static_cast<uint16_t>(gasit->s_port));
 #endif
     return 0;
 }
