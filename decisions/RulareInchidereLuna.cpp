@@ -12,6 +12,7 @@
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
+#include "decisions/TitulariDispozitii.h"
 #include "decisions/UFRM_ExportTotal.h"
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
 #include "platform/db/CallBound.h"
@@ -646,16 +647,20 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
 
     Scrie(QStringLiteral("   -> Salvez modificarile constatate"));
     ceas.restart();
+    // every paper of the run, up to the payments table, names each holder as its decisions do
+    TVedereTitulari vedere;
     TEmitere emitere = TEmitere::Nimic;
     if (Emite) {
         emitere = Emite(coada);
     } else if (lista->AmDosareDePusInInchidereaDeLuna()) {
+        RecitesteTitularii(*lista);
         const TSalvareDispozitii salvare(*lista, NrPrimDocumentPropus(),
                                          UltimaZiDinLuna(TDateTime::EncodeDate(anCurent, Luna, 1)));
         salvare.Numeroteaza();
         salvare.Salveaza(GlobalQ1, GlobalQ2, GlobalQ3);
         emitere = TEmitere::Emise;
     }
+    vedere.Fixeaza();
     Durate.SalvareInBaza = lista->MsUltimaSalvare();
     switch (emitere) {
     case TEmitere::Renuntat:

@@ -7,6 +7,7 @@
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/SalvareNesigura.h"
+#include "decisions/TitulariDispozitii.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
@@ -237,6 +238,8 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
         return;
     TipDocumentEmis = tdeToate;
     m_salvareRegasita.clear();
+    // the decisions name their holders as saved now, not as when the lists were built
+    RecitesteTitularii(*ListaDosareN);
     const TDateTime data = DataDocumenteAleasa();
     GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, false, true);
     const bool cuTranzactiaApelantului = Q1_Loco && Q2_Loco && Q3_Loco;
