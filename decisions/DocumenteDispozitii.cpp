@@ -213,6 +213,9 @@ int UltimaDispozitieADosarului(int id_dosar)
 std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
 {
     TListaCuDosare &ld = *Cache->ListaCuDosare;
+    // a duplicate prints what is saved now, whatever this workstation read last
+    ListaTabelaBaza::ReimprospateazaImpreuna({&ld.ListaDISPOZITIA_PRIMARULUI, &ld.ListaDOSARE,
+                                              &ld.ListaLISTA_FISE_CALCUL_DOSAR, Cache->ListaPERSOANE.get()});
     TListaDISPOZITIA_PRIMARULUI::PtrRand r;
     if (!ld.ListaDISPOZITIA_PRIMARULUI.GetDISPOZITIA_PRIMARULUI(ID_DISPOZITIE, r))
         throw EroareAplicatie(QStringLiteral("Dispozitia nu mai exista (a fost stearsa intre timp?)."));
