@@ -55,7 +55,7 @@ void RecitesteTitularii(TListaDosare &Lista)
     PauzaValidare<TListaPERSOANE> p(persoane);
     for (const TDescriereFel &f : FeluriDispozitie()) {
         for (TDosar *d : Lista.Lista(f.Lista)) {
-            // a holder gone meanwhile keeps what the list was built with: the save names the problem
+            // a holder gone meanwhile keeps what the list was built with
             const TPERSOANE *t = persoane.CautaMaster(d->id_persoana);
             if (!t)
                 continue;

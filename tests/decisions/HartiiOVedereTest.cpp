@@ -153,7 +153,7 @@ TEST_P(OInchidere, NamesEachHolderOneWayOnEveryPaper)
     }
     const Tabela t = CitesteDbf(tabela(3));
     ASSERT_EQ(t.Randuri.size(), 1);
-    EXPECT_EQ(t.Randuri[0]["NUMEPREN"], c.nume);
+    EXPECT_EQ(t.Randuri[0]["NUMEPREN"].toStdString(), c.nume.toStdString());
 
     // the view ends with the run: the next one reads what is saved
     const auto persoane = Cache->ListaPERSOANE->Lista();
@@ -166,6 +166,35 @@ INSTANTIATE_TEST_SUITE_P(Redenumire, OInchidere,
                          ::testing::Values(CazRedenumire{"LaDocumente", true, NumeNou, "777"},
                                            CazRedenumire{"DupaAnexa6", false, NumeVechi, "47"}),
                          [](const ::testing::TestParamInfo<CazRedenumire> &i) { return std::string(i.param.cand); });
+
+// The closing without windows (its decisions saved without documents) holds its view as well: a rename
+// after Annex 6 reaches neither Annex 14 nor the table.
+TEST_F(HartiiOVedere, AClosingWithoutWindowsHoldsItsViewToo)
+{
+    documente({"ANEXA_6", "ANEXA_14"});
+    const int p = titularModificat();
+    lunaInchisa(202402);
+    UInchidereLuna::TRulareInchidere r;
+    QStringList j;
+    TListaDosare lista;
+    pregatesteRulare(r, 3, j, lista);
+    r.AcceptaEfecte = [](const QString &) { return true; };
+    r.GenereazaAnexa = [&](int i, const QString &cale) {
+        const bool scrisa = TInchidereLuna::GenereazaAnexaStandard(i, nullptr, cale);
+        if (i == 3)
+            schimbaPeCealaltaStatie(p);
+        return scrisa;
+    };
+    A->Activeaza();
+    ASSERT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Reusita) << j.join('\n').toStdString();
+
+    const QString anexa14 = text(anexa("Borderouri VMG/Anexa14.PDF"));
+    EXPECT_TRUE(anexa14.contains("Bogdan")) << anexa14.toStdString();
+    EXPECT_FALSE(anexa14.contains("SCHIMBAT"));
+    const Tabela t = CitesteDbf(tabela(3));
+    ASSERT_EQ(t.Randuri.size(), 1);
+    EXPECT_EQ(t.Randuri[0]["NUMEPREN"].toStdString(), NumeVechi.toStdString());
+}
 
 // The clerk's decisions window built its lists before the holder was renamed elsewhere: the decision
 // printed and saved at "Genereaza" names him as the database does then.
