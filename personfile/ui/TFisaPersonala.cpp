@@ -3,6 +3,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/TipuriFise.h"
@@ -17,6 +18,8 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -252,9 +255,20 @@ void TFisaPersonala::RzBitBtn1Click()
         return;
     }
     int id = -1;
+    // new case files take their numbers with the other givers held off until the save has ended
+    std::vector<int *> numereNoi;
+    for (int i = 0; PersoanaLoco->ListaDosare && i < PersoanaLoco->ListaDosare->Count(); ++i)
+        if (UAsistentaInput::TDosarN *d = PersoanaLoco->ListaDosare->GetItem(i);
+            d->DOSARE && d->Stadiu != slSters && d->DOSARE->ID_DOSAR == -1)
+            numereNoi.push_back(&d->DOSARE->NR_DOSAR);
+    std::optional<RezervareNumereDosare> numere;
+    QString numereSchimbate;
     try {
+        if (!numereNoi.empty())
+            numere.emplace(*GlobalTR->Db());
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
+        numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi);
         // the suggestions first: a failure in them leaves the model untouched, and the model's own
         // save puts its keys back when it fails, so that "OK" can be pressed again
         if (SugestieSmart)
@@ -266,6 +280,8 @@ void TFisaPersonala::RzBitBtn1Click()
                    {ButonMesaj::Ok});
         return;
     }
+    if (!numereSchimbate.isEmpty())
+        ShowMessage(numereSchimbate);
     id_persoana_out = id;
     accept();
 }
