@@ -34,15 +34,6 @@ RezervareNumereDosare::RezervareNumereDosare(db::Database &db)
     }
 }
 
-int NumarDosarMaximInBaza(db::Query &Q)
-{
-    Q.SetSQL(QStringLiteral("select max(nr_dosar) as \"MAXIM\" from dosare"));
-    Q.Open();
-    const int maxim = Q.FieldByName(QStringLiteral("MAXIM")).IsNull() ? 0 : Q.FieldByName(QStringLiteral("MAXIM")).AsInteger();
-    Q.Close();
-    return std::max(maxim, 0);
-}
-
 std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql)
 {
     std::vector<QString> v;
@@ -63,11 +54,26 @@ std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql)
 
 namespace {
 
-QSet<int> DosareInBaza(db::Query &Q, int nr)
+// where a kind of number lives, and the words that tell the clerk of a changed one
+struct FelNumar
+{
+    const char *Tabela, *Coloana, *Cheie;
+    const char *Mesaj;
+};
+
+const FelNumar kDosar{"dosare", "nr_dosar", "id_dosar",
+                      "Numarul de dosar propus a fost dat intre timp altui dosar, de pe alt calculator. Dosarul nou "
+                      "a primit numarul "};
+const FelNumar kFisa{"lista_fise_calcul_dosar", "nr_ordine", "id_fisa_calcul",
+                     "Numarul de ordine propus a fost dat intre timp altei fise de calcul, de pe alt calculator. "
+                     "Fisa noua a primit numarul "};
+
+QSet<int> CheiInBaza(db::Query &Q, const FelNumar &fel, int nr)
 {
     QSet<int> ids;
-    Q.SetSQL(QStringLiteral("select id_dosar from dosare where nr_dosar = :nr_dosar"));
-    Q.ParamByName(QStringLiteral("nr_dosar")).SetAsInteger(nr);
+    Q.SetSQL(QStringLiteral("select %1 from %2 where %3 = :numar")
+                 .arg(QLatin1String(fel.Cheie), QLatin1String(fel.Tabela), QLatin1String(fel.Coloana)));
+    Q.ParamByName(QStringLiteral("numar")).SetAsInteger(nr);
     Q.Open();
     while (!Q.Eof()) {
         ids.insert(Q.Fields(0).AsInteger());
@@ -77,29 +83,39 @@ QSet<int> DosareInBaza(db::Query &Q, int nr)
     return ids;
 }
 
-} // namespace
-
-QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere)
+int MaximInBaza(db::Query &Q, const FelNumar &fel)
 {
-    // the rows the clerk could see: no refresh here, which would show the very rows that came meanwhile
-    QSet<int> vazute;
-    int maxim = 0;
-    if (Cache && Cache->ListaCuDosare) {
-        TListaDOSARE &l = Cache->ListaCuDosare->ListaDOSARE;
-        PauzaValidare<TListaDOSARE> p(l, false);
-        for (const auto &d : l.Lista()) {
-            vazute.insert(d->ID_DOSAR);
-            maxim = std::max(maxim, d->NR_DOSAR);
-        }
+    Q.SetSQL(QStringLiteral("select max(%1) from %2").arg(QLatin1String(fel.Coloana), QLatin1String(fel.Tabela)));
+    Q.Open();
+    const int maxim = Q.Fields(0).IsNull() ? 0 : Q.Fields(0).AsInteger();
+    Q.Close();
+    return std::max(maxim, 0);
+}
+
+// The rows the clerk could see: no refresh here, which would show the very rows that came meanwhile.
+template <class Lista, class Row>
+void Vazute(Lista &l, int Row::*cheie, int Row::*numar, QSet<int> &chei, int &maxim)
+{
+    PauzaValidare<Lista> p(l, false);
+    for (const auto &r : l.Lista()) {
+        chei.insert((*r).*cheie);
+        maxim = std::max(maxim, (*r).*numar);
     }
+}
+
+QString Renumeroteaza(db::Query &Q, const FelNumar &fel, const QSet<int> &vazute, int maxim,
+                      const std::vector<int *> &numere)
+{
     bool citit = false;
     QStringList schimbate;
     for (int *nr : numere) {
-        const QSet<int> ids = DosareInBaza(Q, *nr);
-        if (std::all_of(ids.begin(), ids.end(), [&](int id) { return vazute.contains(id); }))
+        if (*nr <= 0)
+            continue;
+        const QSet<int> chei = CheiInBaza(Q, fel, *nr);
+        if (std::all_of(chei.begin(), chei.end(), [&](int id) { return vazute.contains(id); }))
             continue;
         if (!citit) {
-            maxim = std::max(maxim, NumarDosarMaximInBaza(Q));
+            maxim = std::max(maxim, MaximInBaza(Q, fel));
             for (int *n : numere)
                 maxim = std::max(maxim, *n);
             citit = true;
@@ -110,7 +126,31 @@ QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere)
     }
     if (schimbate.isEmpty())
         return {};
-    return QStringLiteral("Numarul de dosar propus a fost dat intre timp altui dosar, de pe alt calculator. Dosarul "
-                          "nou a primit numarul ")
-           + schimbate.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return QLatin1String(fel.Mesaj) + schimbate.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+} // namespace
+
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere)
+{
+    QSet<int> vazute;
+    int maxim = 0;
+    if (Cache && Cache->ListaCuDosare)
+        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, vazute, maxim);
+    return Renumeroteaza(Q, kDosar, vazute, maxim, numere);
+}
+
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere)
+{
+    QSet<int> vazute;
+    int maxim = 0;
+    if (Cache && Cache->ListaCuDosare)
+        Vazute(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, &TLISTA_FISE_CALCUL_DOSAR::ID_FISA_CALCUL,
+               &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE, vazute, maxim);
+    return Renumeroteaza(Q, kFisa, vazute, maxim, numere);
+}
+
+int NumarDosarMaximInBaza(db::Query &Q)
+{
+    return MaximInBaza(Q, kDosar);
 }

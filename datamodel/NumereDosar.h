@@ -34,8 +34,9 @@ int NumarDosarMaximInBaza(db::Query &Q);
 // The texts of one column, read by the transaction of Q. `sql` is our own constant.
 std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
 
-// The numbers of a save's new case files checked again inside its transaction: a number that a case file
-// saved meanwhile on another workstation holds (in the database, but not among the rows the clerk's
-// cache showed) gives way to the next free one. Returns what the clerk is told of the numbers given
-// instead, empty when every number stood.
+// The numbers of a save's new case files, or of its new calculation sheets, checked again inside its
+// transaction: a number that a row saved meanwhile on another workstation holds (in the database, but not
+// among the rows the clerk's cache showed) gives way to the next free one. Numbers of 0 or less are left
+// alone. Returns what the clerk is told of the numbers given instead, empty when every number stood.
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);

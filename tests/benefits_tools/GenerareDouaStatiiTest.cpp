@@ -1,5 +1,6 @@
 #include "BazaInstrumente.h"
 
+#include "benefits/calculation/NumarFisaCalcul.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/RevendicareLucrare.h"
 
@@ -122,9 +123,13 @@ TEST_F(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnc
 TEST_F(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
 {
     candidati();
-    int propus = 0;
-    peB([&] { propus = Cache->ListaCuDosare->SugestieNumarDosar(); });
+    int propus = 0, fisa = 0;
+    peB([&] {
+        propus = Cache->ListaCuDosare->SugestieNumarDosar();
+        fisa = UProceduriCalcul::UrmatorulNrOrdineFisaDinCache();
+    });
     ASSERT_EQ(propus, 13);
+    ASSERT_EQ(fisa, 1);
     bool incercat = false;
     GenereazaDosareIncalzire(toate(), [&](int i, int) {
         if (incercat || !A->DM->TR.Active() || i != 2)
@@ -141,17 +146,20 @@ TEST_F(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
     });
     ASSERT_TRUE(incercat);
 
-    QString spus;
+    QString spus, spusFisa;
     peB([&] {
         RezervareNumereDosare numere(B->DM->DB);
         B->DM->TR.StartTransaction();
         int nr = propus, alt = 11;   // 11: a duplicate the clerk saw, left as typed
         spus = RenumeroteazaDosareNoi(B->DM->Q, {&nr, &alt});
+        spusFisa = RenumeroteazaFiseNoi(B->DM->Q, {&fisa});
         B->DM->TR.Commit();
         EXPECT_EQ(nr, 16);
         EXPECT_EQ(alt, 11);
+        EXPECT_EQ(fisa, 2);
     });
     EXPECT_TRUE(spus.contains(QStringLiteral("16 in loc de 13"))) << spus.toStdString();
+    EXPECT_TRUE(spusFisa.contains(QStringLiteral("2 in loc de 1"))) << spusFisa.toStdString();
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE NR_DOSAR = 13")), 1);
 }
 
