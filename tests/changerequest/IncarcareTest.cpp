@@ -3,6 +3,9 @@
 #include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/changerequest/TListaTipuriDosare.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/NumereDosar.h"
+
+#include <optional>
 
 using namespace UCerereDeModificareACereriiInitiale;
 using namespace testcerere;
@@ -217,4 +220,33 @@ TEST_F(IncarcareCerere, ANumberTakenMeanwhileElsewhereGivesWayToTheNextFree)
     EXPECT_EQ((*o->ListaDosareNoi)[0]->nr_dosar, 25);
     ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
     EXPECT_TRUE(m.Inregistrator.Texte()[0].contains(QStringLiteral("25 in loc de 24")));
+}
+
+// While another workstation gives numbers (a mass run), a request with a new case file is told so,
+// not that the server does not answer, and writes nothing.
+TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
+{
+    using namespace UHelper_CerereDeModificareACereriiInitiale;
+    const int t = titular(QStringLiteral("Pop"));
+    cache();
+    auto o = incarca(t);
+    o->a1_nume = QStringLiteral("Popescu");
+    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 24, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
+                                false, false, false, false, false, false);
+    testdate::Statie B(tmp, QStringLiteral("ion"));
+    std::optional<RevendicareLucrare> rulare(std::in_place, B.DM->DB, Lucrare::NumereDosare, QStringLiteral("x"));
+    A->Activeaza();
+    marcheazaScriitorii();
+    try {
+        SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+        ADD_FAILURE() << "saved";
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), MesajNumereOcupate());
+    }
+    EXPECT_TRUE(scrise().isEmpty());
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 0);
+
+    rulare.reset();
+    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 24);
 }
