@@ -3,6 +3,7 @@
 #include "benefits/calculation/NumarFisaCalcul.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/RevendicareLucrare.h"
+#include "tests/support/ServerPropriu.h"
 
 #include <QElapsedTimer>
 
@@ -11,8 +12,9 @@ namespace {
 using namespace testinstrumente;
 
 // A second workstation on the same database: its own attachment and its own cache, made the
-// current one only for what `peB` runs.
-class GenerareDouaStatii : public Instrumente
+// current one only for what `peB` runs. With the parameter true both workstations reach the
+// database through a server, as on a town hall's network.
+class GenerareDouaStatii : public Instrumente, public ::testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
@@ -34,6 +36,46 @@ protected:
         std::swap(Cache, cacheB);
         B.reset();
         Instrumente::TearDown();
+        if (propriu)
+            A.reset();   // before its server stops
+    }
+
+    // Both workstations moved onto a server, each with its cache read anew; false when none could start.
+    bool peServer()
+    {
+        QString gazda = testsupport::ServerComun();
+        if (gazda.isEmpty()) {
+            propriu = std::make_unique<testsupport::ServerPropriu>();
+            gazda = propriu->Gazda;
+        }
+        if (gazda.isEmpty())
+            return false;
+        std::swap(Cache, cacheB);
+        ElibereazaCache();
+        std::swap(Cache, cacheB);
+        ElibereazaCache();
+        B.reset();
+        A.reset();
+        tmp.Db().Close();   // the server opens the file from now on
+        const QString baza = gazda + u':' + tmp.Path();
+        const QStringList cont{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+        B = std::make_unique<testdate::Statie>(baza, cont, QStringLiteral("ion"));
+        std::swap(Cache, cacheB);
+        B->DM->TR.StartTransaction();
+        CreeazaCache();
+        B->DM->TR.Commit();
+        std::swap(Cache, cacheB);
+        A = std::make_unique<testdate::Statie>(baza, cont, QStringLiteral("ana"));
+        A->DM->TR.StartTransaction();
+        CreeazaCache();
+        A->DM->TR.Commit();
+        return true;
+    }
+
+    void pregateste()
+    {
+        if (GetParam() && !peServer())
+            GTEST_SKIP() << "no Firebird server could be started";
     }
 
     template <class F>
@@ -75,6 +117,7 @@ protected:
                   0);
     }
 
+    std::unique_ptr<testsupport::ServerPropriu> propriu;
     std::unique_ptr<testdate::Statie> B;
     std::unique_ptr<TCache> cacheB;
     const QString ocupat = MesajLucrareOcupata(QStringLiteral("Generarea dosarelor pentru incalzire"));
@@ -84,8 +127,11 @@ protected:
 
 // The second workstation presses the button while the first one's run is writing: it is told at once,
 // writes nothing, and once the first has ended its own run finds nothing left to add.
-TEST_F(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnce)
+TEST_P(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnce)
 {
+    pregateste();
+    if (IsSkipped())
+        return;
     candidati();
     bool incercat = false;
     QString spus;
@@ -120,8 +166,11 @@ TEST_F(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnc
 
 // A case file filed elsewhere while the run writes is refused with the run named, nothing written;
 // filed after it, the number its window proposed before the run gives way to the next free one.
-TEST_F(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
+TEST_P(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
 {
+    pregateste();
+    if (IsSkipped())
+        return;
     candidati();
     int propus = 0, fisa = 0;
     peB([&] {
@@ -165,8 +214,11 @@ TEST_F(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
 
 // The first workstation's attachment is cut in the middle of its run: the server undoes the run and
 // lets its claims go, and the other workstation's run then writes the whole of it.
-TEST_F(GenerareDouaStatii, ARunWhoseAttachmentIsDroppedLetsTheNextRunThrough)
+TEST_P(GenerareDouaStatii, ARunWhoseAttachmentIsDroppedLetsTheNextRunThrough)
 {
+    pregateste();
+    if (IsSkipped())
+        return;
     candidati();
     const int64_t idA = numar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
     bool taiat = false;
@@ -182,3 +234,6 @@ TEST_F(GenerareDouaStatii, ARunWhoseAttachmentIsDroppedLetsTheNextRunThrough)
     EXPECT_EQ(r.NrDosare, 3);
     EXPECT_EQ(B->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motoare, GenerareDouaStatii, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "Server" : "Local"; });
