@@ -5,6 +5,7 @@
 #include "exchange/Anexa2.h"
 #include "exchange/ImportPersoane.h"
 #include "platform/files/Foaie.h"
+#include "tests/support/ServerPropriu.h"
 
 #include <QElapsedTimer>
 
@@ -14,19 +15,40 @@ using namespace UConfigFrame_ConfigurariSpeciale_ImportPersoane;
 namespace {
 
 // A second workstation of the same clerk on the same database, with its own attachment and cache,
-// made the current one only for what `PeB` runs.
-class ImportDouaStatii : public BazaImport
+// made the current one only for what `PeB` runs. With the parameter true both workstations reach the
+// database through a server, as on a town hall's network.
+class ImportDouaStatii : public BazaImport, public ::testing::WithParamInterface<bool>
 {
 protected:
-    void PornesteB()
+    // False when the server the parameter asks could not start.
+    bool PornesteB()
     {
-        B = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
+        if (GetParam()) {
+            QString gazda = testsupport::ServerComun();
+            if (gazda.isEmpty()) {
+                propriu = std::make_unique<testsupport::ServerPropriu>();
+                gazda = propriu->Gazda;
+            }
+            if (gazda.isEmpty())
+                return false;
+            ElibereazaCache();
+            A.reset();
+            tmp.Db().Close();   // the server opens the file from now on
+            baza = gazda + u':' + tmp.Path();
+            A = std::make_unique<testdate::Statie>(baza, cont, QStringLiteral("ana"));
+            GlobalTR->StartTransaction();
+            CreeazaCache();
+            GlobalTR->Commit();
+        }
+        B = GetParam() ? std::make_unique<testdate::Statie>(baza, cont, QStringLiteral("ana"))
+                       : std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
         std::swap(Cache, cacheB);
         B->DM->TR.StartTransaction();
         CreeazaCache();
         B->DM->TR.Commit();
         std::swap(Cache, cacheB);
         A->Activeaza();
+        return true;
     }
 
     void TearDown() override
@@ -38,6 +60,8 @@ protected:
         }
         B.reset();
         BazaImport::TearDown();
+        if (propriu)
+            A.reset();   // before its server stops
     }
 
     template <class F>
@@ -74,6 +98,9 @@ protected:
         return spus;
     }
 
+    const QStringList cont{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+    QString baza;
+    std::unique_ptr<testsupport::ServerPropriu> propriu;
     std::unique_ptr<testdate::Statie> B;
     std::unique_ptr<UStructuriDate::TCache> cacheB;
 };
@@ -93,9 +120,10 @@ TListaCorelareColoane HartaPersoane()
 
 // The persons workbook imported on two workstations at once: the second is told, and the persons,
 // localities and streets are there once.
-TEST_F(ImportDouaStatii, ThePersonsImportRunsOnceAtATime)
+TEST_P(ImportDouaStatii, ThePersonsImportRunsOnceAtATime)
 {
-    PornesteB();
+    if (!PornesteB())
+        GTEST_SKIP() << "no Firebird server could be started";
     const files::Foaie foaie = files::CitesteFoaie(Fixtura("persoane.xlsx"), QStringLiteral("Sheet1"));
     const TListaCorelareColoane h = HartaPersoane();
     QString spus;
@@ -125,11 +153,12 @@ TEST_F(ImportDouaStatii, ThePersonsImportRunsOnceAtATime)
 
 // The employment agency's workbook imported on two workstations at once, then once more on the
 // second: every certificate, employment and refusal is held once.
-TEST_F(ImportDouaStatii, TheEmploymentAgencyImportRunsOnceAtATime)
+TEST_P(ImportDouaStatii, TheEmploymentAgencyImportRunsOnceAtATime)
 {
     Gospodarie g;
     g.Creeaza();
-    PornesteB();
+    if (!PornesteB())
+        GTEST_SKIP() << "no Firebird server could be started";
     const QString fisier = Fixtura("anexa2.xlsx");
     QString spus;
     UImportDateAJEPIS::StartWork(fisier, [&](const QString &text, int element, int, int) {
@@ -146,3 +175,6 @@ TEST_F(ImportDouaStatii, TheEmploymentAgencyImportRunsOnceAtATime)
     EXPECT_EQ(Numar("select count(*) from refuz_loc_de_munca"), 1);
     EXPECT_EQ(Numar("select count(*) from refuz_curs"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motoare, ImportDouaStatii, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "Server" : "Local"; });
