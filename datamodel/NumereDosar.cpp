@@ -13,9 +13,9 @@ using namespace UStructuriDate;
 
 QString MesajNumereOcupate()
 {
-    return QStringLiteral("Numerele de dosar, de cerere si de ancheta sunt date chiar acum de o lucrare pe alt "
-                          "calculator (generarea dosarelor pentru incalzire). Nu s-a salvat nimic. Incercati din nou "
-                          "dupa ce lucrarea de pe celalalt calculator se incheie.");
+    return QStringLiteral("Numerele de dosar, de cerere, de ancheta si de fisa de calcul sunt date chiar acum de o "
+                          "lucrare pe alt calculator (generarea dosarelor pentru incalzire). Nu s-a salvat nimic. "
+                          "Incercati din nou dupa ce lucrarea de pe celalalt calculator se incheie.");
 }
 
 RezervareNumereDosare::RezervareNumereDosare(db::Database &db)

@@ -11,7 +11,7 @@ class Database;
 class Query;
 }
 
-// Case-file, application and inquiry numbers are "1 + the largest": the givers are serialized by one
+// Case-file, application, inquiry and sheet numbers are "1 + the largest": the givers are serialized by one
 // claim, held by a single save only while its transaction writes and by a mass run for its whole run.
 
 // Told to a save that meets the numbers held by a run on another workstation.
