@@ -2,6 +2,7 @@
 
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "datamodel/VerificaDrept.h"
 #include "platform/db/CallBound.h"
@@ -320,6 +321,10 @@ QStringList StartWork(const QString &fisier, const TSay &Say)
     // refused before the workbook is read: the clerk waits for nothing that cannot be kept
     VerificaDrept(Sectiune::AdaugaModificaTitulari);
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
+    // one import at a time, so that the rows already held are read with none of another run's uncommitted;
+    // the lists are refreshed inside the transaction, where they meet those of an earlier run
+    const RevendicareLucrare rulare(*GlobalTR->Db(), Lucrare::ImportAnexa2,
+                                    MesajLucrareOcupata(QStringLiteral("Importul anexei 2")));
     const auto pas = [&](const QString &text) {
         if (Say)
             Say(text, 1, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TabelePersoane.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "exchange/ScriereRanduriNoi.h"
@@ -187,6 +188,9 @@ bool TImportPersoane::Preluare(const files::Foaie &foaie, const TListaCorelareCo
     if (!CereDrept(Sectiune::AdaugaModificaTitulari))
         return false;
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
+    // one import at a time: a second workstation's run would count no person either, both being uncommitted
+    const RevendicareLucrare rulare(*GlobalTR->Db(), Lucrare::ImportPersoane,
+                                    MesajLucrareOcupata(QStringLiteral("Importul persoanelor")));
     // started before the guard: a transaction already open is the caller's, not ours to roll back
     GlobalTR->StartTransaction();
     db::RollbackGuard garda(*GlobalTR);

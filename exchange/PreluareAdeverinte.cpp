@@ -3,6 +3,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "datamodel/VerificaDrept.h"
 #include "platform/db/CallBound.h"
@@ -181,6 +182,8 @@ int GenereazaAdeverintele(const QString &Pentru, TDateTime data, const TListaTit
                                              "ANAF si AJOFM, oar aici ai uitat sa-i scrii cod"));
     // outside the run's own failure message: a refusal is not a fault
     VerificaDrept(Sectiune::AdaugaModificaTitulari);
+    const RevendicareLucrare rulare(*GlobalTR->Db(), Lucrare::ImportAdeverinte,
+                                    MesajLucrareOcupata(QStringLiteral("Generarea adeverintelor")));
     // started before the guard: a transaction already open is the caller's, not ours to roll back
     GlobalTR->StartTransaction();
     db::RollbackGuard garda(*GlobalTR);

@@ -4,6 +4,7 @@
 #include "core/util/GrupFunctiiListeDiverse.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 
 using namespace UStructuriDate;
 
@@ -34,7 +35,14 @@ void TLinie::Salveaza(db::Query &Q)
         r->AN = an;
         for (int d = 1; d <= 31; ++d)
             r->Zi(d) = Zi(d);
-        ID_PREZENTE_GRADINITA = lista.FaInsert(std::move(r), Q);
+        try {
+            ID_PREZENTE_GRADINITA = lista.FaInsert(std::move(r), Q);
+        } catch (const db::Error &e) {
+            // another window stored this month first: its days are not overwritten unseen
+            if (db::IsDuplicateKey(e) && !dynamic_cast<const db::ConflictError *>(&e))
+                throw db::ConflictError(db::MesajConflict());
+            throw;
+        }
     };
     TListaPREZENTE_GRADINITA::PtrRand stocat;
     switch (TipLinie) {

@@ -4,7 +4,9 @@
 #include "benefits/changerequest/IncarcareCerere.h"
 #include "benefits/changerequest/TObiect.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
+#include "core/util/ServiciuMesaje.h"
 #include "datamodel/Eroare.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleCereri.h"
 #include "datamodel/TabeleDosare.h"
@@ -13,6 +15,8 @@
 #include "platform/db/Transaction.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace UCerereDeModificareACereriiInitiale {
 
@@ -164,6 +168,10 @@ RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar,
         if (!refuz.isEmpty())
             throw EroareDate(refuz);
     }
+    // new case files take their numbers with the other givers held off until the save has ended
+    std::optional<RezervareNumereDosare> numere;
+    if (Obiect.ListaDosareNoi && Obiect.ListaDosareNoi->Count() > 0)
+        numere.emplace(*GlobalTR->Db());
     try {
         return ScrieCererea(Obiect, id_persoana, numar, textNumar, DataCerere);
     } catch (...) {
@@ -184,7 +192,12 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
     tr.StartTransaction();
     r.Salvat = Obiect.Salveaza(Q);
     const QString nr = QString::number(numar);
+    QString numereSchimbate;
     if (Obiect.ListaDosareNoi) {
+        std::vector<int *> numere;
+        for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
+            numere.push_back(&(*Obiect.ListaDosareNoi)[i]->nr_dosar);
+        numereSchimbate = RenumeroteazaDosareNoi(Q, numere);
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i) {
             const TLinieDosarNou &l = *(*Obiect.ListaDosareNoi)[i];
             auto d = std::make_shared<TDOSARE>();
@@ -227,6 +240,8 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
         }
     }
     tr.Commit();
+    if (!numereSchimbate.isEmpty())
+        ShowMessage(numereSchimbate);
     return r;
 }
 

@@ -6,6 +6,8 @@
 #include "benefits/tools/RecitireDosare.h"
 #include "casemodel/snapshots/ConstructieBK.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
+#include "datamodel/NumereDosar.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
@@ -132,15 +134,6 @@ void CitesteFamiliile(TListaDosareNou &Lista)
             Lista.AdaugaPersoana(d->ID_PERSOANA);
     for (const auto &d : p.ListaPERSOANE_IN_INTRETINERE->Lista())
         Lista.AdaugaPersoana(d->ID_PERSOANA);
-}
-
-template <class Lista, class F>
-std::vector<QString> Texte(Lista &l, F camp)
-{
-    std::vector<QString> v;
-    for (const auto &r : l.Lista())
-        v.push_back(camp(*r));
-    return v;
 }
 
 struct Contoare
@@ -273,22 +266,29 @@ RezultatGenerare Ruleaza(const OptiuniGenerare &o, const std::function<void(int,
     // above every case file's number, not only the VMG ones: those below may be taken
     lista.fMaxNrDosar = std::max(lista.fMaxNrDosar, d.SugestieNumarDosar() - 1);
 
+    RezultatGenerare r;
+    db::RollbackGuard garda(*GlobalTR);
+    GlobalTR->StartTransaction();
+    // what the cache read may be older than the transaction: the holders that have a heating case file
+    // by now and the largest numbers are read again by it
+    db::Query &Q = *GlobalQ;
+    for (const QString &id : TexteDinBaza(Q, QStringLiteral("select distinct id_persoana from dosare where tip_dosar = %1")
+                                                  .arg(tdAjutorIncalzire)))
+        if (TLinieDosarNou *l = lista.Linie(id.toInt()); l && l->AdaugDosarIncalzire)
+            lista.EliminaPozitie(l->id_contribuabil);
+    lista.fMaxNrDosar = std::max(lista.fMaxNrDosar, NumarDosarMaximInBaza(Q));
+
     Say(1, 1);
     Contoare c;
     if (o.AdaugCereri)
-        c.Cerere = NumarMaximDinTexte(Texte(d.ListaCERERI_DOSAR, [](const TCERERI_DOSAR &r) { return r.NR_CERERE; }));
+        c.Cerere = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select nr_cerere from cereri_dosar")));
     if (o.AdaugAnchete)
-        c.Ancheta = NumarMaximDinTexte(
-            Texte(d.ListaANCHETE_SOCIALE_DOSAR, [](const TANCHETE_SOCIALE_DOSAR &r) { return r.NR_DOCUMENT; }));
+        c.Ancheta = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select nr_document from anchete_sociale_dosar")));
     if (o.AdaugFiseCalcul)
-        for (const auto &f : d.ListaLISTA_FISE_CALCUL_DOSAR.Lista())
-            c.Ordine = std::max(c.Ordine, f->NR_ORDINE);
+        c.Ordine = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select max(nr_ordine) from lista_fise_calcul_dosar")));
     CitesteFamiliile(lista);
 
-    RezultatGenerare r;
     Generator g(o, lista, c);
-    db::RollbackGuard garda(*GlobalTR);
-    GlobalTR->StartTransaction();
     const int total = lista.fTotalDosareVMG - lista.fTotalDosareIncalzire;
     {
         // the copies' statements prepared once for the run, not once per family
@@ -318,6 +318,12 @@ void CitesteCandidatii(TListaDosareNou &Lista, const std::function<void(int, int
 RezultatGenerare GenereazaDosareIncalzire(const OptiuniGenerare &Optiuni, const std::function<void(int, int)> &Say)
 {
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
+    // claimed before anything is read, let go after the run's transaction has ended: nothing is
+    // written or read again when another workstation holds them
+    db::Database &baza = *GlobalTR->Db();
+    const RevendicareLucrare rulare(baza, Lucrare::GenerareIncalzire,
+                                    MesajLucrareOcupata(QStringLiteral("Generarea dosarelor pentru incalzire")));
+    const RezervareNumereDosare numere(baza);
     try {
         return Ruleaza(Optiuni, Say);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/TipuriFise.h"
@@ -17,6 +18,8 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -252,9 +255,29 @@ void TFisaPersonala::RzBitBtn1Click()
         return;
     }
     int id = -1;
+    // new case files and sheets take their numbers with the other givers held off until the save has ended
+    std::vector<int *> numereNoi, fiseNoi;
+    for (int i = 0; PersoanaLoco->ListaDosare && i < PersoanaLoco->ListaDosare->Count(); ++i) {
+        UAsistentaInput::TDosarN *d = PersoanaLoco->ListaDosare->GetItem(i);
+        if (!d->DOSARE || d->Stadiu == slSters)
+            continue;
+        if (d->DOSARE->ID_DOSAR == -1)
+            numereNoi.push_back(&d->DOSARE->NR_DOSAR);
+        for (int j = 0; d->ListaFiseCalcul && j < d->ListaFiseCalcul->Count(); ++j)
+            if (UAsistentaInput::TFisaCalculN *f = d->ListaFiseCalcul->GetItem(j);
+                f->StareLinie != slSters && f->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL == -1)
+                fiseNoi.push_back(&f->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE);
+    }
+    std::optional<RezervareNumereDosare> numere;
+    QString numereSchimbate;
     try {
+        if (!numereNoi.empty() || !fiseNoi.empty())
+            numere.emplace(*GlobalTR->Db());
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
+        numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi);
+        if (const QString fise = RenumeroteazaFiseNoi(*GlobalQ, fiseNoi); !fise.isEmpty())
+            numereSchimbate += (numereSchimbate.isEmpty() ? QString() : QStringLiteral("\r\n")) + fise;
         // the suggestions first: a failure in them leaves the model untouched, and the model's own
         // save puts its keys back when it fails, so that "OK" can be pressed again
         if (SugestieSmart)
@@ -266,6 +289,8 @@ void TFisaPersonala::RzBitBtn1Click()
                    {ButonMesaj::Ok});
         return;
     }
+    if (!numereSchimbate.isEmpty())
+        ShowMessage(numereSchimbate);
     id_persoana_out = id;
     accept();
 }

@@ -2,6 +2,10 @@
 
 #include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/changerequest/TListaTipuriDosare.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/NumereDosar.h"
+
+#include <optional>
 
 using namespace UCerereDeModificareACereriiInitiale;
 using namespace testcerere;
@@ -190,4 +194,59 @@ TEST_F(IncarcareCerere, AFailedSaveLeavesTheCachedRowsAsStoredWithoutARefresh)
     std::shared_ptr<TPERSOANE> p;
     ASSERT_TRUE(Cache->ListaPERSOANE->Get(t, p));
     EXPECT_EQ(p->NUME, "Pop");
+}
+
+// The number the request's window proposed is taken by a case file another workstation saved
+// meanwhile: the new case file gets the next free number, and the clerk is told which.
+TEST_F(IncarcareCerere, ANumberTakenMeanwhileElsewhereGivesWayToTheNextFree)
+{
+    using namespace UHelper_CerereDeModificareACereriiInitiale;
+    const int t = titular(QStringLiteral("Pop"));
+    const int alt = titular(QStringLiteral("Alt"));
+    dosar(alt, 1, 23);
+    cache();
+    auto o = incarca(t);
+    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 24, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
+                                false, false, false, false, false, false);
+    testdate::Statie B(tmp, QStringLiteral("ion"));
+    B.Exec(QStringLiteral("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, TIP_DOSAR, DATA_DOSAR, STADIU, "
+                          "UTILIZATOR, CALCULATOR) VALUES (GEN_ID(G_ID_DOSAR, 1), %1, 24, 1, '2024-05-06', 'A', "
+                          "'ion', 'PC')")
+               .arg(alt));
+    A->Activeaza();
+    MesajeInregistrate m;
+    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 25);
+    EXPECT_EQ((*o->ListaDosareNoi)[0]->nr_dosar, 25);
+    ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(m.Inregistrator.Texte()[0].contains(QStringLiteral("25 in loc de 24")));
+}
+
+// While another workstation gives numbers (a mass run), a request with a new case file is told so,
+// not that the server does not answer, and writes nothing.
+TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
+{
+    using namespace UHelper_CerereDeModificareACereriiInitiale;
+    const int t = titular(QStringLiteral("Pop"));
+    cache();
+    auto o = incarca(t);
+    o->a1_nume = QStringLiteral("Popescu");
+    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 24, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
+                                false, false, false, false, false, false);
+    testdate::Statie B(tmp, QStringLiteral("ion"));
+    std::optional<RevendicareLucrare> rulare(std::in_place, B.DM->DB, Lucrare::NumereDosare, QStringLiteral("x"));
+    A->Activeaza();
+    marcheazaScriitorii();
+    try {
+        SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+        ADD_FAILURE() << "saved";
+    } catch (const EroareDate &e) {
+        EXPECT_EQ(e.Message(), MesajNumereOcupate());
+    }
+    EXPECT_TRUE(scrise().isEmpty());
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 0);
+
+    rulare.reset();
+    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 24);
 }

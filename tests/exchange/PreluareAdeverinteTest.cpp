@@ -1,10 +1,12 @@
 #include "BazaImport.h"
 
+#include "datamodel/RevendicareLucrare.h"
 #include "exchange/ui/UPreluareAdeverinte_AJOFM_ANAF.h"
 
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <optional>
 
 using namespace testimport;
 
@@ -137,4 +139,25 @@ TEST_F(PreluareAdeverinte, EmptyDateAndFailedRunWriteNothing)
     EXPECT_TRUE(Texte()[0].startsWith("Ceva n-a functionat corect in timpul generarii adeverintelor."));
     EXPECT_EQ(Numar("select count(*) from adeverinte_fortele_de_munca"), 0);
     EXPECT_EQ(Cache->InfoPersoane->ListaADEVERINTE_FORTELE_DE_MUNCA->Lista().Count(), 0);
+}
+
+// Another workstation is generating certificates: this one is told at once and writes nothing.
+TEST_F(PreluareAdeverinte, ARunUnderWayElsewhereIsToldAndNothingIsWritten)
+{
+    auto b = tmp.Attach();
+    std::optional<RevendicareLucrare> rulare(std::in_place, *b, Lucrare::ImportAdeverinte, QStringLiteral("x"));
+    TPreluareAdeverinte_AJOFM_ANAF w;
+    w.InitilaizareForm(QStringLiteral("AJOFM"));
+    w.RzDateTimeEdit1->setDate(QDate(2024, 3, 5));
+    w.Bifeaza(0, true);
+    w.RzBitBtn1->click();
+    EXPECT_EQ(Texte(), QStringList{MesajLucrareOcupata(QStringLiteral("Generarea adeverintelor"))});
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(Numar("select count(*) from adeverinte_fortele_de_munca"), 0);
+
+    rulare.reset();
+    mesaje.Inregistrator.Goleste();
+    w.RzBitBtn1->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_GT(Numar("select count(*) from adeverinte_fortele_de_munca"), 0);
 }

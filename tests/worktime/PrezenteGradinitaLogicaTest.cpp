@@ -1,6 +1,7 @@
 #include "BazaGradinita.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "platform/db/Error.h"
 #include "worktime/CopiiGradinita.h"
 #include "worktime/UHelper_StructuriDate_OrarGradinita.h"
 
@@ -181,4 +182,38 @@ TEST(PrezenteGradinitaVarsta, AgeFromTheCnpElseTheBirthDateElseNone)
               4)
         << "a CNP whose first digit is wrong";
     EXPECT_EQ(UListaCuPrezenteLaGradinita::VarstaCopil(QString(), TDateTime(), ref), 0);
+}
+
+// Two windows open on a year with no row yet for the child: once the first has stored the year, the
+// second's save is refused with the conflict text, nothing of it written, its typing kept.
+TEST_F(PrezenteGradinitaSalvare, TheYearsFirstSaveFromTwoWindowsGivesTheConflictText)
+{
+    const auto fereastra = [&] {
+        TOrarPerAnTotiCopiii an;
+        an.PopuleazaDict(2023);
+        an.BrodeazaRestulLiniilorPentruAnul(2023, ana);
+        auto copil = std::make_unique<TOrarPerCopil>();
+        copil->PopuleazaLista(ana, 2023, an);
+        return copil;
+    };
+    auto unu = fereastra(), doi = fereastra();
+    const auto schimba = [](TOrarPerCopil &c, int luna, const char *zi) {
+        TLinie *l = c.LiniaLunii(luna);
+        const TLinie inainte = *l;
+        l->Zi(2) = QLatin1String(zi);
+        l->MarchezDacaAmModificari(inainte);
+    };
+    schimba(*unu, 3, "M");
+    unu->Salveaza();
+    schimba(*doi, 4, "N");
+    try {
+        doi->Salveaza();
+        ADD_FAILURE() << "saved over the other window's year";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(MesajEroare(e), db::MesajConflict());
+    }
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM PREZENTE_GRADINITA WHERE ID_COPIL = " + QString::number(ana)), 12);
+    EXPECT_EQ(marcajeInBaza(ana, 3, 2023).mid(1, 1), "M");
+    EXPECT_EQ(marcajeInBaza(ana, 4, 2023), unu->LiniaLunii(4)->Marcaje());
+    EXPECT_EQ(doi->LiniaLunii(4)->Zi(2), "N") << "the typing stays";
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "datamodel/RevendicareLucrare.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Database;
+class Query;
+}
+
+// Case-file, application, inquiry and sheet numbers are "1 + the largest": the givers are serialized by one
+// claim, held by a single save only while its transaction writes and by a mass run for its whole run.
+
+// Told to a save that meets the numbers held by a run on another workstation.
+QString MesajNumereOcupate();
+
+class RezervareNumereDosare
+{
+public:
+    // Waits a moment for another single save to end, then throws EroareDate(MesajNumereOcupate()).
+    // Destroy it after the saving transaction has ended.
+    explicit RezervareNumereDosare(db::Database &db);
+
+private:
+    std::optional<RevendicareLucrare> m_r;
+};
+
+// The largest case-file number committed or written by the transaction of Q; 0 for none.
+int NumarDosarMaximInBaza(db::Query &Q);
+
+// The texts of one column, read by the transaction of Q. `sql` is our own constant.
+std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
+
+// The numbers of a save's new case files, or of its new calculation sheets, checked again inside its
+// transaction: a number that a row saved meanwhile on another workstation holds (in the database, but not
+// among the rows the clerk's cache showed) gives way to the next free one. Numbers of 0 or less are left
+// alone. Returns what the clerk is told of the numbers given instead, empty when every number stood.
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);

@@ -1,0 +1,239 @@
+#include "BazaInstrumente.h"
+
+#include "benefits/calculation/NumarFisaCalcul.h"
+#include "datamodel/NumereDosar.h"
+#include "datamodel/RevendicareLucrare.h"
+#include "tests/support/ServerPropriu.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+using namespace testinstrumente;
+
+// A second workstation on the same database: its own attachment and its own cache, made the
+// current one only for what `peB` runs. With the parameter true both workstations reach the
+// database through a server, as on a town hall's network.
+class GenerareDouaStatii : public Instrumente, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        Instrumente::SetUp();
+        B = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ion"));
+        std::swap(Cache, cacheB);
+        B->DM->TR.StartTransaction();
+        CreeazaCache();
+        B->DM->TR.Commit();
+        std::swap(Cache, cacheB);
+        A->Activeaza();
+    }
+
+    void TearDown() override
+    {
+        std::swap(Cache, cacheB);
+        ElibereazaCache();
+        std::swap(Cache, cacheB);
+        B.reset();
+        Instrumente::TearDown();
+        if (propriu)
+            A.reset();   // before its server stops
+    }
+
+    // Both workstations moved onto a server, each with its cache read anew; false when none could start.
+    bool peServer()
+    {
+        QString gazda = testsupport::ServerComun();
+        if (gazda.isEmpty()) {
+            propriu = std::make_unique<testsupport::ServerPropriu>();
+            gazda = propriu->Gazda;
+        }
+        if (gazda.isEmpty())
+            return false;
+        std::swap(Cache, cacheB);
+        ElibereazaCache();
+        std::swap(Cache, cacheB);
+        ElibereazaCache();
+        B.reset();
+        A.reset();
+        tmp.Db().Close();   // the server opens the file from now on
+        const QString baza = gazda + u':' + tmp.Path();
+        const QStringList cont{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+        B = std::make_unique<testdate::Statie>(baza, cont, QStringLiteral("ion"));
+        std::swap(Cache, cacheB);
+        B->DM->TR.StartTransaction();
+        CreeazaCache();
+        B->DM->TR.Commit();
+        std::swap(Cache, cacheB);
+        A = std::make_unique<testdate::Statie>(baza, cont, QStringLiteral("ana"));
+        A->DM->TR.StartTransaction();
+        CreeazaCache();
+        A->DM->TR.Commit();
+        return true;
+    }
+
+    void pregateste()
+    {
+        if (GetParam() && !peServer())
+            GTEST_SKIP() << "no Firebird server could be started";
+    }
+
+    template <class F>
+    void peB(F f)
+    {
+        std::swap(Cache, cacheB);
+        B->Activeaza();
+        try {
+            f();
+        } catch (...) {
+            std::swap(Cache, cacheB);
+            A->Activeaza();
+            throw;
+        }
+        std::swap(Cache, cacheB);
+        A->Activeaza();
+    }
+
+    // Three VMG holders, one with a sheet's worth of sections.
+    void candidati()
+    {
+        dosar(1, tdVMG, 10);
+        dosar(2, tdVMG, 11);
+        dosar(3, tdVMG, 12);
+        sectiuni(1, 1);
+    }
+
+    // No number given twice among case files, applications and inquiries.
+    void numereUnice()
+    {
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM (SELECT NR_DOSAR FROM DOSARE GROUP BY NR_DOSAR "
+                                       "HAVING COUNT(*) > 1)")),
+                  0);
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM (SELECT NR_CERERE FROM CERERI_DOSAR GROUP BY "
+                                       "NR_CERERE HAVING COUNT(*) > 1)")),
+                  0);
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM (SELECT NR_DOCUMENT FROM ANCHETE_SOCIALE_DOSAR GROUP "
+                                       "BY NR_DOCUMENT HAVING COUNT(*) > 1)")),
+                  0);
+    }
+
+    std::unique_ptr<testsupport::ServerPropriu> propriu;
+    std::unique_ptr<testdate::Statie> B;
+    std::unique_ptr<TCache> cacheB;
+    const QString ocupat = MesajLucrareOcupata(QStringLiteral("Generarea dosarelor pentru incalzire"));
+};
+
+} // namespace
+
+// The second workstation presses the button while the first one's run is writing: it is told at once,
+// writes nothing, and once the first has ended its own run finds nothing left to add.
+TEST_P(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnce)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    candidati();
+    bool incercat = false;
+    QString spus;
+    const RezultatGenerare r = GenereazaDosareIncalzire(toate(), [&](int i, int) {
+        if (incercat || !A->DM->TR.Active() || i != 2)
+            return;
+        incercat = true;
+        peB([&] {
+            QElapsedTimer ceas;
+            ceas.start();
+            try {
+                GenereazaDosareIncalzire(toate(), faraProgres);
+                ADD_FAILURE() << "a second run went through";
+            } catch (const EroareDate &e) {
+                spus = e.Message();
+            }
+            EXPECT_LT(ceas.elapsed(), 10000);
+        });
+    });
+    ASSERT_TRUE(incercat);
+    EXPECT_EQ(spus, ocupat);
+    EXPECT_EQ(r.NrDosare, 3);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
+
+    RezultatGenerare dupa;
+    peB([&] { dupa = GenereazaDosareIncalzire(toate(), faraProgres); });
+    EXPECT_EQ(dupa.NrDosare, 0);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 3);
+    numereUnice();
+}
+
+// A case file filed elsewhere while the run writes is refused with the run named, nothing written;
+// filed after it, the number its window proposed before the run gives way to the next free one.
+TEST_P(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    candidati();
+    int propus = 0, fisa = 0;
+    peB([&] {
+        propus = Cache->ListaCuDosare->SugestieNumarDosar();
+        fisa = UProceduriCalcul::UrmatorulNrOrdineFisaDinCache();
+    });
+    ASSERT_EQ(propus, 13);
+    ASSERT_EQ(fisa, 1);
+    bool incercat = false;
+    GenereazaDosareIncalzire(toate(), [&](int i, int) {
+        if (incercat || !A->DM->TR.Active() || i != 2)
+            return;
+        incercat = true;
+        peB([&] {
+            try {
+                RezervareNumereDosare numere(B->DM->DB);
+                ADD_FAILURE() << "numbers given during the run";
+            } catch (const EroareDate &e) {
+                EXPECT_EQ(e.Message(), MesajNumereOcupate());
+            }
+        });
+    });
+    ASSERT_TRUE(incercat);
+
+    QString spus, spusFisa;
+    peB([&] {
+        RezervareNumereDosare numere(B->DM->DB);
+        B->DM->TR.StartTransaction();
+        int nr = propus, alt = 11;   // 11: a duplicate the clerk saw, left as typed
+        spus = RenumeroteazaDosareNoi(B->DM->Q, {&nr, &alt});
+        spusFisa = RenumeroteazaFiseNoi(B->DM->Q, {&fisa});
+        B->DM->TR.Commit();
+        EXPECT_EQ(nr, 16);
+        EXPECT_EQ(alt, 11);
+        EXPECT_EQ(fisa, 2);
+    });
+    EXPECT_TRUE(spus.contains(QStringLiteral("16 in loc de 13"))) << spus.toStdString();
+    EXPECT_TRUE(spusFisa.contains(QStringLiteral("2 in loc de 1"))) << spusFisa.toStdString();
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE NR_DOSAR = 13")), 1);
+}
+
+// The first workstation's attachment is cut in the middle of its run: the server undoes the run and
+// lets its claims go, and the other workstation's run then writes the whole of it.
+TEST_P(GenerareDouaStatii, ARunWhoseAttachmentIsDroppedLetsTheNextRunThrough)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    candidati();
+    const int64_t idA = numar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    bool taiat = false;
+    EXPECT_ANY_THROW(GenereazaDosareIncalzire(toate(), [&](int i, int) {
+        if (taiat || !A->DM->TR.Active() || i != 2)
+            return;
+        taiat = true;
+        B->Exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(idA));
+    }));
+    ASSERT_TRUE(taiat);
+    RezultatGenerare r;
+    peB([&] { r = GenereazaDosareIncalzire(toate(), faraProgres); });
+    EXPECT_EQ(r.NrDosare, 3);
+    EXPECT_EQ(B->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motoare, GenerareDouaStatii, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "Server" : "Local"; });
