@@ -80,7 +80,9 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
     // both find nothing saved meanwhile (inside a closing, the closing's own claim)
     db::Transaction &tr = Q1.Tr();
     auto rezervare = std::make_shared<RevendicareLucrare>(*tr.Db(), Lucrare::DecizieDosare, MesajDeciziiOcupate());
-    tr.OnEnd([rezervare](bool) { rezervare->Elibereaza(); });
+    // a transaction not started would keep the claim until some later end: then it goes with this call
+    if (tr.Active())
+        tr.OnEnd([rezervare](bool) { rezervare->Elibereaza(); });
     // a month closed after this run's since it began (on another workstation): these decisions would
     // be dated before that month's and undo them
     if (m_codLuna > 0) {

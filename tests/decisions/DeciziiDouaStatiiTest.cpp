@@ -202,6 +202,42 @@ TEST_F(DeciziiDouaStatii, OfTwoSavesAtOnceOnePassesAndTheOtherIsRefusedAtOnce)
     EXPECT_NO_THROW((RevendicareLucrare{A->DM->DB, Lucrare::DecizieDosare, QStringLiteral("ocupat")}));
 }
 
+// A window saved first; a closing begun after it sees those decisions and decides nothing again. A closing
+// begun while a save is still open is refused at once and records nothing.
+TEST_F(DeciziiDouaStatii, AClosingAfterAWindowsSaveDecidesNothingAgain)
+{
+    auto LA = ruleaza();
+    {
+        const TSalvareDispozitii s(*LA, 1, Zi(2024, 3, 31));
+        s.Numeroteaza();
+    }
+    A->Activeaza();
+    A->DM->TR.StartTransaction();
+    LA->Salveaza(A->DM->Q1, A->DM->Q2, A->DM->Q3);
+
+    UInchidereLuna::TRulareInchidere r;
+    QStringList j;
+    TListaDosare lista;
+    pregatesteRulare(r, 3, j, lista);
+    B->Activeaza();
+    try {
+        r.Ruleaza();
+        ADD_FAILURE() << "the closing ran beside an open save";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), UHelper_DispozitiaPrimarului_N::MesajDeciziiOcupate());
+    }
+    EXPECT_TRUE(j.isEmpty()) << "refused before its recalculation: " << j.join('\n').toStdString();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty());
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = 202403"), 0);
+
+    A->Activeaza();
+    A->DM->TR.Commit();
+    B->Activeaza();
+    ASSERT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Reusita) << j.join('\n').toStdString();
+    oDecizieDeDosar(5);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = 202403"), 1);
+}
+
 // June the newest closed month: the window refuses September before recalculating anything, naming July,
 // and July's closing still decides every case file it must.
 TEST_F(DeciziiDouaStatii, TheWindowDecidesNoMonthAfterTheOpenOne)
