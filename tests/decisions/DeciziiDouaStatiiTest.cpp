@@ -6,6 +6,8 @@
 #include "decisions/VerificareDeciziiConcurente.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
+#include "platform/db/CallBound.h"
+#include "platform/db/DataModule.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -200,6 +202,54 @@ TEST_F(DeciziiDouaStatii, OfTwoSavesAtOnceOnePassesAndTheOtherIsRefusedAtOnce)
     oDecizieDeDosar(5);
     // the refused save's rollback let the decisions go
     EXPECT_NO_THROW((RevendicareLucrare{A->DM->DB, Lucrare::DecizieDosare, QStringLiteral("ocupat")}));
+}
+
+// Through a server, under the clerk's call bound: the second save is told at once that another workstation is
+// deciding, never as a server that does not answer.
+TEST_F(DeciziiDouaStatii, OnAServerTheSecondSaveIsToldAtOnce)
+{
+    const QString server = qEnvironmentVariable("VELOR_TEST_SERVER");
+    if (server.isEmpty())
+        GTEST_SKIP() << "VELOR_TEST_SERVER is not set: no Firebird server was started for this run";
+    const QString nume = server + u':' + tmp.Path();
+    const QStringList parametri{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+    ElibereazaCache();
+    B.reset();
+    A->DM.reset();
+    tmp.Db().Close();
+    A->DM = std::make_unique<db::DataModule>(nume, parametri);
+    B = std::make_unique<testdate::Statie>(nume, parametri, QStringLiteral("bogdan"));
+    A->Activeaza();
+    A->DM->TR.StartTransaction();
+    CreeazaCache();
+    A->DM->TR.Commit();
+
+    auto LA = ruleaza();
+    auto LB = ruleaza();
+    for (TListaDosare *L : {LA.get(), LB.get()}) {
+        const TSalvareDispozitii s(*L, 1, Zi(2024, 3, 31));
+        s.Numeroteaza();
+    }
+    db::CallBoundScope limita(db::InteractiveCallBoundSeconds());
+    A->Activeaza();
+    A->DM->TR.StartTransaction();
+    LA->Salveaza(A->DM->Q1, A->DM->Q2, A->DM->Q3);
+    B->Activeaza();
+    B->DM->TR.StartTransaction();
+    QElapsedTimer ceas;
+    ceas.start();
+    try {
+        LB->Salveaza(B->DM->Q1, B->DM->Q2, B->DM->Q3);
+        ADD_FAILURE() << "both saves went through";
+    } catch (const EroareAplicatie &e) {
+        EXPECT_EQ(e.Message(), UHelper_DispozitiaPrimarului_N::MesajDeciziiOcupate());
+    }
+    EXPECT_LT(ceas.elapsed(), 10000);
+    B->DM->TR.Rollback();
+    A->Activeaza();
+    A->DM->TR.Commit();
+    EXPECT_EQ(testsupport::Scalar(A->DM->DB, "SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE <> 'ASTEPTARE'"),
+              5);
 }
 
 // A window saved first; a closing begun after it sees those decisions and decides nothing again. A closing
