@@ -137,8 +137,11 @@ static int ruleaza(int argc, char **argv)
             DM.reset();
             return 0;
         }
-        if (!incarcat)
+        if (!incarcat) {
+            // its connection must end here, not inside exit() after the later statics are gone
+            DM.reset();
             return 1;
+        }
     }
 
     {

@@ -9,12 +9,14 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/WinUtil.h"
 #include "datamodel/DosarePlatite.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/TitulariDispozitii.h"
 #include "decisions/UFRM_ExportTotal.h"
 #include "decisions/UHelper_DispozitiaPrimarului_N.h"
+#include "decisions/VerificareDeciziiConcurente.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
@@ -380,6 +382,9 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     // a table of that day already in the folder is the agency's: refused before anything is written
     const QString tabela = CaleTabela(Folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
     VerificaTabelaLipseste(tabela);
+    // held from before the recalculation to the commit or rollback: nothing else recalculates or decides
+    // while the month closes
+    RevendicareLucrare rezervare(*GlobalTR->Db(), Lucrare::DecizieDosare, MesajDeciziiOcupate());
     Durate = {};
     NrDosareTip200 = 0;
     m_luniInregistrate.clear();
@@ -403,6 +408,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         coada.Goleste();
         if (!exportat.TabelaTemporara.isEmpty())
             fisiere.Adauga(exportat.TabelaTemporara);
+        rezervare.Elibereaza();
         fisiere.Anuleaza();
         ShowMessage(m_mesajOprire.isEmpty() ? MesajAnulareInchidere() : m_mesajOprire);
     };
@@ -418,6 +424,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         if (InainteDeCommit)
             InainteDeCommit();
         GlobalTR->Commit();
+        rezervare.Elibereaza();
     } catch (const db::CommitOutcomeUnknownError &) {
         return DupaCommitNesigur(fisiere, coada, exportat, salvarea);
     } catch (...) {
@@ -719,8 +726,8 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
     const auto jurnal = [this](const QString &l) { Scrie(l); };
     if (platite == 0) {
         // a town whose first rights start next month: the agency still gets the month's table, empty
-        Scrie(QStringLiteral("   -> Niciun dosar nu este in plata pentru luna %1: fisierul DBF se genereaza fara "
-                             "linii")
+        Scrie(QStringLiteral("   -> Niciun dosar de tipurile cuprinse in fisierul DBF nu este in plata pentru luna "
+                             "%1: fisierul DBF se genereaza fara linii")
                   .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna))));
         exportat = ExportaFaraFereastra(Folder, dataPreluarii, jurnal);
     } else {

@@ -358,6 +358,7 @@ void TListaDosare::Populeaza(int PentruLuna, int PentruAnul, const UProceduriCal
 {
     Goleste();
     m_codLuna = codluna::Cod(PentruAnul, PentruLuna);
+    m_ultimaDispozitieVazuta = 0;
     try {
         Construieste(PentruLuna, PentruAnul, ListaDosareLoco);
     } catch (...) {
@@ -492,6 +493,7 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
 
         // the first decision met gives the amount of a case file without a sheet; the last met is the active one
         ld.ListaDISPOZITIA_PRIMARULUI.Lista().PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &r) {
+            m_ultimaDispozitieVazuta = std::max(m_ultimaDispozitieVazuta, r.ID_DISPOZITIE);
             TDosar *d = gaseste(r.ID_DOSAR);
             if (!d)
                 return;

@@ -18,6 +18,9 @@ class TListaDosareLoco;
 namespace UStructuriDate {
 struct TCERERI_DOSAR;
 }
+namespace db {
+class Transaction;
+}
 
 namespace UHelper_DispozitiaPrimarului_N {
 
@@ -252,6 +255,9 @@ private:
     void Adauga(TLista l, TDosar &master, bool vizibil = false);
     // `masteri` carry their holders' numbers, 0 to nrTitulari - 1.
     void Sorteaza(const std::vector<TDosar *> &masteri, size_t nrTitulari);
+    // Refuses the save when another workstation decided one of the case files, or took one of the
+    // numbers, since the lists were built.
+    void RefuzaDacaDecisIntreTimp(db::Transaction &tr) const;
 
     // The case files and their clones: a run makes at most two for each case file of the town.
     ArenaObiecte<TDosar> m_dosare;
@@ -259,6 +265,8 @@ private:
     std::array<Lista_, NrListe> m_liste;
     // the month decided (year * 100 + month), 0 for lists not made by Populeaza
     int m_codLuna = 0;
+    // the newest decision the cache held when the lists were built
+    int m_ultimaDispozitieVazuta = 0;
     int m_nrTip200 = 0;
     int m_nrDeciseUlterior = 0;
     qint64 m_msUltimaSalvare = 0;

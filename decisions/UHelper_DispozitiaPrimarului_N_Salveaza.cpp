@@ -3,11 +3,16 @@
 #include "casemodel/UAsistentaInput_Semnaturi.h"
 #include "core/util/EConvertError.h"
 #include "core/util/EroareAplicatie.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "decisions/RulareInchidereLuna.h"
 #include "decisions/TexteDispozitie.h"
+#include "decisions/VerificareDeciziiConcurente.h"
+#include "platform/db/Transaction.h"
 
 #include <QElapsedTimer>
+#include <QSet>
+#include <memory>
 #include <QStringList>
 
 using namespace UStructuriDate;
@@ -47,6 +52,21 @@ QStringList Nevalide(const TListaDosare &L, const TListaDOSARE &dosare)
 
 } // namespace
 
+void TListaDosare::RefuzaDacaDecisIntreTimp(db::Transaction &tr) const
+{
+    // the printed decisions stand for this list: a case file decided elsewhere since it was built would be
+    // decided twice, a number given elsewhere held twice
+    QSet<int> dosare, numere;
+    for (const TDescriereFel &f : FeluriDispozitie())
+        for (const TDosar *d : Lista(f.Lista)) {
+            dosare.insert(d->id_dosar);
+            numere.insert(StrToIntStrict(d->NrDispozitieInregistrataACUM));
+        }
+    const TDeciziiIntreTimp intreTimp = DeciziiIntreTimp(tr, m_ultimaDispozitieVazuta, dosare, numere);
+    if (!intreTimp.Goala())
+        throw EroareAplicatie(RefuzDeciziiIntreTimp(m_codLuna, intreTimp));
+}
+
 void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
 {
     bool deScris = false;
@@ -56,6 +76,13 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
         return;
     QElapsedTimer ceas;
     ceas.start();
+    // one workstation decides at a time, until the caller's transaction ends: two saves at once would
+    // both find nothing saved meanwhile (inside a closing, the closing's own claim)
+    db::Transaction &tr = Q1.Tr();
+    auto rezervare = std::make_shared<RevendicareLucrare>(*tr.Db(), Lucrare::DecizieDosare, MesajDeciziiOcupate());
+    // a transaction not started would keep the claim until some later end: then it goes with this call
+    if (tr.Active())
+        tr.OnEnd([rezervare](bool) { rezervare->Elibereaza(); });
     // a month closed after this run's since it began (on another workstation): these decisions would
     // be dated before that month's and undo them
     if (m_codLuna > 0) {
@@ -78,6 +105,7 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
                                                  "dispozitie:\n") +
                                   probleme.join(QLatin1Char('\n')));
     }
+    RefuzaDacaDecisIntreTimp(tr);
 
     TListaDISPOZITIA_PRIMARULUI &dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI;
     dosare.FaUpdateMasivStart(Q1);

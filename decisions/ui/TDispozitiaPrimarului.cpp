@@ -9,6 +9,7 @@
 #include "datamodel/TCache.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/RulareInchidereLuna.h"
+#include "decisions/VerificareDeciziiConcurente.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "reports/DateRaportSQL.h"
 #include "platform/ui/FerestreModale.h"
@@ -237,6 +238,13 @@ void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, d
             codluna::Cod(anCurent, Luna), Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), anCurent);
         !refuz.isEmpty())
         throw EroareAplicatie(refuz);
+    // a later month's decisions would keep the open month's closing from deciding its case files; the closing
+    // (given its folder) decides the months it records
+    if (Locatie.isEmpty())
+        if (const QString refuz = UInchidereLuna::RefuzDispozitiiLunaUlterioara(
+                codluna::Cod(anCurent, Luna), Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), anCurent);
+            !refuz.isEmpty())
+            throw EroareAplicatie(refuz);
     Q1_Loco = Q1;
     Q2_Loco = Q2;
     Q3_Loco = Q3;

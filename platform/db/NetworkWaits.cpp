@@ -58,6 +58,21 @@ int PortNumber(const QString &port)
     return 0;
 }
 
+namespace {
+
+QString MesajPortNecunoscut(const QString &databaseName)
+{
+    const auto [adresa, port] = ServerAddress(databaseName);
+    bool cifre = false;
+    port.toUInt(&cifre);
+    const QString cauza = cifre ? QStringLiteral("portul %1 nu este valid (un port este de la 1 la 65535)").arg(port)
+                                : QStringLiteral("numele de serviciu %1 nu este cunoscut de acest calculator").arg(port);
+    return QStringLiteral("In adresa serverului bazei de date (%1), %2; scrieti portul, de exemplu 3050: %3/3050:...")
+        .arg(databaseName, cauza, adresa);
+}
+
+} // namespace
+
 bool IsRemote(const QString &name)
 {
     if (name.startsWith(QLatin1String("inet://")))
@@ -69,8 +84,12 @@ bool IsRemote(const QString &name)
 void CheckServerAnswers(const QString &databaseName)
 {
     const auto [adresa, port] = ServerAddress(databaseName);
+    const int numar = PortNumber(port);
+    // the name is at fault, not the server: a check on port 0 would blame a server never reached
+    if (numar == 0)
+        throw Error(MesajPortNecunoscut(databaseName));
     QTcpSocket proba;
-    proba.connectToHost(adresa, static_cast<quint16>(PortNumber(port)));
+    proba.connectToHost(adresa, static_cast<quint16>(numar));
     if (!proba.waitForConnected(ConnectTimeoutSeconds * 1000))
         throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, proba.errorString());
     proba.abort();

@@ -541,8 +541,8 @@ TEST_F(InchidereLuna, AMonthInWhichNobodyIsPaidYetClosesWithAnEmptyTable)
 
     ASSERT_EQ(f->result(), QDialog::Accepted) << jurnal(*f).join('\n').toStdString();
     const QStringList j = jurnal(*f);
-    EXPECT_TRUE(j.contains("   -> Niciun dosar nu este in plata pentru luna Martie 2024: fisierul DBF se genereaza fara "
-                           "linii"))
+    EXPECT_TRUE(j.contains("   -> Niciun dosar de tipurile cuprinse in fisierul DBF nu este in plata pentru luna Martie "
+                           "2024: fisierul DBF se genereaza fara linii"))
         << j.join('\n').toStdString();
     EXPECT_FALSE(mesaje.Inregistrator.Texte().contains("Nu exista date pentru export!"));
     EXPECT_EQ(luniInchise(), (QList<int>{202402, 202403}));

@@ -665,3 +665,34 @@ TEST(ServerAddressPort, DigitsOrAServiceNameTheSystemKnows)
         GTEST_SKIP() << "port 3050 is taken here";
     EXPECT_NO_THROW(CheckServerAnswers("127.0.0.1/gds_db:/date/Velor.FDB"));
 }
+
+// A port the computer cannot turn into a number is the address's fault: told at once as such, never as a
+// server that does not answer.
+TEST(ServerAddressPort, APortThisComputerDoesNotKnowIsToldAsSuch)
+{
+    const struct
+    {
+        const char *nume;
+        const char *cauza;
+    } cazuri[] = {
+        {"127.0.0.1/gds_dbx:/date/Velor.FDB", "numele de serviciu gds_dbx nu este cunoscut de acest calculator"},
+        {"127.0.0.1/70000:/date/Velor.FDB", "portul 70000 nu este valid"},
+    };
+    for (const auto &c : cazuri) {
+        Database d;
+        d.SetDatabaseName(QString::fromLatin1(c.nume));
+        d.Params() << "user_name=SYSDBA" << "password=x";
+        const auto inceput = std::chrono::steady_clock::now();
+        try {
+            d.Open();
+            ADD_FAILURE() << c.nume << ": attached";
+        } catch (const ConnectionLostError &e) {
+            ADD_FAILURE() << c.nume << ": told as a server that does not answer: " << e.Message().toStdString();
+        } catch (const Error &e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.cauza))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains("scrieti portul, de exemplu 3050: 127.0.0.1/3050:"))
+                << e.Message().toStdString();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - inceput, std::chrono::seconds(ConnectTimeoutSeconds - 5)) << c.nume;
+    }
+}
