@@ -95,7 +95,7 @@ QString RefuzDispozitiiLunaUlterioara(int cod, int ultima, int anCurent)
 {
     if (ultima <= 0)
         return QString();
-    const int deschisa = codluna::Urmatoarea(ultima);
+    const int deschisa = UStructuriDate::codluna::Urmatoarea(ultima);
     if (cod <= deschisa)
         return QString();
     QString r = QStringLiteral("Luna %1 nu poate fi decisa inca: ultima luna inchisa este %2, iar luna deschisa este "
@@ -103,9 +103,9 @@ QString RefuzDispozitiiLunaUlterioara(int cod, int ultima, int anCurent)
                                "inchiderea lunii %3 ar lasa deoparte dosarele decise astfel.\r\nFereastra "
                                "dispozitiilor decide luna deschisa, %3: alegeti-o ca luna de lucru.")
                     .arg(NumeLunaSiAn(cod), NumeLunaSiAn(ultima), NumeLunaSiAn(deschisa));
-    if (codluna::An(deschisa) != anCurent)
+    if (UStructuriDate::codluna::An(deschisa) != anCurent)
         r += QStringLiteral("\r\nMai intai schimbati anul de lucru in %1, in Configurare unitate.")
-                 .arg(codluna::An(deschisa));
+                 .arg(UStructuriDate::codluna::An(deschisa));
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "BazaInchidere.h"
 
 #include "decisions/SalvareNesigura.h"
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
