@@ -128,7 +128,6 @@ void TListaDosareLoco::Populeaza()
         d.FaraCalcul = !TipDosarDinCod(dosar->TIP_DOSAR, d.TipDosar);
         d.LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*f.rand);
         d.LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*f.rand);
-        d.HashExistent = fise.HashRand(f.id);
         DictPersoane.emplace_back(d.id_persoana, int(Dict.size()) - 1);
     }
     std::sort(DictPersoane.begin(), DictPersoane.end());
@@ -325,6 +324,15 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
     return numar;
 }
 
+bool TListaDosareLoco::SchimbataDupaCitire(TDosarLoco &d, int64_t hashStocat, bool reimprospatata)
+{
+    if (d.HashExistent == -1 && !reimprospatata)
+        d.HashExistent = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.HashRand(
+            d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL);
+    // a counter not known leaves the key alone to judge: never a case file left at every run
+    return d.HashExistent != -1 ? hashStocat != d.HashExistent : reimprospatata;
+}
+
 std::vector<TDosarLoco *> TListaDosareLoco::SchimbateIntreTimp(db::Query &Q) const
 {
     std::vector<TDosarLoco *> schimbate;
@@ -335,6 +343,10 @@ std::vector<TDosarLoco *> TListaDosareLoco::SchimbateIntreTimp(db::Query &Q) con
     q.SetSQL(QStringLiteral("SELECT ID_DOSAR, ID_FISA_CALCUL, FC_HASH FROM LISTA_FISE_CALCUL_DOSAR "
                             "WHERE FC_HASH > :FC_HASH"));
     q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(m_hashFise);
+    const auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+    // the run keeps the list from refreshing between the fill and here, so the counter it holds of
+    // a sheet is the one read; a list refreshed meanwhile knows none of them for sure
+    const bool reimprospatata = fise.HashCurent() != m_hashFise;
     std::vector<int> sterse;
     try {
         q.Open();
@@ -343,8 +355,8 @@ std::vector<TDosarLoco *> TListaDosareLoco::SchimbateIntreTimp(db::Query &Q) con
             if (GetPozitie(q.Fields(0).AsInteger(), d)) {
                 const int id = q.Fields(1).AsInteger();
                 const int existent = d->LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL;
-                // an older sheet edited is no new latest one; a counter not known leaves the key alone to judge
-                if (id > existent || (id == existent && d->HashExistent != -1 && q.Fields(2).AsInt64() != d->HashExistent))
+                // an older sheet edited is no new latest one
+                if (id > existent || (id == existent && SchimbataDupaCitire(*d, q.Fields(2).AsInt64(), reimprospatata)))
                     schimbate.push_back(d);
             }
             q.Next();

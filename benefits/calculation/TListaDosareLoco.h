@@ -40,7 +40,8 @@ public:
     // a kind without calculation (8, 200): the entry stays a plain copy of its latest sheet
     bool FaraCalcul = false;
     int nr_dosar = -1;   // for the messages
-    // the latest sheet's change counter as read: the save writes over that version only
+    // the latest sheet's change counter as read, looked up when the save needs it: the save
+    // writes over that version only
     int64_t HashExistent = -1;
     // its latest sheet was changed elsewhere after the read: nothing saved, _Existent and _Calculat
     // hold the sheet stored now
@@ -90,6 +91,7 @@ private:
     TDosarLoco &IntrareNoua();
     // Inside the saving transaction: the entries whose latest sheet is no longer the one read.
     std::vector<TDosarLoco *> SchimbateIntreTimp(db::Query &Q) const;
+    static bool SchimbataDupaCitire(TDosarLoco &d, int64_t hashStocat, bool reimprospatata);
     void PreiaFisaStocata(const std::vector<TDosarLoco *> &schimbate);
 
     // The entries in key order. They live in blocks of a few dozen: one allocation per entry costs
