@@ -1,7 +1,9 @@
 #include "RecalculGeneral.h"
 
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "platform/db/CallBound.h"
+#include "platform/db/DataModule.h"
 
 namespace UProceduriCalcul {
 
@@ -61,29 +63,53 @@ PauzaListeRecalcul::~PauzaListeRecalcul()
 }
 
 int RuleazaRecalculGeneral(TDateTime LaData, TListaDosareLoco *Lista, db::Query *Q1, db::Query *Q2,
-                           const std::function<void(const QString &)> &Say)
+                           const std::function<void(const QString &)> &Say, int *NrDosareLasate)
 {
     const db::CallBoundScope lunga(db::LongJobBoundSeconds);
+    // before the refresh: what the run reads is what the last one committed
+    auto revendicare = std::make_unique<RevendicareLucrare>(Q1 ? Q1->Db() : GlobalQ1->Db(), Lucrare::DecizieDosare,
+                                                            MesajRecalculOcupat());
     std::unique_ptr<TListaDosareLoco> proprie;
     if (!Lista) {
         proprie = std::make_unique<TListaDosareLoco>();
         Lista = proprie.get();
     }
-    PauzaListeRecalcul pauza;
-    Say(QStringLiteral("Colectez informatiile necesare..."));
-    Lista->Populeaza();
-    Say(QStringLiteral("Calculez valorile dosarelor..."));
-    // a time of day would drop a legal line on its last day
-    Lista->CalculeazaDosare(LaData.DatePart());
-    Say(QStringLiteral("Salvez modificarile..."));
-    return Lista->SalveazaModificarile(Q1, Q2);
+    int n = 0;
+    {
+        PauzaListeRecalcul pauza;
+        Say(QStringLiteral("Colectez informatiile necesare..."));
+        Lista->Populeaza();
+        Say(QStringLiteral("Calculez valorile dosarelor..."));
+        // a time of day would drop a legal line on its last day
+        Lista->CalculeazaDosare(LaData.DatePart());
+        Say(QStringLiteral("Salvez modificarile..."));
+        n = Lista->SalveazaModificarile(Q1, Q2);
+    }
+    if (NrDosareLasate)
+        *NrDosareLasate = Lista->NrDosareLasate();
+    // the sheets are not committed yet: the claim goes with the set the caller keeps
+    if (Q1 && !proprie)
+        Lista->PastreazaRevendicarea(std::move(revendicare));
+    return n;
 }
 
-QString MesajRecalculGeneral(int NrFiseAdaugate)
+QString MesajRecalculOcupat()
 {
-    if (NrFiseAdaugate > 0)
-        return QStringLiteral("Am adaugat un numar de %1 fise de calcul, cu sumele modificate").arg(NrFiseAdaugate);
-    return QStringLiteral("Nu au fost operate modificari");
+    return MesajLucrareOcupata(
+        QStringLiteral("O recalculare a dosarelor, o salvare de dispozitii sau o inchidere de luna"));
+}
+
+QString MesajRecalculGeneral(int NrFiseAdaugate, int NrDosareLasate)
+{
+    QString m = NrFiseAdaugate > 0
+                    ? QStringLiteral("Am adaugat un numar de %1 fise de calcul, cu sumele modificate").arg(NrFiseAdaugate)
+                    : QStringLiteral("Nu au fost operate modificari");
+    if (NrDosareLasate > 0)
+        m += QStringLiteral("\r\nUn numar de %1 dosare nu au fost recalculate: fisele lor de calcul au fost "
+                            "modificate intre timp pe alt calculator si au ramas asa cum au fost salvate acolo. "
+                            "Reluati recalcularea pentru ele.")
+                 .arg(NrDosareLasate);
+    return m;
 }
 
 } // namespace UProceduriCalcul

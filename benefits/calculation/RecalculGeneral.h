@@ -31,11 +31,20 @@ private:
 
 // The three steps over every case file with a sheet, each announced through Say: fill, recompute at
 // the day of LaData (its time of day dropped), save. Lista none: a set of the run's own. Q1 and Q2
-// go to SalveazaModificarile as they are. Returns how many sheets were inserted.
+// go to SalveazaModificarile as they are. Returns how many sheets were inserted; NrDosareLasate, when
+// given, gets how many case files were left as another workstation saved them meanwhile.
+// The run first claims the decisions' work (one recalculation, decisions save or closing at a time
+// among the workstations) and raises EroareDate at once, nothing read or written, when another
+// workstation holds it. Run in the caller's transaction (Q1, Q2 given), the claim must outlive that
+// transaction: the caller holds its own claim to its commit, and a set the caller gave keeps the
+// run's claim for as long as it lives.
 int RuleazaRecalculGeneral(TDateTime LaData, TListaDosareLoco *Lista, db::Query *Q1, db::Query *Q2,
-                           const std::function<void(const QString &)> &Say);
+                           const std::function<void(const QString &)> &Say, int *NrDosareLasate = nullptr);
+
+// What another workstation is told while a run holds the claim.
+QString MesajRecalculOcupat();
 
 // The closing message of a verbose run.
-QString MesajRecalculGeneral(int NrFiseAdaugate);
+QString MesajRecalculGeneral(int NrFiseAdaugate, int NrDosareLasate = 0);
 
 } // namespace UProceduriCalcul

@@ -1,5 +1,7 @@
 #include "TListaDosareLoco.h"
 
+#include "datamodel/ContorModificari.h"
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
@@ -24,6 +26,14 @@ bool Monoparental(const TPERSOANE_D *d)
 Currency SumaCumSePastreaza(Currency suma)
 {
     return Currency::FromRaw(suma.DivRound(100).Raw() * 100);
+}
+
+TListaDosareLoco::TListaDosareLoco() = default;
+TListaDosareLoco::~TListaDosareLoco() = default;
+
+void TListaDosareLoco::PastreazaRevendicarea(std::unique_ptr<RevendicareLucrare> r)
+{
+    m_revendicare = std::move(r);
 }
 
 template <class F>
@@ -75,6 +85,7 @@ void TListaDosareLoco::Populeaza()
     DictPersoane.clear();
     m_blocuri.clear();
     m_inUltimulBloc = 0;
+    m_lasate = 0;
 
     TListaCuDosare &ld = *Cache->ListaCuDosare;
     TInfoPersoane &ip = *Cache->InfoPersoane;
@@ -83,6 +94,8 @@ void TListaDosareLoco::Populeaza()
     PauzaValidare p3(*ip.ListaCOPIII_SOLICITANTULUI);
     PauzaValidare p4(*ip.ListaPERSOANE_IN_INTRETINERE);
     PauzaValidare p5(*ip.ListaPERSOANE_D);
+    auto &fise = ld.ListaLISTA_FISE_CALCUL_DOSAR;
+    m_hashFise = fise.HashCurent();
 
     // the latest sheet of each case file first, so that each entry copies one row once
     // the masters themselves, read only: the copies of every sheet would be made again after each save
@@ -251,12 +264,18 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
         garda = std::make_unique<db::RollbackGuard>(*GlobalTR);
     }
     std::vector<std::pair<TDosarLoco *, int>> salvate;   // each with its latest sheet's id, for a failure
+    std::vector<TDosarLoco *> schimbate;
     int numar = 0;
     try {
+        // read inside the transaction that writes: a sheet another workstation saved after this set
+        // was filled is never written over with one computed from what it replaced
+        schimbate = SchimbateIntreTimp(Q1);
+        for (TDosarLoco *d : schimbate)
+            d->SchimbatIntreTimp = true;
         lista.FaInsertMasivStart(Q1, Q2);
         for (TDosarLoco *intrare : Dict) {
             TDosarLoco &d = *intrare;
-            if (d.FaraCalcul)
+            if (d.FaraCalcul || d.SchimbatIntreTimp)
                 continue;
             TLISTA_FISE_CALCUL_DOSAR &calculat = d.LISTA_FISE_CALCUL_DOSAR_Calculat;
             const TLISTA_FISE_CALCUL_DOSAR &existent = d.LISTA_FISE_CALCUL_DOSAR_Existent;
@@ -281,6 +300,8 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
             lista.FaInsertMasivStop(Q1, Q2);
         } catch (...) {
         }
+        for (TDosarLoco *d : schimbate)
+            d->SchimbatIntreTimp = false;
         if (proprie) {
             if (GlobalTR->Active())
                 GlobalTR->Rollback();
@@ -296,7 +317,102 @@ int TListaDosareLoco::SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_E
     lista.FaInsertMasivStop(Q1, Q2);
     if (proprie)
         GlobalTR->Commit();
+    // the stop's refresh has read the sheets stored now: what the caller reads of these case files
+    // is what the other workstation saved
+    PreiaFisaStocata(schimbate);
+    m_lasate = int(schimbate.size());
     return numar;
+}
+
+bool TListaDosareLoco::SchimbataDupaCitire(TDosarLoco &d, int64_t hashStocat, bool reimprospatata)
+{
+    if (d.HashExistent == -1 && !reimprospatata)
+        d.HashExistent = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.HashRand(
+            d.LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL);
+    // a counter not known leaves the key alone to judge: never a case file left at every run
+    return d.HashExistent != -1 ? hashStocat != d.HashExistent : reimprospatata;
+}
+
+std::vector<TDosarLoco *> TListaDosareLoco::SchimbateIntreTimp(db::Query &Q) const
+{
+    std::vector<TDosarLoco *> schimbate;
+    if (Dict.empty())
+        return schimbate;
+    db::Query q(Q.Db(), Q.Tr());
+    // only the sheets written or deleted since the fill, found through the counters' indexes
+    q.SetSQL(QStringLiteral("SELECT ID_DOSAR, ID_FISA_CALCUL, FC_HASH FROM LISTA_FISE_CALCUL_DOSAR "
+                            "WHERE FC_HASH > :FC_HASH"));
+    q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(m_hashFise);
+    const auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+    // the run keeps the list from refreshing between the fill and here, so the counter it holds of
+    // a sheet is the one read; a list refreshed meanwhile knows none of them for sure
+    const bool reimprospatata = fise.HashCurent() != m_hashFise;
+    std::vector<int> sterse;
+    try {
+        q.Open();
+        while (!q.Eof()) {
+            TDosarLoco *d = nullptr;
+            if (GetPozitie(q.Fields(0).AsInteger(), d)) {
+                const int id = q.Fields(1).AsInteger();
+                const int existent = d->LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL;
+                // an older sheet edited is no new latest one
+                if (id > existent || (id == existent && SchimbataDupaCitire(*d, q.Fields(2).AsInt64(), reimprospatata)))
+                    schimbate.push_back(d);
+            }
+            q.Next();
+        }
+        q.Close();
+        q.SetSQL(QStringLiteral("SELECT PK ") + QLatin1String(DeletiiTabelei).arg(QStringLiteral("DEN_TABELA"))
+                 + QStringLiteral(" AND FC_HASH > :FC_HASH"));
+        q.ParamByName(QStringLiteral("DEN_TABELA")).SetAsString(QStringLiteral("LISTA_FISE_CALCUL_DOSAR"));
+        q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(m_hashFise);
+        q.Open();
+        while (!q.Eof()) {
+            sterse.push_back(q.Fields(0).AsInteger());
+            q.Next();
+        }
+        q.Close();
+    } catch (...) {
+        q.Close();
+        throw;
+    }
+    if (!sterse.empty()) {
+        std::sort(sterse.begin(), sterse.end());
+        for (TDosarLoco *d : Dict)
+            if (std::binary_search(sterse.begin(), sterse.end(), d->LISTA_FISE_CALCUL_DOSAR_Existent.ID_FISA_CALCUL))
+                schimbate.push_back(d);
+    }
+    std::sort(schimbate.begin(), schimbate.end(),
+              [](const TDosarLoco *a, const TDosarLoco *b) { return a->id_dosar < b->id_dosar; });
+    schimbate.erase(std::unique(schimbate.begin(), schimbate.end()), schimbate.end());
+    return schimbate;
+}
+
+void TListaDosareLoco::PreiaFisaStocata(const std::vector<TDosarLoco *> &schimbate)
+{
+    if (schimbate.empty())
+        return;
+    const auto &fise = Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR;
+    // schimbate is ordered by case file
+    std::vector<const TLISTA_FISE_CALCUL_DOSAR *> ultima(schimbate.size(), nullptr);
+    fise.ParcurgeMasteriiOricum([&](const TLISTA_FISE_CALCUL_DOSAR &f) {
+        const auto it = std::lower_bound(schimbate.begin(), schimbate.end(), f.ID_DOSAR,
+                                         [](const TDosarLoco *d, int id) { return d->id_dosar < id; });
+        if (it == schimbate.end() || (*it)->id_dosar != f.ID_DOSAR)
+            return;
+        const TLISTA_FISE_CALCUL_DOSAR *&u = ultima[size_t(it - schimbate.begin())];
+        if (!u || f.ID_FISA_CALCUL > u->ID_FISA_CALCUL)
+            u = &f;
+    });
+    for (size_t i = 0; i < schimbate.size(); ++i) {
+        TDosarLoco &d = *schimbate[i];
+        // every sheet of it deleted elsewhere: the copies read stay, and nothing was saved
+        if (!ultima[i])
+            continue;
+        d.LISTA_FISE_CALCUL_DOSAR_Existent.CloneazaDinElementul(*ultima[i]);
+        d.LISTA_FISE_CALCUL_DOSAR_Calculat.CloneazaDinElementul(*ultima[i]);
+        d.HashExistent = fise.HashRand(ultima[i]->ID_FISA_CALCUL);
+    }
 }
 
 bool TListaDosareLoco::GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const

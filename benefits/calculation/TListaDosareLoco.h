@@ -3,10 +3,14 @@
 #include "benefits/calculation/UProceduriCalcul.h"
 #include "platform/db/Query.h"
 
+#include <cstdint>
+
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+class RevendicareLucrare;
 
 namespace UProceduriCalcul {
 
@@ -36,13 +40,20 @@ public:
     // a kind without calculation (8, 200): the entry stays a plain copy of its latest sheet
     bool FaraCalcul = false;
     int nr_dosar = -1;   // for the messages
+    // the latest sheet's change counter as read, looked up when the save needs it: the save
+    // writes over that version only
+    int64_t HashExistent = -1;
+    // its latest sheet was changed elsewhere after the read: nothing saved, _Existent and _Calculat
+    // hold the sheet stored now
+    bool SchimbatIntreTimp = false;
 };
 
 // The working set of one recalculation of every case file that has a sheet.
 class TListaDosareLoco
 {
 public:
-    TListaDosareLoco() = default;
+    TListaDosareLoco();
+    ~TListaDosareLoco();
     TListaDosareLoco(const TListaDosareLoco &) = delete;
     TListaDosareLoco &operator=(const TListaDosareLoco &) = delete;
 
@@ -53,7 +64,14 @@ public:
     // Inserts the sheets whose amount or hours changed; returns how many. With
     // both queries none it runs in a transaction of its own on the shared one;
     // else in the caller's transaction on the given pair (both are needed).
+    // A case file whose latest sheet was changed elsewhere since Populeaza gets no sheet: it is
+    // left as stored and counted in NrDosareLasate.
     int SalveazaModificarile(db::Query *Q1_Extern, db::Query *Q2_Extern);
+    // The case files the last save left as another workstation stored them.
+    int NrDosareLasate() const { return m_lasate; }
+    // Keeps a run's claim for as long as the set lives: the caller's transaction that holds the
+    // set's sheets has not ended yet.
+    void PastreazaRevendicarea(std::unique_ptr<RevendicareLucrare> r);
     // The entry of a case file (owned by the set), or False when it has none.
     bool GetPozitie(int id_dosar, TDosarLoco *&ouDosarLoco) const;
 
@@ -71,6 +89,10 @@ private:
                          std::unique_ptr<TIndexGradinita> &Index);
 
     TDosarLoco &IntrareNoua();
+    // Inside the saving transaction: the entries whose latest sheet is no longer the one read.
+    std::vector<TDosarLoco *> SchimbateIntreTimp(db::Query &Q) const;
+    static bool SchimbataDupaCitire(TDosarLoco &d, int64_t hashStocat, bool reimprospatata);
+    void PreiaFisaStocata(const std::vector<TDosarLoco *> &schimbate);
 
     // The entries in key order. They live in blocks of a few dozen: one allocation per entry costs
     // more with every case file the heap already holds, and one block for all would be fresh pages
@@ -80,6 +102,10 @@ private:
     size_t m_inUltimulBloc = 0;
     // (holder, position in Dict), ordered by holder
     std::vector<std::pair<int, int>> DictPersoane;
+    // the sheet list's counter when the set was filled: sheets written later are above it
+    int64_t m_hashFise = -1;
+    int m_lasate = 0;
+    std::unique_ptr<RevendicareLucrare> m_revendicare;
 };
 
 } // namespace UProceduriCalcul

@@ -58,10 +58,11 @@ int TRecalculeGenerale::RecalculGeneral(TDateTime LaData, UProceduriCalcul::TLis
 {
     RzBitBtn1->hide();
     RzBitBtn2->hide();
+    int lasate = 0;
     const int n = UProceduriCalcul::RuleazaRecalculGeneral(LaData, ListaDosareLoco, Q1, Q2,
-                                                          [this](const QString &s) { Say(s); });
+                                                          [this](const QString &s) { Say(s); }, &lasate);
     if (Verbose)
-        ShowMessage(UProceduriCalcul::MesajRecalculGeneral(n));
+        ShowMessage(UProceduriCalcul::MesajRecalculGeneral(n, lasate));
     return n;
 }
 

@@ -122,19 +122,22 @@ void TRecalculeGenerale_2::ExecutaOperatiunea()
     Aseaza(Label2, 80);
     QCoreApplication::processEvents();
 
-    int n = 0;
+    int n = 0, lasate = 0;
     try {
-        n = UProceduriCalcul::RuleazaRecalculGeneral(TDateTime::FromDate(QDate::currentDate()), nullptr, nullptr,
-                                                     nullptr, [this](const QString &s) {
-                                                         Label2->setText(s);
-                                                         QCoreApplication::processEvents();
-                                                     });
+        n = UProceduriCalcul::RuleazaRecalculGeneral(
+            TDateTime::FromDate(QDate::currentDate()), nullptr, nullptr, nullptr,
+            [this](const QString &s) {
+                Label2->setText(s);
+                QCoreApplication::processEvents();
+            },
+            &lasate);
     } catch (const std::exception &e) {
         MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
         reject();
         return;
     }
-    if (!RuleazaAutomat)
-        ShowMessage(UProceduriCalcul::MesajRecalculGeneral(n));
+    // case files left to another workstation's sheets are told even to a run that asks nothing
+    if (!RuleazaAutomat || lasate > 0)
+        ShowMessage(UProceduriCalcul::MesajRecalculGeneral(n, lasate));
     accept();
 }
