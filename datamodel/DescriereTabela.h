@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -21,6 +22,10 @@ namespace UStructuriDate {
 // object they are applied to is the struct that declared them.
 struct RandBaza
 {
+    // The row's FC_HASH as this copy was taken from its list; -1 when unknown (the list's last read
+    // stands in). It goes with every copy of the row, and only a new copy from the list moves it: an
+    // update is refused while the stored row is another version than the one the copy was made from.
+    int64_t VersiuneCopiata = -1;
 };
 
 template <class T, class Row>
@@ -192,11 +197,13 @@ struct RandTabela : RandBaza
     // Every column to its empty value; a key of -1 marks a row not yet saved.
     void InitializarePozitieNoua() { coloane::Initializeaza(Row::Descriere(), *this); }
 
-    // Every column of `sursa`; the writer fields and computed fields stay.
+    // Every column of `sursa` and the version it was copied at; the writer fields and computed fields stay.
     void CloneazaDinElementul(const Row &sursa)
     {
-        if (this != &sursa)
+        if (this != &sursa) {
             coloane::CopiazaColoanele(Row::Descriere(), *this, sursa);
+            VersiuneCopiata = sursa.VersiuneCopiata;
+        }
     }
 };
 

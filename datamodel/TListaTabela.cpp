@@ -241,6 +241,8 @@ bool ListaTabelaBaza::GetRand(int cheie, PtrBaza &ou) const
         ou.reset();
         return false;
     }
+    // a form that copies the master takes the version it was read at
+    it->second->VersiuneCopiata = HashRand(cheie);
     ou = it->second;
     return true;
 }
@@ -330,6 +332,7 @@ void ListaTabelaBaza::ModificaRand(const RandBaza &rand, bool CuSortare)
         return;
     if (it->second.get() != &rand)
         m_d.Atribuie(*it->second, rand);
+    it->second->VersiuneCopiata = HashRand(it->first);
     coloane::TaieOraDinDate(m_d, *it->second);
     noteazaSchimbareInMemorie(it->first);
     if (CuSortare)
@@ -342,6 +345,7 @@ void ListaTabelaBaza::AdaugaRand(PtrBaza rand)
     if (m_dict.count(cheie))
         throw db::Error(QStringLiteral("Tabela %1: cheia %2 exista deja in lista").arg(m_d.Tabela).arg(cheie));
     coloane::TaieOraDinDate(m_d, *rand);
+    rand->VersiuneCopiata = HashRand(cheie);
     m_dict.emplace(cheie, std::move(rand));
     noteazaSchimbareInMemorie(cheie);
 }
@@ -377,6 +381,7 @@ int ListaTabelaBaza::InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q)
     retineInainte(Q, tranzactie, cheie);
     if (hash >= 0)
         m_hashRand[cheie] = hash;
+    r.VersiuneCopiata = HashRand(cheie);
     m_dict.Pune(cheie, std::move(rand));
     marcheazaCopie(cheie);
     noteazaScriere(tranzactie, {cheie});
@@ -388,8 +393,11 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
     const int cheie = rand.*m_d.Cheie;
     const int64_t tranzactie = IdTranzactie(Q);
     retineInainte(Q, tranzactie, cheie);
-    const auto citit = m_hashRand.find(cheie);
-    const bool verificat = citit != m_hashRand.end();
+    // the version the form copied; a row copied before versions were known goes by the list's last read
+    int64_t citit = rand.VersiuneCopiata;
+    if (citit < 0)
+        citit = HashRand(cheie);
+    const bool verificat = citit >= 0;
     int64_t schimbate = 0;
     std::optional<Refuz> refuz;
     db::Query *S = nullptr;   // the statement running, closed again on a failure
@@ -399,11 +407,15 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
             // elsewhere is never overwritten without the clerk seeing it
             S = &InstructiunePastrata(Q, m_sqlUpdateVerificat);
             leagaParametri(rand, *S);
-            S->ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(citit->second);
+            S->ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(citit);
             S->ExecSQL();
             schimbate = S->RowsAffected();
-            if (schimbate > 0 && !S->Fields(0).IsNull())
-                citit->second = S->Fields(0).AsInt64();
+            if (schimbate > 0) {
+                if (S->Fields(0).IsNull())
+                    m_hashRand.erase(cheie);
+                else
+                    m_hashRand[cheie] = S->Fields(0).AsInt64();
+            }
             S->Close();
             if (schimbate == 0) {
                 S = &InstructiunePastrata(Q, m_sqlVersiune);
@@ -448,11 +460,46 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
     auto it = m_dict.find(cheie);
     if (it != m_dict.end()) {
         m_d.Cloneaza(*it->second, rand);
+        it->second->VersiuneCopiata = HashRand(cheie);
         coloane::TaieOraDinDate(m_d, *it->second);
     }
     marcheazaCopie(cheie);
     noteazaScriere(tranzactie, {cheie});
     return schimbate;
+}
+
+void ListaTabelaBaza::CitesteColoaneStocate(RandBaza &rand, const QStringList &coloane, db::Query &Q)
+{
+    if (coloane.isEmpty())
+        return;
+    std::vector<const Coloana *> alese;
+    for (const QString &nume : coloane) {
+        const auto c = std::find_if(m_d.Coloane.begin(), m_d.Coloane.end(),
+                                    [&](const Coloana &x) { return x.Nume == nume; });
+        if (c == m_d.Coloane.end())
+            throw db::Error(QStringLiteral("Tabela %1 nu are coloana %2").arg(m_d.Tabela, nume));
+        alese.push_back(&*c);
+    }
+    const QString &numeCheie = m_d.ColoanaCheie().Nume;
+    const int cheie = rand.*m_d.Cheie;
+    db::Query &S = InstructiunePastrata(
+        Q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :%3").arg(coloane.join(QStringLiteral(", ")), m_d.Tabela, numeCheie));
+    try {
+        S.ParamByName(numeCheie).SetAsInteger(cheie);
+        S.Open();
+        if (!S.Eof()) {
+            // read whole first, so that a refused value leaves the row as it was
+            PtrBaza citit = m_d.Nou();
+            for (size_t i = 0; i < alese.size(); ++i)
+                coloane::Citeste(*alese[i], *citit, S.Fields(int(i)), m_d.Tabela, cheie);
+            for (const Coloana *c : alese)
+                coloane::Copiaza(*c, rand, *citit);
+        }
+    } catch (...) {
+        S.Close();
+        throw;
+    }
+    S.Close();
 }
 
 void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
@@ -759,6 +806,8 @@ void ListaTabelaBaza::laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata
             m_hashRand.erase(cheie);
         else
             m_hashRand[cheie] = inainte.Hash;
+        if (RandBaza *m = m_dict.Rand(cheie))
+            m->VersiuneCopiata = inainte.Hash;
         marcheazaCopie(cheie);
     }
     // asked again at the next refresh: a commit cut off by a lost connection may have been kept
@@ -918,10 +967,12 @@ int ListaTabelaBaza::citesteRand(const CampuriSelect &f)
         RandBaza &master = *it->second;
         coloane::CopiazaColoanele(m_d, master, *m_citit);
         coloane::GolesteScriitor(m_d, master);
+        master.VersiuneCopiata = HashRand(cheie);
     } else {
         PtrBaza r = m_d.Nou();
         citeste(*r);
         coloane::GolesteScriitor(m_d, *r);
+        r->VersiuneCopiata = HashRand(cheie);
         m_dict.emplace(cheie, std::move(r));
     }
     return cheie;
@@ -977,6 +1028,7 @@ ListaTabelaBaza::PtrBaza ListaTabelaBaza::copie(const RandBaza &master) const
 {
     PtrBaza c = m_d.Nou();
     m_d.Cloneaza(*c, master);
+    c->VersiuneCopiata = HashRand(master.*m_d.Cheie);
     return c;
 }
 

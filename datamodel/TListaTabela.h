@@ -210,6 +210,7 @@ protected:
     int InsereazaCuCheie(PtrBaza rand, int cheie, db::Query &Q);
     // An update that finds its row deleted, or no row under its key, raises and changes nothing.
     int64_t Modifica(const RandBaza &rand, db::Query &Q);
+    void CitesteColoaneStocate(RandBaza &rand, const QStringList &coloane, db::Query &Q);
     void Sterge(const RandBaza &rand, db::Query &Q);
     void InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q2, int PasCommitRetaining);
     void ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasCommitRetaining);
@@ -324,6 +325,17 @@ private:
 };
 
 // The list of a cached table, typed by its row struct.
+//
+// How a form saves rows that several workstations may change: it keeps its own copies of the rows
+// (a copy from Lista(), Get(), the copy constructor or CloneazaDinElementul carries the row's
+// FC_HASH as it was copied, RandBaza::VersiuneCopiata), lets the clerk change them, and hands
+// those same copies to FaUpdate inside its saving transaction. The update goes through only while
+// the stored row is still that version (or one this workstation wrote since); otherwise
+// db::ConflictError with db::MesajConflict(), the transaction rolled back and nothing written.
+// A refresh of the list in between never moves the copy's version, so the refusal repeats at
+// every press until the form copies the rows again (its reload). Columns the form must not write
+// back over others' work (a case file's stage) are taken from the stored row first, with
+// PastreazaStocate in the same transaction.
 template <class Row>
 class TListaTabela : public ListaTabelaBaza
 {
@@ -399,6 +411,9 @@ public:
     int FaInsertCuCheie(PtrRand rand, int cheie, db::Query &Q) { return InsereazaCuCheie(std::move(rand), cheie, Q); }
     // Returns how many database rows the update changed.
     int64_t FaUpdate(const Row &rand, db::Query &Q) { return Modifica(rand, Q); }
+    // Puts into `rand` the named columns as stored now, read in the transaction of `Q`; a row no
+    // longer stored is left as it is (its update then refuses).
+    void PastreazaStocate(Row &rand, const QStringList &coloane, db::Query &Q) { CitesteColoaneStocate(rand, coloane, Q); }
     void FaDelete(const Row &rand, db::Query &Q) { Sterge(rand, Q); }
 
     void FaInsertMasiv(Row &rand, db::Query &Q1, db::Query &Q2) { InsereazaMasiv(rand, Q1, Q2, 0); }
