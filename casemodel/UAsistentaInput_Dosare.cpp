@@ -242,6 +242,16 @@ void TListaAncheteSocialeAsociate::Salveaza(int, int id_dosar_loco, int id_dosar
 
 // ---- case files
 
+namespace {
+
+const QStringList &ColoaneDecizii()
+{
+    static const QStringList c{QStringLiteral("STADIU"), QStringLiteral("SUMA_IN_PLATA"), QStringLiteral("ORE_MUNCITE")};
+    return c;
+}
+
+} // namespace
+
 void TDosarN::AdaugaPozitieNouaSiGoala(int TipDosar)
 {
     Stadiu = slNou;
@@ -327,7 +337,11 @@ void TDosarN::Salveaza(int id_persoana, db::Query &Q)
         const int nou = lista.FaInsert(std::make_shared<TDOSARE>(r), Q);
         JurnalSalvare::Seteaza(r.ID_DOSAR, nou);
     } else if (Stadiu == slModificat) {
-        lista.FaUpdate(r, Q);
+        // the stage, the amount in payment and the hours are the decisions' to write: the file
+        // writes back the clerk's columns with those as stored now
+        TDOSARE scris = r;
+        lista.PastreazaStocate(scris, ColoaneDecizii(), Q);
+        lista.FaUpdate(scris, Q);
     }
     int N = -1;
     if (ListaCereri)

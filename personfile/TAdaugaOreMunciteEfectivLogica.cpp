@@ -14,7 +14,7 @@ TOreMunciteCitite CitesteOreMuncite(int id_istoric_ore_muncite)
     TranzactieCitire tr;
     db::Query &q = *GlobalQ;
     TOreMunciteCitite r;
-    q.SetSQL(QStringLiteral("select id_persoana, data, nr_ore, id_activitate from istoric_ore_muncite "
+    q.SetSQL(QStringLiteral("select id_persoana, data, nr_ore, id_activitate, fc_hash from istoric_ore_muncite "
                             "where id_istoric_ore_muncite = :id"));
     q.ParamByName(QStringLiteral("id")).SetAsInteger(id_istoric_ore_muncite);
     try {
@@ -28,6 +28,9 @@ TOreMunciteCitite CitesteOreMuncite(int id_istoric_ore_muncite)
             r.ID_PERSOANA = intreg("ID_PERSOANA");
             r.NR_ORE = intreg("NR_ORE");
             r.ID_ACTIVITATE = intreg("ID_ACTIVITATE");
+            const db::Field &h = q.FieldByName(QStringLiteral("FC_HASH"));
+            if (!h.IsNull())
+                r.Versiune = h.AsInt64();
             const db::Field &d = q.FieldByName(QStringLiteral("DATA"));
             if (!d.IsNull())
                 r.DATA = d.AsDate();
@@ -74,7 +77,7 @@ QString VerificaOreMuncite(TDateTime data, std::optional<int64_t> ore, int id_ac
 }
 
 int SalveazaOreMuncite(TListaISTORIC_ORE_MUNCITE &lista, int id_istoric_ore_muncite, int id_persoana,
-                       TDateTime data, int nr_ore, int id_activitate)
+                       TDateTime data, int nr_ore, int id_activitate, int64_t versiune)
 {
     auto rand = std::make_shared<TISTORIC_ORE_MUNCITE>();
     rand->InitializarePozitieNoua();
@@ -83,6 +86,7 @@ int SalveazaOreMuncite(TListaISTORIC_ORE_MUNCITE &lista, int id_istoric_ore_munc
     rand->ID_ACTIVITATE = id_activitate;
     rand->DATA = data.DatePart();
     rand->NR_ORE = nr_ore;
+    rand->VersiuneCopiata = versiune;
 
     db::Transaction &tr = *GlobalTR;
     tr.StartTransaction();

@@ -28,6 +28,7 @@ struct TOreMunciteCitite
     TDateTime DATA;
     int NR_ORE = -1;
     int ID_ACTIVITATE = -1;
+    int64_t Versiune = -1;   // its FC_HASH: the dialog's save is judged against the record it showed
 };
 
 // By its key, in a read-only transaction.
@@ -40,9 +41,11 @@ std::vector<TActivitate> CitesteActivitati();
 QString VerificaOreMuncite(TDateTime data, std::optional<int64_t> ore, int id_activitate);
 
 // Adds (id -1) or changes a record in a transaction of its own, rolled back on failure; returns its
-// key. A new record takes its key from the table's generator.
+// key. A new record takes its key from the table's generator. A change is written only while the
+// record is still the `versiune` read for the dialog (CitesteOreMuncite): otherwise the conflict
+// error, at every press, until the dialog reads the record again.
 int SalveazaOreMuncite(UStructuriDate::TListaISTORIC_ORE_MUNCITE &lista, int id_istoric_ore_muncite,
-                       int id_persoana, TDateTime data, int nr_ore, int id_activitate);
+                       int id_persoana, TDateTime data, int nr_ore, int id_activitate, int64_t versiune);
 
 // Deletes a record in a transaction of its own, rolled back on failure.
 void StergeOreMuncite(UStructuriDate::TListaISTORIC_ORE_MUNCITE &lista,

@@ -160,7 +160,7 @@ bool CodPostalIntreg(const QString &text, int &valoare)
 
 }  // namespace
 
-TObiect::TObiect() = default;
+TObiect::TObiect() { fVersiuni.fill(-1); }
 TObiect::~TObiect() = default;
 
 VenitCM &TObiect::h(int n, int k) { return fVenituri[static_cast<size_t>(IndexVenit(n, k))]; }
@@ -307,6 +307,7 @@ void TObiect::IncarcaDinCache(int id)
         typename std::decay_t<decltype(lista)>::PtrRand r;
         lista.Get(id, r);
         IncarcaSectiune(*r, s);
+        fVersiuni[static_cast<size_t>(s)] = r->VersiuneCopiata;
     });
     a2_id_judet = Cache->Configurari->CONFIGURARE.ID_JUDET;
 }
@@ -434,8 +435,10 @@ bool TObiect::SalveazaSectiune(Lista &lista, int sectiune, db::Query &Q)
     if (!lista.Get(id_persoana, r))
         throw EroareDate(MesajLipsaLaSalvare(sectiune));
     // the cache takes the row from the list once its statement ran, and reads
-    // it again if the transaction rolls back
+    // it again if the transaction rolls back; the write is judged against the row
+    // as the request loaded it, so that a change saved elsewhere since is refused
     auto copie = *r;
+    copie.VersiuneCopiata = fVersiuni[static_cast<size_t>(sectiune)];
     ScrieSectiune(copie, sectiune);
     lista.FaUpdate(copie, Q);
     return true;

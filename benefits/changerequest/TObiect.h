@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace UHelper_CerereDeModificareACereriiInitiale {
@@ -95,6 +96,8 @@ private:
     bool SalveazaSectiune(Lista &lista, int sectiune, db::Query &Q);
 
     std::array<VenitCM, NumarVenituri> fVenituri;
+    // Each section row's version as loaded: a save never writes over a row saved elsewhere since.
+    std::array<int64_t, NumarSectiuni> fVersiuni{};
 };
 
 // Amount divided by a count, to four decimals, a tie to the even digit.

@@ -5,6 +5,7 @@
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 
 #include <algorithm>
 
@@ -83,6 +84,8 @@ void TListaPersoane::Populeaza()
         c->TIP_DOSAR = TextTipDosar(dosar->TIP_DOSAR);
         c->NR_DOSAR = dosar->NR_DOSAR;
         c->DATA_DOSAR = dosar->DATA_DOSAR;
+        c->VersiuneCerere = r->VersiuneCopiata;
+        c->VersiuneDosar = dosar->VersiuneCopiata;
         auto &p = Dict[persoana->ID_PERSOANA];
         if (!p) {
             p = std::make_unique<TPersoana>();
@@ -112,47 +115,59 @@ void TListaPersoane::Sortare()
     });
 }
 
-QString ModificaCerere(int ID_CERERE, int ID_DOSAR, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,
+QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,
                        TDateTime DATA_DOSAR)
 {
+    const int ID_CERERE = deschisa.ID_CERERE, ID_DOSAR = deschisa.ID_DOSAR;
+    // what the clerk changed in the dialog, not what differs from the rows as stored now: a value
+    // corrected elsewhere meanwhile is never set back by a dialog that showed the older one
+    const bool schimbCerere = NR_CERERE != deschisa.NR_CERERE || DATA_CERERE != deschisa.DATA_CERERE;
+    const bool schimbDosar = NR_DOSAR != deschisa.NR_DOSAR || DATA_DOSAR != deschisa.DATA_DOSAR;
+    if (!schimbCerere && !schimbDosar)
+        return QString();
     QString refuz;
-    ScriereDosare::ScrieInTranzactie([&] {
-        TListaCuDosare &d = *Cache->ListaCuDosare;
-        // one refresh first: a row deleted meanwhile by another workstation leaves the cache
-        PauzaValidare<TListaCERERI_DOSAR> p1(d.ListaCERERI_DOSAR);
-        PauzaValidare<TListaDOSARE> p2(d.ListaDOSARE);
-        TListaCERERI_DOSAR::PtrRand cerere;
-        TListaDOSARE::PtrRand dosar;
-        if (!d.ListaCERERI_DOSAR.GetCERERI_DOSAR(ID_CERERE, cerere) || !d.ListaDOSARE.GetDOSARE(ID_DOSAR, dosar)) {
-            refuz = MesajCerereDisparuta;
-            return false;
-        }
-        db::Query &Q = *GlobalQ;
-        const bool schimbCerere = NR_CERERE != cerere->NR_CERERE || DATA_CERERE != cerere->DATA_CERERE;
-        const bool schimbDosar = NR_DOSAR != dosar->NR_DOSAR || DATA_DOSAR != dosar->DATA_DOSAR;
-        if (NR_DOSAR != dosar->NR_DOSAR && Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
-            refuz = TListaCuDosare::NumarulDeDosarEsteDuplicatInBaza(NR_DOSAR, ID_DOSAR, Q);
-            if (!refuz.isEmpty())
+    try {
+        ScriereDosare::ScrieInTranzactie([&] {
+            TListaCuDosare &d = *Cache->ListaCuDosare;
+            // one refresh first: a row deleted meanwhile by another workstation leaves the cache
+            PauzaValidare<TListaCERERI_DOSAR> p1(d.ListaCERERI_DOSAR);
+            PauzaValidare<TListaDOSARE> p2(d.ListaDOSARE);
+            TListaCERERI_DOSAR::PtrRand cerere;
+            TListaDOSARE::PtrRand dosar;
+            if (!d.ListaCERERI_DOSAR.GetCERERI_DOSAR(ID_CERERE, cerere) || !d.ListaDOSARE.GetDOSARE(ID_DOSAR, dosar)) {
+                refuz = MesajCerereDisparuta;
                 return false;
-        }
-        // copies: the cached rows change only through the lists' own writes
-        const auto scrie = [&Q](auto &lista, auto copie, auto schimba) {
-            schimba(copie);
-            return lista.FaUpdate(copie, Q) > 0;
-        };
-        const bool scris =
-            (!schimbCerere || scrie(d.ListaCERERI_DOSAR, *cerere, [&](TCERERI_DOSAR &c) {
-                c.NR_CERERE = NR_CERERE;
-                c.DATA_CERERE = DATA_CERERE;
-            }))
-            && (!schimbDosar || scrie(d.ListaDOSARE, *dosar, [&](TDOSARE &x) {
-                x.NR_DOSAR = NR_DOSAR;
-                x.DATA_DOSAR = DATA_DOSAR;
-            }));
-        if (!scris)
-            refuz = MesajCerereDisparuta;
-        return scris;
-    });
+            }
+            db::Query &Q = *GlobalQ;
+            if (NR_DOSAR != deschisa.NR_DOSAR && Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
+                refuz = TListaCuDosare::NumarulDeDosarEsteDuplicatInBaza(NR_DOSAR, ID_DOSAR, Q);
+                if (!refuz.isEmpty())
+                    return false;
+            }
+            // copies: the cached rows change only through the lists' own writes; each is judged
+            // against the version the dialog was opened on
+            const auto scrie = [&Q](auto &lista, auto copie, int64_t versiune, auto schimba) {
+                copie.VersiuneCopiata = versiune;
+                schimba(copie);
+                return lista.FaUpdate(copie, Q) > 0;
+            };
+            const bool scris =
+                (!schimbCerere || scrie(d.ListaCERERI_DOSAR, *cerere, deschisa.VersiuneCerere, [&](TCERERI_DOSAR &c) {
+                    c.NR_CERERE = NR_CERERE;
+                    c.DATA_CERERE = DATA_CERERE;
+                }))
+                && (!schimbDosar || scrie(d.ListaDOSARE, *dosar, deschisa.VersiuneDosar, [&](TDOSARE &x) {
+                    x.NR_DOSAR = NR_DOSAR;
+                    x.DATA_DOSAR = DATA_DOSAR;
+                }));
+            if (!scris)
+                refuz = MesajCerereDisparuta;
+            return scris;
+        });
+    } catch (const db::ConflictError &e) {
+        // rolled back: nothing of the dialog written; the list shows the stored rows again
+        return e.Message();
+    }
     return refuz;
 }
 

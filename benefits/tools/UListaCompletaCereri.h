@@ -19,6 +19,9 @@ struct TCerere
     QString TIP_DOSAR;
     int NR_DOSAR = 0;
     TDateTime DATA_DOSAR;
+    // the rows' versions as listed: a change saves over them only while no one else saved them since
+    int64_t VersiuneCerere = -1;
+    int64_t VersiuneDosar = -1;
 };
 
 // The list shows; Dict owns.
@@ -71,7 +74,9 @@ QString TextTipDosar(int TIP_DOSAR);
 // values changed, in one transaction; the cache follows the tables also after a failure.
 // Returns the refusal shown to the clerk ('' when written): the application or the case file
 // gone meanwhile, or a case-file number already used while the configuration forbids it.
-QString ModificaCerere(int ID_CERERE, int ID_DOSAR, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,
+// `deschisa` is the application as the dialog opened on it: only the values changed from it are
+// written, and only while its rows are still as listed (otherwise the conflict text is returned).
+QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,
                        TDateTime DATA_DOSAR);
 
 // Whether the application is still cached (a refresh first).

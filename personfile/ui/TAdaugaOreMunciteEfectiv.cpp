@@ -89,6 +89,7 @@ void TAdaugaOreMunciteEfectiv::InitializareForm(int id_istoric_ore_muncite_, int
         const TOreMunciteCitite r = CitesteOreMuncite(id_istoric_ore_muncite);
         if (r.Gasit && r.ID_PERSOANA >= 0)
             m_idPersoanaRand = r.ID_PERSOANA;
+        m_versiune = r.Versiune;
         SeteazaData(r.DATA.IsZero() ? TDateTime::FromDate(QDate::currentDate()) : r.DATA);
         KebNumEdit1->SetText(r.NR_ORE < 0 ? QString() : QString::number(r.NR_ORE));
         activitate = r.ID_ACTIVITATE;
@@ -146,7 +147,7 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
     try {
         id_istoric_ore_muncite = SalveazaOreMuncite(*Cache->ListaISTORIC_ORE_MUNCITE, id_istoric_ore_muncite,
                                                     m_idPersoanaRand, Data(), static_cast<int>(*ore),
-                                                    IdActivitateAleasa());
+                                                    IdActivitateAleasa(), m_versiune);
     } catch (const db::RowDeletedError &e) {
         // every further save would be refused the same: told once, then the window drops the record
         m_randDisparut = true;

@@ -50,5 +50,6 @@ public:
 private:
     // the record's holder as stored, kept through a change
     int m_idPersoanaRand = -1;
+    int64_t m_versiune = -1;   // the record's version as shown
     bool m_randDisparut = false;
 };

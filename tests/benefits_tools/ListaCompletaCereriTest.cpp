@@ -3,6 +3,7 @@
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "datamodel/Eroare.h"
+#include "platform/db/Error.h"
 
 namespace testinstrumente {
 namespace {
@@ -30,6 +31,21 @@ TEST(TipDosarInLista, EveryKnownKindHasItsTextAndAnUnknownOneRaises)
 class ListaSpeciala : public Instrumente
 {
 protected:
+    // The application as the list shows it when the clerk opens "Modificare cerere" on it.
+    TCerere deschisa(int idCerere)
+    {
+        A->Activeaza();
+        TListaPersoane l;
+        l.Populeaza();
+        for (int i = 0; i < l.Count(); ++i) {
+            TCerere *c = nullptr;
+            if (l[i]->ListaCereri.GetCerere(idCerere, c))
+                return *c;
+        }
+        ADD_FAILURE() << "application " << idCerere << " not listed";
+        return TCerere();
+    }
+
     int64_t hash(const char *tabela, const char *cheie, int id)
     {
         return numar(QStringLiteral("SELECT FC_HASH FROM %1 WHERE %2 = %3")
@@ -90,13 +106,13 @@ TEST_F(ListaSpeciala, ModifyWritesOnlyTheTableWhoseValuesChanged)
     const int d = dosar(1, tdVMG, 5);
     const int c = cerere(d, QStringLiteral("3"));
     const int64_t hashDosar = hash("DOSARE", "ID_DOSAR", d);
-    EXPECT_EQ(ModificaCerere(c, d, QStringLiteral("3"), Zi(2024, 2, 2), 5, Zi(2024, 1, 10)), QString());
+    EXPECT_EQ(ModificaCerere(deschisa(c), QStringLiteral("3"), Zi(2024, 2, 2), 5, Zi(2024, 1, 10)), QString());
     EXPECT_EQ(testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT NR_CERERE, DATA_CERERE FROM CERERI_DOSAR")),
               QStringList{QStringLiteral("3 02.02.2024")});
     EXPECT_EQ(hash("DOSARE", "ID_DOSAR", d), hashDosar);
 
     const int64_t hashCerere = hash("CERERI_DOSAR", "ID_CERERE", c);
-    EXPECT_EQ(ModificaCerere(c, d, QStringLiteral("3"), Zi(2024, 2, 2), 77, Zi(2024, 1, 10)), QString());
+    EXPECT_EQ(ModificaCerere(deschisa(c), QStringLiteral("3"), Zi(2024, 2, 2), 77, Zi(2024, 1, 10)), QString());
     EXPECT_EQ(hash("CERERI_DOSAR", "ID_CERERE", c), hashCerere);
     EXPECT_EQ(numar(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_DOSAR = %1").arg(d)), 77);
     TListaDOSARE::PtrRand r;
@@ -110,7 +126,7 @@ TEST_F(ListaSpeciala, ADuplicateCaseFileNumberIsRefusedOnlyWhenTheConfigurationS
     dosar(2, tdAjutorIncalzire, 6);
     const int c = cerere(d, QStringLiteral("3"));
     Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("D");
-    EXPECT_EQ(ModificaCerere(c, d, QStringLiteral("4"), Zi(2024, 1, 10), 6, Zi(2024, 1, 10)),
+    EXPECT_EQ(ModificaCerere(deschisa(c), QStringLiteral("4"), Zi(2024, 1, 10), 6, Zi(2024, 1, 10)),
               TListaCuDosare::MesajNumarDuplicat(6, tdAjutorIncalzire));
     EXPECT_EQ(testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT NR_CERERE FROM CERERI_DOSAR")),
               QStringList{QStringLiteral("3")});
@@ -120,7 +136,7 @@ TEST_F(ListaSpeciala, ADuplicateCaseFileNumberIsRefusedOnlyWhenTheConfigurationS
     EXPECT_EQ(r->NR_CERERE, QStringLiteral("3"));
 
     Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("N");
-    EXPECT_EQ(ModificaCerere(c, d, QStringLiteral("4"), Zi(2024, 1, 10), 6, Zi(2024, 1, 10)), QString());
+    EXPECT_EQ(ModificaCerere(deschisa(c), QStringLiteral("4"), Zi(2024, 1, 10), 6, Zi(2024, 1, 10)), QString());
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE NR_DOSAR = 6")), 2);
 }
 
@@ -128,16 +144,66 @@ TEST_F(ListaSpeciala, ARowDeletedElsewhereIsReportedAndNothingIsWritten)
 {
     const int d = dosar(1, tdVMG, 5);
     const int c = cerere(d, QStringLiteral("3"));
+    const TCerere deschisaInainte = deschisa(c);
     {
         testdate::Statie B(tmp, QStringLiteral("ion"));
         B.Sterge(QStringLiteral("CERERI_DOSAR"), QStringLiteral("DELETE FROM CERERI_DOSAR WHERE ID_CERERE = %1").arg(c));
     }
     A->Activeaza();
     const int64_t hashDosar = hash("DOSARE", "ID_DOSAR", d);
-    EXPECT_EQ(ModificaCerere(c, d, QStringLiteral("4"), Zi(2024, 1, 10), 9, Zi(2024, 1, 10)), MesajCerereDisparuta);
+    EXPECT_EQ(ModificaCerere(deschisaInainte, QStringLiteral("4"), Zi(2024, 1, 10), 9, Zi(2024, 1, 10)),
+              MesajCerereDisparuta);
     EXPECT_EQ(hash("DOSARE", "ID_DOSAR", d), hashDosar);
     EXPECT_FALSE(CerereaExista(c));
     EXPECT_EQ(StergeCerere(c), MesajCerereDisparuta);
+}
+
+// Another workstation corrects the dates while the dialog is open on the older ones: the clerk's
+// new number is refused at every press and the corrected dates stay; opened again, the number goes
+// through beside them. A dialog that changes only what the other did not touch writes at once.
+TEST_F(ListaSpeciala, ADialogNeverSetsBackWhatAnotherWorkstationSavedSinceItOpened)
+{
+    const int d = dosar(1, tdVMG, 5);
+    const int c = cerere(d, QStringLiteral("3920"), Zi(2015, 1, 5));
+    const TCerere o = deschisa(c);
+    {
+        testdate::Statie B(tmp, QStringLiteral("ion"));
+        B.Exec(QStringLiteral("UPDATE CERERI_DOSAR SET DATA_CERERE = '2025-03-03', UTILIZATOR = 'bogdan', CALCULATOR = 'PC2' "
+                              "WHERE ID_CERERE = %1")
+                   .arg(c));
+        B.Exec(QStringLiteral("UPDATE DOSARE SET DATA_DOSAR = '2025-03-03', UTILIZATOR = 'bogdan', CALCULATOR = 'PC2' "
+                              "WHERE ID_DOSAR = %1")
+                   .arg(d));
+    }
+    A->Activeaza();
+    (void)deschisa(c);   // the list read again in between
+    const auto randuri = [&] {
+        return testsupport::Randuri(
+            A->DM->DB, QStringLiteral("SELECT C.NR_CERERE, C.DATA_CERERE, D.NR_DOSAR, D.DATA_DOSAR FROM CERERI_DOSAR C "
+                                      "JOIN DOSARE D ON D.ID_DOSAR = C.ID_DOSAR"));
+    };
+    for (int apasare = 0; apasare < 2; ++apasare) {
+        EXPECT_EQ(ModificaCerere(o, QStringLiteral("4242"), o.DATA_CERERE, o.NR_DOSAR, o.DATA_DOSAR), db::MesajConflict());
+        EXPECT_EQ(randuri(), QStringList{QStringLiteral("3920 03.03.2025 5 03.03.2025")});
+        EXPECT_FALSE(GlobalTR->Active());
+    }
+    const TCerere dinNou = deschisa(c);
+    EXPECT_EQ(ModificaCerere(dinNou, QStringLiteral("4242"), dinNou.DATA_CERERE, dinNou.NR_DOSAR, dinNou.DATA_DOSAR),
+              QString());
+    EXPECT_EQ(randuri(), QStringList{QStringLiteral("4242 03.03.2025 5 03.03.2025")});
+
+    // only the case file changed elsewhere; the dialog changes only the application's number
+    const TCerere inainte = deschisa(c);
+    {
+        testdate::Statie B(tmp, QStringLiteral("ion"));
+        B.Exec(QStringLiteral("UPDATE DOSARE SET DATA_DOSAR = '2025-04-04', UTILIZATOR = 'bogdan', CALCULATOR = 'PC2' "
+                              "WHERE ID_DOSAR = %1")
+                   .arg(d));
+    }
+    A->Activeaza();
+    EXPECT_EQ(ModificaCerere(inainte, QStringLiteral("4243"), inainte.DATA_CERERE, inainte.NR_DOSAR, inainte.DATA_DOSAR),
+              QString());
+    EXPECT_EQ(randuri(), QStringList{QStringLiteral("4243 03.03.2025 5 04.04.2025")});
 }
 
 TEST_F(ListaSpeciala, AFailedWriteLeavesTheCachedRowsAsTheTablesHoldThem)
@@ -149,7 +215,7 @@ TEST_F(ListaSpeciala, AFailedWriteLeavesTheCachedRowsAsTheTablesHoldThem)
                            "IF (NEW.NR_DOSAR = 666) THEN EXCEPTION E_REFUZ; END"));
     A->Activeaza();
     // the application is written first, then the case file fails
-    EXPECT_ANY_THROW(ModificaCerere(c, d, QStringLiteral("4"), Zi(2024, 1, 11), 666, Zi(2024, 1, 10)));
+    EXPECT_ANY_THROW(ModificaCerere(deschisa(c), QStringLiteral("4"), Zi(2024, 1, 11), 666, Zi(2024, 1, 10)));
     EXPECT_FALSE(GlobalTR->Active());
     TListaCERERI_DOSAR::PtrRand r;
     ASSERT_TRUE(Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(c, r));

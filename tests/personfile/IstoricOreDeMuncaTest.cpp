@@ -560,3 +560,38 @@ TEST_F(OreDeMunca, TheWindowDropsARecordDeletedElsewhereWhenItsChangeIsRefused)
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
               QStringList{"Nu ati selectat activitatea careia doriti sa-i aduceti modificari!"});
 }
+
+// The other workstation sets 6 h while the dialog shows 3 h: every press is refused and the 6 h
+// stay. A dialog opened after that save shows the 6 h and saves at once, though the history list
+// read the record before it.
+TEST_F(OreDeMunca, TheDialogIsJudgedAgainstTheRecordItShowed)
+{
+    const int k1 = ore(1, Azi(), 3);
+    incarca();
+    TAdaugaOreMunciteEfectiv d;
+    d.InitializareForm(k1, 1);
+    {
+        testdate::Statie B(tmp, QStringLiteral("bogdan"));
+        B.Exec(QStringLiteral("UPDATE ISTORIC_ORE_MUNCITE SET NR_ORE = 6, UTILIZATOR = 'bogdan', CALCULATOR = 'PC2' "
+                              "WHERE ID_ISTORIC_ORE_MUNCITE = %1")
+                   .arg(k1));
+    }
+    A->Activeaza();
+    for (int apasare = 0; apasare < 2; ++apasare) {
+        mesaje.Inregistrator.Goleste();
+        Completeaza(d, TDateTime::FromDate(Azi()), "4", 4);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+        EXPECT_TRUE(mesaje.Inregistrator.Afisate()[0].Text.contains(db::MesajConflict()));
+        EXPECT_EQ(oreIn(k1), 6);
+    }
+
+    TAdaugaOreMunciteEfectiv dupa;
+    dupa.InitializareForm(k1, 1);
+    EXPECT_EQ(dupa.KebNumEdit1->Text(), QStringLiteral("6"));
+    mesaje.Inregistrator.Goleste();
+    Completeaza(dupa, TDateTime::FromDate(Azi()), "7", 4);
+    EXPECT_EQ(dupa.result(), QDialog::Accepted);
+    EXPECT_TRUE(mesaje.Inregistrator.Afisate().empty());
+    EXPECT_EQ(oreIn(k1), 7);
+}

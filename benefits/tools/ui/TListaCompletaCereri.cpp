@@ -130,7 +130,7 @@ void TListaSpecialaCereri::RzBitBtn1Click()
     d.SeteazaDataDosar(c.DATA_DOSAR);
     if (ArataFereastraModala(d) != QDialog::Accepted)
         return;
-    const QString refuz = ModificaCerere(c.ID_CERERE, c.ID_DOSAR, d.KebNumEdit1->Text(), d.DataCerere(),
+    const QString refuz = ModificaCerere(c, d.KebNumEdit1->Text(), d.DataCerere(),
                                          static_cast<int>(d.KebNumEdit2->FaraZecimale()), d.DataDosar());
     if (!refuz.isEmpty())
         ShowMessage(refuz);
