@@ -121,8 +121,8 @@ QString MesajDejaInGospodarie(const QString &cine, const QString &cnp)
 
 QString MesajStersInTimp(const QString &cine)
 {
-    return QStringLiteral("%1 a fost scos(a) intre timp din gospodaria titularului, de pe alt calculator. Nu s-a "
-                          "salvat nimic. Redeschideti cererea si reluati modificarea.")
+    return QStringLiteral("%1 nu mai figureaza in gospodaria titularului (modificare salvata intre timp de pe alt "
+                          "calculator). Nu s-a salvat nimic. Redeschideti cererea si reluati modificarea.")
         .arg(cine);
 }
 

@@ -84,6 +84,8 @@ protected:
                             .arg(QLatin1String(cnp)));
     }
 
+    static constexpr const char *dejaDan =
+        "Copilul Pop Dan (CNP 5100101010022) este deja in gospodaria titularului. Nu s-a salvat nimic.";
     int t = -1;
     std::unique_ptr<testdate::Statie> B;
 };
@@ -121,16 +123,17 @@ TEST_F(LiniiGospodarie, ALineRemovedElsewhereIsNeverInsertedAgain)
         SCOPED_TRACE(k.tabela);
         TListeDate l(t);
         k.editeaza(l);
-        b().Sterge(QLatin1String(k.tabela),
-                   QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(QLatin1String(k.tabela), QLatin1String(k.cheie)).arg(k.id));
+        const QString tabela = QLatin1String(k.tabela);
+        b().Sterge(tabela,
+                   QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(tabela, QLatin1String(k.cheie)).arg(k.id));
         A->Activeaza();
         // refused at every press, naming the person; nothing comes back under a new key
         for (int apasare = 0; apasare < 2; ++apasare) {
             const QString m = refuz(l);
-            EXPECT_TRUE(m.startsWith(QLatin1String(k.cine) + " a fost scos(a) intre timp")) << m.toStdString();
+            EXPECT_TRUE(m.startsWith(QLatin1String(k.cine) + " nu mai figureaza in gospodaria titularului"))
+                << m.toStdString();
         }
-        EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_PERSOANA = %2").arg(QLatin1String(k.tabela)).arg(t)),
-                  0);
+        EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_PERSOANA = %2").arg(tabela).arg(t)), 0);
     }
 }
 
@@ -189,7 +192,7 @@ TEST_F(LiniiGospodarie, APersonJoinsTheHouseholdOnceByCnp)
     copilNou(prima, QStringLiteral("Dan"), QStringLiteral("5100101010022"));
     copilNou(aDoua, QStringLiteral("Dan"), QStringLiteral("5100101010022 "));
     EXPECT_EQ(refuz(prima), QString());
-    EXPECT_EQ(refuz(aDoua), "Copilul Pop Dan (CNP 5100101010022) este deja in gospodaria titularului. Nu s-a salvat nimic.");
+    EXPECT_EQ(refuz(aDoua), dejaDan);
     EXPECT_EQ(cuCnp("5100101010022"), 1);
 
     // one request adding the same person twice, or as a dependant while a child: refused, nothing written
@@ -271,6 +274,6 @@ TEST_F(LiniiGospodarie, TwoSavesAtOnceSeeEachOthersChild)
     EXPECT_EQ(cuCnp("5100101010022"), 1);
 
     // pressed again once the other save committed: it sees that child
-    EXPECT_EQ(refuz(l), "Copilul Pop Dan (CNP 5100101010022) este deja in gospodaria titularului. Nu s-a salvat nimic.");
+    EXPECT_EQ(refuz(l), dejaDan);
     EXPECT_EQ(cuCnp("5100101010022"), 1);
 }

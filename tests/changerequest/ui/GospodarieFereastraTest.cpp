@@ -88,8 +88,8 @@ TEST_F(CerereModificareGospodarie, AChildRemovedElsewhereDoesNotComeBack)
     for (int apasare = 0; apasare < 2; ++apasare)
         w->RzBitBtn5->click();
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 2);
-    EXPECT_TRUE(mesaje.Inregistrator.Texte()[1].startsWith("Copilul Pop Ana a fost scos(a) intre timp"))
-        << mesaje.Inregistrator.Texte()[1].toStdString();
+    const QString refuz = mesaje.Inregistrator.Texte()[1];
+    EXPECT_TRUE(refuz.startsWith("Copilul Pop Ana nu mai figureaza in gospodaria titularului")) << refuz.toStdString();
     EXPECT_NE(w->result(), QDialog::Accepted);
     EXPECT_EQ(copii(t), 0);
 }
