@@ -2,6 +2,8 @@
 
 #include "platform/db/Error.h"
 
+#include <functional>
+
 using namespace UHelper_CerereDeModificareACereriiInitiale;
 using namespace testcerere;
 
