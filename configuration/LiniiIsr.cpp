@@ -15,6 +15,8 @@ void TListaLiniiVT::CitesteDinDB()
             l->DATA_START = q.FieldByName(QStringLiteral("DATA_START")).AsDate();
             l->DATA_STOP = q.FieldByName(QStringLiteral("DATA_STOP")).AsDate();
             l->VALOARE = q.FieldByName(QStringLiteral("VALOARE")).AsCurrency();
+            const db::Field &h = q.FieldByName(QStringLiteral("FC_HASH"));
+            l->FC_HASH = h.IsNull() ? -1 : h.AsInt64();
             Add(std::move(l));
         }
         q.Close();
@@ -37,9 +39,11 @@ void TListaLiniiVT::SalveazaInDB()
                                         "UTILIZATOR, CALCULATOR) values (:ID_FORMULA_ISR, :DATA_START, :DATA_STOP, "
                                         ":VALOARE, :UTILIZATOR, :CALCULATOR)"));
             } else if (l->Modificata) {
+                // only the line as it was read: a change saved meanwhile elsewhere is never written over
                 q.SetSQL(QStringLiteral("update FORMULE_ISR set DATA_START = :DATA_START, DATA_STOP = :DATA_STOP, "
                                         "VALOARE = :VALOARE, UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
-                                        "where ID_FORMULA_ISR = :ID_FORMULA_ISR"));
+                                        "where ID_FORMULA_ISR = :ID_FORMULA_ISR and coalesce(FC_HASH, -1) = :FC_HASH"));
+                q.ParamByName(QStringLiteral("FC_HASH")).SetAsInt64(l->FC_HASH);
             } else {
                 continue;
             }
@@ -50,9 +54,9 @@ void TListaLiniiVT::SalveazaInDB()
             q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
             q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
             q.ExecSQL();
-            // an update that meets no line: another workstation deleted it, nothing may pass as saved
+            // an update that meets no line as read: changed or deleted elsewhere, nothing may pass as saved
             if (l->ID_FORMULA_ISR != -1 && q.RowsAffected() == 0)
-                throw db::RowDeletedError(db::MesajRandSters());
+                RefuzaLinia(q, QStringLiteral("FORMULE_ISR"), QStringLiteral("ID_FORMULA_ISR"), id);
         }
     });
 }

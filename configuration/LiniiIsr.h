@@ -3,6 +3,7 @@
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct TLinieVT
     int ID_FORMULA_ISR = -1;
     TDateTime DATA_START, DATA_STOP;
     Currency VALOARE;
+    int64_t FC_HASH = -1;      // the stored version it was read as
     bool Modificata = false;   // changed since it was read
 };
 
@@ -21,7 +23,8 @@ class TListaLiniiVT
 public:
     void Add(std::unique_ptr<TLinieVT> X) { m_linii.push_back(std::move(X)); }
     void CitesteDinDB();
-    // One transaction: new lines inserted, changed ones updated, the rest left alone; nothing stored on failure.
+    // One transaction: new lines inserted, changed ones updated while still stored as read (else the
+    // conflict), the rest left alone; nothing stored on failure.
     void SalveazaInDB();
     int Count() const { return static_cast<int>(m_linii.size()); }
     TLinieVT &operator[](int i) const { return *m_linii.at(static_cast<size_t>(i)); }

@@ -21,6 +21,8 @@ void citeste(db::Query &q, TLinieVT1 &l)
     l.pers4 = c("PERS4");
     l.pers5 = c("PERS5");
     l.pers_extra = c("PERS_EXTRA");
+    const db::Field &h = q.FieldByName(QStringLiteral("FC_HASH"));
+    l.fc_hash = h.IsNull() ? -1 : h.AsInt64();
 }
 
 void leaga(db::Query &q, const TLinieVT1 &l)
@@ -73,6 +75,7 @@ bool CitesteLinieVenitMinim(int id_linie, TLinieVT1 &linie)
 void SalveazaLinieVenitMinim(TLinieVT1 &linie)
 {
     int id = linie.id_linie;
+    int64_t versiune = linie.fc_hash;
     ScrieDirect([&](db::Query &q) {
         if (id == -1) {
             q.SetSQL(QStringLiteral("select max(id_linie) as \"NextId\" from cfg_sal_min"));
@@ -83,22 +86,29 @@ void SalveazaLinieVenitMinim(TLinieVT1 &linie)
             q.SetSQL(QStringLiteral(
                 "insert into cfg_sal_min (an_curent, pers1, pers2, pers3, pers4, pers5, pers_extra, data_start, "
                 "data_stop, id_linie, utilizator, calculator) values (-1, :pers1, :pers2, :pers3, :pers4, :pers5, "
-                ":pers_extra, :data_start, :data_stop, :id_linie, :utilizator, :calculator)"));
+                ":pers_extra, :data_start, :data_stop, :id_linie, :utilizator, :calculator) returning fc_hash"));
         } else {
+            // only the line as it was read: a change saved meanwhile elsewhere is never written over
             q.SetSQL(QStringLiteral(
                 "update cfg_sal_min set pers1 = :pers1, pers2 = :pers2, pers3 = :pers3, pers4 = :pers4, "
                 "pers5 = :pers5, pers_extra = :pers_extra, data_start = :data_start, data_stop = :data_stop, "
-                "utilizator = :utilizator, calculator = :calculator where id_linie = :id_linie"));
+                "utilizator = :utilizator, calculator = :calculator where id_linie = :id_linie and "
+                "coalesce(fc_hash, -1) = :fc_hash returning fc_hash"));
+            q.ParamByName(QStringLiteral("fc_hash")).SetAsInt64(linie.fc_hash);
         }
         TLinieVT1 l = linie;
         l.id_linie = id;
         leaga(q, l);
         q.ExecSQL();
-        // an update that meets no line: another workstation deleted it, nothing may pass as saved
-        if (linie.id_linie != -1 && q.RowsAffected() == 0)
-            throw db::RowDeletedError(db::MesajRandSters());
+        const bool scris = q.RowsAffected() > 0;
+        versiune = scris && !q.Fields(0).IsNull() ? q.Fields(0).AsInt64() : -1;
+        q.Close();
+        if (!scris)
+            RefuzaLinia(q, QStringLiteral("cfg_sal_min"), QStringLiteral("id_linie"), id);
     });
-    linie.id_linie = id;   // only once committed
+    // only once committed
+    linie.id_linie = id;
+    linie.fc_hash = versiune;
 }
 
 void StergeLinieVenitMinim(int id_linie)

@@ -3,6 +3,7 @@
 #include "core/util/Currency.h"
 #include "core/util/TDateTime.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct TLinieVT1
     int id_linie = -1;
     TDateTime data_start, data_stop;
     Currency pers1, pers2, pers3, pers4, pers5, pers_extra;
+    int64_t fc_hash = -1;   // the stored version the line was read as
 };
 
 // The minimum-income lines, read with the page's own SQL by start date.
@@ -30,7 +32,8 @@ private:
 // The stored line of that key; false when there is none.
 bool CitesteLinieVenitMinim(int id_linie, TLinieVT1 &linie);
 // Writes the line in one transaction: a new one (key -1) gets the largest key plus 1, or 1 in an
-// empty table, and keeps it.
+// empty table, and keeps it. An update goes through only while the stored line is the version read
+// (`fc_hash`), else the conflict is raised and nothing written; the line then carries its new version.
 void SalveazaLinieVenitMinim(TLinieVT1 &linie);
 void StergeLinieVenitMinim(int id_linie);
 // Puts back the periods the legal-value codes seed, in one transaction.

@@ -52,3 +52,7 @@ void CitesteDirect(F &&citeste)
 // A delete of the page's own SQL on `tabela`, inside the caller's transaction: the deleter is handed
 // to the audit trail first, as the lists hand it.
 void CuStergereInregistrata(db::Query &q, const QString &tabela, const std::function<void()> &sterge);
+
+// Why an update of a line of the page's own SQL on `tabela` met no row as it was read: the line
+// changed since (the conflict) or was deleted; raises either, in the caller's transaction.
+[[noreturn]] void RefuzaLinia(db::Query &q, const QString &tabela, const QString &cheie, int id);

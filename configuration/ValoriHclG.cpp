@@ -86,35 +86,42 @@ std::vector<Currency> CitesteHclG(int an)
     return v;
 }
 
-void SalveazaHclG(int an, const std::vector<Currency> &valori)
+void SalveazaHclG(int an, const std::vector<Currency> &valori, const std::vector<size_t> &schimbate)
 {
-    QStringList coloane, parametri, atribuiri;
-    for (const CampHclG &c : CampuriHclG()) {
-        const QString n = QLatin1String(c.Coloana);
-        coloane << n;
-        parametri << QLatin1Char(':') + n;
-        atribuiri << n + QStringLiteral(" = :") + n;
-    }
-    ScrieDirect([&](db::Query &q) {
-        q.SetSQL(QStringLiteral("select count(*) as \"NrPozitii\" from cfg_hcl where an_curent = :an_curent"));
-        q.ParamByName(QStringLiteral("an_curent")).SetAsInteger(an);
-        q.Open();
-        const bool exista = !q.Eof() && !q.Fields(0).IsNull() && q.Fields(0).AsInt64() > 0;
-        q.Close();
-        if (exista)
-            q.SetSQL(QStringLiteral("update cfg_hcl set %1, utilizator = :utilizator, calculator = :calculator "
-                                    "where an_curent = :an_curent")
-                         .arg(atribuiri.join(", ")));
-        else
-            q.SetSQL(QStringLiteral("insert into cfg_hcl (an_curent, %1, utilizator, calculator) values (:an_curent, "
-                                    "%2, :utilizator, :calculator)")
-                         .arg(coloane.join(", "), parametri.join(", ")));
+    const auto &campuri = CampuriHclG();
+    if (schimbate.empty())
+        return;
+    auto leagaAutorul = [an](db::Query &q) {
         // the audit trail names who wrote the values
         q.ParamByName(QStringLiteral("utilizator")).SetAsString(NumeUtilizatorLogat);
         q.ParamByName(QStringLiteral("calculator")).SetAsString(NumeCalculatorLocal());
         q.ParamByName(QStringLiteral("an_curent")).SetAsInteger(an);
-        for (size_t i = 0; i < valori.size() && i < CampuriHclG().size(); ++i)
-            q.ParamByName(QLatin1String(CampuriHclG()[i].Coloana)).SetAsCurrency(valori[i]);
+    };
+    ScrieDirect([&](db::Query &q) {
+        QStringList atribuiri;
+        for (size_t i : schimbate)
+            atribuiri << QLatin1String(campuri.at(i).Coloana) + QStringLiteral(" = :") +
+                             QLatin1String(campuri.at(i).Coloana);
+        q.SetSQL(QStringLiteral("update cfg_hcl set %1, utilizator = :utilizator, calculator = :calculator "
+                                "where an_curent = :an_curent")
+                     .arg(atribuiri.join(", ")));
+        leagaAutorul(q);
+        for (size_t i : schimbate)
+            q.ParamByName(QLatin1String(campuri[i].Coloana)).SetAsCurrency(valori.at(i));
+        q.ExecSQL();
+        if (q.RowsAffected() > 0)
+            return;
+        QStringList coloane, parametri;
+        for (const CampHclG &c : campuri) {
+            coloane << QLatin1String(c.Coloana);
+            parametri << QLatin1Char(':') + QLatin1String(c.Coloana);
+        }
+        q.SetSQL(QStringLiteral("insert into cfg_hcl (an_curent, %1, utilizator, calculator) values (:an_curent, "
+                                "%2, :utilizator, :calculator)")
+                     .arg(coloane.join(", "), parametri.join(", ")));
+        leagaAutorul(q);
+        for (size_t i = 0; i < campuri.size(); ++i)
+            q.ParamByName(QLatin1String(campuri[i].Coloana)).SetAsCurrency(i < valori.size() ? valori[i] : Currency());
         q.ExecSQL();
     });
 }

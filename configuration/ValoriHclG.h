@@ -20,5 +20,6 @@ const std::vector<CampHclG> &CampuriHclG();
 int AnCurentConfigurare();
 // The year's values in page order; zeros for NULL columns and for a year without a row.
 std::vector<Currency> CitesteHclG(int an);
-// Inserts the year's row when there is none, else updates it; one transaction.
-void SalveazaHclG(int an, const std::vector<Currency> &valori);
+// Writes the values at the indexes `schimbate` only, so that the values another administrator saved
+// meanwhile stay; a year without a row gets one with all of `valori`. One transaction.
+void SalveazaHclG(int an, const std::vector<Currency> &valori, const std::vector<size_t> &schimbate);

@@ -5,6 +5,8 @@
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleAdeverinte.h"
 #include "datamodel/TabelePersoane.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
 
 #include <algorithm>
 
@@ -31,6 +33,15 @@ using namespace UStructuriDate;
 #define VELOR_DIN_RAND(c) c = r.c;
 #define VELOR_IN_RAND(c) r.c = l.c;
 #define VELOR_DIFERA(c) || l.c != i.c
+// A column the clerk changed goes over the stored row; one that another workstation changed
+// meanwhile as well (the stored value no longer the one loaded) refuses the save.
+#define VELOR_SCHIMBAT_IN_RAND(c)                                                                                \
+    if (l.c != i.c && r.c != l.c) {                                                                              \
+        if (r.c != i.c)                                                                                          \
+            return Scriere::Conflict;                                                                            \
+        r.c = l.c;                                                                                               \
+        rez = Scriere::Coloane;                                                                                  \
+    }
 
 namespace {
 
@@ -42,24 +53,93 @@ void Reimprospateaza(Lista &lista)
     lista.StartValidareHash();
 }
 
-template <class Row, class Linie>
-void ScrieIntretinere(const Linie &l, Row &r, bool) { VELOR_COLOANE_INTRETINERE(VELOR_IN_RAND) }
-template <class Row, class Linie>
-void ScrieCopil(const Linie &l, Row &r, bool) { VELOR_COLOANE_COPIL(VELOR_IN_RAND) }
+// What copying a line into a row came to.
+enum class Scriere { Nimic, Coloane, Conflict };
 
-// The line's rule of saving, shared by the four lists: insert a new row under
-// the holder, update a copy of the cached row (the cache takes it only once
-// the statement ran), delete a row still cached; a vanished row is inserted again.
-template <class ListaCache, class Linie, class Scrie>
-bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, TStareLinieC stare, int id_persoana, db::Query &Q,
-                   Scrie scrie, const char *mesajStare)
+// A new row takes every column of the line; a stored row only the columns the clerk changed since
+// loading (`initial`) and that it does not hold already, the other columns as now stored. Conflict:
+// a column changed both here and elsewhere, to different values.
+template <class Row, class Linie, class Date>
+Scriere ScrieIntretinere(const Linie &l, Row &r, const Date *initial)
+{
+    if (!initial) {
+        VELOR_COLOANE_INTRETINERE(VELOR_IN_RAND)
+        return Scriere::Coloane;
+    }
+    const Date &i = *initial;
+    Scriere rez = Scriere::Nimic;
+    VELOR_COLOANE_INTRETINERE(VELOR_SCHIMBAT_IN_RAND)
+    return rez;
+}
+template <class Row, class Linie, class Date>
+Scriere ScrieCopil(const Linie &l, Row &r, const Date *initial)
+{
+    if (!initial) {
+        VELOR_COLOANE_COPIL(VELOR_IN_RAND)
+        return Scriere::Coloane;
+    }
+    const Date &i = *initial;
+    Scriere rez = Scriere::Nimic;
+    VELOR_COLOANE_COPIL(VELOR_SCHIMBAT_IN_RAND)
+    return rez;
+}
+
+// The holder's row, held to the end of the transaction: two saves adding to one household run one
+// after the other, and the later one reads what the earlier stored.
+void TineTitularul(db::Query &Q, int id_persoana)
+{
+    db::Query S(Q.Db(), Q.Tr());
+    S.SetSQL(QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
+    S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+    S.Open();
+    const bool exista = !S.Eof();
+    S.Close();
+    if (!exista)
+        throw db::RowDeletedError(db::MesajRandSters());
+}
+
+// Whether the holder's stored household (children and dependants), as this transaction sees it, has
+// someone with this CNP.
+bool CNPInGospodarie(db::Query &Q, int id_persoana, const QString &cnp)
+{
+    db::Query S(Q.Db(), Q.Tr());
+    S.SetSQL(QStringLiteral("select 1 from copiii_solicitantului where id_persoana = :id_persoana and "
+                            "trim(cnp) = :cnp union all select 1 from persoane_in_intretinere where "
+                            "id_persoana = :id_persoana and trim(cnp) = :cnp"));
+    S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+    S.ParamByName(QStringLiteral("cnp")).SetAsString(cnp);
+    S.Open();
+    const bool gasit = !S.Eof();
+    S.Close();
+    return gasit;
+}
+
+QString MesajDejaInGospodarie(const QString &cine, const QString &cnp)
+{
+    return QStringLiteral("%1 (CNP %2) este deja in gospodaria titularului. Nu s-a salvat nimic.").arg(cine, cnp);
+}
+
+QString MesajStersInTimp(const QString &cine)
+{
+    return QStringLiteral("%1 nu mai figureaza in gospodaria titularului (modificare salvata intre timp de pe alt "
+                          "calculator). Nu s-a salvat nimic. Redeschideti cererea si reluati modificarea.")
+        .arg(cine);
+}
+
+// The line's rule of saving, shared by the four lists: insert a new row under the holder, write a
+// loaded row's changed columns over a copy of the cached row (the cache takes it only once the
+// statement ran), delete a row still cached. A loaded row gone meanwhile is never inserted again, and
+// a column changed both here and elsewhere never written over: the whole save is refused, naming `cine`.
+template <class ListaCache, class Linie, class Scrie, class Date>
+bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, bool incarcata, TStareLinieC stare, int id_persoana,
+                   db::Query &Q, Scrie scrie, const Date &initial, const QString &cine, const char *mesajStare)
 {
     using Row = typename ListaCache::PtrRand::element_type;
     auto insereaza = [&] {
         auto r = std::make_shared<Row>();
         r->InitializarePozitieNoua();
         r->ID_PERSOANA = id_persoana;
-        scrie(linie, *r, true);
+        scrie(linie, *r, static_cast<const Date *>(nullptr));
         lista.FaInsert(r, Q);
     };
     typename ListaCache::PtrRand master;
@@ -70,27 +150,71 @@ bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, TStareLinieC star
         insereaza();
         return true;
     case slCModificat:
-        if (cheie > 0 && lista.Get(cheie, master)) {
-            Row copie = *master;
-            scrie(linie, copie, false);
-            if (lista.FaUpdate(copie, Q) > 0)
-                return true;
+        if (!incarcata) {   // made here, then modified
+            insereaza();
+            return true;
         }
-        insereaza();
+        if (!lista.Get(cheie, master))
+            throw EroareDate(MesajStersInTimp(cine));
+        {
+            Row copie = *master;
+            const Scriere s = scrie(linie, copie, &initial);
+            if (s == Scriere::Conflict)
+                throw db::ConflictError(db::MesajConflict());
+            if (s == Scriere::Nimic)   // nothing of the clerk's that is not stored already
+                return true;
+            try {
+                lista.FaUpdate(copie, Q);
+            } catch (const db::RowDeletedError &) {
+                throw EroareDate(MesajStersInTimp(cine));
+            }
+        }
         return true;
     case slCSters:
-        if (cheie > 0 && lista.Get(cheie, master))
+        if (incarcata && lista.Get(cheie, master))
             lista.FaDelete(Row(*master), Q);
         return true;
     }
     throw EroareDate(QString::fromUtf8(mesajStare));
 }
 
-// A line loaded or kept here: its key is one the cache knew at loading.
-template <class Dict>
-bool EsteIncarcata(const Dict &d, int cheie)
+// Before each new line of a household list is inserted: the holder held (once), and the line's CNP
+// checked against what is stored by then, so that one person never joins the household twice.
+class GospodarieTinuta
 {
-    return cheie > 0 && d.count(cheie);
+public:
+    GospodarieTinuta(db::Query &Q, int id_persoana) : m_Q(Q), m_id(id_persoana) {}
+    void VerificaNou(const QString &cnpLinie, const QString &cine)
+    {
+        if (!m_tinuta) {
+            TineTitularul(m_Q, m_id);
+            m_tinuta = true;
+        }
+        const QString cnp = cnpLinie.trimmed();
+        if (!cnp.isEmpty() && CNPInGospodarie(m_Q, m_id, cnp))
+            throw EroareDate(MesajDejaInGospodarie(cine, cnp));
+    }
+
+private:
+    db::Query &m_Q;
+    int m_id;
+    bool m_tinuta = false;
+};
+
+// A line loaded here: its key is one the cache knew at loading, and the line is the one loaded under it.
+template <class Dict>
+bool EsteIncarcata(const Dict &d, int cheie, const void *linie = nullptr)
+{
+    if (cheie <= 0)
+        return false;
+    const auto it = d.find(cheie);
+    return it != d.end() && (!linie || it->second.get() == linie);
+}
+
+// A line whose save inserts a row.
+bool DeInserat(TStareLinieC stare, bool incarcata)
+{
+    return stare == slCNou || (stare == slCModificat && !incarcata);
 }
 
 template <class Lista, class F>
@@ -244,13 +368,20 @@ bool TListaPersoaneInIntretinere::Salveaza(db::Query &Q, int id_persoana)
 {
     auto &lista = *Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE;
     Reimprospateaza(lista);
+    GospodarieTinuta gospodarie(Q, id_persoana);
     bool salvat = false;
     for (TPersoanaInIntretinereCM *l : m_ordine) {
+        const bool incarcata = EsteIncarcata(Dict, l->ID_PERSOANA_IN_INTRETINERE, l);
         // a line made and dropped here never reached the database
-        if (l->StareLinie == slCSters && !EsteIncarcata(Dict, l->ID_PERSOANA_IN_INTRETINERE))
+        if (l->StareLinie == slCSters && !incarcata)
             continue;
-        salvat |= SalveazaLinie(lista, *l, l->ID_PERSOANA_IN_INTRETINERE, l->StareLinie, id_persoana, Q,
-                                ScrieIntretinere<TPERSOANE_IN_INTRETINERE, TPersoanaInIntretinereCM>,
+        const QString cine = QStringLiteral("Persoana in intretinere %1 %2").arg(l->NUME, l->PRENUME).simplified();
+        if (DeInserat(l->StareLinie, incarcata))
+            gospodarie.VerificaNou(l->CNP, cine);
+        salvat |= SalveazaLinie(lista, *l, l->ID_PERSOANA_IN_INTRETINERE, incarcata, l->StareLinie, id_persoana, Q,
+                                ScrieIntretinere<TPERSOANE_IN_INTRETINERE, TPersoanaInIntretinereCM,
+                                                 DatePersoanaInIntretinereCM>,
+                                l->fINITIAL, cine,
                                 "La salvarea listei de persoane in intretinere a aparut o stare noua de linie si aici "
                                 "ai uitat sa implementezi codul pentru asta");
     }
@@ -317,13 +448,18 @@ bool TListaCopii::Salveaza(db::Query &Q, int id_persoana)
 {
     auto &lista = *Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI;
     Reimprospateaza(lista);
+    GospodarieTinuta gospodarie(Q, id_persoana);
     bool salvat = false;
     for (TCopilCM *l : m_ordine) {
         l->SetStadiuLinieModificatDacaDifera();
-        if (l->StareLinie == slCSters && !EsteIncarcata(Dict, l->ID_COPIL))
+        const bool incarcata = EsteIncarcata(Dict, l->ID_COPIL, l);
+        if (l->StareLinie == slCSters && !incarcata)
             continue;
-        salvat |= SalveazaLinie(lista, *l, l->ID_COPIL, l->StareLinie, id_persoana, Q,
-                                ScrieCopil<TCOPIII_SOLICITANTULUI, TCopilCM>,
+        const QString cine = QStringLiteral("Copilul %1 %2").arg(l->NUME, l->PRENUME).simplified();
+        if (DeInserat(l->StareLinie, incarcata))
+            gospodarie.VerificaNou(l->CNP, cine);
+        salvat |= SalveazaLinie(lista, *l, l->ID_COPIL, incarcata, l->StareLinie, id_persoana, Q,
+                                ScrieCopil<TCOPIII_SOLICITANTULUI, TCopilCM, DateCopilCM>, l->fINITIAL, cine,
                                 "Incerc sa salvez lista de copii, dar a aparut un caz nou pentru starea liniei pe care "
                                 "ai uitat sa o implementezi aici!");
     }
@@ -426,21 +562,46 @@ bool TListaAdeverinteFinante::GetAdeverintaFinante(int id, TAdeverintaFinante *&
     return ou != nullptr;
 }
 
+// The certificate columns a save writes; `cuComponenta` also the household member.
+template <class Row>
+Scriere ScrieAdeverinta(const DateAdeverintaCM &l, Row &r, const DateAdeverintaCM *initial, bool cuComponenta)
+{
+    if (!initial) {
+        r.SERIE = l.SERIE;
+        r.NUMAR = l.NUMAR;
+        r.DATA_EMITERII = l.DATA_EMITERII;
+        r.EMISA_DE = l.EMISA_DE;
+        r.ID_COMPONENTA_PERSOANE = l.ID_COMPONENTA_PERSOANE;
+        return Scriere::Coloane;
+    }
+    const DateAdeverintaCM &i = *initial;
+    Scriere rez = Scriere::Nimic;
+    VELOR_SCHIMBAT_IN_RAND(SERIE)
+    VELOR_SCHIMBAT_IN_RAND(NUMAR)
+    VELOR_SCHIMBAT_IN_RAND(DATA_EMITERII)
+    VELOR_SCHIMBAT_IN_RAND(EMISA_DE)
+    if (cuComponenta) {
+        VELOR_SCHIMBAT_IN_RAND(ID_COMPONENTA_PERSOANE)
+    }
+    return rez;
+}
+
+static QString CineAdeverinta(const DateAdeverintaCM &a)
+{
+    return QStringLiteral("Adeverinta %1 %2").arg(a.SERIE, a.NUMAR).simplified();
+}
+
 bool TListaAdeverinteFinante::Salveaza(db::Query &Q, int id_persoana)
 {
     auto &lista = *Cache->InfoPersoane->ListaADEVERINTE_FINANTE;
     Reimprospateaza(lista);
     bool salvat = false;
     for (auto &[cheie, l] : Dict) {
-        auto scrie = [](const TAdeverintaFinante &a, TADEVERINTE_FINANTE &r, bool nou) {
-            r.SERIE = a.SERIE;
-            r.NUMAR = a.NUMAR;
-            r.DATA_EMITERII = a.DATA_EMITERII;
-            r.EMISA_DE = a.EMISA_DE;
-            if (nou)
-                r.ID_COMPONENTA_PERSOANE = a.ID_COMPONENTA_PERSOANE;
+        auto scrie = [](const TAdeverintaFinante &a, TADEVERINTE_FINANTE &r, const DateAdeverintaCM *initial) {
+            return ScrieAdeverinta(a, r, initial, false);
         };
-        salvat |= SalveazaLinie(lista, *l, cheie, l->StareLinie, id_persoana, Q, scrie,
+        salvat |= SalveazaLinie(lista, *l, cheie, cheie > 0, l->StareLinie, id_persoana, Q, scrie,
+                                static_cast<const DateAdeverintaCM &>(l->fINITIAL), CineAdeverinta(*l),
                                 "Aici a aparut un tip nou de linie pentru adeverintele de la finante, dar ai uitat "
                                 "sa-l implementezi");
     }
@@ -473,14 +634,10 @@ bool TListaAdeverinteForteleDeMunca::Salveaza(db::Query &Q, int id_persoana)
     Reimprospateaza(lista);
     bool salvat = false;
     for (auto &[cheie, l] : Dict) {
-        auto scrie = [](const TAdeverintaForteleDeMunca &a, TADEVERINTE_FORTELE_DE_MUNCA &r, bool) {
-            r.SERIE = a.SERIE;
-            r.NUMAR = a.NUMAR;
-            r.DATA_EMITERII = a.DATA_EMITERII;
-            r.EMISA_DE = a.EMISA_DE;
-            r.ID_COMPONENTA_PERSOANE = a.ID_COMPONENTA_PERSOANE;
-        };
-        salvat |= SalveazaLinie(lista, *l, cheie, l->StareLinie, id_persoana, Q, scrie,
+        auto scrie = [](const TAdeverintaForteleDeMunca &a, TADEVERINTE_FORTELE_DE_MUNCA &r,
+                        const DateAdeverintaCM *initial) { return ScrieAdeverinta(a, r, initial, true); };
+        salvat |= SalveazaLinie(lista, *l, cheie, cheie > 0, l->StareLinie, id_persoana, Q, scrie,
+                                static_cast<const DateAdeverintaCM &>(l->fInitial), CineAdeverinta(*l),
                                 "La adaugarea modificarilor pentru adeverintele de la fortele de munca a aparut un caz "
                                 "nou, pe care aici ai uitat sa-l implementezi");
     }

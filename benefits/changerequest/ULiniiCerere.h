@@ -135,6 +135,7 @@ public:
     TStareLinieC StareLinie = slCNou;   // set by its list only
 
 private:
+    friend class TListaAdeverinteFinante;
     DateAdeverintaCM fINITIAL;
 };
 
@@ -147,6 +148,7 @@ public:
     TStareLinieC StareLinie = slCNou;
 
 private:
+    friend class TListaAdeverinteForteleDeMunca;
     DateAdeverintaCM fInitial;
 };
 

@@ -54,10 +54,13 @@ TConfigFrame_HCL_G::TConfigFrame_HCL_G()
         auto *eticheta = new QLabel(QLatin1String(c.Eticheta), continut);
         eticheta->setWordWrap(true);
         grup->addRow(eticheta, e);
+        const size_t i = Edituri.size();
         Edituri.push_back(e);
-        connect(e, &TKebNumEdit::OnChange, this, [this] {
-            if (!InitializareInitiala)
-                AfiseazaErorile([this] { Salveaza(); });
+        connect(e, &TKebNumEdit::OnChange, this, [this, i] {
+            if (InitializareInitiala)
+                return;
+            Tastate.insert(i);
+            AfiseazaErorile([this] { Salveaza(); });
         });
     }
     lc->addStretch();
@@ -84,17 +87,26 @@ void TConfigFrame_HCL_G::InitializareFrame()
         ~Sfarsit() { f = false; }
     } sfarsit{InitializareInitiala};
     an_curent = AnCurentConfigurare();
-    const std::vector<Currency> v = CitesteHclG(an_curent);
+    Stocate = CitesteHclG(an_curent);
+    Tastate.clear();
     for (size_t i = 0; i < Edituri.size(); ++i)
-        Edituri[i]->SetAsCurrency(v[i]);
+        Edituri[i]->SetAsCurrency(Stocate[i]);
 }
 
 void TConfigFrame_HCL_G::Salveaza()
 {
     std::vector<Currency> v;
-    for (TKebNumEdit *e : Edituri)
-        v.push_back(e->AsCurrency());   // an empty edit reads 0
-    SalveazaHclG(an_curent, v);
+    std::vector<size_t> schimbate;
+    Stocate.resize(Edituri.size());
+    for (size_t i = 0; i < Edituri.size(); ++i) {
+        v.push_back(Edituri[i]->AsCurrency());   // an empty edit reads 0
+        if (v[i] != Stocate[i] || Tastate.count(i))
+            schimbate.push_back(i);
+    }
+    SalveazaHclG(an_curent, v, schimbate);
+    for (size_t i : schimbate)
+        Stocate[i] = v[i];
+    Tastate.clear();
 }
 
 // ---- other settings

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "PaginaConfigurare.h"
+#include "core/util/Currency.h"
+
+#include <set>
+#include <vector>
 
 class QCheckBox;
 class TKebNumEdit;
@@ -19,6 +23,10 @@ public:
     int an_curent = 0;
     bool InitializareInitiala = false;
     std::vector<TKebNumEdit *> Edituri;   // in the order of the section-G table
+    // The values as the page last read or wrote them, and the edits typed in since: only these are
+    // written, so that the values another administrator saved meanwhile stay.
+    std::vector<Currency> Stocate;
+    std::set<size_t> Tastate;
 };
 
 // Eight settings of CONFIGURARE that steer other parts, kept in step with the in-memory settings.

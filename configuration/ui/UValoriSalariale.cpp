@@ -316,6 +316,7 @@ TAdaugaLinieSalarMinim::TAdaugaLinieSalarMinim(QWidget *owner) : TDialogConfigur
 void TAdaugaLinieSalarMinim::InitializareForm(int id)
 {
     id_linie = id;
+    fc_hash = -1;
     Mod(id == -1, QStringLiteral("Adauga inregistrare"), QStringLiteral("Modifica inregistrare"));
     TLinieVT1 l;
     if (id == -1 || !CitesteLinieVenitMinim(id, l)) {
@@ -325,6 +326,7 @@ void TAdaugaLinieSalarMinim::InitializareForm(int id)
             e->SetText(QString());
         return;
     }
+    fc_hash = l.fc_hash;
     RzDateTimeEdit1->SeteazaData(l.data_start);
     RzDateTimeEdit2->SeteazaData(l.data_stop);
     const Currency v[6] = {l.pers1, l.pers2, l.pers3, l.pers4, l.pers5, l.pers_extra};
@@ -363,6 +365,8 @@ void TAdaugaLinieSalarMinim::Scrie()
     l.pers4 = Pers[3]->AsCurrency();
     l.pers5 = Pers[4]->AsCurrency();
     l.pers_extra = Pers[5]->AsCurrency();
+    l.fc_hash = fc_hash;
     SalveazaLinieVenitMinim(l);
     id_linie = l.id_linie;
+    fc_hash = l.fc_hash;
 }

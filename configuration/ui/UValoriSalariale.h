@@ -77,6 +77,7 @@ public:
     void InitializareForm(int id_linie);
 
     int id_linie = -1;
+    int64_t fc_hash = -1;   // the line's version as the dialog read it: a save checks it
     TCampData *RzDateTimeEdit1, *RzDateTimeEdit2;
     TKebNumEdit *Pers[6];   // 1 to 5 persons, then each further person
 

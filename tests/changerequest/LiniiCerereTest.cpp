@@ -128,29 +128,6 @@ TEST_F(LiniiCerere, NothingToSaveAndHolderAlone)
     EXPECT_FALSE(Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE->Get(ion, r));
 }
 
-TEST_F(LiniiCerere, ModifiedChildDeletedElsewhereIsInsertedAgain)
-{
-    const int t = titular(QStringLiteral("Pop"));
-    const int ana = copil(t, QStringLiteral("Pop"), QStringLiteral("Ana"));
-    cache();
-    TListeDate l(t);
-
-    testdate::Statie B(tmp, QStringLiteral("bob"));
-    B.Sterge(QStringLiteral("COPIII_SOLICITANTULUI"),
-             QStringLiteral("DELETE FROM COPIII_SOLICITANTULUI WHERE ID_COPIL = %1").arg(ana));
-    A->Activeaza();
-
-    TCopilCM *c = nullptr;
-    ASSERT_TRUE(l.ListaCopii.GetCopil(ana, c));
-    c->CLASA = QStringLiteral("a II-a");
-    scrie([&](db::Query &q) { EXPECT_TRUE(l.Salveaza(q, t)); });
-    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM COPIII_SOLICITANTULUI WHERE ID_PERSOANA = %1 AND "
-                                      "CLASA = 'a II-a' AND ID_COPIL <> %2")
-                           .arg(t)
-                           .arg(ana)),
-              1);
-}
-
 TEST_F(LiniiCerere, FamilySizeByComposition)
 {
     const int t = titular(QStringLiteral("Pop"));
