@@ -10,6 +10,7 @@
 #include "core/util/WinUtil.h"
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/UFRM_ExportTotal.h"
@@ -324,6 +325,7 @@ bool TRulareInchidere::Probleme(const QStringList &linii)
 
 TRezultatInchidere TRulareInchidere::Ruleaza()
 {
+    VerificaDrept(Sectiune::ContractePrimar);
     // a big town's closing may keep the server busy for long: the clerk's bound is not its
     db::CallBoundScope limita(db::LongJobBoundSeconds);
     const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
