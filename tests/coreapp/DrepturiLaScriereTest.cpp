@@ -2,6 +2,7 @@
 #include "app/PasiIncarcare.h"
 #include "app/UDM.h"
 #include "app/UListaPersoane.h"
+#include "app/USplashSuplimentar.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
@@ -107,6 +108,8 @@ protected:
 TEST_F(DrepturiLaScriere, ARightTakenAwayElsewhereHoldsAtTheNextWriteAndForTheWindowsOpenedNext)
 {
     intra(4, {25, 19, 20, 9});
+    // a password changed elsewhere ends no open session
+    Admin->Exec(QStringLiteral("UPDATE UTILIZATORI SET PAROLA = 'alta' WHERE ID_UTILIZATOR = 4"));
     EXPECT_NO_THROW(VerificaDrept(Sectiune::AdaugaModificaTitulari));
     schimba(Schimbare::DreptRetras);
     EXPECT_TRUE(AreDrept(Sectiune::StergeTitulari)) << "what a window shows is the copy, read at no cost";
@@ -229,4 +232,14 @@ TEST_F(DrepturiLaScriere, AGoneAccountClosesTheWindowsForTheLogin)
     EXPECT_FALSE(IntoarcereaCeruta());
     EXPECT_FALSE(DrepturiAcces);
     EXPECT_FALSE(Cache);
+
+    // the next login loads everything again, twice over in one program
+    for (int i = 0; i < 2; ++i) {
+        TSplashSuplimentar loader;
+        loader.StartWork();
+        EXPECT_TRUE(Cache);
+        EXPECT_TRUE(DrepturiAcces);
+        EXPECT_TRUE(SugestieSmart);
+        UitaSesiunea();
+    }
 }
