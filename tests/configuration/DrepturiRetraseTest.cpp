@@ -24,6 +24,7 @@ protected:
         BazaConfigurare::SetUp();
         Admin = std::make_unique<testdate::Statie>(tmp, QStringLiteral("admin"));
         A->Activeaza();
+        LaContInexistent = nullptr;
     }
     void TearDown() override
     {

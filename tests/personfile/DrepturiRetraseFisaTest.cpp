@@ -17,6 +17,12 @@ using namespace testmodel;
 class FisaDrepturiRetrase : public FixturaModel
 {
 protected:
+    void SetUp() override
+    {
+        FixturaModel::SetUp();
+        // the program's answer (back to its login) stays out of a test process
+        LaContInexistent = nullptr;
+    }
     void TearDown() override
     {
         DrepturiAcces.reset();
