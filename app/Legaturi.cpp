@@ -1,5 +1,6 @@
 #include "Legaturi.h"
 
+#include "app/IntoarcereLaAutentificare.h"
 #include "app/UListaPersoane.h"
 #include "app/URegFunctiiKebInRapoarte.h"
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
@@ -24,6 +25,7 @@ void LeagaModulele()
     InregistreazaFunctiiKeb();
     InregistreazaPaginileBeneficiilor();
     InstaleazaDialogScanare();
+    LaContInexistent = CereIntoarcereaLaAutentificare;
 
     // every window that opens the person file comes through here: without the right to change
     // holders it does not open (its own save refuses as well)

@@ -1,3 +1,4 @@
+#include "app/IntoarcereLaAutentificare.h"
 #include "app/MeniuPrincipal.h"
 #include "app/OprireLaSemnal.h"
 #include "app/SetariIlizibile.h"
@@ -102,54 +103,68 @@ static int ruleaza(int argc, char **argv)
     if (!setariDeteriorate.isEmpty())
         MessageDlg(setariDeteriorate, TipMesaj::Avertisment, {ButonMesaj::Ok});
 
-    try {
-        TSplashScreen login;
-        // a local database needs no server address; the field must still hold something
-        if (!CaleBazaDeDateLocala.isEmpty() && login.InsertIP->text().isEmpty())
-            login.InsertIP->setText(QStringLiteral("localhost"));
-        const int raspuns = login.exec();
-        OprireLaSemnal::Reinstaleaza();
-        if (raspuns != QDialog::Accepted || OprireLaSemnal::Ceruta())
-            return 0;
-        IPServer = login.InsertIP->text();
-        IdUtilizatorLogat = login.id_utilizator_logat;
-        NumeUtilizatorLogat = login.UtilizatorLogat;
-    } catch (const ERegistri &e) {
-        // settings that still cannot be read or written: say so rather than abort
-        MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
-        return 1;
-    } catch (const std::exception &e) {
-        MessageDlg(QString::fromLocal8Bit(e.what()), TipMesaj::Eroare, {ButonMesaj::Ok});
-        return 1;
-    }
-
-    try {
-        DM = std::make_unique<TDM>();
-    } catch (const db::Error &e) {
-        MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
-        return 1;
-    }
-
-    {
-        TSplashSuplimentar loader;
-        const bool incarcat = loader.InitializarePopulareListe();
-        if (OprireLaSemnal::Ceruta()) {
-            DM.reset();
-            return 0;
-        }
-        if (!incarcat) {
-            // its connection must end here, not inside exit() after the later statics are gone
-            DM.reset();
+    // an account deleted meanwhile ends its session: the program goes back to the login
+    for (;;) {
+        try {
+            TSplashScreen login;
+            // a local database needs no server address; the field must still hold something
+            if (!CaleBazaDeDateLocala.isEmpty() && login.InsertIP->text().isEmpty())
+                login.InsertIP->setText(QStringLiteral("localhost"));
+            const int raspuns = login.exec();
+            OprireLaSemnal::Reinstaleaza();
+            if (raspuns != QDialog::Accepted || OprireLaSemnal::Ceruta())
+                return 0;
+            IPServer = login.InsertIP->text();
+            IdUtilizatorLogat = login.id_utilizator_logat;
+            NumeUtilizatorLogat = login.UtilizatorLogat;
+        } catch (const ERegistri &e) {
+            // settings that still cannot be read or written: say so rather than abort
+            MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
+            return 1;
+        } catch (const std::exception &e) {
+            MessageDlg(QString::fromLocal8Bit(e.what()), TipMesaj::Eroare, {ButonMesaj::Ok});
             return 1;
         }
-    }
 
-    {
-        TForm1 meniu;
-        QTimer::singleShot(0, &meniu, [] { qCInfo(jurnalProgram) << "launcher open"; });
-        meniu.exec();
-        // the windows' connections and the data module's, ended below, wait one bound together
-        db::EndProgramWithin(db::InteractiveCallBoundSeconds());
+        try {
+            DM = std::make_unique<TDM>();
+        } catch (const db::Error &e) {
+            MessageDlg(e.Message(), TipMesaj::Eroare, {ButonMesaj::Ok});
+            return 1;
+        }
+
+        {
+            TSplashSuplimentar loader;
+            const bool incarcat = loader.InitializarePopulareListe();
+            if (OprireLaSemnal::Ceruta()) {
+                DM.reset();
+                return 0;
+            }
+            if (!incarcat) {
+                // its connection must end here, not inside exit() after the later statics are gone
+                DM.reset();
+                return 1;
+            }
+        }
+
+        {
+            TForm1 meniu;
+            QTimer::singleShot(0, &meniu, [] { qCInfo(jurnalProgram) << "launcher open"; });
+            meniu.exec();
+            if (IntoarcereaCeruta() && !OprireLaSemnal::Ceruta()) {
+                qCInfo(jurnalProgram) << "account gone, back to the login";
+            } else {
+                // the windows' connections and the data module's, ended below, wait one bound together
+                db::EndProgramWithin(db::InteractiveCallBoundSeconds());
+                break;
+            }
+        }
+        if (AreDemarcajAmanat())
+            DemarcheazaAmanat(DM->Modul().DB);
+        UitaSesiunea();
+        DM.reset();
+        IdUtilizatorLogat = -1;
+        NumeUtilizatorLogat.clear();
     }
     // a last try, without waiting, at a running mark whose clearing met a held row: left, it would be
     // told to a later start as a run cut off

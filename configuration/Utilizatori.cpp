@@ -240,6 +240,8 @@ int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QL
         db::RollbackGuard g(*GlobalTR);
         // the name is checked only under the lock: a save of the same name elsewhere has committed or waits
         IaLacatulConturilor(*GlobalTR, q);
+        // asked of the database: a right taken away on another workstation holds from this save on
+        VerificaDrept(Sectiune::Utilizatori);
         const QString ocupat = numeOcupat(q, id, rand.NUME_UTILIZATOR);
         if (!ocupat.isEmpty())
             throw EroareAplicatie(ocupat);
@@ -283,11 +285,35 @@ int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QL
     return id;
 }
 
+namespace {
+
+// One write of the users page on the shared transaction, under the accounts' lock and only while the
+// logged-in user still holds the right to the page; the list is read again after a failure.
+template <class F>
+void ScrieContul(F &&scrie)
+{
+    try {
+        db::RollbackGuard g(*GlobalTR);
+        IaLacatulConturilor(*GlobalTR, *GlobalQ);
+        VerificaDrept(Sectiune::Utilizatori);
+        scrie(*GlobalQ);
+        GlobalTR->Commit();
+    } catch (...) {
+        try {
+            listaUtilizatori().Lista();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+} // namespace
+
 void StergeUtilizator(const TUTILIZATORI &rand)
 {
     const int id = rand.ID_UTILIZATOR;
     const TUTILIZATORI copie = rand;   // `rand` may be a row the delete frees
-    ScrieInTranzactie(listaUtilizatori(), [&](db::Query &q) {
+    ScrieContul([&](db::Query &q) {
         q.SetSQL(QStringLiteral("delete from drepturi_acces where id_utilizator = :id_utilizator"));
         q.ParamByName(QStringLiteral("id_utilizator")).SetAsInteger(id);
         q.ExecSQL();
@@ -321,6 +347,6 @@ QString SchimbaParola(int id_utilizator, const QString &noua)
         throw EroareAplicatie(QStringLiteral("Utilizatorul nu mai exista in baza de date"));
     TUTILIZATORI rand = *stocat;
     rand.PAROLA = HashParola(noua);
-    ScrieInTranzactie(listaUtilizatori(), [&](db::Query &q) { listaUtilizatori().FaUpdate(rand, q); });
+    ScrieContul([&](db::Query &q) { listaUtilizatori().FaUpdate(rand, q); });
     return rand.PAROLA;
 }

@@ -4,6 +4,7 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 std::unique_ptr<TDrepturiAcces> DrepturiAcces;
 std::unique_ptr<TSugestieSmart> SugestieSmart;
+std::function<void()> LaContInexistent;
 
 namespace {
 QString cheieDrept(int sectiune, int utilizator)
@@ -46,6 +48,71 @@ bool TDrepturiAcces::AmDreptDeAcces(int id_sectiune) const
     return Dict.contains(cheieDrept(id_sectiune, IdUtilizatorLogat));
 }
 
+bool TDrepturiAcces::RecitesteUtilizatorul(int id_utilizator, db::Transaction &tr)
+{
+    // the account and its rights in one read: no row at all means no account
+    db::Query Q(*tr.Db(), tr);
+    Q.SetSQL(QStringLiteral("select d.id_sectiune from utilizatori u left join drepturi_acces d "
+                            "on d.id_utilizator = u.id_utilizator where u.id_utilizator = :id_utilizator"));
+    Q.ParamByName(QStringLiteral("id_utilizator")).SetAsInteger(id_utilizator);
+    bool exista = false;
+    QList<int> sectiuni;
+    Q.Open();
+    try {
+        for (; !Q.Eof(); Q.Next()) {
+            exista = true;
+            const db::Field &f = Q.FieldByName(QStringLiteral("id_sectiune"));
+            if (!f.IsNull())
+                sectiuni << f.AsInteger();
+        }
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+    for (auto it = Dict.begin(); it != Dict.end();)
+        it = it->id_utilizator == id_utilizator ? Dict.erase(it) : std::next(it);
+    for (int s : sectiuni)
+        Dict.insert(cheieDrept(s, id_utilizator), TDreptAcces{s, id_utilizator});
+    return exista;
+}
+
+EroareContInexistent::EroareContInexistent() : EroareDate(MesajContInexistent()) {}
+
+QString MesajContInexistent()
+{
+    return QStringLiteral("Contul dumneavoastra de utilizator (%1) nu mai exista: a fost sters de pe alt calculator."
+                          "\r\nNu s-a salvat nimic. Programul se intoarce la fereastra de autentificare.")
+        .arg(NumeUtilizatorLogat);
+}
+
+namespace {
+
+// The logged-in user's stored rights read again; false when the account is gone. The service account is
+// stored nowhere and keeps every right; rights never loaded (no login) are not read either.
+bool contulExista()
+{
+    if (IdUtilizatorLogat == -1 || !DrepturiAcces || !GlobalTR)
+        return true;
+    bool exista = false;
+    if (GlobalTR->Active()) {
+        exista = DrepturiAcces->RecitesteUtilizatorul(IdUtilizatorLogat, *GlobalTR);
+    } else {
+        db::Transaction citire(*GlobalTR->Db());
+        db::RollbackGuard g(citire);
+        citire.StartTransaction();
+        exista = DrepturiAcces->RecitesteUtilizatorul(IdUtilizatorLogat, citire);
+        citire.Commit();
+    }
+    if (!exista && LaContInexistent)
+        LaContInexistent();
+    return exista;
+}
+
+const QString kFaraAcces = QStringLiteral("Nu aveti acces la aceasta sectiune");
+
+} // namespace
+
 bool AreDrept(Sectiune s)
 {
     return DrepturiAcces ? DrepturiAcces->AmDreptDeAcces(s) : IdUtilizatorLogat == -1;
@@ -53,10 +120,22 @@ bool AreDrept(Sectiune s)
 
 bool CereDrept(Sectiune s)
 {
+    if (!contulExista()) {
+        ShowMessage(MesajContInexistent());
+        return false;
+    }
     if (AreDrept(s))
         return true;
-    ShowMessage(QStringLiteral("Nu aveti acces la aceasta sectiune"));
+    ShowMessage(kFaraAcces);
     return false;
+}
+
+void VerificaDrept(Sectiune s)
+{
+    if (!contulExista())
+        throw EroareContInexistent();
+    if (!AreDrept(s))
+        throw UStructuriDate::EroareDate(kFaraAcces);
 }
 
 void TLinieSugestieSmart::SetClasificare(int v)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "datamodel/Eroare.h"
 #include "datamodel/TabelaSugestie.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,7 +42,7 @@ struct TDreptAcces
     int id_utilizator = 0;
 };
 
-// The logged-in user's rights by numbered section, read once at start-up.
+// The logged-in user's rights by numbered section, read at start-up and again at every write a right guards.
 class TDrepturiAcces
 {
 public:
@@ -48,6 +50,9 @@ public:
     // The service account (-1) holds every right.
     bool AmDreptDeAcces(int id_sectiune) const;
     bool AmDreptDeAcces(Sectiune s) const { return AmDreptDeAcces(static_cast<int>(s)); }
+    // Puts the stored rights of `id_utilizator` in place of those read before, with one indexed read in `tr`;
+    // false when the account is no longer stored (it is then left with no right).
+    bool RecitesteUtilizatorul(int id_utilizator, db::Transaction &tr);
 
 private:
     QHash<QString, TDreptAcces> Dict;   // "section user"
@@ -55,10 +60,27 @@ private:
 
 extern std::unique_ptr<TDrepturiAcces> DrepturiAcces;
 
-// The logged-in user's right; without the loaded rights nobody but the service account has one.
+// Raised at a write when the logged-in account was deleted meanwhile (on another workstation): nothing more
+// is written under a name that no account holds.
+class EroareContInexistent : public UStructuriDate::EroareDate
+{
+public:
+    EroareContInexistent();
+};
+QString MesajContInexistent();
+
+// Heard once when a write finds the logged-in account gone; the program goes back to its login.
+extern std::function<void()> LaContInexistent;
+
+// The logged-in user's right as last read (at login or at the last write): what a window shows or enables.
+// Without the loaded rights nobody but the service account has one.
 bool AreDrept(Sectiune s);
-// The same, telling the clerk "Nu aveti acces la aceasta sectiune" when the right is missing.
+// Asked at a write: the stored rights are read again (in the shared transaction when it runs, else in a
+// short one of its own) and kept for the windows opened next. A missing right tells the clerk "Nu aveti
+// acces la aceasta sectiune"; a deleted account, MesajContInexistent().
 bool CereDrept(Sectiune s);
+// The same for a function that writes: raises EroareDate with that text, or EroareContInexistent.
+void VerificaDrept(Sectiune s);
 
 // ---- id sets of the report filters
 

@@ -11,6 +11,7 @@
 #include "datamodel/DosarePlatite.h"
 #include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/TitulariDispozitii.h"
@@ -327,6 +328,7 @@ bool TRulareInchidere::Probleme(const QStringList &linii)
 
 TRezultatInchidere TRulareInchidere::Ruleaza()
 {
+    VerificaDrept(Sectiune::ContractePrimar);
     // a big town's closing may keep the server busy for long: the clerk's bound is not its
     db::CallBoundScope limita(db::LongJobBoundSeconds);
     const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;

@@ -1,6 +1,7 @@
 #include "decisions/SalvareDispozitii.h"
 
 #include "core/util/GrupConversiiData.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
 
@@ -30,6 +31,7 @@ void TSalvareDispozitii::Numeroteaza() const
 
 void TSalvareDispozitii::Salveaza(db::Query *Q1, db::Query *Q2, db::Query *Q3) const
 {
+    VerificaDrept(Sectiune::ContractePrimar);
     if (Q1 && Q2 && Q3) {
         m_lista.Salveaza(*Q1, *Q2, *Q3);
         return;

@@ -157,6 +157,7 @@ QString NumarDosarNouRefuzat(const TListaDosareNoi &dosare)
 RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
                                 TDateTime DataCerere)
 {
+    VerificaDrept(Sectiune::AdaugaModificaTitulari);
     // refuse before the transaction, so that a refused save writes nothing at all
     if (!AmDrepturileCererii(Obiect))
         throw EroareDate(QStringLiteral("Nu aveti acces la aceasta sectiune"));
