@@ -61,6 +61,7 @@ void TLinie::Salveaza(db::Query &Q)
             TPREZENTE_GRADINITA r = *stocat;
             for (int d = 1; d <= 31; ++d)
                 r.Zi(d) = Zi(d);
+            r.VersiuneCopiata = Versiune;
             lista.FaUpdate(r, Q);
         }
         return;
@@ -94,6 +95,7 @@ void TOrarPerAnTotiCopiii::PopuleazaDict(int PentruAnul)
         for (int d = 1; d <= 31; ++d)
             l->Zi(d) = r.Zi(d);
         l->TipLinie = tlVechi;
+        l->Versiune = r.VersiuneCopiata;
         Dict.insert(CheieLinie(r.ID_COPIL, r.LUNA, r.AN), std::move(l));
     });
 }

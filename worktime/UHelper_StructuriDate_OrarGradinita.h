@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QHash>
 #include <QString>
 #include <array>
@@ -23,6 +25,8 @@ struct TLinie
     int an = 0;
     std::array<QString, 31> Z;        // Z[d - 1] is day d
     TTipLinie TipLinie = tlNou;
+    // the stored row's version as the window read it: a month saved elsewhere since is refused
+    int64_t Versiune = -1;
 
     QString &Zi(int d) { return Z.at(size_t(d - 1)); }
     const QString &Zi(int d) const { return Z.at(size_t(d - 1)); }

@@ -217,3 +217,50 @@ TEST_F(PrezenteGradinitaSalvare, TheYearsFirstSaveFromTwoWindowsGivesTheConflict
     EXPECT_EQ(marcajeInBaza(ana, 4, 2023), unu->LiniaLunii(4)->Marcaje());
     EXPECT_EQ(doi->LiniaLunii(4)->Zi(2), "N") << "the typing stays";
 }
+
+// A month another workstation changed after the window read it: refused at every press, a refresh of the
+// list in between included, the other's day kept; the window opened again saves.
+TEST_F(PrezenteGradinitaSalvare, AMonthChangedElsewhereStaysRefusedUntilTheWindowIsOpenedAgain)
+{
+    prezentaInBaza(ana, 6, 2023, QStringLiteral("PPPPPPPPPP"));
+    const auto fereastra = [&] {
+        TOrarPerAnTotiCopiii an;
+        an.PopuleazaDict(2023);
+        an.BrodeazaRestulLiniilorPentruAnul(2023, ana);
+        auto copil = std::make_unique<TOrarPerCopil>();
+        copil->PopuleazaLista(ana, 2023, an);
+        return copil;
+    };
+    const auto schimba = [](TOrarPerCopil &c, int zi, const char *marcaj) {
+        TLinie *l = c.LiniaLunii(6);
+        const TLinie inainte = *l;
+        l->Zi(zi) = QLatin1String(marcaj);
+        l->MarchezDacaAmModificari(inainte);
+    };
+    auto copil = fereastra();
+    schimba(*copil, 1, "M");
+    A->Exec(QStringLiteral("UPDATE PREZENTE_GRADINITA SET Z5 = 'A' WHERE ID_COPIL = %1 AND LUNA = 6 AND AN = 2023")
+                .arg(ana));
+    for (int apasare = 1; apasare <= 2; ++apasare) {
+        try {
+            copil->Salveaza();
+            ADD_FAILURE() << "press " << apasare << " wrote over the other's absence";
+        } catch (const std::exception &e) {
+            EXPECT_EQ(MesajEroare(e), db::MesajConflict()) << apasare;
+        }
+        // what the workstation reads meanwhile never lets the old copy through
+        A->Activeaza();
+        TOrarPerAnTotiCopiii().PopuleazaDict(2023);
+    }
+    EXPECT_EQ(marcajeInBaza(ana, 6, 2023).left(5), "PPPPA");
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM PREZENTE_GRADINITA WHERE ID_COPIL = " + QString::number(ana)), 1);
+    EXPECT_EQ(copil->LiniaLunii(6)->Zi(1), "M") << "the typing stays";
+
+    auto din_nou = fereastra();
+    schimba(*din_nou, 1, "M");
+    din_nou->Salveaza();
+    EXPECT_EQ(marcajeInBaza(ana, 6, 2023).left(5), "MPPPA");
+    schimba(*din_nou, 2, "N");
+    din_nou->Salveaza();   // its own earlier save never refuses it
+    EXPECT_EQ(marcajeInBaza(ana, 6, 2023).left(5), "MNPPA");
+}
