@@ -1,5 +1,11 @@
 #include "UStructuraDate_Configurari.h"
 
+#include "datamodel/ContorModificari.h"
+#include "datamodel/TCache.h"
+#include "datamodel/TListaTabela.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -140,4 +146,32 @@ void TConfigurariAlternativ::Populeaza(db::Query &Q)
     adauga(QStringLiteral("Nr. "), NUMAR);
     adauga(QStringLiteral("C.P. "), COD_POSTAL);
     adauga(QStringLiteral("Jud. "), DENUMIRE_JUDET);
+}
+
+int AnDeLucruStocat()
+{
+    int an = 0;
+    {
+        UStructuriDate::TranzactieCitire tr;
+        db::Query q(*GlobalTR->Db(), *GlobalTR);
+        Inchide inchide{q};
+        q.SetSQL(QStringLiteral("SELECT AN_CURENT FROM CONFIGURARE"));
+        q.Open();
+        if (!q.Eof() && !q.Fields(0).IsNull())
+            an = q.Fields(0).AsInteger();
+    }
+    // the readers of the cached row decide with the same year as the caller
+    if (Cache) {
+        auto &rand = Cache->Configurari->CONFIGURARE;
+        UStructuriDate::PauzaValidare<UStructuriDate::TCONFIGURARE> reimprospatare(rand);
+    }
+    return an;
+}
+
+QString MesajAnDeLucruSchimbat(int anRulare, int anStocat)
+{
+    return QStringLiteral("Anul de lucru a fost schimbat pe alt calculator, din %1 in %2, in timp ce se lucra pentru "
+                          "anul %1.")
+        .arg(anRulare)
+        .arg(anStocat);
 }

@@ -69,3 +69,11 @@ public:
 
 // Created and filled by the start-up loader.
 extern std::unique_ptr<TConfigurariAlternativ> ConfigurariAlternativ;
+
+// CONFIGURARE.AN_CURENT as stored now, whatever this workstation read before (0 when not set); read in
+// the shared transaction when it runs, else in one of its own. The cached row is brought up to it.
+int AnDeLucruStocat();
+
+// Why a run that began with the working year `anRulare` stops, the stored year being `anStocat` now.
+QString MesajAnDeLucruSchimbat(int anRulare, int anStocat);
+
