@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,6 +66,14 @@ public:
     QString FISA_CALCUL_VMG_AUTOMAT;
     QString VALIDEZ_NR_DOSAR;
     bool SUPL_CU_ANCHETE_ASOC_AUTOMAT = false;
+
+    // The copy with the eight settings of "Alte configurari" as stored now: taken in from the cached
+    // settings row whenever its change counter moved since the last look, on any workstation.
+    TConfigurariAlternativ &Actuale();
+
+private:
+    static constexpr int64_t ContorNecunoscut = -2;
+    int64_t m_contorRand = ContorNecunoscut;   // the settings row's counter this copy matches
 };
 
 // Created and filled by the start-up loader.

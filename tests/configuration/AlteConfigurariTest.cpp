@@ -110,3 +110,16 @@ TEST_F(AlteConfigurari, TypingDigitByDigitKeepsTheEditsTextWhileEachDigitIsSaved
     EXPECT_EQ(stocat("VARSTA_MINIMA_MUNCA"), "21");
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
 }
+
+TEST_F(AlteConfigurari, TheProgramsReadersTakeInTheSettingsSavedOnAnotherWorkstation)
+{
+    ASSERT_EQ(ConfigurariAlternativ->Actuale().VALIDEZ_NR_DOSAR, "N");
+    B->Exec("UPDATE CONFIGURARE SET VALIDEZ_NR_DOSAR = 'D', FISA_CALCUL_VMG_AUTOMAT = 'D', NUME_IN_CLAR_CERERE = 'D', "
+            "NR_LUNI_VAL_ADV_F_MUNCA = NULL, UTILIZATOR = 'admin', CALCULATOR = 'PC2'");
+    const TConfigurariAlternativ &c = ConfigurariAlternativ->Actuale();
+    EXPECT_EQ(c.VALIDEZ_NR_DOSAR, "D");
+    EXPECT_EQ(c.FISA_CALCUL_VMG_AUTOMAT, "D");
+    EXPECT_EQ(c.NUME_IN_CLAR_CERERE, "D");
+    EXPECT_EQ(c.NR_LUNI_VAL_ADV_F_MUNCA, 0);
+    EXPECT_EQ(c.VARSTA_MINIMA_MUNCA, 18);
+}
