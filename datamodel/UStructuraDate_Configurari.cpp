@@ -1,5 +1,11 @@
 #include "UStructuraDate_Configurari.h"
 
+#include "datamodel/ContorModificari.h"
+#include "datamodel/TCache.h"
+#include "datamodel/TListaTabela.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Transaction.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -140,4 +146,61 @@ void TConfigurariAlternativ::Populeaza(db::Query &Q)
     adauga(QStringLiteral("Nr. "), NUMAR);
     adauga(QStringLiteral("C.P. "), COD_POSTAL);
     adauga(QStringLiteral("Jud. "), DENUMIRE_JUDET);
+    if (Cache)
+        m_contorRand = Cache->Configurari->CONFIGURARE.HashCurent();
+}
+
+TConfigurariAlternativ &TConfigurariAlternativ::Actuale()
+{
+    if (!Cache)
+        return *this;
+    auto &rand = Cache->Configurari->CONFIGURARE;
+    { UStructuriDate::PauzaValidare<UStructuriDate::TCONFIGURARE> reimprospatare(rand); }
+    const int64_t contor = rand.HashCurent();
+    if (contor == m_contorRand)
+        return *this;
+    // a copy never matched to the row has nothing to compare with: it is taken as it is
+    const bool potrivita = m_contorRand != ContorNecunoscut;
+    m_contorRand = contor;
+    if (!potrivita)
+        return *this;
+    NR_LUNI_VAL_ADV_FINANTE = std::max(0, rand.NR_LUNI_VAL_ADV_FINANTE);
+    NR_LUNI_VAL_ADV_F_MUNCA = std::max(0, rand.NR_LUNI_VAL_ADV_F_MUNCA);
+    VARSTA_MINIMA_MUNCA = rand.VARSTA_MINIMA_MUNCA > 0 ? rand.VARSTA_MINIMA_MUNCA : -1;
+    NUME_IN_CLAR_CERERE = rand.NUME_IN_CLAR_CERERE.trimmed();
+    NUME_IN_CLAR_ANCHETA = rand.NUME_IN_CLAR_ANCHETA.trimmed();
+    FISA_CALCUL_VMG_AUTOMAT = rand.FISA_CALCUL_VMG_AUTOMAT.trimmed().isEmpty() ? QStringLiteral("N")
+                                                                             : rand.FISA_CALCUL_VMG_AUTOMAT.trimmed();
+    VALIDEZ_NR_DOSAR =
+        rand.VALIDEZ_NR_DOSAR.trimmed().isEmpty() ? QStringLiteral("N") : rand.VALIDEZ_NR_DOSAR.trimmed();
+    SUPL_CU_ANCHETE_ASOC_AUTOMAT = rand.SUPL_CU_ANCHETE_ASOC_AUTOMAT == u"D";
+    return *this;
+}
+
+int AnDeLucruStocat()
+{
+    int an = 0;
+    {
+        UStructuriDate::TranzactieCitire tr;
+        db::Query q(*GlobalTR->Db(), *GlobalTR);
+        Inchide inchide{q};
+        q.SetSQL(QStringLiteral("SELECT AN_CURENT FROM CONFIGURARE"));
+        q.Open();
+        if (!q.Eof() && !q.Fields(0).IsNull())
+            an = q.Fields(0).AsInteger();
+    }
+    // the readers of the cached row decide with the same year as the caller
+    if (Cache) {
+        auto &rand = Cache->Configurari->CONFIGURARE;
+        UStructuriDate::PauzaValidare<UStructuriDate::TCONFIGURARE> reimprospatare(rand);
+    }
+    return an;
+}
+
+QString MesajAnDeLucruSchimbat(int anRulare, int anStocat)
+{
+    return QStringLiteral("Anul de lucru a fost schimbat pe alt calculator, din %1 in %2, in timp ce se lucra pentru "
+                          "anul %1.")
+        .arg(anRulare)
+        .arg(anStocat);
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,7 +66,23 @@ public:
     QString FISA_CALCUL_VMG_AUTOMAT;
     QString VALIDEZ_NR_DOSAR;
     bool SUPL_CU_ANCHETE_ASOC_AUTOMAT = false;
+
+    // The copy with the eight settings of "Alte configurari" as stored now: taken in from the cached
+    // settings row whenever its change counter moved since the last look, on any workstation.
+    TConfigurariAlternativ &Actuale();
+
+private:
+    static constexpr int64_t ContorNecunoscut = -2;
+    int64_t m_contorRand = ContorNecunoscut;   // the settings row's counter this copy matches
 };
 
 // Created and filled by the start-up loader.
 extern std::unique_ptr<TConfigurariAlternativ> ConfigurariAlternativ;
+
+// CONFIGURARE.AN_CURENT as stored now, whatever this workstation read before (0 when not set); read in
+// the shared transaction when it runs, else in one of its own. The cached row is brought up to it.
+int AnDeLucruStocat();
+
+// Why a run that began with the working year `anRulare` stops, the stored year being `anStocat` now.
+QString MesajAnDeLucruSchimbat(int anRulare, int anStocat);
+

@@ -12,6 +12,7 @@
 #include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/TitulariDispozitii.h"
@@ -53,10 +54,11 @@ TExportPlati ExportaFaraFereastra(const QString &folder, const QDate &dataPrelua
                                   const std::function<void(const QString &)> &jurnal)
 {
     TExportPlati r;
-    const QString finala = CaleTabela(folder, NumeTabela(CodFiscalUnitate(), dataPreluarii));
+    const TCoduriUnitate coduri = CoduriUnitate();
+    const QString finala = CaleTabela(folder, NumeTabela(coduri.CodFiscal, dataPreluarii));
     VerificaTabelaLipseste(finala);
     QDir().mkpath(QFileInfo(finala).path());
-    const TListaCompletaExport linii(dataPreluarii);
+    const TListaCompletaExport linii(dataPreluarii, coduri);
     if (const QString lasate = linii.TextFaraCodAjutor(); !lasate.isEmpty())
         jurnal(lasate);
     for (const QString &l : linii.NumeInlocuite)
@@ -183,6 +185,19 @@ QString IntrebareLunaInchisa(int cod)
 
 namespace {
 const QString NimicScris = QStringLiteral("\r\nNu a fost salvat nimic si nu a fost scris niciun document.");
+
+// Why the run of working year `an` stops: the stored year is another now; empty while it is the same.
+QString OprireAnSchimbat(int an)
+{
+    const int stocat = AnDeLucruStocat();
+    if (stocat == an)
+        return QString();
+    return MesajAnDeLucruSchimbat(an, stocat) + QStringLiteral("\r\nInchiderea lunii a fost oprita.") + NimicScris +
+           QStringLiteral("\r\nDeschideti din nou inchiderea de luna, care va lucra cu anul %1.").arg(stocat);
+}
+
+const QString LinieAnSchimbat =
+    QStringLiteral("   -> Anul de lucru a fost schimbat pe alt calculator: inchiderea lunii se opreste");
 }
 
 QString RefuzInchidereLunaVeche(int cod, int codDispozitii, int ultima)
@@ -331,6 +346,8 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     VerificaDrept(Sectiune::ContractePrimar);
     // a big town's closing may keep the server busy for long: the clerk's bound is not its
     db::CallBoundScope limita(db::LongJobBoundSeconds);
+    // the annexes as chosen on any workstation up to now, kept so for the whole run
+    PauzaValidare<TCFG_DOCUMENTE_INCHIDERE> anexeLaPornire(Cache->Configurari->CFG_DOCUMENTE_INCHIDERE);
     const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
     if (Luna < 1 || Luna > 12) {
         ShowMessage(QStringLiteral("Va rugam specificati luna de calcul"));
@@ -350,7 +367,10 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
                                    "automat, la inchiderea de luna."));
         return TRezultatInchidere::Oprita;
     }
-    const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    // one working year for the whole run: the question, the refusals, the decisions, the months and the table
+    AnDeLucru = AnDeLucruStocat();
+    PauzaValidare<TCONFIGURARE> anLaPornire(Cache->Configurari->CONFIGURARE, false);
+    const int anCurent = AnDeLucru;
     const int cod = codluna::Cod(AnInchis, Luna);
     const int ultima = Cache->ListaLUNI_INCHISE->UltimaLunaInchisa();
     if (const QString refuz = RefuzInchidereLunaVeche(cod, codluna::Cod(anCurent, Luna), ultima); !refuz.isEmpty()) {
@@ -425,6 +445,13 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         salvarea = NumereleTranzactiei(*GlobalTR);
         if (InainteDeCommit)
             InainteDeCommit();
+        // a year changed while the run went on would leave it half in each
+        if (const QString oprire = OprireAnSchimbat(AnDeLucru); !oprire.isEmpty()) {
+            Probleme({LinieAnSchimbat});
+            m_mesajOprire = oprire;
+            anuleaza();
+            return TRezultatInchidere::Anulata;
+        }
         GlobalTR->Commit();
         rezervare.Elibereaza();
     } catch (const db::CommitOutcomeUnknownError &) {
@@ -604,7 +631,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
                                            TExportPlati &exportat, const QDate &dataPreluarii)
 {
     const TCFG_DOCUMENTE_INCHIDERE &documente = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
-    const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    const int anCurent = AnDeLucru;
     m_jurnal.clear();
     if (GolesteJurnal)
         GolesteJurnal();
@@ -654,6 +681,11 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
                              "cu neacordare / nevinalizate. Pot trece linistit la pasul urmator"));
     }
 
+    // nothing is numbered under a year the run did not begin with
+    if (const QString oprire = OprireAnSchimbat(anCurent); !oprire.isEmpty()) {
+        m_mesajOprire = oprire;
+        return Probleme({LinieAnSchimbat});
+    }
     Scrie(QStringLiteral("   -> Salvez modificarile constatate"));
     ceas.restart();
     // every paper of the run, up to the payments table, names each holder as its decisions do

@@ -49,6 +49,8 @@ public:
     int Luna = 0;
     int AnInchis = 0;
     QString Folder;
+    // The working year the run decides with, read from the stored row at its start; the hooks take it.
+    int AnDeLucru = 0;
 
     // Every log line, in order; the log is cleared once the checks passed.
     std::function<void(const QString &)> Jurnal;

@@ -59,6 +59,38 @@ QString CodFiscalUnitate()
     return cod;
 }
 
+TCoduriUnitate CoduriUnitate()
+{
+    TCoduriUnitate c;
+    int idJudet = -1;
+    auto citeste = [&] {
+        db::Query q(*GlobalTR->Db(), *GlobalTR);
+        q.SetSQL(QStringLiteral("select cod_fiscal, id_judet from configurare"));
+        q.Open();
+        if (!q.Eof()) {
+            const db::Field &cod = q.FieldByName(QStringLiteral("COD_FISCAL"));
+            const db::Field &judet = q.FieldByName(QStringLiteral("ID_JUDET"));
+            c.CodFiscal = cod.IsNull() ? QString() : cod.AsString().trimmed();
+            idJudet = judet.IsNull() ? -1 : judet.AsInteger();
+        }
+        q.Close();
+    };
+    if (GlobalTR->Active()) {
+        citeste();
+    } else {
+        db::RollbackGuard g(*GlobalTR);
+        GlobalTR->StartTransaction();
+        citeste();
+        GlobalTR->Rollback();
+    }
+    auto &judete = Cache->NomenclaturaAdrese->ListaJUDETE;
+    PauzaValidare<TListaJUDETE> pj(judete);
+    TListaJUDETE::PtrRand judet;
+    if (idJudet != -1 && judete.Get(idJudet, judet))
+        c.CodJudet = judet->COD_JUDET.trimmed();
+    return c;
+}
+
 QString IntoarceSlashuri(const QString &s)
 {
     QString r = s;
@@ -177,18 +209,14 @@ TListaLinii *Grup(TListaCompletaExport &e, int tip)
 } // namespace
 
 TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const QDate &azi)
+    : TListaCompletaExport(DataPreluarii, CoduriUnitate(), azi)
 {
-    QString codJudet;
-    QString codFiscal;
-    {
-        TConfigurari &cfg = *Cache->Configurari;
-        PauzaValidare<TListaJUDETE> pj(Cache->NomenclaturaAdrese->ListaJUDETE);
-        const TCONFIGURARE &c = cfg.CONFIGURARE;
-        TListaJUDETE::PtrRand judet;
-        if (Cache->NomenclaturaAdrese->ListaJUDETE.Get(c.ID_JUDET, judet))
-            codJudet = judet->COD_JUDET.trimmed();
-        codFiscal = c.COD_FISCAL.trimmed();
-    }
+}
+
+TListaCompletaExport::TListaCompletaExport(const QDate &DataPreluarii, const TCoduriUnitate &coduri, const QDate &azi)
+{
+    const QString codJudet = coduri.CodJudet;
+    const QString codFiscal = coduri.CodFiscal;
     const std::vector<TDosarPlatit> platite =
         DosarePlatitePeLuna(TDateTime::FromDate(QDate(DataPreluarii.year(), DataPreluarii.month(), 1)));
     if (platite.empty())

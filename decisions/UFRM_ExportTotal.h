@@ -41,6 +41,14 @@ QString LocatiePropusa(const QDate &azi);
 // The town hall's fiscal code from CONFIGURARE, in the running transaction when one is
 // active, else in one of its own that is rolled back.
 QString CodFiscalUnitate();
+// The town hall's codes a payments table carries, in its name and in every line alike.
+struct TCoduriUnitate
+{
+    QString CodFiscal;
+    QString CodJudet;   // empty when the county is not found
+};
+// Both read once from the row as stored now, as CodFiscalUnitate reads it.
+TCoduriUnitate CoduriUnitate();
 QString IntoarceSlashuri(const QString &s);
 // Creates every folder of s up to its last separator, skipping drives and the table's own name.
 void PregatesteCaleaDeScris(const QString &s);
@@ -70,6 +78,9 @@ class TListaCompletaExport
 {
 public:
     explicit TListaCompletaExport(const QDate &DataPreluarii, const QDate &azi = QDate::currentDate());
+    // With the codes the caller read for the table's name.
+    TListaCompletaExport(const QDate &DataPreluarii, const UFRM_ExportTotal::TCoduriUnitate &coduri,
+                         const QDate &azi = QDate::currentDate());
 
     UFRM_ExportTotal::TListaLinii VMG;
     UFRM_ExportTotal::TListaLinii AlocatieComplementara;   // stays empty: types 4 and 5 go to the single-parent group

@@ -1,7 +1,12 @@
 #include "UHcl.h"
 
 #include "ElementeFormular.h"
+#include "configuration/ScriereInTranzactie.h"
 #include "configuration/SetariConfigurare.h"
+#include "core/util/EroareAplicatie.h"
+#include "core/util/LoginGlobals.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
 #include "configuration/ValoriHclG.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/ui/FerestreModale.h"
@@ -125,25 +130,79 @@ QString DaNu(const QCheckBox *b)
     return b->isChecked() ? QStringLiteral("D") : QStringLiteral("N");
 }
 
-// The page's eight settings.
-struct Setari
+// The page's eight settings, in the order of its controls: the column and its member in the row.
+struct SetareAlta
 {
-    int NR_LUNI_VAL_ADV_FINANTE = 0, NR_LUNI_VAL_ADV_F_MUNCA = 0, VARSTA_MINIMA_MUNCA = -1;
-    QString NUME_IN_CLAR_CERERE, NUME_IN_CLAR_ANCHETA, FISA_CALCUL_VMG_AUTOMAT, VALIDEZ_NR_DOSAR;
-    bool SUPL_CU_ANCHETE_ASOC_AUTOMAT = false;
+    const char *Coloana;
+    int TCONFIGURARE::*Numar;
+    QString TCONFIGURARE::*Text;
 };
 
-// The settings as the program holds them in memory; before the start-up has loaded them, as stored.
-Setari setariCurente()
+const std::array<SetareAlta, TConfigFrame_AlteConfigurari::NrSetari> &SetariAlte()
 {
-    if (const TConfigurariAlternativ *a = ConfigurariAlternativ.get())
-        return {a->NR_LUNI_VAL_ADV_FINANTE, a->NR_LUNI_VAL_ADV_F_MUNCA, a->VARSTA_MINIMA_MUNCA,
-                a->NUME_IN_CLAR_CERERE, a->NUME_IN_CLAR_ANCHETA, a->FISA_CALCUL_VMG_AUTOMAT, a->VALIDEZ_NR_DOSAR,
-                a->SUPL_CU_ANCHETE_ASOC_AUTOMAT};
-    const TCONFIGURARE &cfg = ConfigurareCitita();
-    return {std::max(0, cfg.NR_LUNI_VAL_ADV_FINANTE), std::max(0, cfg.NR_LUNI_VAL_ADV_F_MUNCA),
-            cfg.VARSTA_MINIMA_MUNCA, cfg.NUME_IN_CLAR_CERERE, cfg.NUME_IN_CLAR_ANCHETA, cfg.FISA_CALCUL_VMG_AUTOMAT,
-            cfg.VALIDEZ_NR_DOSAR, cfg.SUPL_CU_ANCHETE_ASOC_AUTOMAT == u"D"};
+    static const std::array<SetareAlta, TConfigFrame_AlteConfigurari::NrSetari> s{{
+        {"NR_LUNI_VAL_ADV_FINANTE", &TCONFIGURARE::NR_LUNI_VAL_ADV_FINANTE, nullptr},
+        {"NR_LUNI_VAL_ADV_F_MUNCA", &TCONFIGURARE::NR_LUNI_VAL_ADV_F_MUNCA, nullptr},
+        {"VARSTA_MINIMA_MUNCA", &TCONFIGURARE::VARSTA_MINIMA_MUNCA, nullptr},
+        {"NUME_IN_CLAR_CERERE", nullptr, &TCONFIGURARE::NUME_IN_CLAR_CERERE},
+        {"NUME_IN_CLAR_ANCHETA", nullptr, &TCONFIGURARE::NUME_IN_CLAR_ANCHETA},
+        {"FISA_CALCUL_VMG_AUTOMAT", nullptr, &TCONFIGURARE::FISA_CALCUL_VMG_AUTOMAT},
+        {"VALIDEZ_NR_DOSAR", nullptr, &TCONFIGURARE::VALIDEZ_NR_DOSAR},
+        {"SUPL_CU_ANCHETE_ASOC_AUTOMAT", nullptr, &TCONFIGURARE::SUPL_CU_ANCHETE_ASOC_AUTOMAT},
+    }};
+    return s;
+}
+
+// A setting as the page shows it: a number 0 or empty is stored as NULL (-1 here), a box is "D" or "N".
+QString NumarStocat(int v)
+{
+    return QString::number(v > 0 ? v : -1);
+}
+QString BifaStocata(const QString &v)
+{
+    return v.trimmed() == u"D" ? QStringLiteral("D") : QStringLiteral("N");
+}
+
+using ValoriAlte = TConfigFrame_AlteConfigurari::ValoriAlte;
+
+ValoriAlte DinRand(const TCONFIGURARE &c)
+{
+    ValoriAlte v;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const SetareAlta &s = SetariAlte()[i];
+        v[i] = s.Numar ? NumarStocat(c.*s.Numar) : BifaStocata(c.*s.Text);
+    }
+    return v;
+}
+
+// The settings as stored now, the row locked against another save until this one ends.
+ValoriAlte StocateSubBlocare(db::Query &q)
+{
+    QStringList coloane;
+    for (const SetareAlta &s : SetariAlte())
+        coloane << QLatin1String(s.Coloana);
+    q.SetSQL(QStringLiteral("SELECT %1 FROM CONFIGURARE WITH LOCK").arg(coloane.join(QStringLiteral(", "))));
+    q.Open();
+    ValoriAlte v;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const db::Field &f = q.Fields(int(i));
+        const bool gol = q.Eof() || f.IsNull();
+        v[i] = SetariAlte()[i].Numar ? NumarStocat(gol ? -1 : f.AsInteger()) : BifaStocata(gol ? QString() : f.AsString());
+    }
+    q.Close();
+    return v;
+}
+
+// The page's value of setting `i` as the row stores it.
+void LeagaValoarea(db::Query &q, size_t i, const QString &v)
+{
+    db::Param &p = q.ParamByName(QLatin1String(SetariAlte()[i].Coloana));
+    if (!SetariAlte()[i].Numar)
+        p.SetAsString(v);
+    else if (v.toInt() < 0)
+        p.Clear();
+    else
+        p.SetAsInteger(v.toInt());
 }
 
 } // namespace
@@ -214,18 +273,8 @@ void TConfigFrame_AlteConfigurari::InitializareFrame()
             bool &f;
             ~Sfarsit() { f = false; }
         } sfarsit{PopulariInitiale};
-        const Setari c = setariCurente();
-        RzNumericEdit1->SetFaraZecimale(std::max(0, c.NR_LUNI_VAL_ADV_FINANTE));
-        RzNumericEdit2->SetFaraZecimale(std::max(0, c.NR_LUNI_VAL_ADV_F_MUNCA));
-        if (c.VARSTA_MINIMA_MUNCA > 0)
-            KebNumEdit1->SetFaraZecimale(c.VARSTA_MINIMA_MUNCA);
-        else
-            KebNumEdit1->SetText(QString());
-        RzCheckBox1->setChecked(c.NUME_IN_CLAR_CERERE == u"D");
-        RzCheckBox2->setChecked(c.NUME_IN_CLAR_ANCHETA == u"D");
-        RzCheckBox3->setChecked(c.FISA_CALCUL_VMG_AUTOMAT == u"D");
-        RzCheckBox4->setChecked(c.VALIDEZ_NR_DOSAR == u"D");
-        RzCheckBox5->setChecked(c.SUPL_CU_ANCHETE_ASOC_AUTOMAT);
+        // what is stored now, not the copy taken when this program started
+        Arata(DinRand(ConfigurareCitita()), true);
     }
     if (RzNumericEdit1->FaraZecimale() == 0 && RzNumericEdit2->FaraZecimale() == 0) {
         ShowMessage(QStringLiteral("Este prima accesare a acestei pagini de configurare, in consecinta se va face o "
@@ -250,33 +299,93 @@ void TConfigFrame_AlteConfigurari::RzBitBtn1Click()
         SetariImplicite();
 }
 
+void TConfigFrame_AlteConfigurari::Arata(const ValoriAlte &v, bool toate)
+{
+    // a control the clerk is typing in keeps its text and its cursor
+    const ValoriAlte acum = DinPagina();
+    const bool inainte = PopulariInitiale;
+    PopulariInitiale = true;
+    struct Sfarsit
+    {
+        bool &f;
+        bool v;
+        ~Sfarsit() { f = v; }
+    } sfarsit{PopulariInitiale, inainte};
+    TKebNumEdit *numere[] = {RzNumericEdit1, RzNumericEdit2, KebNumEdit1};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!toate && acum[i] == v[i])
+            continue;
+        const int n = v[i].toInt();
+        // an empty age reads as not set; an empty period as 0, which the first visit fills in
+        if (n > 0)
+            numere[i]->SetFaraZecimale(n);
+        else if (i == 2)
+            numere[i]->SetText(QString());
+        else
+            numere[i]->SetFaraZecimale(0);
+    }
+    QCheckBox *bife[] = {RzCheckBox1, RzCheckBox2, RzCheckBox3, RzCheckBox4, RzCheckBox5};
+    for (size_t i = 3; i < NrSetari; ++i)
+        if (toate || acum[i] != v[i])
+            bife[i - 3]->setChecked(v[i] == u"D");
+    Afisate = v;
+}
+
+TConfigFrame_AlteConfigurari::ValoriAlte TConfigFrame_AlteConfigurari::DinPagina() const
+{
+    ValoriAlte v;
+    v[0] = NumarStocat(int(RzNumericEdit1->FaraZecimale()));
+    v[1] = NumarStocat(int(RzNumericEdit2->FaraZecimale()));
+    v[2] = KebNumEdit1->Text().trimmed().isEmpty() ? QStringLiteral("-1")
+                                                     : QString::number(KebNumEdit1->FaraZecimale());
+    const QCheckBox *bife[] = {RzCheckBox1, RzCheckBox2, RzCheckBox3, RzCheckBox4, RzCheckBox5};
+    for (size_t i = 3; i < NrSetari; ++i)
+        v[i] = DaNu(bife[i - 3]);
+    return v;
+}
+
 void TConfigFrame_AlteConfigurari::AmSchimbatCeva()
 {
-    const int luniFinante = static_cast<int>(RzNumericEdit1->FaraZecimale());
-    const int luniMunca = static_cast<int>(RzNumericEdit2->FaraZecimale());
-    const bool faraVarsta = KebNumEdit1->Text().trimmed().isEmpty();
-    const int varsta = faraVarsta ? -1 : static_cast<int>(KebNumEdit1->FaraZecimale());
-    TCONFIGURARE &cfg = ConfigurareCitita();
-    // -1 is the row's empty value, stored as NULL
-    cfg.NR_LUNI_VAL_ADV_FINANTE = luniFinante > 0 ? luniFinante : -1;
-    cfg.NR_LUNI_VAL_ADV_F_MUNCA = luniMunca > 0 ? luniMunca : -1;
-    cfg.VARSTA_MINIMA_MUNCA = varsta;
-    cfg.NUME_IN_CLAR_CERERE = DaNu(RzCheckBox1);
-    cfg.NUME_IN_CLAR_ANCHETA = DaNu(RzCheckBox2);
-    cfg.FISA_CALCUL_VMG_AUTOMAT = DaNu(RzCheckBox3);
-    cfg.VALIDEZ_NR_DOSAR = DaNu(RzCheckBox4);
-    cfg.SUPL_CU_ANCHETE_ASOC_AUTOMAT = DaNu(RzCheckBox5);
-    SalveazaConfigurarea();
-    // the rest of the program reads these from memory: only what is stored reaches it
+    const ValoriAlte pagina = DinPagina();
+    // only what the clerk changed here is written; a setting saved meanwhile on another workstation is
+    // kept, and one changed both there and here is refused rather than undone
+    ValoriAlte stocate;
+    ScrieDirect([&](db::Query &q) {
+        stocate = StocateSubBlocare(q);
+        QStringList set;
+        for (size_t i = 0; i < NrSetari; ++i) {
+            if (pagina[i] == Afisate[i])
+                continue;
+            if (stocate[i] != Afisate[i])
+                throw EroareAplicatie(db::MesajConflict());
+            set << QLatin1String(SetariAlte()[i].Coloana) + QStringLiteral(" = :") +
+                       QLatin1String(SetariAlte()[i].Coloana);
+        }
+        if (set.isEmpty())
+            return;
+        set << QStringLiteral("UTILIZATOR = :UTILIZATOR") << QStringLiteral("CALCULATOR = :CALCULATOR");
+        q.SetSQL(QStringLiteral("UPDATE CONFIGURARE SET ") + set.join(QStringLiteral(", ")));
+        for (size_t i = 0; i < NrSetari; ++i)
+            if (pagina[i] != Afisate[i]) {
+                LeagaValoarea(q, i, pagina[i]);
+                stocate[i] = pagina[i];
+            }
+        q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+        q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+        q.ExecSQL();
+    });
+    // the page and the cached row show what is stored, the other workstation's settings too
+    Arata(stocate, false);
+    ConfigurareCitita();
     if (!ConfigurariAlternativ)
         return;
     TConfigurariAlternativ &c = *ConfigurariAlternativ;
-    c.NR_LUNI_VAL_ADV_FINANTE = std::max(0, luniFinante);
-    c.NR_LUNI_VAL_ADV_F_MUNCA = std::max(0, luniMunca);
-    c.VARSTA_MINIMA_MUNCA = varsta;
-    c.NUME_IN_CLAR_CERERE = cfg.NUME_IN_CLAR_CERERE;
-    c.NUME_IN_CLAR_ANCHETA = cfg.NUME_IN_CLAR_ANCHETA;
-    c.FISA_CALCUL_VMG_AUTOMAT = cfg.FISA_CALCUL_VMG_AUTOMAT;
-    c.VALIDEZ_NR_DOSAR = cfg.VALIDEZ_NR_DOSAR;
-    c.SUPL_CU_ANCHETE_ASOC_AUTOMAT = RzCheckBox5->isChecked();
+    c.NR_LUNI_VAL_ADV_FINANTE = std::max(0, stocate[0].toInt());
+    c.NR_LUNI_VAL_ADV_F_MUNCA = std::max(0, stocate[1].toInt());
+    c.VARSTA_MINIMA_MUNCA = stocate[2].toInt();
+    c.NUME_IN_CLAR_CERERE = stocate[3];
+    c.NUME_IN_CLAR_ANCHETA = stocate[4];
+    c.FISA_CALCUL_VMG_AUTOMAT = stocate[5];
+    c.VALIDEZ_NR_DOSAR = stocate[6];
+    c.SUPL_CU_ANCHETE_ASOC_AUTOMAT = stocate[7] == u"D";
 }

@@ -6,6 +6,9 @@
 #include <set>
 #include <vector>
 
+#include <QString>
+#include <array>
+
 class QCheckBox;
 class TKebNumEdit;
 
@@ -40,8 +43,19 @@ public:
     void SetariImplicite();
     void RzBitBtn1Click();   // "Configurari implicite"
 
+    // The eight settings as the row stores them, in the controls' order ("-1" for a NULL number).
+    static constexpr size_t NrSetari = 8;
+    using ValoriAlte = std::array<QString, NrSetari>;
+    // What the page shows, as stored when it was filled or last saved: a save compares with it.
+    ValoriAlte Afisate;
+    ValoriAlte DinPagina() const;
+
     bool PopulariInitiale = false;
     TKebNumEdit *RzNumericEdit1, *RzNumericEdit2, *KebNumEdit1;
     QCheckBox *RzCheckBox1, *RzCheckBox2, *RzCheckBox3, *RzCheckBox4, *RzCheckBox5;
     QPushButton *RzBitBtn1;
+
+private:
+    // The controls show `v`; only those that differ from it unless `toate`.
+    void Arata(const ValoriAlte &v, bool toate);
 };

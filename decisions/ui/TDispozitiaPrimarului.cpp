@@ -7,6 +7,7 @@
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/RulareInchidereLuna.h"
 #include "decisions/VerificareDeciziiConcurente.h"
@@ -233,7 +234,9 @@ void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, d
                                              db::Query *Q3)
 {
     // refused before the recalculation, which saves the sheets it changes
-    const int anCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    const int anCurent = AnDeLucruStocat();
+    if (AnDeLucruImpus > 0 && anCurent != AnDeLucruImpus)
+        throw EroareAplicatie(MesajAnDeLucruSchimbat(AnDeLucruImpus, anCurent));
     if (const QString refuz = UInchidereLuna::RefuzDispozitiiLunaVeche(
             codluna::Cod(anCurent, Luna), Cache->ListaLUNI_INCHISE->UltimaLunaInchisa(), anCurent);
         !refuz.isEmpty())
@@ -254,14 +257,15 @@ void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, d
     if (!LocatieSalvare.isEmpty() && AmTerminatRecalculele)
         AmTerminatRecalculele(this);
     PentruLuna = Luna;
+    AnDeLucru = anCurent;
     // the clerk sees which month the lists decide, as the launcher's choice is not shown elsewhere
     Label1->setText(QStringLiteral("Dispozitiile primarului - luna %1 %2")
                         .arg(NumeLunaMajuscula(PentruLuna))
-                        .arg(Cache->Configurari->CONFIGURARE.AN_CURENT));
+                        .arg(AnDeLucru));
     // the views must not keep pointing at the records of the run being replaced
     GolesteVederile();
     ListaDosareN = std::make_unique<TListaDosare>();
-    ListaDosareN->Populeaza(PentruLuna, Cache->Configurari->CONFIGURARE.AN_CURENT, set);
+    ListaDosareN->Populeaza(PentruLuna, AnDeLucru, set);
     if (LocatieSalvare.isEmpty()) {
         for (int t = 0; t < NrTaburi; ++t)
             PopuleazaTab(t);
@@ -319,9 +323,14 @@ void TDispozitiaPrimarului::RzBitBtn9Click()
         accept();
         return;
     }
+    // the lists were made for their run's year: no decision is numbered or dated in another
+    if (const int stocat = AnDeLucruStocat(); stocat != AnDeLucru)
+        throw EroareAplicatie(MesajAnDeLucruSchimbat(AnDeLucru, stocat) +
+                              QStringLiteral("\r\nDispozitiile nu au fost emise. Inchideti fereastra dispozitiilor si "
+                                             "deschideti-o din nou: listele vor fi facute pentru anul %1.")
+                                  .arg(stocat));
     TDispozitiaPrimarului_Documente documente(this);
-    const int an = Cache->Configurari->CONFIGURARE.AN_CURENT;
-    documente.SeteazaDataDocumente(UltimaZiDinLuna(TDateTime::EncodeDate(an, PentruLuna, 1)));
+    documente.SeteazaDataDocumente(UltimaZiDinLuna(TDateTime::EncodeDate(AnDeLucru, PentruLuna, 1)));
     documente.LocatieSalvare = LocatieSalvare;
     documente.InitializareForm(Q1_Loco, Q2_Loco, Q3_Loco, ListaDosareN.get());
     const int rezultat = ArataFereastraModala(documente);

@@ -48,6 +48,11 @@ public:
     void MeniuIstoric(int comanda, int rand = -1);
 
     int PentruLuna = 0;
+    // The working year of the lists, read from the stored row when their run began.
+    int AnDeLucru = 0;
+    // The year a caller's own run decides with (the monthly closing's); 0 for none. A stored year
+    // that differs stops the run before it starts.
+    int AnDeLucruImpus = 0;
     QString LocatieSalvare;
     bool AmAvutActivitate = false;
     std::function<void(QObject *sender)> AmTerminatRecalculele;

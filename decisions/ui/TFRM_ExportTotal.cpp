@@ -119,7 +119,9 @@ void TFRM_ExportTotal::RzBitBtn2Click()
         b->show();
     }
     sDBPath = RzEdit1->text();
-    sTableName = NumeTabela(CodFiscalUnitate(), DataPreluarii);
+    // one read of the codes for the name and the lines: a code corrected elsewhere meanwhile is in both or neither
+    const TCoduriUnitate coduri = CoduriUnitate();
+    sTableName = NumeTabela(coduri.CodFiscal, DataPreluarii);
     QString folder = IntoarceSlashuri(sDBPath);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -129,7 +131,7 @@ void TFRM_ExportTotal::RzBitBtn2Click()
 
     Label3->setText(QStringLiteral("Compun informatiile necesare, va rugam asteptati"));
     QCoreApplication::processEvents();
-    const TListaCompletaExport linii(DataPreluarii);
+    const TListaCompletaExport linii(DataPreluarii, coduri);
     NrTotalPozitii = linii.NrTotalPozitii();
     if (const QString lasate = linii.TextFaraCodAjutor(); !lasate.isEmpty()) {
         if (Jurnal)

@@ -2,6 +2,7 @@
 
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
 #include "platform/ui/FerestreModale.h"
@@ -110,7 +111,7 @@ void TInchidereLuna::FormCreate()
     const QDate azi = QDate::currentDate();
     RzComboBox1->setCurrentIndex(azi.month());
     // the months closed are those of the program's working year, whatever the computer's calendar says
-    const int anLucru = Cache->Configurari->CONFIGURARE.AN_CURENT;
+    const int anLucru = AnDeLucruStocat();
     int indexAn = RzComboBox2->findText(QString::number(anLucru));
     if (indexAn <= 0) {
         RzComboBox2->addItem(QString::number(anLucru));

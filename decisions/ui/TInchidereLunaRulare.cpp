@@ -75,6 +75,7 @@ void TInchidereLuna::RzBitBtn13Click()
         if (PregatesteBancul)
             PregatesteBancul(*banc);
         banc->AmTerminatRecalculele = [dupaRecalcul](QObject *) { dupaRecalcul(); };
+        banc->AnDeLucruImpus = rulare.AnDeLucru;
         banc->InitializareForm(luna, rulare.Folder, GlobalQ1, GlobalQ2, GlobalQ3);
         return *banc->ListaDosareN;
     };

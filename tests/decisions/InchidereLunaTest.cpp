@@ -118,7 +118,9 @@ TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheWorkingYear)
     // the working year, not the computer's, is the one being closed
     const int an = QDate::currentDate().year();
     const int anLucru = an - 2;
-    Cache->Configurari->CONFIGURARE.AN_CURENT = anLucru;
+    TCONFIGURARE &cfg = Cache->Configurari->CONFIGURARE;
+    cfg.AN_CURENT = anLucru;
+    scrie([&](db::Query &q) { cfg.FaUpdate(q); });
     lunaInchisa(anLucru * 100 + 2);
     TInchidereLuna f;
     EXPECT_EQ(f.windowTitle(), "Operatiune de inchidere a lunii");
@@ -142,7 +144,8 @@ TEST_F(InchidereLuna, OpeningShowsTheClosedMonthsOfTheWorkingYear)
     // once is the next closing's, while it is there
     f.AlegeFolder = [this](QWidget *) { return folder.path(); };
     f.RzBitBtn16Click();
-    Cache->Configurari->CONFIGURARE.AN_CURENT = 2016;
+    cfg.AN_CURENT = 2016;
+    scrie([&](db::Query &q) { cfg.FaUpdate(q); });
     TInchidereLuna g;
     EXPECT_EQ(g.RzComboBox2->currentText(), "2016");
     EXPECT_EQ(g.RzEdit1->text(), folder.path());

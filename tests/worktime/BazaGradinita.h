@@ -34,10 +34,10 @@ protected:
             dan = copii.FaInsert(copil(popescu, "Popescu", "Dan", "5100510123452", "N"), q);
             mihai = copii.FaInsert(copil(ene, "Ene", "Mihai", "5190720123453", "D"), q);
         });
+        A->Exec(QStringLiteral("UPDATE CONFIGURARE SET AN_CURENT = 2023"));
         GlobalTR->StartTransaction();
         CreeazaCache();
         GlobalTR->Commit();
-        Cache->Configurari->CONFIGURARE.AN_CURENT = 2023;
     }
 
     void TearDown() override

@@ -88,6 +88,19 @@ TEST_F(PrezenteGradinitaFerestre, TheGridHasAColumnPerWorkingDayAndAFilter)
     EXPECT_EQ(w.VTGetText(0, 0), "Ene Mihai");
 }
 
+TEST_F(PrezenteGradinitaFerestre, TheGridTakesTheYearStoredSinceOnAnotherWorkstation)
+{
+    testdate::Statie b(tmp, QStringLiteral("admin"));
+    b.Exec(QStringLiteral("UPDATE CONFIGURARE SET AN_CURENT = 2024, UTILIZATOR = 'admin', CALCULATOR = 'PC2'"));
+    A->Activeaza();
+    ASSERT_EQ(Cache->Configurari->CONFIGURARE.AN_CURENT, 2023) << "this workstation read 2023 at its start";
+    TListaCuPrezenteLaGradinita w;
+    EXPECT_EQ(w.AnCurent, 2024);
+    w.RzComboBox1->setCurrentIndex(3);   // March 2024: 21 working days
+    ASSERT_EQ(w.ZileColoane().size(), 21u);
+    EXPECT_EQ(w.VT->model()->headerData(2, Qt::Horizontal).toString(), "01.03.24");
+}
+
 TEST_F(PrezenteGradinitaFerestre, ModifyNeedsAMonthAndAChild)
 {
     TListaCuPrezenteLaGradinita w;

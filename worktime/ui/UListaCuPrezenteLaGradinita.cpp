@@ -7,6 +7,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/WinUtil.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -79,7 +80,8 @@ void TListaCuPrezenteLaGradinita::FormCreate()
 {
     MaximizeazaForma(this);
     AfiseazaErorile([this] {
-        AnCurent = Cache->Configurari->CONFIGURARE.AN_CURENT;
+        // the year stored now: another workstation may have changed it since this one started
+        AnCurent = AnDeLucruStocat();
         OrarPerAnTotiCopiii.PopuleazaDict(AnCurent);
         Copii.PopuleazaLista(OrarPerAnTotiCopiii, AnCurent);
     });

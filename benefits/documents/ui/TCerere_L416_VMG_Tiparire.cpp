@@ -24,7 +24,7 @@ namespace {
 
 bool numeInClar()
 {
-    const QString v = ConfigurariAlternativ ? ConfigurariAlternativ->NUME_IN_CLAR_CERERE
+    const QString v = ConfigurariAlternativ ? ConfigurariAlternativ->Actuale().NUME_IN_CLAR_CERERE
                                             : Cache->Configurari->CONFIGURARE.NUME_IN_CLAR_CERERE;
     return v == u"D";
 }

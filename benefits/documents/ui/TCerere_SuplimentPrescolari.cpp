@@ -199,6 +199,6 @@ void TCerere_SuplimentPrescolari::umple()
     umplerecerere::Venituri(Tabele.H_Venituri, bk, (TipDosar == u"416" || TipDosar == u"277") && an >= 2016,
                             TipDosar == u"416" && an >= 2016);
     umplerecerere::Ultima(Tabele.I_Ultima, bk);
-    const QString clar = ConfigurariAlternativ ? ConfigurariAlternativ->NUME_IN_CLAR_CERERE : cfg.NUME_IN_CLAR_CERERE;
+    const QString clar = ConfigurariAlternativ ? ConfigurariAlternativ->Actuale().NUME_IN_CLAR_CERERE : cfg.NUME_IN_CLAR_CERERE;
     umplerecerere::Semnatura(Raport2, clar == u"D", bk.TITULAR_NUME + u' ' + bk.TITULAR_PRENUME, RzDateTimeEdit1->text());
 }

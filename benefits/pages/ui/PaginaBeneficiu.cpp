@@ -177,7 +177,7 @@ QString PaginaBeneficiu::PotSalva() const
         m += nl + QStringLiteral(" - Numarul de inregistrare al dosarului nu este unul valid!");
     if (campuricerere::Data(RzDateTimeEdit1).IsZero())
         m += nl + QStringLiteral(" - Nu ati specificat data de inregistrare a dosarului!");
-    if (ConfigurariAlternativ && ConfigurariAlternativ->VALIDEZ_NR_DOSAR == QLatin1String("D")) {
+    if (ConfigurariAlternativ && ConfigurariAlternativ->Actuale().VALIDEZ_NR_DOSAR == QLatin1String("D")) {
         // the case file's own stored row is no duplicate of itself
         const QString dublura = Cache->ListaCuDosare->NumarulDeDosarEsteDuplicat(int(RzNumericEdit1->FaraZecimale()),
                                                                                  DosarN->DOSARE->ID_DOSAR);

@@ -258,7 +258,7 @@ void PaginaBeneficiu::AnchetaNoua()
 {
     TAnchetaSocialaN *adaugata = AnchetaAdaugata();
     if (Descriere.Pagina == Fel::VMG) {
-        if (ConfigurariAlternativ && ConfigurariAlternativ->FISA_CALCUL_VMG_AUTOMAT == QLatin1String("D"))
+        if (ConfigurariAlternativ && ConfigurariAlternativ->Actuale().FISA_CALCUL_VMG_AUTOMAT == QLatin1String("D"))
             FisaNoua(true);
     } else if (Descriere.Pagina == Fel::Alocatie && adaugata) {
         const auto &r = *adaugata->ANCHETE_SOCIALE_DOSAR;

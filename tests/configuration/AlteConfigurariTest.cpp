@@ -1,0 +1,125 @@
+#include "BazaConfigurare.h"
+
+#include "configuration/ui/UHcl.h"
+#include "datamodel/UStructuraDate_Configurari.h"
+#include "platform/db/Error.h"
+#include "platform/ui/UKebEditors.h"
+
+#include <QCheckBox>
+
+using testconfig::BazaConfigurare;
+
+// The "Alte configurari" page of one workstation while an administrator saves settings on another.
+class AlteConfigurari : public BazaConfigurare
+{
+protected:
+    void SetUp() override
+    {
+        BazaConfigurare::SetUp();
+        A->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = 6, NR_LUNI_VAL_ADV_F_MUNCA = 6, "
+                "VARSTA_MINIMA_MUNCA = 18, NUME_IN_CLAR_CERERE = 'N', NUME_IN_CLAR_ANCHETA = 'N', "
+                "FISA_CALCUL_VMG_AUTOMAT = 'N', VALIDEZ_NR_DOSAR = 'N', SUPL_CU_ANCHETE_ASOC_AUTOMAT = 'N'");
+        // this workstation's start-up copy
+        GlobalTR->StartTransaction();
+        ConfigurariAlternativ = std::make_unique<TConfigurariAlternativ>();
+        ConfigurariAlternativ->Populeaza(*GlobalQ);
+        GlobalTR->Commit();
+        B = std::make_unique<testdate::Statie>(tmp, QStringLiteral("admin"));
+        A->Activeaza();
+    }
+    void TearDown() override
+    {
+        ConfigurariAlternativ.reset();
+        B.reset();
+        BazaConfigurare::TearDown();
+    }
+
+    QString stocat(const char *coloana)
+    {
+        return testsupport::Randuri(tmp.Db(), QStringLiteral("SELECT %1 FROM CONFIGURARE").arg(coloana)).value(0);
+    }
+
+    std::unique_ptr<testdate::Statie> B;
+};
+
+TEST_F(AlteConfigurari, ThePageShowsTheStoredSettingsAndATickWritesOnlyItself)
+{
+    // the administrator's settings saved after this program started
+    B->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_F_MUNCA = 12, VALIDEZ_NR_DOSAR = 'D', UTILIZATOR = 'admin', "
+            "CALCULATOR = 'PC2'");
+    ASSERT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_F_MUNCA, 6) << "the start-up copy is older";
+    TConfigFrame_AlteConfigurari p;
+    p.InitializareFrame();
+    EXPECT_EQ(p.RzNumericEdit2->Text(), "12");
+    EXPECT_TRUE(p.RzCheckBox4->isChecked());
+
+    p.RzCheckBox3->setChecked(true);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_F_MUNCA"), "12");
+    EXPECT_EQ(stocat("VALIDEZ_NR_DOSAR"), "D");
+    EXPECT_EQ(stocat("FISA_CALCUL_VMG_AUTOMAT"), "D");
+    EXPECT_EQ(stocat("VARSTA_MINIMA_MUNCA"), "18");
+    // the rest of this program decides with what is stored
+    EXPECT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_F_MUNCA, 12);
+    EXPECT_EQ(ConfigurariAlternativ->VALIDEZ_NR_DOSAR, "D");
+    EXPECT_EQ(ConfigurariAlternativ->FISA_CALCUL_VMG_AUTOMAT, "D");
+}
+
+TEST_F(AlteConfigurari, ASettingSavedMeanwhileElsewhereIsKeptOrRefusedNeverUndone)
+{
+    TConfigFrame_AlteConfigurari p;
+    p.InitializareFrame();
+    ASSERT_EQ(p.RzNumericEdit2->Text(), "6");
+
+    // changed there while the page stays open here: another setting's save keeps it and shows it
+    B->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_F_MUNCA = 12, UTILIZATOR = 'admin', CALCULATOR = 'PC2'");
+    p.RzCheckBox1->setChecked(true);
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_F_MUNCA"), "12");
+    EXPECT_EQ(stocat("NUME_IN_CLAR_CERERE"), "D");
+    EXPECT_EQ(p.RzNumericEdit2->Text(), "12");
+    EXPECT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_F_MUNCA, 12);
+
+    // changed there and here: refused with the conflict text, the typing kept, nothing written
+    B->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = 9, UTILIZATOR = 'admin', CALCULATOR = 'PC2'");
+    mesaje.Inregistrator.Goleste();
+    p.RzNumericEdit1->SetText("4");
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajConflict()});
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "9");
+    EXPECT_EQ(p.RzNumericEdit1->Text(), "4");
+    EXPECT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_FINANTE, 6) << "nothing stored, nothing taken in";
+
+    // opened again, the page shows the stored value and saves the clerk's next change
+    TConfigFrame_AlteConfigurari din_nou;
+    din_nou.InitializareFrame();
+    EXPECT_EQ(din_nou.RzNumericEdit1->Text(), "9");
+    mesaje.Inregistrator.Goleste();
+    din_nou.RzNumericEdit1->SetText("4");
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "4");
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_F_MUNCA"), "12");
+}
+
+TEST_F(AlteConfigurari, TypingDigitByDigitKeepsTheEditsTextWhileEachDigitIsSaved)
+{
+    TConfigFrame_AlteConfigurari p;
+    p.InitializareFrame();
+    p.KebNumEdit1->SetText("");
+    p.KebNumEdit1->SetText("2");
+    p.KebNumEdit1->SetText("21");
+    EXPECT_EQ(p.KebNumEdit1->Text(), "21");
+    EXPECT_EQ(stocat("VARSTA_MINIMA_MUNCA"), "21");
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+}
+
+TEST_F(AlteConfigurari, TheProgramsReadersTakeInTheSettingsSavedOnAnotherWorkstation)
+{
+    ASSERT_EQ(ConfigurariAlternativ->Actuale().VALIDEZ_NR_DOSAR, "N");
+    B->Exec("UPDATE CONFIGURARE SET VALIDEZ_NR_DOSAR = 'D', FISA_CALCUL_VMG_AUTOMAT = 'D', NUME_IN_CLAR_CERERE = 'D', "
+            "NR_LUNI_VAL_ADV_F_MUNCA = NULL, UTILIZATOR = 'admin', CALCULATOR = 'PC2'");
+    const TConfigurariAlternativ &c = ConfigurariAlternativ->Actuale();
+    EXPECT_EQ(c.VALIDEZ_NR_DOSAR, "D");
+    EXPECT_EQ(c.FISA_CALCUL_VMG_AUTOMAT, "D");
+    EXPECT_EQ(c.NUME_IN_CLAR_CERERE, "D");
+    EXPECT_EQ(c.NR_LUNI_VAL_ADV_F_MUNCA, 0);
+    EXPECT_EQ(c.VARSTA_MINIMA_MUNCA, 18);
+}
