@@ -442,9 +442,6 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
             anuleaza();
             return TRezultatInchidere::Anulata;
         }
-        salvarea = NumereleTranzactiei(*GlobalTR);
-        if (InainteDeCommit)
-            InainteDeCommit();
         // a year changed while the run went on would leave it half in each
         if (const QString oprire = OprireAnSchimbat(AnDeLucru); !oprire.isEmpty()) {
             Probleme({LinieAnSchimbat});
@@ -452,6 +449,9 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
             anuleaza();
             return TRezultatInchidere::Anulata;
         }
+        salvarea = NumereleTranzactiei(*GlobalTR);
+        if (InainteDeCommit)
+            InainteDeCommit();
         GlobalTR->Commit();
         rezervare.Elibereaza();
     } catch (const db::CommitOutcomeUnknownError &) {

@@ -153,9 +153,11 @@ TEST_F(SetariDeAltCalculator, AYearChangedWhileTheClosingRunsStopsItWithNothingK
         pregatesteRulare(r, 12, jurnal, lista);
         bool numerotate = false;
         if (laSfarsit) {
-            r.InainteDeCommit = [&] {
+            // once the decisions are numbered and the annexes written
+            r.GenereazaAnexa = [&, scrie = r.GenereazaAnexa](int a, const QString &cale) {
                 numerotate = true;
                 anulDeLucru(2025);
+                return scrie(a, cale);
             };
         } else {
             r.Analizeaza = [&](int l, const std::function<void()> &dupaRecalcul) -> TListaDosare & {
