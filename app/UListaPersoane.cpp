@@ -725,6 +725,9 @@ void TListaPersoane::StergePersoana()
     if (MessageDlg(TextConfirmareStergere(*p), TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu})
         != ButonMesaj::Da)
         return;
+    // asked again: the administrator may have taken it away while the question waited
+    if (!CereDrept(Sectiune::StergeTitulari))
+        return;
 
     db::Transaction &tr = *GlobalTR;
     try {

@@ -145,10 +145,9 @@ void TConfigSec::DeschideSectiunea(const QString &cale)
     const SectiuneConfigurare *s = GasesteSectiunea(cale);
     if (!s)
         throw EroareAplicatie(QStringLiteral("Nu cunosc frame-ul: \"%1\"").arg(cale));
-    if (s->Acces != -1 && !AreDrept(static_cast<Sectiune>(s->Acces))) {
-        ShowMessage(QStringLiteral("Nu aveti acces la aceasta sectiune"));
+    // the stored rights, not the login's copy: a right taken away elsewhere holds here too
+    if (s->Acces != -1 && !CereDrept(static_cast<Sectiune>(s->Acces)))
         return;
-    }
     const FabricaPagina fabrica = FabricaPaginii(QLatin1String(s->Pagina));
     if (!fabrica)
         return;   // a page still to be built

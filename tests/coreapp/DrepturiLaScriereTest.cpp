@@ -3,6 +3,7 @@
 #include "app/UDM.h"
 #include "app/UListaPersoane.h"
 #include "app/USplashSuplimentar.h"
+#include "configuration/ui/UConfigSec.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace UStructuriDate;
 using namespace UInchidereLuna;
@@ -186,6 +188,54 @@ TEST_F(DrepturiLaScriere, ThePersonsWindowDeletesNobodyOnceTheRightIsGone)
             EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{refuz(s)}) << int(s);
         }
     }
+}
+
+// A right taken away while the delete's question waits, or before a configuration page is opened: the stored
+// rights decide, not the copy read at the login.
+TEST_F(DrepturiLaScriere, ARightTakenWhileTheDeleteQuestionWaitsOrBeforeAPageOpensHolds)
+{
+    int persoana = -1;
+    scrie([&](db::Query &q) {
+        auto p = std::make_shared<TPERSOANE>();
+        p->InitializarePozitieNoua();
+        p->NUME = QStringLiteral("Stanciu");
+        p->PRENUME = QStringLiteral("Ion");
+        persoana = Cache->ListaPERSOANE->FaInsert(p, q);
+    });
+    intra(11, {7, 25, 19, 20, 26});
+    // only the users page's right taken: nothing else has read the rights since the login
+    Admin->Sterge(QStringLiteral("DREPTURI_ACCES"),
+                  QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = %1 AND ID_SECTIUNE = 7")
+                      .arg(IdUtilizatorLogat));
+    TConfigSec configurari;
+    mesaje.Inregistrator.Goleste();
+    configurari.DeschideSectiunea(QStringLiteral("Utilizatori"));
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{kFaraAcces});
+    EXPECT_TRUE(configurari.RzPanel7->findChildren<QWidget *>(QStringLiteral("TConfigFrame_Utilizatori")).isEmpty());
+
+    TListaPersoane w;
+    ASSERT_TRUE(w.SelecteazaPersoana(persoana));
+    struct LaIntrebare : ServiciuMesaje
+    {
+        std::function<void()> Inainte;
+        QStringList Texte;
+        ButonMesaj Arata(const MesajAfisat &m) override
+        {
+            Texte << m.Text;
+            if (m.Tip != TipMesaj::Confirmare)
+                return ButonMesaj::Ok;
+            if (auto f = std::exchange(Inainte, nullptr))
+                f();
+            return ButonMesaj::Da;
+        }
+    } serviciu;
+    serviciu.Inainte = [this] { schimba(Schimbare::DreptRetras); };
+    InstaleazaServiciuMesaje(&serviciu);
+    w.StergePersoana();
+    InstaleazaServiciuMesaje(&mesaje.Inregistrator);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1").arg(persoana)), 1);
+    ASSERT_EQ(serviciu.Texte.size(), 2);
+    EXPECT_EQ(serviciu.Texte.at(1), kFaraAcces);
 }
 
 // The decisions' save and the closing ask their right where they write, whatever the launcher showed.
