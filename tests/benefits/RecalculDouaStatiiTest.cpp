@@ -36,17 +36,7 @@ protected:
     template <class F>
     void peB(F &&f)
     {
-        std::swap(Cache, cacheB);
-        B->Activeaza();
-        try {
-            f();
-        } catch (...) {
-            std::swap(Cache, cacheB);
-            A->Activeaza();
-            throw;
-        }
-        std::swap(Cache, cacheB);
-        A->Activeaza();
+        testdate::PeAltaStatie(*B, cacheB, *A, std::forward<F>(f));
     }
 
     // A committed write on B's attachment through B's cache.

@@ -79,19 +79,9 @@ protected:
     }
 
     template <class F>
-    void peB(F f)
+    void peB(F &&f)
     {
-        std::swap(Cache, cacheB);
-        B->Activeaza();
-        try {
-            f();
-        } catch (...) {
-            std::swap(Cache, cacheB);
-            A->Activeaza();
-            throw;
-        }
-        std::swap(Cache, cacheB);
-        A->Activeaza();
+        testdate::PeAltaStatie(*B, cacheB, *A, std::forward<F>(f));
     }
 
     // Three VMG holders, one with a sheet's worth of sections.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "tests/support/TempDatabase.h"
 
@@ -41,6 +42,26 @@ public:
     std::unique_ptr<db::DataModule> DM;
     QString Utilizator;
 };
+
+// Runs `f` as workstation `pe`, with its own cache, then gives the globals back to `inapoi`, even when `f`
+// throws.
+template <class F>
+void PeAltaStatie(Statie &pe, std::unique_ptr<UStructuriDate::TCache> &cachePe, Statie &inapoi, F &&f)
+{
+    std::swap(Cache, cachePe);
+    pe.Activeaza();
+    struct Inapoi
+    {
+        std::unique_ptr<UStructuriDate::TCache> &c;
+        Statie &s;
+        ~Inapoi()
+        {
+            std::swap(Cache, c);
+            s.Activeaza();
+        }
+    } inapoiLa{cachePe, inapoi};
+    f();
+}
 
 // A new street of locality 1, ready to insert.
 inline std::shared_ptr<UStructuriDate::TSTRAZI> strada(const QString &denumire)

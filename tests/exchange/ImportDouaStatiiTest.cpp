@@ -65,19 +65,9 @@ protected:
     }
 
     template <class F>
-    void PeB(F f)
+    void PeB(F &&f)
     {
-        std::swap(Cache, cacheB);
-        B->Activeaza();
-        try {
-            f();
-        } catch (...) {
-            std::swap(Cache, cacheB);
-            A->Activeaza();
-            throw;
-        }
-        std::swap(Cache, cacheB);
-        A->Activeaza();
+        testdate::PeAltaStatie(*B, cacheB, *A, std::forward<F>(f));
     }
 
     // What a second run started meanwhile is told; it must be told at once.
