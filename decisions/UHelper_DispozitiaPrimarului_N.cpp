@@ -493,7 +493,10 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
 
         // the first decision met gives the amount of a case file without a sheet; the last met is the active one
         ld.ListaDISPOZITIA_PRIMARULUI.Lista().PentruFiecare([&](const TDISPOZITIA_PRIMARULUI &r) {
-            m_ultimaDispozitieVazuta = std::max(m_ultimaDispozitieVazuta, r.ID_DISPOZITIE);
+            // issued ones only: a waiting row saved meanwhile by a sheet would pass over a save still running
+            // elsewhere, whose decisions took their ids before it
+            if (r.STARE.trimmed() != QLatin1String("ASTEPTARE") && r.STARE.trimmed().size() > 1)
+                m_ultimaDispozitieVazuta = std::max(m_ultimaDispozitieVazuta, r.ID_DISPOZITIE);
             TDosar *d = gaseste(r.ID_DOSAR);
             if (!d)
                 return;

@@ -288,6 +288,35 @@ TEST_F(DeciziiDouaStatii, AClosingAfterAWindowsSaveDecidesNothingAgain)
     EXPECT_EQ(numar("SELECT COUNT(*) FROM LUNI_INCHISE WHERE LUNA = 202403"), 1);
 }
 
+// A list built while another workstation's save runs, after a sheet elsewhere stored a waiting row whose id
+// comes after that save's decisions: once the save commits, the list is overtaken all the same.
+TEST_F(DeciziiDouaStatii, AListBuiltWhileASaveRunsIsOvertakenWhateverWaitingRowsCameMeanwhile)
+{
+    auto LA = ruleaza();
+    {
+        const TSalvareDispozitii s(*LA, 1, Zi(2024, 3, 31));
+        s.Numeroteaza();
+    }
+    // what a calculation sheet saved on a third workstation leaves: a waiting row, here with an id above those
+    // the running save is about to take (stored first, so that it waits on nothing)
+    B->Exec("INSERT INTO DISPOZITIA_PRIMARULUI (ID_DISPOZITIE, ID_FISA_CALCUL, ID_DOSAR, STARE, NR_INREGISTRARE, "
+            "DATA_START_APLICARE, DATA_INTOCMIRII, UTILIZATOR, CALCULATOR) SELECT FIRST 1 1000000, ID_FISA_CALCUL, "
+            "ID_DOSAR, 'ASTEPTARE', '0', '2024-03-01', '2024-03-01', 'dan', 'PC3' FROM LISTA_FISE_CALCUL_DOSAR");
+    A->Activeaza();
+    A->DM->TR.StartTransaction();
+    LA->Salveaza(A->DM->Q1, A->DM->Q2, A->DM->Q3);
+    B->Activeaza();
+    auto LB = ruleaza();
+    auto fB = dialog(*LB, pdfB.path());
+    A->Activeaza();
+    A->DM->TR.Commit();
+    oDecizieDeDosar(5);
+
+    EXPECT_EQ(genereaza(*B, *fB), Depasita);
+    EXPECT_TRUE(pdfuri(pdfB).isEmpty());
+    oDecizieDeDosar(5);
+}
+
 // June the newest closed month: the window refuses September before recalculating anything, naming July,
 // and July's closing still decides every case file it must.
 TEST_F(DeciziiDouaStatii, TheWindowDecidesNoMonthAfterTheOpenOne)
