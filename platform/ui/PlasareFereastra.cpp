@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -73,6 +74,9 @@ void CentreazaForma(QWidget *Form)
 {
     if (!Form)
         return;
+    // centred by the size its layout will give it, not the size it has before its first showing
+    if (QLayout *l = Form->layout())
+        l->activate();
     Form->move(PozitieCentrata(ZonaDeLucruSubMouse(), Form->frameGeometry().size()));
 }
 

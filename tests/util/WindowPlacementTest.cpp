@@ -1,6 +1,8 @@
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,17 @@ TEST(WindowPlacement, CentreazaFormaMovesTheForm)
     form.resize(200, 100);
     CentreazaForma(&form);
     EXPECT_EQ(form.pos(), PozitieCentrata(ZonaDeLucruSubMouse(), form.frameGeometry().size()));
+
+    // a dialog whose layout gives it its size: centred by that size, not by the one before its showing
+    QWidget dialog;
+    auto *l = new QVBoxLayout(&dialog);
+    auto *lat = new QLabel(QStringLiteral("x"));
+    lat->setFixedSize(780, 300);
+    l->addWidget(lat);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    CentreazaForma(&dialog);
+    EXPECT_GE(dialog.width(), 780);
+    EXPECT_EQ(dialog.pos(), PozitieCentrata(ZonaDeLucruSubMouse(), dialog.frameGeometry().size()));
 }
 
 TEST(WindowPlacement, MaximisedOnceShown)
