@@ -41,7 +41,8 @@ TRecalculeGenerale_2::TRecalculeGenerale_2(QWidget *parent) : QDialog(parent)
     FaClipitoare(RzLabel3);
     Label1 = Eticheta(QStringLiteral("Operatiune masiva de gestionat fisele de calcul pentru toate dosarele"),
                       "Label1", this);
-    Label2 = Eticheta(QStringLiteral("Verbose"), "Label2", this);
+    // empty until the run says its first step: a run refused at once shows no placeholder behind its message
+    Label2 = Eticheta(QString(), "Label2", this);
     for (QLabel *l : {RzLabel1, RzLabel2, RzLabel3, Label1, Label2})
         l->setGeometry(10, 0, width() - 20, 36);
 
