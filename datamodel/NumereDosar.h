@@ -11,6 +11,11 @@ class Database;
 class Query;
 }
 
+namespace UStructuriDate {
+struct TDOSARE;
+struct TLISTA_FISE_CALCUL_DOSAR;
+}
+
 // Case-file, application, inquiry and sheet numbers are "1 + the largest": the givers are serialized by one
 // claim, held by a single save only while its transaction writes and by a mass run for its whole run.
 
@@ -40,3 +45,12 @@ std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
 // alone. Returns what the clerk is told of the numbers given instead, empty when every number stood.
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);
+
+// The same for numbers the window proposed ("1 + the largest" it knew): any row that holds one by now
+// came after the proposal, seen by the cache or not, and the number gives way to the next free one.
+QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numere);
+
+// Whether a save gives the row a number to check again: a new row with a number, or a stored one
+// whose number is not the one the cache holds for it (a page or a sheet window proposed another).
+bool NumarDosarDeVerificat(const UStructuriDate::TDOSARE &d);
+bool NumarFisaDeVerificat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &f);
