@@ -255,17 +255,17 @@ void TFisaPersonala::RzBitBtn1Click()
         return;
     }
     int id = -1;
-    // new case files and sheets take their numbers with the other givers held off until the save has ended
+    // new numbers of case files and sheets are given with the other givers held off until the save has ended
     std::vector<int *> numereNoi, fiseNoi;
     for (int i = 0; PersoanaLoco->ListaDosare && i < PersoanaLoco->ListaDosare->Count(); ++i) {
         UAsistentaInput::TDosarN *d = PersoanaLoco->ListaDosare->GetItem(i);
         if (!d->DOSARE || d->Stadiu == slSters)
             continue;
-        if (d->DOSARE->ID_DOSAR == -1)
+        if (NumarDosarDeVerificat(*d->DOSARE))
             numereNoi.push_back(&d->DOSARE->NR_DOSAR);
         for (int j = 0; d->ListaFiseCalcul && j < d->ListaFiseCalcul->Count(); ++j)
             if (UAsistentaInput::TFisaCalculN *f = d->ListaFiseCalcul->GetItem(j);
-                f->StareLinie != slSters && f->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL == -1)
+                f->StareLinie != slSters && NumarFisaDeVerificat(*f->LISTA_FISE_CALCUL_DOSAR))
                 fiseNoi.push_back(&f->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE);
     }
     std::optional<RezervareNumereDosare> numere;
