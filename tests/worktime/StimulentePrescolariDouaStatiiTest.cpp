@@ -45,18 +45,18 @@ protected:
     }
 
     // The clerk accepts the proposed case-file number and fills the application; `intreTimp` runs
-    // once the number has been shown.
+    // while the application is typed, the number proposed by then.
     void adaugaCerereLui(const QString &titular, const std::function<void()> &intreTimp = {})
     {
         ArataFereastraModala = [&](QDialog &f) {
             if (auto *d = dynamic_cast<TCereInfoDosar *>(&f)) {
                 propuse << d->KebNumEdit1->Text();
-                if (intreTimp)
-                    intreTimp();
                 d->BtnOKClick();
                 return d->result();
             }
             auto &c = dynamic_cast<TCerere_SuplimentPrescolari &>(f);
+            if (intreTimp)
+                intreTimp();
             c.RzEdit1->setText(QStringLiteral("77"));
             c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
             c.DeclaratiaPersoanei->setPlainText(QStringLiteral("Declar"));
@@ -103,6 +103,17 @@ TEST_P(NumarLuatIntreTimp, ANumberTakenElsewhereAfterItWasProposedGivesWayToTheN
 }
 
 INSTANTIATE_TEST_SUITE_P(ValidareNumar, NumarLuatIntreTimp, ::testing::Values("N", "D"));
+
+// A holder with a case file is asked no number: the one the model proposed gives way all the same.
+TEST_F(StimulentePrescolariDouaStatii, ANumberProposedWithoutTheDialogGivesWayToo)
+{
+    scrie([&](db::Query &q) { Cache->ListaCuDosare->ListaDOSARE.FaInsert(testdosare::Dosar(popescu, 4, 1), q); });
+    adaugaCerereLui(QStringLiteral("POPESCU Ion"), [&] { dosarPeB(ene, 5); });
+    EXPECT_TRUE(propuse.isEmpty());
+    EXPECT_EQ(nrDosarSupliment(popescu), 6);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(QStringLiteral("6 in loc de 5")));
+}
 
 // While a run on the other workstation gives numbers, the save is refused with the run named and
 // writes nothing; once the run has ended, the same click saves under the number as proposed.
