@@ -150,6 +150,27 @@ QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere)
     return Renumeroteaza(Q, kFisa, vazute, maxim, numere);
 }
 
+NumereVazute NumereVazuteAcum()
+{
+    NumereVazute v;
+    if (Cache && Cache->ListaCuDosare) {
+        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, v.Dosare, v.MaximDosar);
+        Vazute(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, &TLISTA_FISE_CALCUL_DOSAR::ID_FISA_CALCUL,
+               &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE, v.Fise, v.MaximFisa);
+    }
+    return v;
+}
+
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
+{
+    return Renumeroteaza(Q, kDosar, vazute.Dosare, vazute.MaximDosar, numere);
+}
+
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
+{
+    return Renumeroteaza(Q, kFisa, vazute.Fise, vazute.MaximFisa, numere);
+}
+
 QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numere)
 {
     int maxim = 0;

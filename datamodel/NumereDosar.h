@@ -2,6 +2,7 @@
 
 #include "datamodel/RevendicareLucrare.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -45,6 +46,19 @@ std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
 // alone. Returns what the clerk is told of the numbers given instead, empty when every number stood.
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);
+
+// The case files and sheets the cache holds when a window opens: the rows its clerk could have seen,
+// whatever the cache reads in later while the window stays open.
+struct NumereVazute
+{
+    QSet<int> Dosare, Fise;
+    int MaximDosar = 0, MaximFisa = 0;
+};
+NumereVazute NumereVazuteAcum();
+
+// As above, judged against the rows seen when the window opened.
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute);
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute);
 
 // The same for numbers the window proposed ("1 + the largest" it knew): any row that holds one by now
 // came after the proposal, seen by the cache or not, and the number gives way to the next free one.

@@ -168,6 +168,8 @@ void TFisaPersonala::InitializareForm(int id)
             throw EroareAplicatie(
                 QStringLiteral("Persoana nu mai exista in baza de date (a fost stearsa de pe alt calculator)."));
     }
+    // the cache reads in other workstations' rows while the file stays open: those are not "seen"
+    m_numereVazute = std::make_unique<NumereVazute>(NumereVazuteAcum());
     FrmDatePersonale_Mic->InitializareFrame(PersoanaLoco->Persoana.get());
     FrmDatePersonale_Mare->InitializareFrame(PersoanaLoco.get());
     // the family-allowance check reads the income per member
@@ -275,8 +277,9 @@ void TFisaPersonala::RzBitBtn1Click()
             numere.emplace(*GlobalTR->Db());
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
-        numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi);
-        if (const QString fise = RenumeroteazaFiseNoi(*GlobalQ, fiseNoi); !fise.isEmpty())
+        const NumereVazute vazute = m_numereVazute ? *m_numereVazute : NumereVazuteAcum();
+        numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi, vazute);
+        if (const QString fise = RenumeroteazaFiseNoi(*GlobalQ, fiseNoi, vazute); !fise.isEmpty())
             numereSchimbate += (numereSchimbate.isEmpty() ? QString() : QStringLiteral("\r\n")) + fise;
         // the suggestions first: a failure in them leaves the model untouched, and the model's own
         // save puts its keys back when it fails, so that "OK" can be pressed again

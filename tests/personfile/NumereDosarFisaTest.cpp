@@ -76,14 +76,21 @@ protected:
 } // namespace
 
 // The number the window proposed is taken on the other workstation before OK: the case file gets the
-// next free one and the clerk is told which.
-TEST_F(NumereDosarFisa, ANumberTakenElsewhereAfterItWasProposedGivesWayToTheNextFree)
+// next free one and the clerk is told which, even when the cache has read that case file in meanwhile
+// (another case file proposed, a page shown).
+class NumarPropusLuat : public NumereDosarFisa, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(NumarPropusLuat, ANumberTakenElsewhereAfterItWasProposedGivesWayToTheNextFree)
 {
     auto f = deschide();
     TDOSARE &d = dosarIncalzire(*f);
     const int propus = d.NR_DOSAR;
     ASSERT_GT(propus, 0);
     dosarPeB(propus);
+    if (GetParam())
+        Cache->ListaCuDosare->SugestieNumarDosar();
     f->RzBitBtn1Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(numar(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE TIP_DOSAR = 6")), propus + 1);
@@ -92,6 +99,8 @@ TEST_F(NumereDosarFisa, ANumberTakenElsewhereAfterItWasProposedGivesWayToTheNext
     EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(QStringLiteral("%1 in loc de %2").arg(propus + 1).arg(propus)))
         << mesaje.Inregistrator.Texte()[0].toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(CacheRecitit, NumarPropusLuat, ::testing::Bool());
 
 // While a run elsewhere gives numbers the save is refused, the run named, nothing written and the
 // window kept; once the run has ended the same OK saves under the number proposed.
@@ -138,7 +147,8 @@ TEST_F(NumereDosarFisa, AStoredCaseFileGivenANumberOnTheWindowHasItCheckedToo)
 }
 
 // A new sheet's order number, proposed when its window opened, is taken by a sheet saved on the
-// other workstation before OK: the sheet gets the next free one and the clerk is told.
+// other workstation before OK: the sheet gets the next free one and the clerk is told, even once the
+// cache has read that sheet in.
 TEST_F(NumereDosarFisa, ASheetsProposedOrderNumberTakenElsewhereGivesWayToTheNextFree)
 {
     auto f = deschide();
@@ -163,6 +173,8 @@ TEST_F(NumereDosarFisa, ASheetsProposedOrderNumberTakenElsewhereGivesWayToTheNex
         B->DM->TR.Commit();
     }
     A->Activeaza();
+    // another sheet window opened meanwhile reads the other workstation's sheet into the cache
+    EXPECT_EQ(UProceduriCalcul::UrmatorulNrOrdineFisaDinCache(), propus + 1);
     f->RzBitBtn1Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM LISTA_FISE_CALCUL_DOSAR WHERE NR_ORDINE = %1").arg(propus)), 1);
