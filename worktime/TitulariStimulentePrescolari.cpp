@@ -70,7 +70,8 @@ QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int N
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
         int &nr = Dosar.DOSARE->NR_DOSAR;
-        numarSchimbat = nr == NrPropus ? RenumeroteazaDosarePropuse(*GlobalQ, {&nr}) : RenumeroteazaDosareNoi(*GlobalQ, {&nr});
+        numarSchimbat = nr == NrPropus ? RenumeroteazaDosarePropuse(*GlobalQ, {&nr})
+                                       : RenumeroteazaDosareNoi(*GlobalQ, {&nr});
         if (Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
             const QString refuz = TListaCuDosare::NumarulDeDosarEsteDuplicatInBaza(Dosar.DOSARE->NR_DOSAR, -1, *GlobalQ);
             if (!refuz.isEmpty())
