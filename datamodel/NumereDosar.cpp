@@ -150,7 +150,69 @@ QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere)
     return Renumeroteaza(Q, kFisa, vazute, maxim, numere);
 }
 
+NumereVazute NumereVazuteAcum()
+{
+    NumereVazute v;
+    if (Cache && Cache->ListaCuDosare) {
+        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, v.Dosare, v.MaximDosar);
+        Vazute(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, &TLISTA_FISE_CALCUL_DOSAR::ID_FISA_CALCUL,
+               &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE, v.Fise, v.MaximFisa);
+    }
+    return v;
+}
+
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
+{
+    return Renumeroteaza(Q, kDosar, vazute.Dosare, vazute.MaximDosar, numere);
+}
+
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
+{
+    return Renumeroteaza(Q, kFisa, vazute.Fise, vazute.MaximFisa, numere);
+}
+
+QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numere)
+{
+    int maxim = 0;
+    if (Cache && Cache->ListaCuDosare) {
+        QSet<int> nefolosite;
+        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, nefolosite, maxim);
+    }
+    return Renumeroteaza(Q, kDosar, {}, maxim, numere);
+}
+
 int NumarDosarMaximInBaza(db::Query &Q)
 {
     return MaximInBaza(Q, kDosar);
+}
+
+namespace {
+
+template <class Lista, class Row>
+bool NumarDeVerificat(Lista &l, int cheie, int numar, int Row::*camp)
+{
+    if (numar <= 0)
+        return false;
+    if (cheie == -1)
+        return true;
+    PauzaValidare<Lista> p(l, false);
+    typename Lista::PtrRand r;
+    return !l.Get(cheie, r) || (*r).*camp != numar;
+}
+
+} // namespace
+
+bool NumarDosarDeVerificat(const TDOSARE &d)
+{
+    if (!Cache || !Cache->ListaCuDosare)
+        return d.ID_DOSAR == -1 && d.NR_DOSAR > 0;
+    return NumarDeVerificat(Cache->ListaCuDosare->ListaDOSARE, d.ID_DOSAR, d.NR_DOSAR, &TDOSARE::NR_DOSAR);
+}
+
+bool NumarFisaDeVerificat(const TLISTA_FISE_CALCUL_DOSAR &f)
+{
+    if (!Cache || !Cache->ListaCuDosare)
+        return f.ID_FISA_CALCUL == -1 && f.NR_ORDINE > 0;
+    return NumarDeVerificat(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f.ID_FISA_CALCUL, f.NR_ORDINE,
+                            &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE);
 }

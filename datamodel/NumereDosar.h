@@ -2,6 +2,7 @@
 
 #include "datamodel/RevendicareLucrare.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -9,6 +10,11 @@
 namespace db {
 class Database;
 class Query;
+}
+
+namespace UStructuriDate {
+struct TDOSARE;
+struct TLISTA_FISE_CALCUL_DOSAR;
 }
 
 // Case-file, application, inquiry and sheet numbers are "1 + the largest": the givers are serialized by one
@@ -40,3 +46,25 @@ std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
 // alone. Returns what the clerk is told of the numbers given instead, empty when every number stood.
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);
+
+// The case files and sheets the cache holds when a window opens: the rows its clerk could have seen,
+// whatever the cache reads in later while the window stays open.
+struct NumereVazute
+{
+    QSet<int> Dosare, Fise;
+    int MaximDosar = 0, MaximFisa = 0;
+};
+NumereVazute NumereVazuteAcum();
+
+// As above, judged against the rows seen when the window opened.
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute);
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute);
+
+// The same for numbers the window proposed ("1 + the largest" it knew): any row that holds one by now
+// came after the proposal, seen by the cache or not, and the number gives way to the next free one.
+QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numere);
+
+// Whether a save gives the row a number to check again: a new row with a number, or a stored one
+// whose number is not the one the cache holds for it (a page or a sheet window proposed another).
+bool NumarDosarDeVerificat(const UStructuriDate::TDOSARE &d);
+bool NumarFisaDeVerificat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &f);

@@ -2,7 +2,9 @@
 
 #include "casemodel/JurnalSalvare.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
+#include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 
@@ -58,12 +60,18 @@ bool AreDosar(int id_persoana)
     return are;
 }
 
-QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana)
+QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus)
 {
+    // the other givers held off until the save has ended; a run holding them refuses the save here
+    const RezervareNumereDosare numere(*GlobalTR->Db());
     UAsistentaInput::JurnalSalvare jurnal;
+    QString numarSchimbat;
     try {
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
+        int &nr = Dosar.DOSARE->NR_DOSAR;
+        numarSchimbat = nr == NrPropus ? RenumeroteazaDosarePropuse(*GlobalQ, {&nr})
+                                       : RenumeroteazaDosareNoi(*GlobalQ, {&nr});
         if (Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
             const QString refuz = TListaCuDosare::NumarulDeDosarEsteDuplicatInBaza(Dosar.DOSARE->NR_DOSAR, -1, *GlobalQ);
             if (!refuz.isEmpty())
@@ -71,12 +79,14 @@ QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana)
         }
         Dosar.Salveaza(id_persoana, *GlobalQ);
         GlobalTR->Commit();
-        return QString();
     } catch (...) {
         // the model's keys go back, so that the same case file can be saved again
         jurnal.Anuleaza();
         throw;
     }
+    if (!numarSchimbat.isEmpty())
+        ShowMessage(numarSchimbat);
+    return QString();
 }
 
 } // namespace UListaTitulariPtStimulentePrescolari

@@ -35,7 +35,10 @@ bool AreDosar(int id_persoana);
 
 // Saves the new case file with its applications for the holder in one transaction. Returns '' when
 // saved, or the refusal when the configuration checks case-file numbers and the number is taken
-// (checked again inside the transaction); on an error nothing is written and it propagates.
-QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana);
+// (checked again inside the transaction); on an error nothing is written and it propagates. The
+// number proposed to the clerk (`NrPropus`, kept as proposed) that a case file saved meanwhile holds
+// gives way to the next free one, and the clerk is told; while a run on another workstation gives
+// numbers, EroareDate(MesajNumereOcupate()) and nothing written.
+QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus = 0);
 
 } // namespace UListaTitulariPtStimulentePrescolari

@@ -168,6 +168,8 @@ void TFisaPersonala::InitializareForm(int id)
             throw EroareAplicatie(
                 QStringLiteral("Persoana nu mai exista in baza de date (a fost stearsa de pe alt calculator)."));
     }
+    // the cache reads in other workstations' rows while the file stays open: those are not "seen"
+    m_numereVazute = std::make_unique<NumereVazute>(NumereVazuteAcum());
     FrmDatePersonale_Mic->InitializareFrame(PersoanaLoco->Persoana.get());
     FrmDatePersonale_Mare->InitializareFrame(PersoanaLoco.get());
     // the family-allowance check reads the income per member
@@ -255,17 +257,17 @@ void TFisaPersonala::RzBitBtn1Click()
         return;
     }
     int id = -1;
-    // new case files and sheets take their numbers with the other givers held off until the save has ended
+    // new numbers of case files and sheets are given with the other givers held off until the save has ended
     std::vector<int *> numereNoi, fiseNoi;
     for (int i = 0; PersoanaLoco->ListaDosare && i < PersoanaLoco->ListaDosare->Count(); ++i) {
         UAsistentaInput::TDosarN *d = PersoanaLoco->ListaDosare->GetItem(i);
         if (!d->DOSARE || d->Stadiu == slSters)
             continue;
-        if (d->DOSARE->ID_DOSAR == -1)
+        if (NumarDosarDeVerificat(*d->DOSARE))
             numereNoi.push_back(&d->DOSARE->NR_DOSAR);
         for (int j = 0; d->ListaFiseCalcul && j < d->ListaFiseCalcul->Count(); ++j)
             if (UAsistentaInput::TFisaCalculN *f = d->ListaFiseCalcul->GetItem(j);
-                f->StareLinie != slSters && f->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL == -1)
+                f->StareLinie != slSters && NumarFisaDeVerificat(*f->LISTA_FISE_CALCUL_DOSAR))
                 fiseNoi.push_back(&f->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE);
     }
     std::optional<RezervareNumereDosare> numere;
@@ -275,8 +277,9 @@ void TFisaPersonala::RzBitBtn1Click()
             numere.emplace(*GlobalTR->Db());
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
-        numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi);
-        if (const QString fise = RenumeroteazaFiseNoi(*GlobalQ, fiseNoi); !fise.isEmpty())
+        const NumereVazute vazute = m_numereVazute ? *m_numereVazute : NumereVazuteAcum();
+        numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi, vazute);
+        if (const QString fise = RenumeroteazaFiseNoi(*GlobalQ, fiseNoi, vazute); !fise.isEmpty())
             numereSchimbate += (numereSchimbate.isEmpty() ? QString() : QStringLiteral("\r\n")) + fise;
         // the suggestions first: a failure in them leaves the model untouched, and the model's own
         // save puts its keys back when it fails, so that "OK" can be pressed again

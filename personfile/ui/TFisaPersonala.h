@@ -11,6 +11,7 @@ class TFRM_AnuarAdeverinte;
 class TFrameDateFolder;
 class TFrameDate_DatePersonale;
 class TFrame_InfoMareContribuabil;
+struct NumereVazute;
 
 namespace UAsistentaInput {
 class TPersoana_InFisaPersonala;
@@ -91,4 +92,5 @@ private:
     void reconstruiesteFolderele();
     void aplicaAfisarea();
     bool m_construiesteFolderele = false;
+    std::unique_ptr<NumereVazute> m_numereVazute;   // what the clerk could see when the file opened
 };

@@ -168,7 +168,9 @@ TEST_F(StimulentePrescolari, ADatabaseErrorLeavesNeitherTheCaseFileNorTheApplica
     EXPECT_EQ(Cache->ListaCuDosare->ListaDOSARE.Lista().Count(), 0) << "nor in the cache";
 }
 
-TEST_F(StimulentePrescolari, ANumberTakenMeanwhileAsksForAnotherAndSavesTheSameForm)
+// A number the clerk typed, taken meanwhile, is refused; a proposed one gives way by itself (see the
+// two-workstation tests).
+TEST_F(StimulentePrescolari, ATypedNumberTakenMeanwhileAsksForAnotherAndSavesTheSameForm)
 {
     Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("D");
     TListaTitulariPtStimulentePrescolari w;
@@ -179,7 +181,8 @@ TEST_F(StimulentePrescolari, ANumberTakenMeanwhileAsksForAnotherAndSavesTheSameF
         if (auto *d = dynamic_cast<TCereInfoDosar *>(&f)) {
             numereOferite << d->KebNumEdit1->Text();
             if (!luat) {
-                dosarExistent(popescu, 1);   // another workstation takes the suggested number meanwhile
+                d->KebNumEdit1->SetText(QStringLiteral("5"));
+                dosarExistent(popescu, 5);   // another workstation takes the typed number meanwhile
                 luat = true;
             }
             d->BtnOKClick();
@@ -194,14 +197,14 @@ TEST_F(StimulentePrescolari, ANumberTakenMeanwhileAsksForAnotherAndSavesTheSameF
         return c.result();
     };
     adaugaCerere(w, "ENE Maria");
-    EXPECT_EQ(numereOferite, (QStringList{"1", "2"})) << "asked again, with the next free number";
+    EXPECT_EQ(numereOferite, (QStringList{"1", "6"})) << "asked again, with the next free number";
     EXPECT_EQ(cereriCompletate, 1) << "the form is not typed again";
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
-    EXPECT_EQ(mesaje.Inregistrator.Texte()[0], TListaCuDosare::MesajNumarDuplicat(1, 1));
+    EXPECT_EQ(mesaje.Inregistrator.Texte()[0], TListaCuDosare::MesajNumarDuplicat(5, 1));
     EXPECT_EQ(dosareSupliment(), 1);
     EXPECT_EQ(cereri(), 1);
     const QString cerere = QStringLiteral(" FROM CERERI_DOSAR c JOIN DOSARE d ON d.ID_DOSAR = c.ID_DOSAR WHERE "
-                                          "d.ID_PERSOANA = %1 AND d.TIP_DOSAR = 7 AND d.NR_DOSAR = 2")
+                                          "d.ID_PERSOANA = %1 AND d.TIP_DOSAR = 7 AND d.NR_DOSAR = 6")
                                .arg(ene);
     EXPECT_EQ(numar("SELECT COUNT(*)" + cerere + " AND c.NR_CERERE = '77' AND c.DATA_CERERE = '2023-04-05' "
                                                  "AND c.PERSOANA_DECLARA = 'Declar'"),
@@ -216,7 +219,8 @@ TEST_F(StimulentePrescolari, ANumberTakenMeanwhileAsksForAnotherAndSavesTheSameF
                 d->BtnRenuntClick();
                 return d->result();
             }
-            dosarExistent(ene, d->KebNumEdit1->Text().toInt());
+            d->KebNumEdit1->SetText(QStringLiteral("9"));
+            dosarExistent(ene, 9);
             luat = true;
             d->BtnOKClick();
             return d->result();

@@ -10,6 +10,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/UKebEditors.h"
 #include "benefits/documents/ui/CampuriCerere.h"
 #include "benefits/documents/ui/CerereDinForma.h"
 
@@ -138,11 +139,12 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
     const int id_persoana = Pozitii.Lista[size_t(rand)]->id_persoana;
 
     bool dinDialog = false;
-    int nr = 0;
+    int nr = 0, propus = 0;
     TDateTime data;
     if (!AreDosar(id_persoana)) {
         TCereInfoDosar d(this);
         d.InitializareForm(QStringLiteral("SUPLIMENTPRESCOLAR"));
+        propus = int(d.KebNumEdit1->FaraZecimale());
         if (ArataFereastraModala(d) == QDialog::Accepted) {
             dinDialog = true;
             nr = d.NrDosar;
@@ -154,6 +156,8 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
     if (dinDialog) {
         dosar.DOSARE->NR_DOSAR = nr;
         dosar.DOSARE->DATA_DOSAR = data;
+    } else {
+        propus = dosar.DOSARE->NR_DOSAR;
     }
     UAsistentaInput::TPersoana_InFisaPersonala persoana;
     persoana.InitializeazaPozitieExistenta(id_persoana);
@@ -166,11 +170,12 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
     dosar.ListaCereri->Add(CerereNouaDinForma(f, dosar.DOSARE->ID_DOSAR));
     try {
         // a number taken meanwhile: the clerk gives another one and the same form is saved
-        for (QString refuz = SalveazaDosarNou(dosar, id_persoana); !refuz.isEmpty();
-             refuz = SalveazaDosarNou(dosar, id_persoana)) {
+        for (QString refuz = SalveazaDosarNou(dosar, id_persoana, propus); !refuz.isEmpty();
+             refuz = SalveazaDosarNou(dosar, id_persoana, propus)) {
             ShowMessage(refuz);
             TCereInfoDosar d(this);
             d.InitializareForm(QStringLiteral("SUPLIMENTPRESCOLAR"));
+            propus = int(d.KebNumEdit1->FaraZecimale());
             campuricerere::SeteazaData(d.RzDateTimeEdit1, dosar.DOSARE->DATA_DOSAR);
             if (ArataFereastraModala(d) != QDialog::Accepted) {
                 ShowMessage(QStringLiteral("Dosarul si cererea nu au fost salvate."));
