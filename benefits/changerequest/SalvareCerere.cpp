@@ -198,7 +198,8 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
         std::vector<int *> numere;
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
             numere.push_back(&(*Obiect.ListaDosareNoi)[i]->nr_dosar);
-        numereSchimbate = RenumeroteazaDosareNoi(Q, numere);
+        numereSchimbate = Obiect.Vazute ? RenumeroteazaDosareNoi(Q, numere, *Obiect.Vazute)
+                                        : RenumeroteazaDosareNoi(Q, numere);
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i) {
             const TLinieDosarNou &l = *(*Obiect.ListaDosareNoi)[i];
             auto d = std::make_shared<TDOSARE>();

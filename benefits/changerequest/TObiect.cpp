@@ -2,6 +2,7 @@
 
 #include "core/util/AritmeticaCalcul.h"
 #include "datamodel/Eroare.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabelePersoane.h"
 #include "datamodel/TabeleSectiuni.h"
@@ -292,6 +293,7 @@ void TObiect::ScrieSectiune(R &r, int sectiune) const
 void TObiect::IncarcaDinCache(int id)
 {
     id_persoana = id;
+    Vazute = std::make_shared<const NumereVazute>(NumereVazuteAcum());
     // every row must be there before any is read
     PentruSectiuni([&](auto &lista, int s) {
         Reimprospateaza(lista);

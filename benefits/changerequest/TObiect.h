@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 
+struct NumereVazute;
+
 namespace UHelper_CerereDeModificareACereriiInitiale {
 
 class TObiect;
@@ -67,6 +69,8 @@ public:
     Currency VenitLunarPerMembruDeFamilieVMG_2016;
     std::unique_ptr<TListeDate> ListeDate;
     std::unique_ptr<TListaDosareNoi> ListaDosareNoi;
+    // the case files the clerk could see when the request was loaded: a number held by another since gives way
+    std::shared_ptr<const NumereVazute> Vazute;
 
 #define VELOR_DECLARA_PROPRIETATE(tip, nume, sectiune, coloana, conversie) Pereche<tip> nume;
     VELOR_PROPRIETATI_OBIECT(VELOR_DECLARA_PROPRIETATE)

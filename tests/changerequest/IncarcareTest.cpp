@@ -250,3 +250,29 @@ TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
     SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 24);
 }
+
+// The same with the workstation's list read again before the save (another window opened, a search): the
+// case file saved elsewhere is in the cache by then, but the clerk never saw it, so the number still gives way.
+TEST_F(IncarcareCerere, ANumberTakenMeanwhileGivesWayAfterARefreshToo)
+{
+    using namespace UHelper_CerereDeModificareACereriiInitiale;
+    const int t = titular(QStringLiteral("Pop"));
+    const int alt = titular(QStringLiteral("Alt"));
+    dosar(alt, 1, 23);
+    cache();
+    auto o = incarca(t);
+    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 24, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
+                                false, false, false, false, false, false);
+    testdate::Statie B(tmp, QStringLiteral("ion"));
+    B.Exec(QStringLiteral("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, TIP_DOSAR, DATA_DOSAR, STADIU, "
+                          "UTILIZATOR, CALCULATOR) VALUES (GEN_ID(G_ID_DOSAR, 1), %1, 24, 1, '2024-05-06', 'A', "
+                          "'ion', 'PC')")
+               .arg(alt));
+    A->Activeaza();
+    Cache->ListaCuDosare->ListaDOSARE.Lista();
+    MesajeInregistrate m;
+    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 25);
+    ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(m.Inregistrator.Texte()[0].contains(QStringLiteral("25 in loc de 24")));
+}
