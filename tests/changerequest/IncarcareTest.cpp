@@ -197,29 +197,45 @@ TEST_F(IncarcareCerere, AFailedSaveLeavesTheCachedRowsAsStoredWithoutARefresh)
 }
 
 // The number the request's window proposed is taken by a case file another workstation saved
-// meanwhile: the new case file gets the next free number, and the clerk is told which.
+// meanwhile: the new case file gets the next free number, and the clerk is told which; so too when the
+// workstation's list was read again before the save (another window opened, a search), which brings that
+// case file into the cache although the clerk never saw it.
 TEST_F(IncarcareCerere, ANumberTakenMeanwhileElsewhereGivesWayToTheNextFree)
 {
     using namespace UHelper_CerereDeModificareACereriiInitiale;
-    const int t = titular(QStringLiteral("Pop"));
     const int alt = titular(QStringLiteral("Alt"));
     dosar(alt, 1, 23);
+    struct Caz
+    {
+        bool recitita;
+        int propus;
+        int t;
+    };
+    const Caz cazuri[] = {{false, 24, titular(QStringLiteral("Pop"))}, {true, 26, titular(QStringLiteral("Ionescu"))}};
     cache();
-    auto o = incarca(t);
-    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 24, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
-                                false, false, false, false, false, false);
     testdate::Statie B(tmp, QStringLiteral("ion"));
-    B.Exec(QStringLiteral("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, TIP_DOSAR, DATA_DOSAR, STADIU, "
-                          "UTILIZATOR, CALCULATOR) VALUES (GEN_ID(G_ID_DOSAR, 1), %1, 24, 1, '2024-05-06', 'A', "
-                          "'ion', 'PC')")
-               .arg(alt));
-    A->Activeaza();
-    MesajeInregistrate m;
-    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
-    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 25);
-    EXPECT_EQ((*o->ListaDosareNoi)[0]->nr_dosar, 25);
-    ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
-    EXPECT_TRUE(m.Inregistrator.Texte()[0].contains(QStringLiteral("25 in loc de 24")));
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.recitita);
+        const int t = c.t;
+        A->Activeaza();
+        auto o = incarca(t);
+        o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, c.propus, TDateTime::EncodeDate(2024, 5, 6), false,
+                                    false, false, false, false, false, false, false, false);
+        B.Exec(QStringLiteral("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, TIP_DOSAR, DATA_DOSAR, STADIU, "
+                              "UTILIZATOR, CALCULATOR) VALUES (GEN_ID(G_ID_DOSAR, 1), %1, %2, 1, '2024-05-06', 'A', "
+                              "'ion', 'PC')")
+                   .arg(alt)
+                   .arg(c.propus));
+        A->Activeaza();
+        if (c.recitita)
+            Cache->ListaCuDosare->ListaDOSARE.Lista();
+        MesajeInregistrate m;
+        SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
+        EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), c.propus + 1);
+        EXPECT_EQ((*o->ListaDosareNoi)[0]->nr_dosar, c.propus + 1);
+        ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
+        EXPECT_TRUE(m.Inregistrator.Texte()[0].contains(QStringLiteral("%1 in loc de %2").arg(c.propus + 1).arg(c.propus)));
+    }
 }
 
 // While another workstation gives numbers (a mass run), a request with a new case file is told so,
@@ -249,30 +265,4 @@ TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
     rulare.reset();
     SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 24);
-}
-
-// The same with the workstation's list read again before the save (another window opened, a search): the
-// case file saved elsewhere is in the cache by then, but the clerk never saw it, so the number still gives way.
-TEST_F(IncarcareCerere, ANumberTakenMeanwhileGivesWayAfterARefreshToo)
-{
-    using namespace UHelper_CerereDeModificareACereriiInitiale;
-    const int t = titular(QStringLiteral("Pop"));
-    const int alt = titular(QStringLiteral("Alt"));
-    dosar(alt, 1, 23);
-    cache();
-    auto o = incarca(t);
-    o->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 24, TDateTime::EncodeDate(2024, 5, 6), false, false, false,
-                                false, false, false, false, false, false);
-    testdate::Statie B(tmp, QStringLiteral("ion"));
-    B.Exec(QStringLiteral("INSERT INTO DOSARE (ID_DOSAR, ID_PERSOANA, NR_DOSAR, TIP_DOSAR, DATA_DOSAR, STADIU, "
-                          "UTILIZATOR, CALCULATOR) VALUES (GEN_ID(G_ID_DOSAR, 1), %1, 24, 1, '2024-05-06', 'A', "
-                          "'ion', 'PC')")
-               .arg(alt));
-    A->Activeaza();
-    Cache->ListaCuDosare->ListaDOSARE.Lista();
-    MesajeInregistrate m;
-    SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
-    EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 25);
-    ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
-    EXPECT_TRUE(m.Inregistrator.Texte()[0].contains(QStringLiteral("25 in loc de 24")));
 }
