@@ -131,25 +131,6 @@ QString Renumeroteaza(db::Query &Q, const FelNumar &fel, const QSet<int> &vazute
 
 } // namespace
 
-QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere)
-{
-    QSet<int> vazute;
-    int maxim = 0;
-    if (Cache && Cache->ListaCuDosare)
-        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, vazute, maxim);
-    return Renumeroteaza(Q, kDosar, vazute, maxim, numere);
-}
-
-QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere)
-{
-    QSet<int> vazute;
-    int maxim = 0;
-    if (Cache && Cache->ListaCuDosare)
-        Vazute(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, &TLISTA_FISE_CALCUL_DOSAR::ID_FISA_CALCUL,
-               &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE, vazute, maxim);
-    return Renumeroteaza(Q, kFisa, vazute, maxim, numere);
-}
-
 NumereVazute NumereVazuteAcum()
 {
     NumereVazute v;
@@ -169,6 +150,16 @@ QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, c
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
 {
     return Renumeroteaza(Q, kFisa, vazute.Fise, vazute.MaximFisa, numere);
+}
+
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere)
+{
+    return RenumeroteazaDosareNoi(Q, numere, NumereVazuteAcum());
+}
+
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere)
+{
+    return RenumeroteazaFiseNoi(Q, numere, NumereVazuteAcum());
 }
 
 QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numere)
