@@ -1,6 +1,7 @@
 #include "OrarZilnic.h"
 
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
 
 #include <algorithm>
@@ -114,6 +115,8 @@ int TOrarPentruZiua::SalveazaListaInDB(TDateTime PentruData)
 
     db::RollbackGuard g(*GlobalTR);
     GlobalTR->StartTransaction();
+    // in the save's transaction: a right taken away on another workstation holds at this save
+    VerificaDrept(Sectiune::OreDeMunca);
     db::Query &Q = *GlobalQ;
     if (id == -1) {
         auto o = std::make_shared<TORAR_ZILNIC>();

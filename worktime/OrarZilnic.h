@@ -49,6 +49,7 @@ public:
 
     // Writes the composition under the date's schedule (made when the date has none) in one
     // transaction and returns its id. The lines change state only once the commit succeeded.
+    // Without the right to the hours of work, "Nu aveti acces la aceasta sectiune" and nothing written.
     int SalveazaListaInDB(TDateTime PentruData);
 };
 

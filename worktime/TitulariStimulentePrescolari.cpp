@@ -1,11 +1,13 @@
 #include "TitulariStimulentePrescolari.h"
 
+#include "benefits/changerequest/SalvareCerere.h"
 #include "casemodel/JurnalSalvare.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
 
 #include <algorithm>
@@ -60,6 +62,26 @@ bool AreDosar(int id_persoana)
     return are;
 }
 
+bool PersoanaExista(int id_persoana)
+{
+    db::Transaction citire(*GlobalTR->Db());
+    db::RollbackGuard g(citire);
+    citire.StartTransaction();
+    db::Query Q(*GlobalTR->Db(), citire);
+    Q.SetSQL(QStringLiteral("select count(*) as \"Nr\" from persoane where id_persoana = :id_persoana"));
+    Q.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+    Q.Open();
+    const bool exista = Q.FieldByName(QStringLiteral("Nr")).AsInteger() > 0;
+    Q.Close();
+    citire.Commit();
+    return exista;
+}
+
+QString MesajPersoanaStearsa()
+{
+    return QStringLiteral("Persoana a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
+}
+
 QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus)
 {
     // the other givers held off until the save has ended; a run holding them refuses the save here
@@ -69,6 +91,11 @@ QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int N
     try {
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
+        // asked in the save's own transaction: a right taken away on another workstation holds here
+        VerificaDrept(Sectiune::AdaugaModificaTitulari);
+        VerificaDrept(UCerereDeModificareACereriiInitiale::DreptTipDosarCM(
+            UHelper_CerereDeModificareACereriiInitiale::tdcmEducational));
+
         int &nr = Dosar.DOSARE->NR_DOSAR;
         numarSchimbat = nr == NrPropus ? RenumeroteazaDosarePropuse(*GlobalQ, {&nr})
                                        : RenumeroteazaDosareNoi(*GlobalQ, {&nr});

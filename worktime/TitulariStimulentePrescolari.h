@@ -33,12 +33,19 @@ public:
 // Whether any cached case file, of any kind, belongs to the person.
 bool AreDosar(int id_persoana);
 
+// Whether the person is still stored, read in a short transaction of its own: a save refused because
+// another workstation deleted the holder is told so, not in the engine's words.
+bool PersoanaExista(int id_persoana);
+QString MesajPersoanaStearsa();
+
 // Saves the new case file with its applications for the holder in one transaction. Returns '' when
 // saved, or the refusal when the configuration checks case-file numbers and the number is taken
 // (checked again inside the transaction); on an error nothing is written and it propagates. The
 // number proposed to the clerk (`NrPropus`, kept as proposed) that a case file saved meanwhile holds
 // gives way to the next free one, and the clerk is told; while a run on another workstation gives
-// numbers, EroareDate(MesajNumereOcupate()) and nothing written.
+// numbers, EroareDate(MesajNumereOcupate()) and nothing written. The holder is changed: without the
+// right to change holders or the right of the case file's kind, "Nu aveti acces la aceasta sectiune"
+// and nothing written.
 QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus = 0);
 
 } // namespace UListaTitulariPtStimulentePrescolari

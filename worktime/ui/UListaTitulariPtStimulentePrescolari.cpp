@@ -1,12 +1,14 @@
 #include "UListaTitulariPtStimulentePrescolari.h"
 
 #include "UCereInfoDosar.h"
+#include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/WinUtil.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -111,11 +113,25 @@ void TListaTitulariPtStimulentePrescolari::FormCreate()
 {
     MaximizeazaForma(this);
     PageControl1->setCurrentIndex(0);
+    PopuleazaTitularii();
+}
+
+void TListaTitulariPtStimulentePrescolari::PopuleazaTitularii()
+{
     AfiseazaErorile([this] {
         Pozitii.PopuleazaDict();
         Pozitii.Sortare();
     });
     m_lista->Populeaza(int(Pozitii.Lista.size()));
+}
+
+bool TListaTitulariPtStimulentePrescolari::TitularulExista(int id_persoana)
+{
+    if (PersoanaExista(id_persoana))
+        return true;
+    MessageDlg(MesajPersoanaStearsa(), TipMesaj::Eroare, {ButonMesaj::Ok});
+    PopuleazaTitularii();
+    return false;
 }
 
 QString TListaTitulariPtStimulentePrescolari::VTGetText(int rand, int coloana) const
@@ -137,6 +153,13 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
     if (rand < 0 || size_t(rand) >= Pozitii.Lista.size())
         return;
     const int id_persoana = Pozitii.Lista[size_t(rand)]->id_persoana;
+    // told before the application is typed; the save asks again in its own transaction
+    if (!CereDrept(Sectiune::AdaugaModificaTitulari) ||
+        !CereDrept(UCerereDeModificareACereriiInitiale::DreptTipDosarCM(
+            UHelper_CerereDeModificareACereriiInitiale::tdcmEducational)))
+        return;
+    if (!TitularulExista(id_persoana))
+        return;
 
     bool dinDialog = false;
     int nr = 0, propus = 0;
@@ -185,6 +208,9 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
             dosar.DOSARE->DATA_DOSAR = d.DataDosar;
         }
     } catch (const std::exception &e) {
+        // the holder deleted meanwhile: every retry would fail the same, in the engine's words
+        if (!TitularulExista(id_persoana))
+            return;
         MessageDlg(QStringLiteral("Dosarul nu a fost salvat:\r\n") + MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
     }
 }

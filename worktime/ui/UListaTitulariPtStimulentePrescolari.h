@@ -39,6 +39,10 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void PopuleazaTitularii();
+    // A holder deleted on another workstation is told once and leaves the list.
+    bool TitularulExista(int id_persoana);
+
     ListaVirtuala *m_lista = nullptr;
     ListaVirtuala *m_lista2 = nullptr;
 };
