@@ -80,13 +80,15 @@ TConfigFrame_HCL_Incalzire::TConfigFrame_HCL_Incalzire()
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     titlu->setFont(f);
+    titlu->setWordWrap(true);
     auto *stanga = new QVBoxLayout;
     stanga->addWidget(VT1, 1);
     stanga->addLayout(ButoaneInactive(this));
     auto *dreaptaL = new QVBoxLayout;
     dreaptaL->addWidget(VT2, 1);
     dreaptaL->addLayout(ButoaneInactive(this));
-    auto *rand = new QHBoxLayout;
+    // the scales above their lines: side by side their buttons alone are wider than the pane
+    auto *rand = new QVBoxLayout;
     rand->addLayout(stanga, 1);
     rand->addLayout(dreaptaL, 2);
     auto *l = new QVBoxLayout(this);
