@@ -2,29 +2,32 @@
 
 #include "datamodel/UListaObiecteInitializate.h"
 
-namespace {
-DreptPagina *g_curenta = nullptr;
-int g_acces = -1;
-}
+#include <algorithm>
+#include <vector>
 
-DreptPagina::DreptPagina(int acces) : m_acces(acces), m_inainte(g_curenta)
+namespace {
+// the pages alive, the one opened last at the back: it is the one the clerk writes from
+std::vector<const DreptPagina *> &deschise()
 {
-    g_curenta = this;
-    g_acces = acces;
+    static std::vector<const DreptPagina *> d;
+    return d;
+}
+} // namespace
+
+DreptPagina::DreptPagina(int acces) : m_acces(acces)
+{
+    deschise().push_back(this);
 }
 
 DreptPagina::~DreptPagina()
 {
-    // pages are destroyed in the order they were opened or the other way: either way the one
-    // opened before takes over
-    if (g_curenta == this) {
-        g_curenta = m_inainte;
-        g_acces = m_inainte ? m_inainte->m_acces : -1;
-    }
+    auto &d = deschise();
+    d.erase(std::remove(d.begin(), d.end(), this), d.end());
 }
 
 void CereDreptulPaginii()
 {
-    if (g_acces >= 0)
-        VerificaDrept(static_cast<Sectiune>(g_acces));
+    const auto &d = deschise();
+    if (!d.empty() && d.back()->Acces() >= 0)
+        VerificaDrept(static_cast<Sectiune>(d.back()->Acces()));
 }

@@ -11,10 +11,10 @@ public:
     ~DreptPagina();
     DreptPagina(const DreptPagina &) = delete;
     DreptPagina &operator=(const DreptPagina &) = delete;
+    int Acces() const { return m_acces; }
 
 private:
     int m_acces;
-    DreptPagina *m_inainte;
 };
 
 // Inside the write's open transaction: the open page's right read again from the database; raises
