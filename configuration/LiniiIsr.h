@@ -13,11 +13,11 @@ struct TLinieVT
     int ID_FORMULA_ISR = -1;
     TDateTime DATA_START, DATA_STOP;
     Currency VALOARE;
-    int64_t FC_HASH = -1;      // the stored version it was read as
+    int64_t FC_HASH = -1;      // the stored version it was copied at
     bool Modificata = false;   // changed since it was read
 };
 
-// The ISR lines in key order, read and written with the page's own SQL.
+// The ISR lines of the cached list in key order, written through it.
 class TListaLiniiVT
 {
 public:

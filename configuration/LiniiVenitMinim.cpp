@@ -2,12 +2,21 @@
 
 #include "ScriereInTranzactie.h"
 #include "core/util/LoginGlobals.h"
+#include "datamodel/TCache.h"
 #include "platform/db/Error.h"
 #include "schema/runonce/valori/ValoriLegale.h"
 
 #include <algorithm>
 
 namespace {
+
+using UStructuriDate::TCFG_SAL_MIN;
+using UStructuriDate::TListaCFG_SAL_MIN;
+
+TListaCFG_SAL_MIN &listaVenitMinim()
+{
+    return Cache->Configurari->ListaCFG_SAL_MIN;
+}
 
 void citeste(db::Query &q, TLinieVT1 &l)
 {
@@ -21,8 +30,6 @@ void citeste(db::Query &q, TLinieVT1 &l)
     l.pers4 = c("PERS4");
     l.pers5 = c("PERS5");
     l.pers_extra = c("PERS_EXTRA");
-    const db::Field &h = q.FieldByName(QStringLiteral("FC_HASH"));
-    l.fc_hash = h.IsNull() ? -1 : h.AsInt64();
 }
 
 void leaga(db::Query &q, const TLinieVT1 &l)
@@ -42,84 +49,84 @@ void leaga(db::Query &q, const TLinieVT1 &l)
     p("calculator").SetAsString(NumeCalculatorLocal());
 }
 
+TLinieVT1 dinRand(const TCFG_SAL_MIN &r)
+{
+    TLinieVT1 l;
+    l.id_linie = r.ID_LINIE;
+    l.data_start = r.DATA_START;
+    l.data_stop = r.DATA_STOP;
+    l.pers1 = r.PERS1;
+    l.pers2 = r.PERS2;
+    l.pers3 = r.PERS3;
+    l.pers4 = r.PERS4;
+    l.pers5 = r.PERS5;
+    l.pers_extra = r.PERS_EXTRA;
+    l.fc_hash = r.VersiuneCopiata;
+    return l;
+}
+
 } // namespace
 
 void TListaLiniiVT1::PopuleazaLista()
 {
     m_linii.clear();
-    CitesteDirect([this](db::Query &q) {
-        q.SetSQL(QStringLiteral("select * from cfg_sal_min order by data_start"));
-        for (q.Open(); !q.Eof(); q.Next()) {
-            auto l = std::make_unique<TLinieVT1>();
-            citeste(q, *l);
-            Add(std::move(l));
-        }
-        q.Close();
-    });
+    UStructuriDate::PauzaValidare<TListaCFG_SAL_MIN> p(listaVenitMinim());
+    for (const auto &r : listaVenitMinim().Lista())
+        Add(std::make_unique<TLinieVT1>(dinRand(*r)));
+    std::stable_sort(m_linii.begin(), m_linii.end(),
+                     [](const auto &a, const auto &b) { return a->data_start < b->data_start; });
 }
 
 bool CitesteLinieVenitMinim(int id_linie, TLinieVT1 &linie)
 {
-    bool gasit = false;
-    CitesteDirect([&](db::Query &q) {
-        q.SetSQL(QStringLiteral("select * from cfg_sal_min where (id_linie = :id_linie)"));
-        q.ParamByName(QStringLiteral("id_linie")).SetAsInteger(id_linie);
-        q.Open();
-        if ((gasit = !q.Eof()))
-            citeste(q, linie);
-        q.Close();
-    });
-    return gasit;
+    UStructuriDate::PauzaValidare<TListaCFG_SAL_MIN> p(listaVenitMinim());
+    TListaCFG_SAL_MIN::PtrRand r;
+    if (!listaVenitMinim().Get(id_linie, r))
+        return false;
+    linie = dinRand(*r);
+    return true;
 }
 
 void SalveazaLinieVenitMinim(TLinieVT1 &linie)
 {
+    auto r = std::make_shared<TCFG_SAL_MIN>();
+    r->AN_CURENT = -1;
+    {
+        // the columns the page does not show stay as stored
+        UStructuriDate::PauzaValidare<TListaCFG_SAL_MIN> p(listaVenitMinim(), false);
+        TListaCFG_SAL_MIN::PtrRand stocat;
+        if (linie.id_linie != -1 && listaVenitMinim().Get(linie.id_linie, stocat))
+            *r = *stocat;
+    }
+    r->ID_LINIE = linie.id_linie;
+    r->DATA_START = linie.data_start;
+    r->DATA_STOP = linie.data_stop;
+    r->PERS1 = linie.pers1;
+    r->PERS2 = linie.pers2;
+    r->PERS3 = linie.pers3;
+    r->PERS4 = linie.pers4;
+    r->PERS5 = linie.pers5;
+    r->PERS_EXTRA = linie.pers_extra;
+    // the version the clerk's copy was read as, not the list's: a change saved meanwhile is refused
+    r->VersiuneCopiata = linie.fc_hash;
     int id = linie.id_linie;
-    int64_t versiune = linie.fc_hash;
-    ScrieDirect([&](db::Query &q) {
-        if (id == -1) {
-            q.SetSQL(QStringLiteral("select max(id_linie) as \"NextId\" from cfg_sal_min"));
-            q.Open();
-            const db::Field &f = q.FieldByName(QStringLiteral("NextId"));
-            id = f.IsNull() ? 1 : f.AsInteger() + 1;
-            q.Close();
-            q.SetSQL(QStringLiteral(
-                "insert into cfg_sal_min (an_curent, pers1, pers2, pers3, pers4, pers5, pers_extra, data_start, "
-                "data_stop, id_linie, utilizator, calculator) values (-1, :pers1, :pers2, :pers3, :pers4, :pers5, "
-                ":pers_extra, :data_start, :data_stop, :id_linie, :utilizator, :calculator) returning fc_hash"));
-        } else {
-            // only the line as it was read: a change saved meanwhile elsewhere is never written over
-            q.SetSQL(QStringLiteral(
-                "update cfg_sal_min set pers1 = :pers1, pers2 = :pers2, pers3 = :pers3, pers4 = :pers4, "
-                "pers5 = :pers5, pers_extra = :pers_extra, data_start = :data_start, data_stop = :data_stop, "
-                "utilizator = :utilizator, calculator = :calculator where id_linie = :id_linie and "
-                "coalesce(fc_hash, -1) = :fc_hash returning fc_hash"));
-            q.ParamByName(QStringLiteral("fc_hash")).SetAsInt64(linie.fc_hash);
-        }
-        TLinieVT1 l = linie;
-        l.id_linie = id;
-        leaga(q, l);
-        q.ExecSQL();
-        const bool scris = q.RowsAffected() > 0;
-        versiune = scris && !q.Fields(0).IsNull() ? q.Fields(0).AsInt64() : -1;
-        q.Close();
-        if (!scris)
-            RefuzaLinia(q, QStringLiteral("cfg_sal_min"), QStringLiteral("id_linie"), id);
+    ScrieInTranzactie(listaVenitMinim(), [&](db::Query &q) {
+        if (id == -1)
+            id = listaVenitMinim().FaInsert(r, q);
+        else
+            listaVenitMinim().FaUpdate(*r, q);
     });
     // only once committed
     linie.id_linie = id;
-    linie.fc_hash = versiune;
+    TLinieVT1 salvata;
+    linie.fc_hash = CitesteLinieVenitMinim(id, salvata) ? salvata.fc_hash : -1;
 }
 
 void StergeLinieVenitMinim(int id_linie)
 {
-    ScrieDirect([&](db::Query &q) {
-        CuStergereInregistrata(q, QStringLiteral("CFG_SAL_MIN"), [&] {
-            q.SetSQL(QStringLiteral("delete from cfg_sal_min where id_linie = :id_linie"));
-            q.ParamByName(QStringLiteral("id_linie")).SetAsInteger(id_linie);
-            q.ExecSQL();
-        });
-    });
+    TCFG_SAL_MIN r;
+    r.ID_LINIE = id_linie;
+    ScrieInTranzactie(listaVenitMinim(), [&](db::Query &q) { listaVenitMinim().FaDelete(r, q); });
 }
 
 void RefaVenitMinimImplicit()

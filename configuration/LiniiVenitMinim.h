@@ -13,10 +13,10 @@ struct TLinieVT1
     int id_linie = -1;
     TDateTime data_start, data_stop;
     Currency pers1, pers2, pers3, pers4, pers5, pers_extra;
-    int64_t fc_hash = -1;   // the stored version the line was read as
+    int64_t fc_hash = -1;   // the stored version the line was copied at
 };
 
-// The minimum-income lines, read with the page's own SQL by start date.
+// The minimum-income lines of the cached list, by start date.
 class TListaLiniiVT1
 {
 public:
@@ -31,9 +31,9 @@ private:
 
 // The stored line of that key; false when there is none.
 bool CitesteLinieVenitMinim(int id_linie, TLinieVT1 &linie);
-// Writes the line in one transaction: a new one (key -1) gets the largest key plus 1, or 1 in an
-// empty table, and keeps it. An update goes through only while the stored line is the version read
-// (`fc_hash`), else the conflict is raised and nothing written; the line then carries its new version.
+// Writes the line through the cached list in one transaction: a new one (key -1) gets its key from the
+// table's generator and keeps it. An update goes through only while the stored line is the version
+// copied (`fc_hash`), else the conflict is raised and nothing written; the line then carries its new version.
 void SalveazaLinieVenitMinim(TLinieVT1 &linie);
 void StergeLinieVenitMinim(int id_linie);
 // Puts back the periods the legal-value codes seed, in one transaction.

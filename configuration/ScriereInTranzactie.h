@@ -1,17 +1,20 @@
 #pragma once
 
+#include "configuration/DreptPagina.h"
 #include "platform/db/DataModule.h"
 
 #include <functional>
 
 // One write of a configuration page or dialog: the shared transaction, committed, rolled back on
-// any error. After a failure the touched list is read again, so that it holds what is stored.
+// any error; the open page's right is asked first, inside it. After a failure the touched list is
+// read again, so that it holds what is stored.
 template <class Lista, class F>
 void ScrieInTranzactie(Lista &lista, F &&scrie)
 {
     try {
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
+        CereDreptulPaginii();
         scrie(*GlobalQ);
         GlobalTR->Commit();
     } catch (...) {
@@ -24,12 +27,13 @@ void ScrieInTranzactie(Lista &lista, F &&scrie)
 }
 
 // A write of the page's own SQL, with no cache list to re-read: the shared transaction, committed,
-// rolled back on any error.
+// rolled back on any error; the open page's right is asked first, inside it.
 template <class F>
 void ScrieDirect(F &&scrie)
 {
     db::RollbackGuard g(*GlobalTR);
     GlobalTR->StartTransaction();
+    CereDreptulPaginii();
     scrie(*GlobalQ);
     GlobalTR->Commit();
 }

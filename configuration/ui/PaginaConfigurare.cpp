@@ -16,6 +16,14 @@
 
 TConfigFrame::TConfigFrame(QWidget *owner) : QFrame(owner) {}
 
+TConfigFrame::~TConfigFrame() = default;
+
+void TConfigFrame::SeteazaDreptul(int acces)
+{
+    m_drept.reset();
+    m_drept = std::make_unique<DreptPagina>(acces);
+}
+
 namespace {
 
 QLabel *TitluPagina(const QString &text, QWidget *parinte)
@@ -26,6 +34,7 @@ QLabel *TitluPagina(const QString &text, QWidget *parinte)
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     l->setFont(f);
+    l->setWordWrap(true);   // a long title wraps rather than widen the page past its pane
     auto *umbra = new QGraphicsDropShadowEffect(l);
     umbra->setOffset(2, 2);
     umbra->setBlurRadius(2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configuration/DreptPagina.h"
 #include "configuration/ScriereInTranzactie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TListaTabela.h"
@@ -24,7 +25,13 @@ class TConfigFrame : public QFrame
     Q_OBJECT
 public:
     explicit TConfigFrame(QWidget *owner = nullptr);
+    ~TConfigFrame() override;
     virtual void InitializareFrame() {}
+    // The page's access section (-1: none), asked again at each of its writes while it lives.
+    void SeteazaDreptul(int acces);
+
+private:
+    std::unique_ptr<DreptPagina> m_drept;
 };
 
 // Creates a page class's page; pages not built yet have none.

@@ -86,7 +86,13 @@ void SalvariPeTasta::Scrie()
         m_randTinut = true;
         throw;
     } catch (...) {
+        // refused (a right taken away, the account gone, a fault): the typing is not stored, so the
+        // cached row must not keep it for the next save of any page to write
         m_randTinut = false;
+        if (!m_salvate.empty())
+            puneValori(m_salvate);
+        if (m_dupaRefuz)
+            m_dupaRefuz();
         throw;
     }
     m_randTinut = false;

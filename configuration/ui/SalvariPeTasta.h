@@ -36,6 +36,9 @@ public:
     // A change handler's save: its error reaches the clerk, the held row once per stretch of saves that
     // meet it. True when the row was stored.
     bool Salveaza();
+    // Run after a refused save has put the page's columns of the cached row back as last stored:
+    // the page shows them again.
+    void LaRefuz(std::function<void()> f) { m_dupaRefuz = std::move(f); }
     // The last save met the row held: what was typed since is only in the cached row.
     bool RandTinut() const { return m_randTinut; }
 
@@ -47,6 +50,7 @@ private:
     QString m_pagina;
     std::vector<Coloana> m_coloane;
     std::function<void()> m_dupaSalvare;
+    std::function<void()> m_dupaRefuz;
     std::vector<Valoare> m_salvate;   // empty until the page filled
     bool m_randTinut = false;
 };

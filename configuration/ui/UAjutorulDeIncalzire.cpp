@@ -95,6 +95,7 @@ TConfigFrame_AjutorulDeIncalzire::TConfigFrame_AjutorulDeIncalzire()
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     titlu->setFont(f);
+    titlu->setWordWrap(true);
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     RzBitBtn1 = ButonNumit(QStringLiteral("Adauga sesiune configurari"), "RzBitBtn1", this);

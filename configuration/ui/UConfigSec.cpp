@@ -152,6 +152,7 @@ void TConfigSec::DeschideSectiunea(const QString &cale)
     if (!fabrica)
         return;   // a page still to be built
     std::unique_ptr<TConfigFrame> pagina = fabrica();
+    pagina->SeteazaDreptul(s->Acces);
     if (s->Initializata)
         pagina->InitializareFrame();
     pagina->setParent(RzPanel7);

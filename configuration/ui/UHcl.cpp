@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,7 @@ QLabel *Titlu(const QString &text, QWidget *parinte)
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     t->setFont(f);
+    t->setWordWrap(true);
     return t;
 }
 
@@ -125,6 +127,51 @@ QCheckBox *Bifa(const char *nume, const QString &text, QWidget *parinte)
     return b;
 }
 
+// A label that wraps to its pane's width instead of widening the page past it.
+QLabel *Eticheta(const QString &text, QWidget *parinte)
+{
+    auto *e = new QLabel(text, parinte);
+    e->setWordWrap(true);
+    return e;
+}
+
+// A tick's text, wrapped beside it; a click on the text ticks as a click on the box does.
+class TextBifa : public QLabel
+{
+public:
+    TextBifa(const QString &text, QCheckBox *bifa, QWidget *parinte) : QLabel(text, parinte), m_bifa(bifa)
+    {
+        setWordWrap(true);
+        setBuddy(bifa);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (m_bifa->isEnabled())
+            m_bifa->click();
+    }
+
+private:
+    QCheckBox *m_bifa;
+};
+
+QGroupBox *GrupBife(const QString &titlu, std::initializer_list<std::pair<QCheckBox *, QString>> bife,
+                    QWidget *parinte)
+{
+    auto *g = new QGroupBox(titlu, parinte);
+    auto *l = new QGridLayout(g);
+    int rand = 0;
+    for (const auto &[bifa, text] : bife) {
+        bifa->setParent(g);
+        l->addWidget(bifa, rand, 0, Qt::AlignTop);
+        l->addWidget(new TextBifa(text, bifa, g), rand++, 1);
+    }
+    l->setColumnStretch(1, 1);
+    return g;
+}
+
 QString DaNu(const QCheckBox *b)
 {
     return b->isChecked() ? QStringLiteral("D") : QStringLiteral("N");
@@ -175,13 +222,13 @@ ValoriAlte DinRand(const TCONFIGURARE &c)
     return v;
 }
 
-// The settings as stored now, the row locked against another save until this one ends.
-ValoriAlte StocateSubBlocare(db::Query &q)
+// The settings as stored now and the row's version, read in the transaction of `q`.
+ValoriAlte CitesteStocate(db::Query &q, int64_t &versiune)
 {
     QStringList coloane;
     for (const SetareAlta &s : SetariAlte())
         coloane << QLatin1String(s.Coloana);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM CONFIGURARE WITH LOCK").arg(coloane.join(QStringLiteral(", "))));
+    q.SetSQL(QStringLiteral("SELECT %1, FC_HASH FROM CONFIGURARE").arg(coloane.join(QStringLiteral(", "))));
     q.Open();
     ValoriAlte v;
     for (size_t i = 0; i < v.size(); ++i) {
@@ -189,6 +236,8 @@ ValoriAlte StocateSubBlocare(db::Query &q)
         const bool gol = q.Eof() || f.IsNull();
         v[i] = SetariAlte()[i].Numar ? NumarStocat(gol ? -1 : f.AsInteger()) : BifaStocata(gol ? QString() : f.AsString());
     }
+    const db::Field &h = q.Fields(int(v.size()));
+    versiune = q.Eof() || h.IsNull() ? -1 : h.AsInt64();
     q.Close();
     return v;
 }
@@ -216,39 +265,55 @@ TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
     RzBitBtn1 = new QPushButton(QStringLiteral("Configurari implicite"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setAutoDefault(false);
-    RzCheckBox1 = Bifa("RzCheckBox1", QStringLiteral("Cereri - Scriu automat pe cerere datele titularului de dosar"), this);
-    RzCheckBox2 = Bifa("RzCheckBox2",
-                       QStringLiteral("Anchete sociale - Scriu automat pe cerere datele titularului de dosar"), this);
-    RzCheckBox3 = Bifa("RzCheckBox3",
-                       QStringLiteral("VMG - fisa de calcul se genereaza automat odata cu ancheta sociala"), this);
-    RzCheckBox4 = Bifa("RzCheckBox4",
-                       QStringLiteral("Daca este bifat, programul nu accepta dosare cu numere duplicate. Validarea se "
-                                      "face doar pe numarul dosarului, nu si pe perechea numar si data."),
-                       this);
-    RzCheckBox5 = Bifa("RzCheckBox5",
-                       QStringLiteral("La dosarele de suplimente de energie si de incalzire, ancheta sociala poate fi "
-                                      "preluata automat: din dosarul de incalzire, daca exista si are ancheta in "
-                                      "termen; altfel cea mai recenta ancheta VMG sau ASF aflata in termen."),
-                       this);
-    for (QCheckBox *b : {RzCheckBox4, RzCheckBox5})
-        b->setStyleSheet(QStringLiteral("QCheckBox { spacing: 8px; }"));
+    RzCheckBox1 = Bifa("RzCheckBox1", QString(), this);
+    RzCheckBox2 = Bifa("RzCheckBox2", QString(), this);
+    RzCheckBox3 = Bifa("RzCheckBox3", QString(), this);
+    RzCheckBox4 = Bifa("RzCheckBox4", QString(), this);
+    RzCheckBox5 = Bifa("RzCheckBox5", QString(), this);
+    // a number of months or years: the field as wide as such a number, beside its label
+    for (TKebNumEdit *e : {RzNumericEdit1, RzNumericEdit2, KebNumEdit1})
+        e->setFixedWidth(64);
 
     auto *adeverinte = new QGroupBox(QStringLiteral("   Numar luni de valabilitate pentru adeverinte   "), this);
-    auto *fa = new QFormLayout(adeverinte);
-    fa->addRow(new QLabel(QStringLiteral("Pentru adeverintele de la administratia financiara:"), adeverinte),
-               RzNumericEdit1);
-    fa->addRow(new QLabel(QStringLiteral("Pentru adeverintele de la fortele de munca:"), adeverinte), RzNumericEdit2);
-    fa->addRow(RzBitBtn1);
+    auto *fa = new QGridLayout(adeverinte);
+    fa->addWidget(Eticheta(QStringLiteral("Pentru adeverintele de la administratia financiara:"), adeverinte), 0, 0);
+    fa->addWidget(RzNumericEdit1, 0, 1, Qt::AlignLeft);
+    fa->addWidget(Eticheta(QStringLiteral("Pentru adeverintele de la fortele de munca:"), adeverinte), 1, 0);
+    fa->addWidget(RzNumericEdit2, 1, 1, Qt::AlignLeft);
+    fa->addWidget(RzBitBtn1, 2, 0, 1, 2, Qt::AlignLeft);
+    fa->setColumnStretch(0, 1);
+    auto *varsta = new QGroupBox(QStringLiteral("   Varsta minima pentru prestarea orelor de munca in folosul "
+                                                "comunicatii   "),
+                                 this);
+    auto *fv = new QGridLayout(varsta);
+    fv->addWidget(Eticheta(QStringLiteral("Varsta minima (ani):"), varsta), 0, 0);
+    fv->addWidget(KebNumEdit1, 0, 1, Qt::AlignLeft);
+    fv->setColumnStretch(0, 1);
     auto *l = new QVBoxLayout(this);
     l->addWidget(Titlu(QStringLiteral("Alte configurari"), this));
     l->addWidget(adeverinte);
-    l->addWidget(Grup(QStringLiteral("   Varsta minima pentru prestarea orelor de munca in folosul comunicatii   "),
-                      {KebNumEdit1}, this));
-    l->addWidget(Grup(QStringLiteral("   Valori implicite pentru configurarile cererilor si ale anchetelor sociale   "),
-                      {RzCheckBox1, RzCheckBox2}, this));
-    l->addWidget(Grup(QStringLiteral("   Configurare automatizari documente la dosare   "), {RzCheckBox3}, this));
-    l->addWidget(Grup(QStringLiteral("   Validarea duplicatelor la numerele de dosare   "), {RzCheckBox4}, this));
-    l->addWidget(Grup(QStringLiteral("   Despre dosarele cu suplimente de energie   "), {RzCheckBox5}, this));
+    l->addWidget(varsta);
+    l->addWidget(GrupBife(QStringLiteral("   Valori implicite pentru configurarile cererilor si ale anchetelor "
+                                         "sociale   "),
+                          {{RzCheckBox1, QStringLiteral("Cereri - Scriu automat pe cerere datele titularului de dosar")},
+                           {RzCheckBox2, QStringLiteral("Anchete sociale - Scriu automat pe cerere datele titularului "
+                                                        "de dosar")}},
+                          this));
+    l->addWidget(GrupBife(QStringLiteral("   Configurare automatizari documente la dosare   "),
+                          {{RzCheckBox3, QStringLiteral("VMG - fisa de calcul se genereaza automat odata cu ancheta "
+                                                        "sociala")}},
+                          this));
+    l->addWidget(GrupBife(QStringLiteral("   Validarea duplicatelor la numerele de dosare   "),
+                          {{RzCheckBox4, QStringLiteral("Daca este bifat, programul nu accepta dosare cu numere "
+                                                        "duplicate. Validarea se face doar pe numarul dosarului, nu si "
+                                                        "pe perechea numar si data.")}},
+                          this));
+    l->addWidget(GrupBife(QStringLiteral("   Despre dosarele cu suplimente de energie   "),
+                          {{RzCheckBox5, QStringLiteral("La dosarele de suplimente de energie si de incalzire, ancheta "
+                                                        "sociala poate fi preluata automat: din dosarul de incalzire, "
+                                                        "daca exista si are ancheta in termen; altfel cea mai recenta "
+                                                        "ancheta VMG sau ASF aflata in termen.")}},
+                          this));
     l->addStretch();
 
     for (TKebNumEdit *e : {RzNumericEdit1, RzNumericEdit2, KebNumEdit1})
@@ -266,6 +331,9 @@ TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
 
 void TConfigFrame_AlteConfigurari::InitializareFrame()
 {
+    // what is stored now, not the copy taken when this program started
+    ValoriAlte v;
+    CitesteDirect([&](db::Query &q) { v = CitesteStocate(q, Versiune); });
     {
         PopulariInitiale = true;
         struct Sfarsit
@@ -273,16 +341,54 @@ void TConfigFrame_AlteConfigurari::InitializareFrame()
             bool &f;
             ~Sfarsit() { f = false; }
         } sfarsit{PopulariInitiale};
-        // what is stored now, not the copy taken when this program started
-        Arata(DinRand(ConfigurareCitita()), true);
+        Arata(v, true);
     }
-    if (RzNumericEdit1->FaraZecimale() == 0 && RzNumericEdit2->FaraZecimale() == 0) {
+    if (v[0].toInt() > 0 || v[1].toInt() > 0)
+        return;
+    // the first visit's setup is a write like the clerk's: only while both periods are still unset, so
+    // that of two workstations opening the page together one sets them and tells it, the other shows them
+    bool facut = false;
+    ScrieDirect([&](db::Query &q) {
+        q.SetSQL(QStringLiteral("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = 3, NR_LUNI_VAL_ADV_F_MUNCA = 3, "
+                                "UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
+                                "WHERE COALESCE(NR_LUNI_VAL_ADV_FINANTE, 0) <= 0 AND "
+                                "COALESCE(NR_LUNI_VAL_ADV_F_MUNCA, 0) <= 0"));
+        q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+        q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+        q.ExecSQL();
+        facut = q.RowsAffected() > 0;
+    });
+    ArataStocate();
+    if (facut)
         ShowMessage(QStringLiteral("Este prima accesare a acestei pagini de configurare, in consecinta se va face o "
                                    "configurare automata, dupa cum urmeaza:\r\nPentru adeverintele eliberate de "
                                    "administratia financiara: 3 luni,\r\nPentru adeverintele eliberate de fortele de "
                                    "munca: 3 luni"));
-        SetariImplicite();
-    }
+}
+
+void TConfigFrame_AlteConfigurari::ArataStocate()
+{
+    ValoriAlte v;
+    CitesteDirect([&](db::Query &q) { v = CitesteStocate(q, Versiune); });
+    Arata(v, false);
+    IaInProgram(v);
+}
+
+void TConfigFrame_AlteConfigurari::IaInProgram(const ValoriAlte &stocate)
+{
+    // the cached row and the settings the rest of this program decides with
+    ConfigurareCitita();
+    if (!ConfigurariAlternativ)
+        return;
+    TConfigurariAlternativ &c = *ConfigurariAlternativ;
+    c.NR_LUNI_VAL_ADV_FINANTE = std::max(0, stocate[0].toInt());
+    c.NR_LUNI_VAL_ADV_F_MUNCA = std::max(0, stocate[1].toInt());
+    c.VARSTA_MINIMA_MUNCA = stocate[2].toInt();
+    c.NUME_IN_CLAR_CERERE = stocate[3];
+    c.NUME_IN_CLAR_ANCHETA = stocate[4];
+    c.FISA_CALCUL_VMG_AUTOMAT = stocate[5];
+    c.VALIDEZ_NR_DOSAR = stocate[6];
+    c.SUPL_CU_ANCHETE_ASOC_AUTOMAT = stocate[7] == u"D";
 }
 
 void TConfigFrame_AlteConfigurari::SetariImplicite()
@@ -347,45 +453,63 @@ TConfigFrame_AlteConfigurari::ValoriAlte TConfigFrame_AlteConfigurari::DinPagina
 void TConfigFrame_AlteConfigurari::AmSchimbatCeva()
 {
     const ValoriAlte pagina = DinPagina();
-    // only what the clerk changed here is written; a setting saved meanwhile on another workstation is
-    // kept, and one changed both there and here is refused rather than undone
-    ValoriAlte stocate;
-    ScrieDirect([&](db::Query &q) {
-        stocate = StocateSubBlocare(q);
-        QStringList set;
-        for (size_t i = 0; i < NrSetari; ++i) {
-            if (pagina[i] == Afisate[i])
-                continue;
-            if (stocate[i] != Afisate[i])
-                throw EroareAplicatie(db::MesajConflict());
-            set << QLatin1String(SetariAlte()[i].Coloana) + QStringLiteral(" = :") +
-                       QLatin1String(SetariAlte()[i].Coloana);
-        }
-        if (set.isEmpty())
-            return;
-        set << QStringLiteral("UTILIZATOR = :UTILIZATOR") << QStringLiteral("CALCULATOR = :CALCULATOR");
-        q.SetSQL(QStringLiteral("UPDATE CONFIGURARE SET ") + set.join(QStringLiteral(", ")));
-        for (size_t i = 0; i < NrSetari; ++i)
-            if (pagina[i] != Afisate[i]) {
-                LeagaValoarea(q, i, pagina[i]);
-                stocate[i] = pagina[i];
+    std::vector<size_t> schimbate;
+    for (size_t i = 0; i < NrSetari; ++i)
+        if (pagina[i] != Afisate[i])
+            schimbate.push_back(i);
+    if (schimbate.empty())
+        return;   // nothing the clerk changed: nothing to write, nothing to refuse
+    QStringList set;
+    for (size_t i : schimbate)
+        set << QLatin1String(SetariAlte()[i].Coloana) + QStringLiteral(" = :") + QLatin1String(SetariAlte()[i].Coloana);
+    set << QStringLiteral("UTILIZATOR = :UTILIZATOR") << QStringLiteral("CALCULATOR = :CALCULATOR");
+    const QString sql = QStringLiteral("UPDATE CONFIGURARE SET %1 WHERE COALESCE(FC_HASH, -1) = :FC_HASH_CITIT RETURNING FC_HASH")
+                            .arg(set.join(QStringLiteral(", ")));
+    ValoriAlte stocate = Afisate;
+    int64_t versiune = Versiune;
+    try {
+        ScrieDirect([&](db::Query &q) {
+            // The row is written only as the version the page copied. Many pages and workstations share
+            // it: a version moved by settings this clerk did not change is taken in, and the write tried
+            // again; one of her settings changed meanwhile is the conflict.
+            for (;;) {
+                q.SetSQL(sql);
+                for (size_t i : schimbate)
+                    LeagaValoarea(q, i, pagina[i]);
+                q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
+                q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
+                q.ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(versiune);
+                q.ExecSQL();
+                const bool scris = q.RowsAffected() > 0;
+                const int64_t nou = scris && !q.Fields(0).IsNull() ? q.Fields(0).AsInt64() : -1;
+                q.Close();
+                if (scris) {
+                    versiune = nou;
+                    break;
+                }
+                int64_t acum = -1;
+                const ValoriAlte citite = CitesteStocate(q, acum);
+                for (size_t i : schimbate)
+                    if (citite[i] != stocate[i])
+                        throw db::ConflictError(db::MesajConflict());
+                if (acum == versiune)   // not the version: a row that cannot be written as read
+                    throw db::ConflictError(db::MesajConflict());
+                stocate = citite;
+                versiune = acum;
             }
-        q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
-        q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
-        q.ExecSQL();
-    });
-    // the page and the cached row show what is stored, the other workstation's settings too
+        });
+    } catch (...) {
+        // refused, nothing written: the page shows what is stored, the clerk's change included only once saved
+        try {
+            ArataStocate();
+        } catch (...) {
+        }
+        throw;
+    }
+    for (size_t i : schimbate)
+        stocate[i] = pagina[i];
+    Versiune = versiune;
+    // the page shows what is stored, the other workstation's settings too
     Arata(stocate, false);
-    ConfigurareCitita();
-    if (!ConfigurariAlternativ)
-        return;
-    TConfigurariAlternativ &c = *ConfigurariAlternativ;
-    c.NR_LUNI_VAL_ADV_FINANTE = std::max(0, stocate[0].toInt());
-    c.NR_LUNI_VAL_ADV_F_MUNCA = std::max(0, stocate[1].toInt());
-    c.VARSTA_MINIMA_MUNCA = stocate[2].toInt();
-    c.NUME_IN_CLAR_CERERE = stocate[3];
-    c.NUME_IN_CLAR_ANCHETA = stocate[4];
-    c.FISA_CALCUL_VMG_AUTOMAT = stocate[5];
-    c.VALIDEZ_NR_DOSAR = stocate[6];
-    c.SUPL_CU_ANCHETE_ASOC_AUTOMAT = stocate[7] == u"D";
+    IaInProgram(stocate);
 }

@@ -50,12 +50,18 @@ public:
     ValoriAlte Afisate;
     ValoriAlte DinPagina() const;
 
+    // The settings row's version (FC_HASH) the shown values were copied at: a save writes only while
+    // the row is still that version, or holds the copied values in every setting the clerk changed.
+    int64_t Versiune = -1;
     bool PopulariInitiale = false;
     TKebNumEdit *RzNumericEdit1, *RzNumericEdit2, *KebNumEdit1;
     QCheckBox *RzCheckBox1, *RzCheckBox2, *RzCheckBox3, *RzCheckBox4, *RzCheckBox5;
     QPushButton *RzBitBtn1;
 
 private:
+    // The page, the cached row and the program's settings take in what is stored now.
+    void ArataStocate();
+    void IaInProgram(const ValoriAlte &stocate);
     // The controls show `v`; only those that differ from it unless `toate`.
     void Arata(const ValoriAlte &v, bool toate);
 };

@@ -80,13 +80,15 @@ TConfigFrame_HCL_Incalzire::TConfigFrame_HCL_Incalzire()
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     titlu->setFont(f);
+    titlu->setWordWrap(true);
     auto *stanga = new QVBoxLayout;
     stanga->addWidget(VT1, 1);
     stanga->addLayout(ButoaneInactive(this));
     auto *dreaptaL = new QVBoxLayout;
     dreaptaL->addWidget(VT2, 1);
     dreaptaL->addLayout(ButoaneInactive(this));
-    auto *rand = new QHBoxLayout;
+    // the scales above their lines: side by side their buttons alone are wider than the pane
+    auto *rand = new QVBoxLayout;
     rand->addLayout(stanga, 1);
     rand->addLayout(dreaptaL, 2);
     auto *l = new QVBoxLayout(this);
@@ -100,9 +102,10 @@ void TConfigFrame_HCL_Incalzire::resizeEvent(QResizeEvent *e)
 {
     TConfigFrame::resizeEvent(e);
     VT1->setColumnWidth(2, std::max(60, VT1->width() - VT1->columnWidth(0) - VT1->columnWidth(1) - 3));
+    // a sixth each, but never narrower than its heading: a narrow pane scrolls the lines sideways
     const int sesime = std::max(40, (VT2->width() - 22) / 6);
     for (int c = 0; c < 6; ++c)
-        VT2->setColumnWidth(c, sesime);
+        VT2->setColumnWidth(c, std::max(sesime, VT2->header()->sectionSizeHint(c)));
 }
 
 void TConfigFrame_HCL_Incalzire::PopuleazaVT1()

@@ -109,6 +109,7 @@ TConfigFrame_Sigla::TConfigFrame_Sigla(const QString &clasa, const QString &titl
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     t->setFont(f);
+    t->setWordWrap(true);
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setScaledContents(true);

@@ -96,6 +96,11 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));
     for (const char *r : kRanguri)
         RzComboBox1->addItem(QLatin1String(r));
+    // as wide as the page gives, not as the longest rank: the page fits its pane
+    for (QComboBox *c : {UnitateJudet, RzComboBox1}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
     connect(UnitateJudet, &QComboBox::currentIndexChanged, this, [this] { UnitateJudetChange(); });
     connect(RzComboBox1, &QComboBox::currentIndexChanged, this, [this] { RzComboBox1Change(); });
     // the working year dates the decisions and starts the first closing: only a year the program has
@@ -125,6 +130,10 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     Sus->addWidget(Grup(QStringLiteral("   Rangul primariei   "), {RzComboBox1}, this));
     Sus->addWidget(Grup(QStringLiteral("   Anul de lucru al programului   "), {AnCurent}, this));
     Sus->addWidget(new QLabel(QStringLiteral("Functionarii institutiei:"), this));
+    // a refused keystroke is not stored: the fields show what is, once the handler that typed it ends
+    m_salvari.LaRefuz([this] {
+        QMetaObject::invokeMethod(this, [this] { arataStocate(); }, Qt::QueuedConnection);
+    });
 }
 
 void TConfigFrame_ConfigurareUnitate::Salveaza()
@@ -143,7 +152,22 @@ void TConfigFrame_ConfigurareUnitate::InitializareFrame()
         ~Sfarsit() { f = false; }
     } sfarsit{FacModificarileInitiale};
     PopuleazaComboJudete();
-    TCONFIGURARE &cfg = ConfigurareCitita();
+    ConfigurareCitita();   // what is stored now, not the copy taken when this program started
+    arataStocate();
+    m_salvari.Citite();
+}
+
+void TConfigFrame_ConfigurareUnitate::arataStocate()
+{
+    const bool inainte = FacModificarileInitiale;
+    FacModificarileInitiale = true;
+    struct Sfarsit
+    {
+        bool &f;
+        bool v;
+        ~Sfarsit() { f = v; }
+    } sfarsit{FacModificarileInitiale, inainte};
+    const TCONFIGURARE &cfg = Configurare();
     for (const CampText &c : kCampuri)
         (this->*c.Edit)->setText(cfg.*c.Coloana);
     RzComboBox1->setCurrentIndex(cfg.RANG < 0 || cfg.RANG + 1 >= RzComboBox1->count() ? 0 : cfg.RANG + 1);
@@ -156,7 +180,6 @@ void TConfigFrame_ConfigurareUnitate::InitializareFrame()
     UnitateJudet->blockSignals(b);
     // a year outside the range is shown at its nearest end, and stays stored until the clerk picks one
     AnCurent->setValue(cfg.AN_CURENT > 0 ? cfg.AN_CURENT : QDate::currentDate().year());
-    m_salvari.Citite();
 }
 
 void TConfigFrame_ConfigurareUnitate::AnCurentChange()

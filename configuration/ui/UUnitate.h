@@ -64,6 +64,8 @@ public:
 private:
     // A change handler's save, its error shown.
     void Salveaza();
+    // The fields show the cached row, which holds what is stored.
+    void arataStocate();
 
     SalvariPeTasta m_salvari;
 };

@@ -26,6 +26,7 @@ QLabel *Titlu(const QString &text, QWidget *parinte)
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     t->setFont(f);
+    t->setWordWrap(true);
     return t;
 }
 

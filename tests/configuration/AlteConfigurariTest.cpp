@@ -79,24 +79,55 @@ TEST_F(AlteConfigurari, ASettingSavedMeanwhileElsewhereIsKeptOrRefusedNeverUndon
     EXPECT_EQ(p.RzNumericEdit2->Text(), "12");
     EXPECT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_F_MUNCA, 12);
 
-    // changed there and here: refused with the conflict text, the typing kept, nothing written
+    // changed there and here: refused with the conflict text, nothing written, and the page shows what
+    // is stored, so that the next keystroke is not typed onto a value that is not
     B->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = 9, UTILIZATOR = 'admin', CALCULATOR = 'PC2'");
     mesaje.Inregistrator.Goleste();
     p.RzNumericEdit1->SetText("4");
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{db::MesajConflict()});
     EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "9");
-    EXPECT_EQ(p.RzNumericEdit1->Text(), "4");
-    EXPECT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_FINANTE, 6) << "nothing stored, nothing taken in";
+    EXPECT_EQ(p.RzNumericEdit1->Text(), "9");
+    EXPECT_EQ(ConfigurariAlternativ->NR_LUNI_VAL_ADV_FINANTE, 9);
+    // the page now holds the stored version: the clerk's next change goes through
+    mesaje.Inregistrator.Goleste();
+    p.RzNumericEdit1->SetText("4");
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "4");
 
     // opened again, the page shows the stored value and saves the clerk's next change
     TConfigFrame_AlteConfigurari din_nou;
     din_nou.InitializareFrame();
-    EXPECT_EQ(din_nou.RzNumericEdit1->Text(), "9");
+    EXPECT_EQ(din_nou.RzNumericEdit1->Text(), "4");
     mesaje.Inregistrator.Goleste();
-    din_nou.RzNumericEdit1->SetText("4");
+    din_nou.RzNumericEdit1->SetText("5");
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
-    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "4");
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "5");
     EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_F_MUNCA"), "12");
+}
+
+// Opened twice on a new database: the first sets the periods and says so; the second says nothing and
+// shows them; each then saves its own change over the other's without a refusal.
+TEST_F(AlteConfigurari, TheFirstVisitsSetupIsDoneAndToldOnceForTwoWorkstations)
+{
+    A->Exec("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = NULL, NR_LUNI_VAL_ADV_F_MUNCA = NULL");
+    TConfigFrame_AlteConfigurari aici;
+    aici.InitializareFrame();
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Este prima accesare"));
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "3");
+
+    mesaje.Inregistrator.Goleste();
+    TConfigFrame_AlteConfigurari acolo;
+    acolo.InitializareFrame();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(acolo.RzNumericEdit1->Text(), "3");
+    // the first page's clerk changes the finance period; the second page's ticks a box: both stored
+    aici.RzNumericEdit1->SetText("6");
+    acolo.RzCheckBox2->setChecked(true);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(stocat("NR_LUNI_VAL_ADV_FINANTE"), "6");
+    EXPECT_EQ(stocat("NUME_IN_CLAR_ANCHETA"), "D");
+    EXPECT_EQ(acolo.RzNumericEdit1->Text(), "6") << "a save shows the settings stored meanwhile";
 }
 
 TEST_F(AlteConfigurari, TypingDigitByDigitKeepsTheEditsTextWhileEachDigitIsSaved)

@@ -232,8 +232,10 @@ TEST_F(ValoriLegale, AMinimumIncomeLineIsRefusedInOrder)
     EXPECT_EQ(p.ListaLiniiVT1.Count(), inainte);
 }
 
-TEST_F(ValoriLegale, TheFirstIsrLineGetsKeyOneAndAZeroValueIsRefused)
+TEST_F(ValoriLegale, TheFirstIsrLineTakesItsKeyFromTheGeneratorAndAZeroValueIsRefused)
 {
+    // a key the other workstations' caches knew for a deleted line is never given again
+    const int64_t maxim = numar("SELECT MAX(ID_FORMULA_ISR) FROM FORMULE_ISR");
     A->Sterge("FORMULE_ISR", "DELETE FROM FORMULE_ISR");
     TCOnfigFrame_ISR p;
     EXPECT_EQ(p.ListaLiniiVT.Count(), 0);
@@ -248,9 +250,10 @@ TEST_F(ValoriLegale, TheFirstIsrLineGetsKeyOneAndAZeroValueIsRefused)
     Clic(p.RzBitBtn1);
     EXPECT_EQ(refuzuri(), (QStringList{"Nu ati specificat valoarea pentru ISR",
                                        "Nu ati specificat o valoare valida pentru ISR"}));
-    EXPECT_EQ(numar("SELECT ID_FORMULA_ISR FROM FORMULE_ISR WHERE VALOARE = 700 AND DATA_STOP = '2100-01-01'"), 1);
+    const int64_t cheie = numar("SELECT ID_FORMULA_ISR FROM FORMULE_ISR WHERE VALOARE = 700 AND DATA_STOP = '2100-01-01'");
+    EXPECT_GT(cheie, maxim);
     ASSERT_EQ(p.ListaLiniiVT.Count(), 1);
-    EXPECT_EQ(p.ListaLiniiVT[0].ID_FORMULA_ISR, 1);
+    EXPECT_EQ(p.ListaLiniiVT[0].ID_FORMULA_ISR, cheie);
     EXPECT_EQ(Rand(p, 0)[1], "---");
 }
 
