@@ -3,6 +3,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/TabeleMunca.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
 
 #include <limits>
@@ -61,6 +62,21 @@ std::vector<TActivitate> CitesteActivitati()
     return l;
 }
 
+bool TitularulOrelorExista(int id_persoana)
+{
+    db::Transaction citire(*GlobalTR->Db());
+    db::RollbackGuard g(citire);
+    citire.StartTransaction();
+    db::Query q(*GlobalTR->Db(), citire);
+    q.SetSQL(QStringLiteral("select 1 from persoane where id_persoana = :id"));
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(id_persoana);
+    q.Open();
+    const bool exista = !q.Eof();
+    q.Close();
+    citire.Commit();
+    return exista;
+}
+
 QString VerificaOreMuncite(TDateTime data, std::optional<int64_t> ore, int id_activitate)
 {
     if (data.IsZero())
@@ -91,6 +107,8 @@ int SalveazaOreMuncite(TListaISTORIC_ORE_MUNCITE &lista, int id_istoric_ore_munc
     db::Transaction &tr = *GlobalTR;
     tr.StartTransaction();
     db::RollbackGuard g(tr);
+    // asked in the save's own transaction: a right taken away on another workstation holds here
+    VerificaDrept(Sectiune::OreDeMunca);
     int cheie = id_istoric_ore_muncite;
     if (id_istoric_ore_muncite < 0) {
         cheie = lista.FaInsert(rand, *GlobalQ);
@@ -108,6 +126,7 @@ void StergeOreMuncite(TListaISTORIC_ORE_MUNCITE &lista, const TISTORIC_ORE_MUNCI
     db::Transaction &tr = *GlobalTR;
     tr.StartTransaction();
     db::RollbackGuard g(tr);
+    VerificaDrept(Sectiune::OreDeMunca);
     lista.FaDelete(rand, *GlobalQ);
     tr.Commit();
 }

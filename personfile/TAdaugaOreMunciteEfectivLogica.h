@@ -37,16 +37,21 @@ TOreMunciteCitite CitesteOreMuncite(int id_istoric_ore_muncite);
 // Every activity, by name, in a read-only transaction.
 std::vector<TActivitate> CitesteActivitati();
 
+// Whether the holder is still stored, read in a short transaction of its own: a save refused by the
+// database may be about a person deleted on another workstation.
+bool TitularulOrelorExista(int id_persoana);
+
 // The first failed check's message, empty when the values may be saved; no `ore` when the field is empty.
 QString VerificaOreMuncite(TDateTime data, std::optional<int64_t> ore, int id_activitate);
 
 // Adds (id -1) or changes a record in a transaction of its own, rolled back on failure; returns its
-// key. A new record takes its key from the table's generator. A change is written only while the
+// key. The right to the hours is asked first in that transaction (VerificaDrept): refused, nothing
+// is written. A new record takes its key from the table's generator. A change is written only while the
 // record is still the `versiune` read for the dialog (CitesteOreMuncite): otherwise the conflict
 // error, at every press, until the dialog reads the record again.
 int SalveazaOreMuncite(UStructuriDate::TListaISTORIC_ORE_MUNCITE &lista, int id_istoric_ore_muncite,
                        int id_persoana, TDateTime data, int nr_ore, int id_activitate, int64_t versiune);
 
-// Deletes a record in a transaction of its own, rolled back on failure.
+// Deletes a record in a transaction of its own, rolled back on failure, after the right to the hours.
 void StergeOreMuncite(UStructuriDate::TListaISTORIC_ORE_MUNCITE &lista,
                       const UStructuriDate::TISTORIC_ORE_MUNCITE &rand);

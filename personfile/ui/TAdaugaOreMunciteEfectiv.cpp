@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -18,6 +19,11 @@
 namespace {
 // the date edit's minimum is the empty date, shown blank
 const QDate DataGoala = TDateTime::Epoch();
+}
+
+QString TAdaugaOreMunciteEfectiv::MesajTitularSters()
+{
+    return QStringLiteral("Persoana a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
 }
 
 TAdaugaOreMunciteEfectiv::TAdaugaOreMunciteEfectiv(QWidget *parent) : QDialog(parent)
@@ -155,13 +161,35 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
                    {ButonMesaj::Ok});
         reject();
         return;
+    } catch (const UStructuriDate::EroareDate &e) {
+        // a right taken away or the account deleted: the text says it all, and the typing stays for when
+        // the right is given back
+        MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+        return;
     } catch (const std::exception &e) {
-        // rolled back: nothing is written and the clerk may try again or give up
+        // rolled back: nothing is written. A holder deleted elsewhere makes every retry fail the same, so
+        // that is told once and the dialog closes; anything else leaves the clerk to try again or give up.
+        if (!TitularulMaiExista()) {
+            m_randDisparut = true;
+            MessageDlg(MesajTitularSters(), TipMesaj::Eroare, {ButonMesaj::Ok});
+            reject();
+            return;
+        }
         MessageDlg(QStringLiteral("Orele muncite nu au putut fi salvate:\n") + MesajEroare(e), TipMesaj::Eroare,
                    {ButonMesaj::Ok});
         return;
     }
     accept();
+}
+
+bool TAdaugaOreMunciteEfectiv::TitularulMaiExista() const
+{
+    try {
+        return TitularulOrelorExista(m_idPersoanaRand);
+    } catch (const std::exception &) {
+        // not known: the save's own message is told instead
+        return true;
+    }
 }
 
 void TAdaugaOreMunciteEfectiv::RzBitBtn2Click()

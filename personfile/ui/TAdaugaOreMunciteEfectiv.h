@@ -32,9 +32,11 @@ public:
     void SeteazaData(TDateTime data);
     // The chosen activity's id, -1 for the prompt.
     int IdActivitateAleasa() const;
-    // The save was refused because the record is gone (deleted on another workstation): the dialog
-    // told it and closed, and the window that lists it must read it again.
+    // The save was refused because the record or its holder is gone (deleted on another workstation):
+    // the dialog told it and closed, and the window that lists it must read it again.
     bool RandDisparut() const { return m_randDisparut; }
+    // What the clerk is told when the holder went meanwhile.
+    static QString MesajTitularSters();
 
     int id_istoric_ore_muncite = -1;
     int id_persoana = -1;
@@ -48,6 +50,8 @@ public:
     QPushButton *RzBitBtn2;
 
 private:
+    bool TitularulMaiExista() const;
+
     // the record's holder as stored, kept through a change
     int m_idPersoanaRand = -1;
     int64_t m_versiune = -1;   // the record's version as shown

@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 #include "personfile/TAdaugaOreMunciteEfectivLogica.h"
 #include "personfile/ui/TAdaugaOreMunciteEfectiv.h"
@@ -222,7 +223,7 @@ void TIstoricOreDeMunca::BtnAdaugaClick()
 {
     TAdaugaOreMunciteEfectiv d(this);
     d.InitializareForm(-1, id_persoana);
-    if (ArataFereastraModala(d) != QDialog::Accepted)
+    if (ArataFereastraModala(d) != QDialog::Accepted && !d.RandDisparut())
         return;
     PopuleazaVTCurent();
     PopuleazaVTInfo();
@@ -261,6 +262,9 @@ void TIstoricOreDeMunca::BtnStergeClick()
                                      rand)) {
         try {
             StergeOreMuncite(lista, *rand);
+        } catch (const UStructuriDate::EroareDate &e) {
+            // a right taken away or the account deleted: its own text
+            MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
         } catch (const std::exception &e) {
             MessageDlg(QStringLiteral("Inregistrarea nu a putut fi stearsa:\n") + MesajEroare(e), TipMesaj::Eroare,
                        {ButonMesaj::Ok});

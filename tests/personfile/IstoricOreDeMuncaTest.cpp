@@ -1,8 +1,10 @@
+#include "app/UDM.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/TAdaugaOreMunciteEfectivLogica.h"
 #include "personfile/TIstoricOreDeMuncaLogica.h"
 #include "personfile/ui/TAdaugaOreMunciteEfectiv.h"
@@ -10,13 +12,16 @@
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
+#include "tests/coreapp/IntrareFunctionar.h"
 #include "tests/datamodel_dosare/Ajutor.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 using namespace testdosare;
@@ -594,4 +599,195 @@ TEST_F(OreDeMunca, TheDialogIsJudgedAgainstTheRecordItShowed)
     EXPECT_EQ(dupa.result(), QDialog::Accepted);
     EXPECT_TRUE(mesaje.Inregistrator.Afisate().empty());
     EXPECT_EQ(oreIn(k1), 7);
+}
+
+namespace {
+
+const QString kFaraAcces = QStringLiteral("Nu aveti acces la aceasta sectiune");
+constexpr int kClerk = 4;
+
+// What the administrator does on his workstation while the clerk types the hours.
+enum class Schimbare { Nimic, DoarLista, ContSters };
+
+// A clerk logged in through the login window on workstation A, with the administrator's workstation
+// beside hers; holder 3 (Rusu Dan) has no case file, so that he can be deleted.
+class OreDouaStatii : public OreDeMunca
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, setari.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, setari.path());
+        OreDeMunca::SetUp();
+        scrie([&](db::Query &q) {
+            TListaPERSOANE persoane(false);
+            auto p = std::make_shared<TPERSOANE>();
+            p->InitializarePozitieNoua();
+            p->NUME = QStringLiteral("Rusu");
+            p->PRENUME = QStringLiteral("Dan");
+            persoane.FaInsertCuCheie(p, 3, q);
+        });
+        Admin = std::make_unique<testdate::Statie>(tmp, QStringLiteral("admin"));
+        A->Activeaza();
+        // the program's answer (back to its login) stays out of the test process: only counted
+        LaContInexistent = [this] { ++auzit; };
+    }
+    void TearDown() override
+    {
+        LaContInexistent = nullptr;
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
+        NumeUtilizatorLogat.clear();
+        CaleBazaDeDateLocala.clear();
+        Admin.reset();
+        OreDeMunca::TearDown();
+    }
+
+    void intra(std::initializer_list<int> sectiuni)
+    {
+        testcoreapp::IntraCaFunctionar(*A, tmp.Path(), kClerk, QStringLiteral("CLERK"), sectiuni);
+        scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
+        NumeUtilizatorLogat = QStringLiteral("CLERK");
+    }
+
+    void schimba(Schimbare s)
+    {
+        const QString sterge = QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = %1").arg(kClerk);
+        if (s == Schimbare::DoarLista)
+            Admin->Sterge(QStringLiteral("DREPTURI_ACCES"), sterge + QStringLiteral(" AND ID_SECTIUNE <> 25"));
+        if (s == Schimbare::ContSters) {
+            Admin->Sterge(QStringLiteral("DREPTURI_ACCES"), sterge);
+            Admin->Sterge(QStringLiteral("UTILIZATORI"),
+                          QStringLiteral("DELETE FROM UTILIZATORI WHERE ID_UTILIZATOR = %1").arg(kClerk));
+        }
+        A->Activeaza();
+    }
+
+    QTemporaryDir setari;
+    std::unique_ptr<testdate::Statie> Admin;
+    int auzit = 0;
+};
+
+} // namespace
+
+// The rights are asked in the save's own transaction: what the administrator took away while the clerk
+// typed holds there, for an addition and for a deletion alike; an account that may only see the persons
+// window is refused on one workstation too.
+TEST_F(OreDouaStatii, TheHoursWritesAskTheHoursRightAtTheSave)
+{
+    struct Caz
+    {
+        const char *nume;
+        bool doarLista;   // the account holds only 25 from the start
+        Schimbare schimbare;
+        QString refuz;   // empty: saved
+    };
+    const Caz cazuri[] = {
+        {"nothing taken away", false, Schimbare::Nimic, QString()},
+        {"cut to 25 elsewhere", false, Schimbare::DoarLista, kFaraAcces},
+        {"account deleted elsewhere", false, Schimbare::ContSters, QString()},
+        {"only 25 from the start", true, Schimbare::Nimic, kFaraAcces},
+    };
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const bool contSters = c.schimbare == Schimbare::ContSters;
+        const QString refuz = contSters ? MesajContInexistent() : c.refuz;
+        // each case from a fresh account and cache
+        ElibereazaCache();
+        A->Sterge(QStringLiteral("DREPTURI_ACCES"),
+                  QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = %1").arg(kClerk));
+        A->Sterge(QStringLiteral("UTILIZATORI"),
+                  QStringLiteral("DELETE FROM UTILIZATORI WHERE ID_UTILIZATOR = %1").arg(kClerk));
+        A->Sterge(QStringLiteral("ISTORIC_ORE_MUNCITE"), QStringLiteral("DELETE FROM ISTORIC_ORE_MUNCITE"));
+        const int k1 = ore(1, Azi(), 2);
+        if (c.doarLista)
+            intra({25});
+        else
+            intra({24, 25});
+        incarca();
+        auzit = 0;
+        mesaje.Inregistrator.Goleste();
+
+        TIstoricOreDeMunca w;
+        w.InitializareForm(1);
+        ASSERT_EQ(w.ListaLiniiTabelLunaCurenta.size(), 1u);
+        bool acceptat = false, disparut = true;
+        ArataFereastraModala = [&](QDialog &dlg) {
+            auto &d = dynamic_cast<TAdaugaOreMunciteEfectiv &>(dlg);
+            schimba(c.schimbare);
+            Completeaza(d, TDateTime::FromDate(Azi()), "4", 4);
+            acceptat = d.result() == QDialog::Accepted;
+            disparut = d.RandDisparut();
+            return d.result();
+        };
+        w.BtnAdaugaClick();
+        EXPECT_FALSE(disparut);
+        const int64_t adaugate = numar("SELECT COUNT(*) FROM ISTORIC_ORE_MUNCITE WHERE NR_ORE = 4");
+        if (refuz.isEmpty()) {
+            EXPECT_TRUE(acceptat);
+            EXPECT_EQ(adaugate, 1);
+            EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+            EXPECT_EQ(w.ListaLiniiTabelLunaCurenta.size(), 2u);
+        } else {
+            EXPECT_FALSE(acceptat) << "the dialog stays open with the typing";
+            EXPECT_EQ(adaugate, 0);
+            EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{refuz});
+        }
+
+        // the deletion of the record listed before
+        int rand1 = -1;
+        for (size_t i = 0; i < w.ListaLiniiTabelLunaCurenta.size(); ++i)
+            if (w.ListaLiniiTabelLunaCurenta[i].id_istoric_ore_muncite == k1)
+                rand1 = static_cast<int>(i);
+        ASSERT_GE(rand1, 0);
+        w.SelecteazaLinia(rand1);
+        mesaje.Inregistrator.Goleste();
+        mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+        w.BtnStergeClick();
+        const QStringList texte = mesaje.Inregistrator.Texte();
+        ASSERT_FALSE(texte.isEmpty());
+        EXPECT_EQ(texte.first(), "Sunteti pe cale sa stergeti o inregistrare.\r\nSigur doriti acest lucru?");
+        if (refuz.isEmpty()) {
+            EXPECT_EQ(texte.size(), 1);
+            EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ISTORIC_ORE_MUNCITE WHERE ID_ISTORIC_ORE_MUNCITE = %1").arg(k1)), 0);
+        } else {
+            EXPECT_EQ(texte.mid(1), QStringList{refuz});
+            EXPECT_EQ(oreIn(k1), 2) << "kept";
+        }
+        EXPECT_EQ(auzit, contSters ? 2 : 0);
+    }
+}
+
+// The holder deleted on the other workstation while the hours are typed: told once in Romanian, the
+// dialog closed, nothing written, and the history window reads its lists again.
+TEST_F(OreDouaStatii, AHolderDeletedElsewhereIsToldOnceAndTheDialogCloses)
+{
+    incarca();
+    TIstoricOreDeMunca w;
+    w.InitializareForm(3);
+    int deschise = 0;
+    bool disparut = false;
+    int rezultat = -1;
+    ArataFereastraModala = [&](QDialog &dlg) {
+        ++deschise;
+        auto &d = dynamic_cast<TAdaugaOreMunciteEfectiv &>(dlg);
+        Admin->Sterge(QStringLiteral("PERSOANE"), QStringLiteral("DELETE FROM PERSOANE WHERE ID_PERSOANA = 3"));
+        A->Activeaza();
+        Completeaza(d, TDateTime::FromDate(Azi()), "4", 4);
+        disparut = d.RandDisparut();
+        rezultat = d.result();
+        return d.result();
+    };
+    w.BtnAdaugaClick();
+    EXPECT_EQ(deschise, 1);
+    ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
+    EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
+    EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Text,
+              "Persoana a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
+    EXPECT_TRUE(disparut);
+    EXPECT_EQ(rezultat, QDialog::Rejected);
+    EXPECT_FALSE(GlobalTR->Active());
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM ISTORIC_ORE_MUNCITE"), 0);
+    EXPECT_TRUE(w.ListaLiniiTabelLunaCurenta.empty());
+    EXPECT_EQ(randuri(w.VTInfo).value(0), "Total nr. ore din 0 dosare: | 0,00");
 }
