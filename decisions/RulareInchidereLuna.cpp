@@ -183,6 +183,19 @@ QString IntrebareLunaInchisa(int cod)
         .arg(luna);
 }
 
+QString SchimbatiAnulDeLucru(int an)
+{
+    // a clerk who cannot open "Configurare unitate" is sent to the one who can
+    if (!AreDrept(Sectiune::ConfigurareUnitate))
+        return an > 0 ? QStringLiteral("Mai intai rugati un utilizator cu dreptul \"Configurare unitate\" sa schimbe "
+                                       "anul de lucru in %1.")
+                            .arg(an)
+                      : QStringLiteral("Rugati un utilizator cu dreptul \"Configurare unitate\" sa schimbe anul de "
+                                       "lucru");
+    return an > 0 ? QStringLiteral("Mai intai schimbati anul de lucru in %1, in Configurare unitate.").arg(an)
+                  : QStringLiteral("Schimbati anul de lucru in Configurare unitate");
+}
+
 namespace {
 const QString NimicScris = QStringLiteral("\r\nNu a fost salvat nimic si nu a fost scris niciun document.");
 
@@ -212,9 +225,8 @@ QString RefuzInchidereLunaVeche(int cod, int codDispozitii, int ultima)
     if (codDispozitii < ultima)
         return QStringLiteral("Dispozitiile si fisierul platilor s-ar face pentru luna %1, a anului de lucru al "
                               "programului, mai veche decat ultima luna inchisa, %2: dispozitiile ei le-ar contrazice "
-                              "pe cele date de lunile inchise dupa ea.\r\nSchimbati anul de lucru in Configurare "
-                              "unitate, apoi inchideti luna din nou.")
-                   .arg(NumeLunaSiAn(codDispozitii), NumeLunaSiAn(ultima)) +
+                              "pe cele date de lunile inchise dupa ea.\r\n%3, apoi inchideti luna din nou.")
+                   .arg(NumeLunaSiAn(codDispozitii), NumeLunaSiAn(ultima), SchimbatiAnulDeLucru(0)) +
                NimicScris;
     return QString();
 }
@@ -230,8 +242,7 @@ QString RefuzDispozitiiLunaVeche(int cod, int ultima, int anCurent)
                                "luna de lucru.")
                     .arg(NumeLunaSiAn(cod), NumeLunaSiAn(ultima), NumeLunaSiAn(deschisa));
     if (codluna::An(deschisa) != anCurent)
-        r += QStringLiteral("\r\nMai intai schimbati anul de lucru in %1, in Configurare unitate.")
-                 .arg(codluna::An(deschisa));
+        r += QStringLiteral("\r\n") + SchimbatiAnulDeLucru(codluna::An(deschisa));
     return r;
 }
 
@@ -331,10 +342,24 @@ void TRulareInchidere::ScrieAjutoareInPlata(TDateTime primaZi)
               .arg(lei(sumaUrgenta)));
 }
 
+void TRulareInchidere::NimicPastrat()
+{
+    if (m_nimicPastratSpus || (m_dispozitii.empty() && m_luniInregistrate.empty()))
+        return;
+    m_nimicPastratSpus = true;
+    Scrie(m_luniInregistrate.empty()
+              ? QStringLiteral("   -> Dispozitiile salvate mai sus au fost anulate: nu s-a pastrat nimic din aceasta "
+                               "inchidere")
+              : QStringLiteral("   -> Dispozitiile si lunile inchise salvate mai sus au fost anulate: nu s-a pastrat "
+                               "nimic din aceasta inchidere"));
+}
+
 bool TRulareInchidere::Probleme(const QStringList &linii)
 {
     for (const QString &l : linii)
         Scrie(l);
+    // everything goes back with the transaction: a step logged as saved must not read as kept
+    NimicPastrat();
     Scrie(QStringLiteral(" "));
     Scrie(QStringLiteral(" "));
     Scrie(LiniePROBLEME);
@@ -382,11 +407,15 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     if (AnInchis != anCurent &&
         MessageDlg(QStringLiteral("Anul ales, %1, nu este anul de lucru al programului, %2.\r\nDispozitiile si "
                                   "fisierul platilor se fac pentru luna %3, iar luna %4 se inregistreaza ca inchisa."
-                                  "\r\n\r\nApasati NU si alegeti anul %2 sau schimbati anul de lucru in "
-                                  "Configurare unitate, daca nu aceasta ati dorit.\r\nContinuati?")
+                                  "\r\n\r\nApasati NU si alegeti anul %2 %5, daca nu aceasta ati dorit."
+                                  "\r\nContinuati?")
                        .arg(AnInchis)
                        .arg(anCurent)
-                       .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)), NumeLunaSiAn(codluna::Cod(AnInchis, Luna))),
+                       .arg(NumeLunaSiAn(codluna::Cod(anCurent, Luna)), NumeLunaSiAn(codluna::Cod(AnInchis, Luna)),
+                            AreDrept(Sectiune::ConfigurareUnitate)
+                                ? QStringLiteral("sau schimbati anul de lucru in Configurare unitate")
+                                : QStringLiteral("sau rugati un utilizator cu dreptul \"Configurare unitate\" sa "
+                                                 "schimbe anul de lucru")),
                    TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
         return TRezultatInchidere::Oprita;
     const auto confirma = [](const QString &intrebare) {
@@ -412,6 +441,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     m_luniInregistrate.clear();
     m_dispozitii.clear();
     m_mesajOprire.clear();
+    m_nimicPastratSpus = false;
     TFisiereScrise fisiere(cod);
     if (!PregatesteFolderul(fisiere, cod))
         return TRezultatInchidere::Oprita;
@@ -432,6 +462,7 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
             fisiere.Adauga(exportat.TabelaTemporara);
         rezervare.Elibereaza();
         fisiere.Anuleaza();
+        NimicPastrat();
         ShowMessage(m_mesajOprire.isEmpty() ? MesajAnulareInchidere() : m_mesajOprire);
     };
 
@@ -457,6 +488,25 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
     } catch (const db::CommitOutcomeUnknownError &) {
         return DupaCommitNesigur(fisiere, coada, exportat, salvarea);
     } catch (...) {
+        if (GlobalTR->Active()) {
+            try {
+                GlobalTR->Rollback();
+            } catch (...) {
+            }
+        }
+        // a year changed elsewhere is why the run failed (the decisions' save refuses it in its transaction):
+        // that reason alone, in place of the rollback message and the error behind it
+        QString oprire;
+        try {
+            oprire = OprireAnSchimbat(AnDeLucru);
+        } catch (...) {
+        }
+        if (!oprire.isEmpty()) {
+            Probleme({LinieAnSchimbat});
+            m_mesajOprire = oprire;
+            anuleaza();
+            return TRezultatInchidere::Anulata;
+        }
         anuleaza();
         throw;
     }
@@ -705,6 +755,11 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
     Durate.SalvareInBaza = lista->MsUltimaSalvare();
     switch (emitere) {
     case TEmitere::Renuntat:
+        // the decisions' save refused a year changed elsewhere meanwhile: that is the run's stop
+        if (const QString oprire = OprireAnSchimbat(anCurent); !oprire.isEmpty()) {
+            m_mesajOprire = oprire;
+            return Probleme({LinieAnSchimbat});
+        }
         // a month is never closed without the decisions it needs
         Scrie(QStringLiteral("   -> Dispozitiile nu au fost emise: luna nu se inchide fara ele"));
         return false;

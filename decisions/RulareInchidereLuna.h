@@ -114,6 +114,8 @@ private:
                                          const TExportPlati &exportat,
                                          const UHelper_DispozitiaPrimarului_N::TTranzactieSalvata &salvarea);
     bool Probleme(const QStringList &linii);
+    // Once the run is taken back: says in the log that what it logged as saved was not kept.
+    void NimicPastrat();
     // Names the log file in the log, then `ultimaLinie`, and writes the file.
     void SalveazaJurnalul(const QString &ultimaLinie = QString());
     // Emergency and funeral aid paid for the month, and how they sit beside Annex 6 in the table.
@@ -125,6 +127,7 @@ private:
     // What the run wrote that tells whether its commit was kept.
     std::vector<int> m_luniInregistrate;
     std::vector<UHelper_DispozitiaPrimarului_N::TDispozitieNumerotata> m_dispozitii;
+    bool m_nimicPastratSpus = false;
 
     std::unique_ptr<UHelper_DispozitiaPrimarului_N::TListaDosare> m_lista;
     std::unique_ptr<UProceduriCalcul::TListaDosareLoco> m_set;
@@ -146,6 +149,9 @@ QString IntrebareLunaInchisa(int cod);
 QString RefuzInchidereLunaVeche(int cod, int codDispozitii, int ultima);
 // Why the decisions window does not decide month `cod`; empty when it is not before `ultima`.
 QString RefuzDispozitiiLunaVeche(int cod, int ultima, int anCurent);
+// How the working year gets changed to `an`, one sentence: in "Configurare unitate" by the clerk who holds that
+// right, else by asking one who does. With `an` 0 no year is named and the sentence has no full stop.
+QString SchimbatiAnulDeLucru(int an);
 // Why decisions of month `cod` were not saved, the database holding `ultima` closed after it.
 QString RefuzSalvareLunaVeche(int cod, int ultima);
 // The newest closed month as `tr` sees it in the database (0: none).

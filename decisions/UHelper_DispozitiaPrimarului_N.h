@@ -2,6 +2,7 @@
 
 #include "platform/mem/ArenaObiecte.h"
 #include "core/util/Currency.h"
+#include "core/util/EroareAplicatie.h"
 #include "core/util/TDateTime.h"
 #include "platform/db/Query.h"
 
@@ -23,6 +24,14 @@ class Transaction;
 }
 
 namespace UHelper_DispozitiaPrimarului_N {
+
+// A save refused because the working year its decisions were made for was changed meanwhile elsewhere:
+// nothing was written; the closing tells it as its own stop.
+class EroareAnDeLucruSchimbat : public EroareAplicatie
+{
+public:
+    using EroareAplicatie::EroareAplicatie;
+};
 
 // One case file on the decisions workbench.
 class TDosar

@@ -5,6 +5,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "decisions/RulareInchidereLuna.h"
 #include "decisions/TexteDispozitie.h"
 #include "decisions/VerificareDeciziiConcurente.h"
@@ -83,10 +84,25 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
     // a transaction not started would keep the claim until some later end: then it goes with this call
     if (tr.Active())
         tr.OnEnd([rezervare](bool) { rezervare->Elibereaza(); });
-    // a month closed after this run's since it began (on another workstation): these decisions would
-    // be dated before that month's and undo them
     if (m_codLuna > 0) {
-        const int ultima = UInchidereLuna::UltimaLunaInchisaInBaza(Q1.Tr());
+        // read in the save's own transaction, one round trip: what the clerk waited at the documents window
+        // with may have changed elsewhere meanwhile
+        Q1.SetSQL(QStringLiteral("SELECT (SELECT FIRST 1 AN_CURENT FROM CONFIGURARE), "
+                                 "(SELECT COALESCE(MAX(LUNA), 0) FROM LUNI_INCHISE) FROM RDB$DATABASE"));
+        Q1.Open();
+        const int anStocat = Q1.Fields(0).IsNull() ? 0 : Q1.Fields(0).AsInteger();
+        const int ultima = Q1.Fields(1).AsInteger();
+        Q1.Close();
+        // the lists were made, and the decisions numbered and dated, for their year
+        const int an = codluna::An(m_codLuna);
+        if (anStocat != an)
+            throw EroareAnDeLucruSchimbat(MesajAnDeLucruSchimbat(an, anStocat) +
+                                  QStringLiteral("\r\nDispozitiile nu au fost salvate si nu a fost pastrat niciun "
+                                                 "document. Inchideti fereastra dispozitiilor si deschideti-o din "
+                                                 "nou: listele vor fi facute pentru anul %1.")
+                                      .arg(anStocat));
+        // a month closed after this run's since it began (on another workstation): these decisions would
+        // be dated before that month's and undo them
         if (m_codLuna < ultima)
             throw EroareAplicatie(UInchidereLuna::RefuzSalvareLunaVeche(m_codLuna, ultima));
     }

@@ -104,8 +104,7 @@ QString RefuzDispozitiiLunaUlterioara(int cod, int ultima, int anCurent)
                                "dispozitiilor decide luna deschisa, %3: alegeti-o ca luna de lucru.")
                     .arg(NumeLunaSiAn(cod), NumeLunaSiAn(ultima), NumeLunaSiAn(deschisa));
     if (UStructuriDate::codluna::An(deschisa) != anCurent)
-        r += QStringLiteral("\r\nMai intai schimbati anul de lucru in %1, in Configurare unitate.")
-                 .arg(UStructuriDate::codluna::An(deschisa));
+        r += QStringLiteral("\r\n") + SchimbatiAnulDeLucru(UStructuriDate::codluna::An(deschisa));
     return r;
 }
 

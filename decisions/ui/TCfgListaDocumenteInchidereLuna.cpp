@@ -57,7 +57,9 @@ TCfgListaDocumenteInchidereLuna::TCfgListaDocumenteInchidereLuna(QWidget *parent
 
 void TCfgListaDocumenteInchidereLuna::FormCreate()
 {
-    const auto &c = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
+    auto &c = Cache->Configurari->CFG_DOCUMENTE_INCHIDERE;
+    // the switches as stored now, another workstation's changes included: the closing writes those
+    UStructuriDate::PauzaValidare<UStructuriDate::TCFG_DOCUMENTE_INCHIDERE> citit(c);
     for (int i = 0; i < UInchidereLuna::NrAnexe; ++i)
         Bife[size_t(i)]->setChecked(UInchidereLuna::Activa(c, UInchidereLuna::Anexe()[size_t(i)]));
 }
@@ -72,6 +74,8 @@ void TCfgListaDocumenteInchidereLuna::RzBitBtn1Click()
     GlobalTR->StartTransaction();
     c.FaUpdate(*GlobalQ);
     GlobalTR->Commit();
+    // the boxes the clerk left alone were not written: what is stored may hold another workstation's
+    FormCreate();
     accept();
 }
 

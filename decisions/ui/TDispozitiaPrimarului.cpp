@@ -7,6 +7,7 @@
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/RulareInchidereLuna.h"
@@ -233,7 +234,9 @@ void TDispozitiaPrimarului::ConstruiesteTab(int tab)
 void TDispozitiaPrimarului::InitializareForm(int Luna, const QString &Locatie, db::Query *Q1, db::Query *Q2,
                                              db::Query *Q3)
 {
-    // refused before the recalculation, which saves the sheets it changes
+    // refused before the recalculation, which saves the sheets it changes: a right taken away meanwhile
+    // writes no sheet either
+    VerificaDrept(Sectiune::ContractePrimar);
     const int anCurent = AnDeLucruStocat();
     if (AnDeLucruImpus > 0 && anCurent != AnDeLucruImpus)
         throw EroareAplicatie(MesajAnDeLucruSchimbat(AnDeLucruImpus, anCurent));

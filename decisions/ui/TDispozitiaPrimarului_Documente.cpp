@@ -20,9 +20,11 @@
 
 #include <QDateEdit>
 #include <algorithm>
+#include <utility>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,20 @@
 using namespace UHelper_DispozitiaPrimarului_N;
 
 namespace {
+
+// The folders of `cale` not there yet, deepest first.
+QStringList FoldereLipsa(const QString &cale)
+{
+    QStringList lipsa;
+    for (QString d = QDir::cleanPath(cale); !d.isEmpty() && !QFileInfo::exists(d);) {
+        lipsa << d;
+        const QString parinte = QFileInfo(d).path();
+        if (parinte == d)
+            break;
+        d = parinte;
+    }
+    return lipsa;
+}
 
 const QDate DataGoala(1900, 1, 1);
 
@@ -193,6 +209,7 @@ bool TDispozitiaPrimarului_Documente::PregatesteDosarulPDF()
         return false;
     }
     dosar = QDir::fromNativeSeparators(dosar);
+    m_foldereNoi = FoldereLipsa(dosar + QStringLiteral("/Dispozitii/Comasate"));
     if (!QDir().mkpath(dosar + QStringLiteral("/Dispozitii/Comasate"))) {
         MessageDlg(QStringLiteral("Nu pot crea dosarul \"%1\".\n").arg(QDir::toNativeSeparators(dosar)) + nimic,
                    TipMesaj::Eroare, {ButonMesaj::Ok});
@@ -241,8 +258,26 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
     // the decisions name their holders as saved now, not as when the lists were built
     RecitesteTitularii(*ListaDosareN);
     const TDateTime data = DataDocumenteAleasa();
-    GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, false, true);
     const bool cuTranzactiaApelantului = Q1_Loco && Q2_Loco && Q3_Loco;
+    const auto stergeFoldereleNoi = [this] {
+        for (const QString &d : std::exchange(m_foldereNoi, {}))
+            QDir().rmdir(d);
+    };
+    try {
+        GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, false, true);
+    } catch (const EroareAnDeLucruSchimbat &e) {
+        stergeFoldereleNoi();
+        // these lists can never be saved now: the window closes; inside a closing the closing tells why
+        if (!cuTranzactiaApelantului)
+            MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+        reject();
+        return;
+    } catch (...) {
+        // a refused save leaves the clerk's folder as it found it: the folders it made go, when empty
+        stergeFoldereleNoi();
+        throw;
+    }
+    m_foldereNoi.clear();
     if (cuTranzactiaApelantului)
         GenereazaRaport(Q1_Loco, Q2_Loco, Q3_Loco, data, true, true);
     else if (!CoadaPublicare.Goala())

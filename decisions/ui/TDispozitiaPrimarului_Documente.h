@@ -4,6 +4,7 @@
 #include "decisions/PublicareDispozitii.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 class QDateEdit;
@@ -83,6 +84,8 @@ private:
     QString m_salvareRegasita;
     QTimer *m_clipire;
     bool m_alFunctionarului = false;
+    // The folders the clerk's save made for its file, deepest first, taken back when the save is refused.
+    QStringList m_foldereNoi;
 };
 
 // Shows a saved decision again with its number and date; with a path, writes its PDF there instead.

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace UStructuriDate;
@@ -110,8 +111,18 @@ void TInchidereLuna::FormCreate()
     MaximizeazaForma(this);
     const QDate azi = QDate::currentDate();
     RzComboBox1->setCurrentIndex(azi.month());
+    ArataAnulStocat();
+    // the folder of the last closing, while it is still there
+    const QString folder = LocatieDocumenteInchidere().Citeste();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        RzEdit1->setText(folder);
+}
+
+void TInchidereLuna::ArataAnulStocat()
+{
     // the months closed are those of the program's working year, whatever the computer's calendar says
     const int anLucru = AnDeLucruStocat();
+    m_anAratat = anLucru;
     int indexAn = RzComboBox2->findText(QString::number(anLucru));
     if (indexAn <= 0) {
         RzComboBox2->addItem(QString::number(anLucru));
@@ -128,10 +139,14 @@ void TInchidereLuna::FormCreate()
             primaDeschisa = m;
     }
     RzComboBox1->setCurrentIndex(primaDeschisa);
-    // the folder of the last closing, while it is still there
-    const QString folder = LocatieDocumenteInchidere().Citeste();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        RzEdit1->setText(folder);
+}
+
+void TInchidereLuna::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // the year may have been changed on another computer since the window was made
+    if (!e->spontaneous())
+        AfiseazaErorile([this] { ArataAnulStocat(); });
 }
 
 void TInchidereLuna::RzBitBtn14Click()

@@ -21,6 +21,8 @@ public:
     explicit TInchidereLuna(QWidget *parent = nullptr);
 
     void FormCreate();
+    // The stored working year in the year list, its months closed and open, the first open month chosen.
+    void ArataAnulStocat();
     void RzBitBtn13Click();   // the closing run
     void RzBitBtn14Click();   // the closing documents configuration
     void RzBitBtn15Click();
@@ -48,6 +50,11 @@ public:
     QPlainTextEdit *RzMemo1;
     std::array<QLabel *, 12> LuniAnCurent{};   // Label4 .. Label15
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void Jurnal(const QString &linie);
+    // The stored year when the window last showed it: the year list still on it has not been chosen by the clerk.
+    int m_anAratat = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UStructuraDate_Configurari.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/RulareInchidereLuna.h"
 #include "decisions/PublicareDispozitii.h"
@@ -61,6 +62,21 @@ bool TInchidereLuna::GenereazaAnexaStandard(int anexa, QWidget *owner, const QSt
 
 void TInchidereLuna::RzBitBtn13Click()
 {
+    // the year list still on the year the window showed, which another computer changed since: the clerk chose
+    // neither, so the window takes the stored year and the clerk looks at the months again before closing one
+    if (m_anAratat > 0 && RzComboBox2->currentIndex() > 0 && RzComboBox2->currentText().toInt() == m_anAratat) {
+        const int aratat = m_anAratat;
+        if (const int stocat = AnDeLucruStocat(); stocat != aratat) {
+            ArataAnulStocat();
+            ShowMessage(QStringLiteral("Anul de lucru a fost schimbat pe alt calculator, din %1 in %2, cat timp "
+                                       "fereastra inchiderii de luna era deschisa.\r\nFereastra arata acum lunile "
+                                       "anului %2: verificati luna aleasa, apoi apasati din nou \"Inchide luna\"."
+                                       "\r\nNu a fost salvat nimic.")
+                            .arg(aratat)
+                            .arg(stocat));
+            return;
+        }
+    }
     TRulareInchidere rulare;
     rulare.Luna = RzComboBox1->currentIndex();
     rulare.AnInchis = RzComboBox2->currentIndex() <= 0 ? 0 : RzComboBox2->currentText().toInt();

@@ -73,6 +73,31 @@ private:
     QString m_table;
 };
 
+// An insert or update refused because a row it refers to is not there (the engine's foreign key, "reference
+// target does not exist"): most often deleted meanwhile on another workstation. Nothing of the statement was
+// written. `Constraint` names the key, `Table` the table written.
+class ReferintaDisparutaError : public Error
+{
+public:
+    ReferintaDisparutaError(const QString &message, const QString &constraint, const QString &table,
+                            int sqlCode = 0, int gdsCode = 0, const QString &detail = QString())
+        : Error(message, sqlCode, gdsCode, detail), m_constraint(constraint), m_table(table)
+    {}
+    const QString &Constraint() const { return m_constraint; }
+    const QString &Table() const { return m_table; }
+
+private:
+    QString m_constraint;
+    QString m_table;
+};
+
+// The clerk's words for a vanished row, by the key's name and the table written; this layer knows no
+// table's meaning, the data model gives them (empty: the general text).
+using TextReferintaDisparuta = QString (*)(const QString &constraint, const QString &table);
+void SetTextReferintaDisparuta(TextReferintaDisparuta f);
+// The message of ReferintaDisparutaError: the data model's words, else the general text.
+QString MesajReferintaDisparuta(const QString &constraint, const QString &table);
+
 // The engine refused a row whose key another row already holds (a primary or unique key, or a unique
 // index): isc_unique_key_violation or isc_no_dup, SQL code -803 for both.
 inline bool IsDuplicateKey(const Error &e)
@@ -237,15 +262,15 @@ inline const QString &MesajRepornire()
 inline const QString &MesajRandTinut()
 {
     static const QString m = QStringLiteral(
-        "Înregistrarea este ținută ocupată de alt calculator, a cărui lucrare nu s-a încheiat (de exemplu, acel "
-        "calculator a pierdut legătura cu serverul). Nu s-a salvat nimic. Încercați din nou peste câteva minute.");
+        "Inregistrarea este tinuta ocupata de alt calculator, a carui lucrare nu s-a incheiat (de exemplu, acel "
+        "calculator a pierdut legatura cu serverul). Nu s-a salvat nimic. Incercati din nou peste cateva minute.");
     return m;
 }
 
 inline const QString &MesajConflict()
 {
     static const QString m = QStringLiteral(
-        "Datele au fost modificate între timp de pe alt calculator. Reîncărcați și reluați modificarea.");
+        "Datele au fost modificate intre timp de pe alt calculator. Reincarcati si reluati modificarea.");
     return m;
 }
 
@@ -266,7 +291,7 @@ inline QString MesajRandFolosit(const QString &ceIlFoloseste)
 inline const QString &MesajRandSters()
 {
     static const QString m =
-        QStringLiteral("Înregistrarea a fost ștearsă între timp de pe alt calculator. Nu s-a salvat nimic.");
+        QStringLiteral("Inregistrarea a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
     return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <initializer_list>
 #include <ibase.h>
@@ -119,6 +120,14 @@ const intptr_t *rowInUse(const intptr_t *vec)
     return cauta(vec, [](const intptr_t *v) { return v[1] == isc_foreign_key; });
 }
 
+// a row written refers, through the engine's foreign key, to a row that does not exist
+const intptr_t *referenceGone(const intptr_t *vec)
+{
+    if (!contine(vec, {isc_foreign_key_target_doesnt_exist}))
+        return nullptr;
+    return cauta(vec, [](const intptr_t *v) { return v[1] == isc_foreign_key; });
+}
+
 QString argumentText(const intptr_t *v)
 {
     return *v == isc_arg_string && v[1] ? QString::fromUtf8(reinterpret_cast<const char *>(v[1])).trimmed() : QString();
@@ -173,6 +182,12 @@ void Raise(const IStatus *status, const QString &context)
         throw RowInUseError(MesajRandFolosit(FolosireDupaTabela(table)), constraint, table, sqlCode, gds,
                             text + u'\n' + context);
     }
+    if (const intptr_t *fk = referenceGone(vec)) {
+        const QString constraint = argumentText(fk + 2);
+        const QString table = fk[2] == isc_arg_string ? argumentText(fk + 4) : QString();
+        throw ReferintaDisparutaError(MesajReferintaDisparuta(constraint, table), constraint, table, sqlCode, gds,
+                                      text + u'\n' + context);
+    }
     if (conflict) {
         ConflictError e(MesajConflict(), sqlCode, gds, context);
         e.SetConcurrentTransaction(concurrentTransaction(vec));
@@ -189,3 +204,25 @@ Status::~Status()
 }
 
 } // namespace db::detail
+
+namespace db {
+
+namespace {
+std::atomic<TextReferintaDisparuta> textReferinta{nullptr};
+}
+
+void SetTextReferintaDisparuta(TextReferintaDisparuta f)
+{
+    textReferinta.store(f);
+}
+
+QString MesajReferintaDisparuta(const QString &constraint, const QString &table)
+{
+    if (const TextReferintaDisparuta f = textReferinta.load())
+        if (QString t = f(constraint, table); !t.isEmpty())
+            return t;
+    return QStringLiteral("Inregistrarea la care se refera datele a fost stearsa intre timp de pe alt calculator. "
+                          "Nu s-a salvat nimic.");
+}
+
+} // namespace db

@@ -9,6 +9,13 @@ namespace {
 class SalvareTest : public BazaDecizii
 {
 protected:
+    void SetUp() override
+    {
+        BazaDecizii::SetUp();
+        // the lists below are made for 2024: the save refuses them under another stored working year
+        A->Exec(QStringLiteral("UPDATE CONFIGURARE SET AN_CURENT = 2024, UTILIZATOR = 'ana', CALCULATOR = 'PC'"));
+    }
+
     // Numbers from `primul` on, through the eight lists in their order, as the documents give them.
     static void Numeroteaza(TListaDosare &L, int primul, TDateTime intocmire = Zi(2024, 3, 31))
     {

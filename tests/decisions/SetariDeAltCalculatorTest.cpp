@@ -1,14 +1,22 @@
 #include "BazaInchidere.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "core/util/LoginGlobals.h"
+#include "datamodel/UListaObiecteInitializate.h"
+#include "decisions/RulareInchidereLuna.h"
+#include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
 #include "decisions/ui/TInchidereLuna.h"
+#include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
 #include "tests/support/TempDatabase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +37,11 @@ protected:
             if (d.objectName() != "DispozitiaPrimarului_Documente")
                 return int(QDialog::Rejected);
             if (auto *documente = dynamic_cast<TDispozitiaPrimarului_Documente *>(&d))
-                documente->AlegeDosarul = [this](QWidget *, const QString &) { return folder.path(); };
+                documente->AlegeDosarul = [this](QWidget *, const QString &) {
+                    return dosarPdf.isEmpty() ? folder.path() : dosarPdf;
+                };
+            if (laDocumente)
+                laDocumente();
             d.findChild<TKebNumEdit *>("NrPrimDocument")->SetFaraZecimale(1);
             d.findChild<QPushButton *>("RzBitBtn1")->click();
             return d.result();
@@ -106,6 +118,10 @@ protected:
     std::unique_ptr<testdate::Statie> B;
     QStringList ferestre;
     std::function<void()> laRecalcul;
+    // Called while the documents window waits for the clerk's "Genereaza".
+    std::function<void()> laDocumente;
+    // Where the clerk's documents window writes its PDF (empty: the test folder).
+    QString dosarPdf;
 };
 
 TEST_F(SetariDeAltCalculator, TheClosingWindowAndItsQuestionUseTheYearStoredOnAnotherWorkstation)
@@ -200,6 +216,151 @@ TEST_F(SetariDeAltCalculator, AYearChangedDuringTheClosingsRecalculationIssuesNo
     EXPECT_EQ(luniInchise(), QList<int>{202411});
 }
 
+// The year changed elsewhere while the clerk waits at the documents window, or once the decisions are saved:
+// the closing tells that reason first and alone, and its log never leaves a saved step standing as kept.
+TEST_F(SetariDeAltCalculator, AClosingStoppedByAYearChangedElsewhereTellsThatReasonFirstAndAlone)
+{
+    lunaInchisa(202412);
+    acordatInLuna(persoana("Vmg", "Ion", "1800101000013"), 2025);
+    const int64_t inainte = decizii();
+    for (const bool laDocumentele : {true, false}) {
+        SCOPED_TRACE(laDocumentele ? "at the documents window" : "after the decisions were saved");
+        anulDeLucru(2025);
+        mesaje.Inregistrator.Goleste();
+        ferestre.clear();
+        auto f = fereastra(1, 2025);
+        laDocumente = laDocumentele ? std::function<void()>([this] { anulDeLucru(2026); }) : nullptr;
+        if (!laDocumentele)
+            f->GenereazaAnexa = [this](int, QWidget *, const QString &) {
+                anulDeLucru(2026);
+                return true;
+            };
+        AfiseazaErorile([&] { f->RzBitBtn13Click(); });
+        EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+        const QStringList texte = mesaje.Inregistrator.Texte();
+        ASSERT_EQ(texte.size(), 1) << texte.join("\n|\n").toStdString();
+        EXPECT_TRUE(texte[0].startsWith("Anul de lucru a fost schimbat pe alt calculator, din 2025 in 2026"))
+            << texte[0].toStdString();
+        EXPECT_TRUE(texte[0].contains("Inchiderea lunii a fost oprita.")) << texte[0].toStdString();
+        const QStringList jurnal = f->RzMemo1->toPlainText().split('\n');
+        const qsizetype salvat = jurnal.indexOf("   -> Am salvat noile dispozitii inregistrate");
+        EXPECT_EQ(salvat >= 0, !laDocumentele) << jurnal.join('\n').toStdString();
+        if (salvat >= 0) {
+            bool anulat = false;
+            for (qsizetype i = salvat + 1; i < jurnal.size(); ++i)
+                anulat = anulat || jurnal[i].contains("au fost anulate: nu s-a pastrat nimic");
+            EXPECT_TRUE(anulat) << jurnal.join('\n').toStdString();
+        }
+        EXPECT_EQ(jurnal.value(jurnal.size() - 1), "Inchiderea de luna s-a finalizat cu PROBLEME.");
+        EXPECT_EQ(decizii(), inainte);
+        EXPECT_EQ(luniInchise(), QList<int>{202412});
+        EXPECT_FALSE(GlobalTR->Active());
+    }
+}
+
+// The closing window shown again after the year changed elsewhere takes the stored year; a window left open
+// across the change takes it at "Inchide luna", closes nothing and says why, so its questions never speak of
+// two years the clerk did not choose.
+TEST_F(SetariDeAltCalculator, TheClosingWindowTakesTheStoredYearEachTimeItIsShown)
+{
+    lunaInchisa(202411);
+    acordatInLuna(persoana("Vmg", "Ion", "1800101000013"), 2024);
+    auto f = fereastra(12, 2024);
+    anulDeLucru(2025);
+    f->RzBitBtn13Click();
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith(
+        "Anul de lucru a fost schimbat pe alt calculator, din 2024 in 2025, cat timp fereastra inchiderii de luna "
+        "era deschisa."));
+    EXPECT_EQ(f->RzComboBox2->currentText(), "2025");
+    EXPECT_EQ(f->RzComboBox1->currentIndex(), 1) << "January 2025, the first month open";
+    EXPECT_EQ(luniInchise(), QList<int>{202411});
+    EXPECT_TRUE(ferestre.isEmpty());
+
+    anulDeLucru(2024);
+    f->show();
+    EXPECT_EQ(f->RzComboBox2->currentText(), "2024");
+    EXPECT_EQ(f->findChild<QLabel *>("Label15")->text(), "Decembrie - Luna deschisa");
+    f->hide();
+}
+
+// The decisions window reads the working year in its save's transaction: changed elsewhere while the clerk
+// waits at "Generare dispozitii", nothing is saved, both years are named and no folder is left behind.
+TEST_F(SetariDeAltCalculator, TheDecisionsWindowRefusesAYearChangedAtItsDialog)
+{
+    lunaInchisa(202412);
+    acordatInLuna(persoana("Vmg", "Ion", "1800101000013"), 2025);
+    anulDeLucru(2025);
+    const int64_t inainte = decizii();
+    dosarPdf = folder.path() + "/ales";
+    TDispozitiaPrimarului b;
+    recalculSimplu(b);
+    A->Activeaza();
+    b.InitializareForm(1, QString(), nullptr, nullptr, nullptr);
+    laDocumente = [this] { anulDeLucru(2026); };
+    AfiseazaErorile([&] { b.RzBitBtn9Click(); });
+    EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+    const QStringList an = despreAn();
+    ASSERT_EQ(an.size(), 1) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_TRUE(an[0].startsWith("Anul de lucru a fost schimbat pe alt calculator, din 2025 in 2026")) << an[0].toStdString();
+    EXPECT_TRUE(an[0].contains("Dispozitiile nu au fost salvate")) << an[0].toStdString();
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_TRUE(dateDispozitii().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dosarPdf)) << "the refused save made the folder and left it";
+    EXPECT_NE(b.result(), QDialog::Accepted);
+
+    // with nothing changed elsewhere the same window saves
+    laDocumente = nullptr;
+    anulDeLucru(2025);
+    A->Activeaza();
+    b.InitializareForm(1, QString(), nullptr, nullptr, nullptr);
+    b.RzBitBtn9Click();
+    EXPECT_EQ(dateDispozitii(), QStringList{"20250131"});
+    EXPECT_TRUE(QFileInfo::exists(dosarPdf + "/Dispozitii/Comasate"));
+}
+
+// A clerk whose right 9 was taken away on another workstation: the decisions window refuses before its
+// recalculation writes a sheet. A clerk without "Configurare unitate" is sent to the one who has it.
+TEST_F(SetariDeAltCalculator, RightsAreAskedBeforeTheRecalculationAndTheYearRefusalNamesWhoChangesIt)
+{
+    struct Drepturi
+    {
+        ~Drepturi()
+        {
+            DrepturiAcces.reset();
+            IdUtilizatorLogat = -1;
+        }
+    } inapoi;
+    A->Exec("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, LEGITIMATIE, "
+            "UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'ana', 'x', 'referent', '1', 'ana', 'PC')");
+    for (int s : {9, 25})
+        A->Exec(QStringLiteral("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) "
+                               "VALUES (4, %1, 'ana', 'PC')")
+                    .arg(s));
+    A->Activeaza();
+    IdUtilizatorLogat = 4;
+    {
+        db::RollbackGuard g(*GlobalTR);
+        GlobalTR->StartTransaction();
+        DrepturiAcces = std::make_unique<TDrepturiAcces>(*GlobalQ);
+        GlobalTR->Commit();
+    }
+    EXPECT_TRUE(UInchidereLuna::RefuzDispozitiiLunaVeche(202401, 202412, 2024).contains(
+        "Mai intai rugati un utilizator cu dreptul \"Configurare unitate\" sa schimbe anul de lucru in 2025."));
+
+    B->Exec("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE = 9");
+    A->Activeaza();
+    bool recalculat = false;
+    TDispozitiaPrimarului b;
+    b.RecalculGeneral = [&](TDateTime, UProceduriCalcul::TListaDosareLoco &set, db::Query *, db::Query *) {
+        recalculat = true;
+        set.Populeaza();
+    };
+    EXPECT_THROW(b.InitializareForm(1, QString(), nullptr, nullptr, nullptr), EroareAplicatie);
+    EXPECT_FALSE(recalculat);
+    EXPECT_FALSE(b.ListaDosareN);
+}
+
 TEST_F(SetariDeAltCalculator, ChangedInTheRightOrderJanuaryClosesWithoutAWordAboutTheYear)
 {
     lunaInchisa(202412);
@@ -279,6 +440,38 @@ TEST_F(SetariDeAltCalculator, AnnexesSwitchedOnElsewhereAreWrittenByTheNextClosi
     EXPECT_TRUE(QFile::exists(anexa("Borderouri ASF/Anexa4.PDF")));
     EXPECT_TRUE(QFile::exists(anexa("Borderouri VMG/Anexa5.PDF")));
     EXPECT_TRUE(QFile::exists(anexa("Borderouri VMG/Anexa14.PDF")));
+}
+
+// The closing's list of documents opens on the switches as stored, not as this workstation read them at
+// its start; after its OK it shows what is stored, the switches the clerk left alone as the other set them.
+TEST_F(SetariDeAltCalculator, TheAnnexListShowsTheSwitchesStoredOnAnotherWorkstation)
+{
+    const auto bife = [](TCfgListaDocumenteInchidereLuna &d) {
+        QString r;
+        for (int i = 1; i <= 10; ++i)
+            r += d.findChild<QCheckBox *>(QStringLiteral("RzCheckBox%1").arg(i))->isChecked() ? 'D' : 'N';
+        return r;
+    };
+    // annexes 4 and 14 switched off by the administrator
+    B->Exec("UPDATE CFG_DOCUMENTE_INCHIDERE SET ANEXA_4 = 'N', ANEXA_14 = 'N', UTILIZATOR = 'admin', "
+            "CALCULATOR = 'PC2'");
+    A->Activeaza();
+    TCfgListaDocumenteInchidereLuna d;
+    EXPECT_EQ(bife(d), "DNDDDNDDDD");
+    // the administrator switches annex 7 off while the clerk ticks off annex 3
+    B->Exec("UPDATE CFG_DOCUMENTE_INCHIDERE SET ANEXA_7 = 'N', UTILIZATOR = 'admin', CALCULATOR = 'PC2'");
+    A->Activeaza();
+    d.findChild<QCheckBox *>("RzCheckBox1")->setChecked(false);
+    d.RzBitBtn1Click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const QString stocat = testsupport::Randuri(tmp.Db(), "SELECT ANEXA_3 || ANEXA_4 || ANEXA_5 || ANEXA_6 || "
+                                                          "ANEXA_7 || ANEXA_14 || ANEXA_1A || ANEXA_1B || "
+                                                          "ANEXA_1C || ANEXA_1D FROM CFG_DOCUMENTE_INCHIDERE")
+                               .value(0);
+    EXPECT_EQ(stocat, "NNDDNNDDDD");
+    EXPECT_EQ(bife(d), stocat);
+    TCfgListaDocumenteInchidereLuna din;
+    EXPECT_EQ(bife(din), stocat);
 }
 
 TEST_F(SetariDeAltCalculator, ThePaymentsTableCarriesInEveryLineTheCodesOfItsName)

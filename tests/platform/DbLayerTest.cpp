@@ -364,6 +364,44 @@ TEST_F(DbLayer, ARowStillReferredToIsRefusedAsInUse)
     tr.Rollback();
 }
 
+// A row written that refers to a row not there (deleted meanwhile elsewhere): its own error, still a
+// db::Error, with the key and the table written kept and no engine English; nothing written.
+TEST_F(DbLayer, AReferenceToAVanishedRowIsToldAsGone)
+{
+    for (const char *s : {"create table p (id integer not null primary key)",
+                          "create table c (id integer not null primary key, p_id integer, "
+                          "constraint fk_c_1 foreign key (p_id) references p (id))",
+                          "insert into p (id) values (1)", "insert into c (id, p_id) values (10, 1)"})
+        ExecCommitted(tmp.Db(), s);
+    for (const char *sql : {"insert into c (id, p_id) values (11, 99)", "update c set p_id = 98 where id = 10"}) {
+        SCOPED_TRACE(sql);
+        Transaction tr(tmp.Db());
+        tr.StartTransaction();
+        Query q(tmp.Db(), tr);
+        q.SetSQL(sql);
+        try {
+            q.ExecSQL();
+            ADD_FAILURE() << "no refusal";
+        } catch (const ReferintaDisparutaError &e) {
+            EXPECT_EQ(e.Constraint(), "FK_C_1");
+            EXPECT_EQ(e.Table(), "C");
+            EXPECT_EQ(e.Message(), MesajReferintaDisparuta("FK_C_1", "C"));
+            EXPECT_TRUE(e.Message().startsWith("Inregistrarea la care se refera datele a fost stearsa intre timp"))
+                << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains("FOREIGN KEY")) << e.Message().toStdString();
+        }
+        tr.Rollback();
+    }
+    Transaction tr(tmp.Db());
+    tr.StartTransaction();
+    Query q(tmp.Db(), tr);
+    q.SetSQL("select count(*) from c where id = 10 and p_id = 1");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1) << "nothing written";
+    q.Close();
+    tr.Rollback();
+}
+
 TEST_F(DbLayer, StatementCounterCountsWorkOnTheConnection)
 {
     Database &d = tmp.Db();
