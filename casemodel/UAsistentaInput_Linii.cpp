@@ -373,14 +373,14 @@ void TAdeverinte::FaraCopiiDinTriggeriiVenitului(int id_persoana, db::Query &Q)
     }
 }
 
-void TAdeverinte::Salveaza(int id_persoana, db::Query &Q)
+void TAdeverinte::Salveaza(int id_persoana, db::Query &Q, const RanduriIncarcate *incarcate)
 {
-    AdeverinteForteleDeMunca.Salveaza(id_persoana, Q);
-    AdeverinteFinante.Salveaza(id_persoana, Q);
-    ListaAdeverinteVenit.Salveaza(id_persoana, Q);
-    RefuzLocDeMunca.Salveaza(id_persoana, Q);
-    AngajariAI.Salveaza(id_persoana, Q);
-    RefuzCurs.Salveaza(id_persoana, Q);
+    AdeverinteForteleDeMunca.Salveaza(id_persoana, Q, incarcate);
+    AdeverinteFinante.Salveaza(id_persoana, Q, incarcate);
+    ListaAdeverinteVenit.Salveaza(id_persoana, Q, incarcate);
+    RefuzLocDeMunca.Salveaza(id_persoana, Q, incarcate);
+    AngajariAI.Salveaza(id_persoana, Q, incarcate);
+    RefuzCurs.Salveaza(id_persoana, Q, incarcate);
 }
 
 } // namespace UAsistentaInput

@@ -46,7 +46,8 @@ public:
     Linie *GetItem(int i) const { return FLinii.at(static_cast<size_t>(i)).get(); }
     int Count() const { return static_cast<int>(FLinii.size()); }
 
-    void Salveaza(int id_persoana, db::Query &Q)
+    // With `incarcate`, a stored line whose row is as it was loaded is not written.
+    void Salveaza(int id_persoana, db::Query &Q, const UStructuriDate::RanduriIncarcate *incarcate = nullptr)
     {
         auto &lista = ListaCache();
         const auto cheie = Rand::Descriere().Cheie;
@@ -68,7 +69,8 @@ public:
                     JurnalSalvare::Seteaza(r.*cheie, nou);
                 } else {
                     InainteDeScriere(*l);
-                    lista.FaUpdate(r, Q);
+                    if (!incarcate || incarcate->Schimbat(r))
+                        lista.FaUpdate(r, Q);
                 }
                 break;
             }
@@ -300,7 +302,7 @@ public:
     TRefuzCurs RefuzCurs;
 
     std::unique_ptr<TListaPozitiiIncomplete> EsteComplet() const;
-    void Salveaza(int id_persoana, db::Query &Q);
+    void Salveaza(int id_persoana, db::Query &Q, const UStructuriDate::RanduriIncarcate *incarcate = nullptr);
     // For a person whose income rows were just inserted: drops the copies their insert triggers
     // made of the certificates this model is about to write itself.
     void FaraCopiiDinTriggeriiVenitului(int id_persoana, db::Query &Q);

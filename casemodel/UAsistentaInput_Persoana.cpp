@@ -168,13 +168,13 @@ void TInfoPersoana::Salveaza(int id_persoana, bool, db::Query &Q)
         if ((*rand).*cheie == -1) {
             const int nou = lista.FaInsert(std::make_shared<Row>(*rand), Q);
             JurnalSalvare::Seteaza((*rand).*cheie, nou);
-        } else {
+        } else if (Incarcate.Schimbat(*rand)) {
             lista.FaUpdate(*rand, Q);
         }
     });
-    ListaCopiii.Salveaza(id_persoana, Q);
-    ListaPersoaneInIntretinere.Salveaza(id_persoana, Q);
-    ComponentaFamilie.Salveaza(id_persoana, Q);
+    ListaCopiii.Salveaza(id_persoana, Q, &Incarcate);
+    ListaPersoaneInIntretinere.Salveaza(id_persoana, Q, &Incarcate);
+    ComponentaFamilie.Salveaza(id_persoana, Q, &Incarcate);
 }
 
 // ---- TPersoana_InFisaPersonala
@@ -200,20 +200,21 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieGoala()
 namespace {
 
 template <class Linie, class Lista, class Row>
-Linie *AdaugaIncarcata(Lista &l, std::shared_ptr<Row> Linie::*camp, const Row &r)
+Linie *AdaugaIncarcata(Lista &l, std::shared_ptr<Row> Linie::*camp, const Row &r, RanduriIncarcate &incarcate)
 {
     auto x = std::make_unique<Linie>();
     (*x).*camp = std::make_shared<Row>(r);
     x->Stadiu = slVechi;
+    incarcate.Retine(r);
     return l.Add(std::move(x));
 }
 
 template <class Linie, class Lista, class ListaCache, class Row>
 void IncarcaCuMembru(Lista &l, std::shared_ptr<Row> Linie::*camp, ListaCache &cache, int id,
-                     const TComponentaFamilie &familie)
+                     const TComponentaFamilie &familie, RanduriIncarcate &incarcate)
 {
     for (const auto &r : RanduriPersoana(cache, id)) {
-        Linie *x = AdaugaIncarcata(l, camp, *r);
+        Linie *x = AdaugaIncarcata(l, camp, *r, incarcate);
         x->LinieComponentaFamilie = familie.CautaDupaId(r->ID_COMPONENTA_PERSOANE);
     }
 }
@@ -250,18 +251,22 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
     Persoana = std::make_shared<TPERSOANE>(*p);
 
     TInfoPersoana &info = *InfoPersoana;
+    RanduriIncarcate &incarcate = info.Incarcate;
+    incarcate.Retine(*Persoana);
     PentruSectiuni(info, [&](auto &rand, auto &lista) {
         using Row = typename std::remove_reference_t<decltype(rand)>::element_type;
         typename std::remove_reference_t<decltype(lista)>::PtrRand gasit;
-        if (lista.Get(id_persoana, gasit))
+        if (lista.Get(id_persoana, gasit)) {
             rand = std::make_shared<Row>(*gasit);
-        else
+            incarcate.Retine(*rand);
+        } else
             rand->InitializarePozitieNoua();
     });
 
     std::unordered_map<int, std::shared_ptr<TCOPIII_SOLICITANTULUI>> copii;
     for (const auto &r : RanduriPersoana(*ip.ListaCOPIII_SOLICITANTULUI, id_persoana))
-        copii[r->ID_COPIL] = AdaugaIncarcata(info.ListaCopiii, &TCopil::COPIII_SOLICITANTULUI, *r)->COPIII_SOLICITANTULUI;
+        copii[r->ID_COPIL] =
+            AdaugaIncarcata(info.ListaCopiii, &TCopil::COPIII_SOLICITANTULUI, *r, incarcate)->COPIII_SOLICITANTULUI;
 
     for (const auto &r : RanduriPersoana(cd.ListaDOSARE, id_persoana)) {
         auto d = std::make_unique<TDosarN>();
@@ -275,13 +280,15 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
     std::unordered_map<int, std::shared_ptr<TPERSOANE_IN_INTRETINERE>> intretinuti;
     for (const auto &r : RanduriPersoana(*ip.ListaPERSOANE_IN_INTRETINERE, id_persoana))
         intretinuti[r->ID_PERSOANA_IN_INTRETINERE] =
-            AdaugaIncarcata(info.ListaPersoaneInIntretinere, &TPersoanaInIntretinere::PERSOANE_IN_INTRETINERE, *r)
+            AdaugaIncarcata(info.ListaPersoaneInIntretinere, &TPersoanaInIntretinere::PERSOANE_IN_INTRETINERE, *r,
+                            incarcate)
                 ->PERSOANE_IN_INTRETINERE;
 
     for (const auto &r : RanduriPersoana(*ip.ListaCOMPONENTA_PERSOANE, id_persoana)) {
         auto l = std::make_unique<TLinieComponentaFamilie>();
         l->COMPONENTA_PERSOANE = std::make_shared<TCOMPONENTA_PERSOANE>(*r);
         l->Stadiu = slVechi;
+        incarcate.Retine(*r);
         const QString &rol = r->TIP_PERSOANA;
         if (rol == QLatin1String("TITULAR")) {
             info.ComponentaFamilie.Add(std::move(l), nullptr, nullptr, true, false, nullptr);
@@ -315,15 +322,15 @@ void TPersoana_InFisaPersonala::InitializeazaPozitieExistenta(int id_persoana)
     TAdeverinte &a = *Adeverinte;
     const TComponentaFamilie &familie = info.ComponentaFamilie;
     IncarcaCuMembru(a.AdeverinteFinante, &TLinieAdeverinteFinante::ADEVERINTE_FINANTE, *ip.ListaADEVERINTE_FINANTE,
-                    id_persoana, familie);
+                    id_persoana, familie, incarcate);
     IncarcaCuMembru(a.AdeverinteForteleDeMunca, &TLinieAdeverinteForteleDeMunca::ADEVERINTE_FORTELE_DE_MUNCA,
-                    *ip.ListaADEVERINTE_FORTELE_DE_MUNCA, id_persoana, familie);
+                    *ip.ListaADEVERINTE_FORTELE_DE_MUNCA, id_persoana, familie, incarcate);
     IncarcaCuMembru(a.RefuzLocDeMunca, &TLinieRefuzLocDeMunca::REFUZ_LOC_DE_MUNCA, *ip.ListaREFUZ_LOC_DE_MUNCA,
-                    id_persoana, familie);
-    IncarcaCuMembru(a.AngajariAI, &TLinieAngajari::ANGAJARI, *ip.ListaANGAJARI, id_persoana, familie);
-    IncarcaCuMembru(a.RefuzCurs, &TLinieRefuzCurs::REFUZ_CURS, *ip.ListaREFUZ_CURS, id_persoana, familie);
+                    id_persoana, familie, incarcate);
+    IncarcaCuMembru(a.AngajariAI, &TLinieAngajari::ANGAJARI, *ip.ListaANGAJARI, id_persoana, familie, incarcate);
+    IncarcaCuMembru(a.RefuzCurs, &TLinieRefuzCurs::REFUZ_CURS, *ip.ListaREFUZ_CURS, id_persoana, familie, incarcate);
     for (const auto &r : RanduriPersoana(*ip.ListaISTORIC_ADEVERINTE_VENIT, id_persoana))
-        AdaugaIncarcata(a.ListaAdeverinteVenit, &TLinieAdeverinteVenit::ISTORIC_ADEVERINTE_VENIT, *r);
+        AdaugaIncarcata(a.ListaAdeverinteVenit, &TLinieAdeverinteVenit::ISTORIC_ADEVERINTE_VENIT, *r, incarcate);
 }
 
 int NrPersoaneInFamilie(const QString &cod, int C, int P)
@@ -445,14 +452,14 @@ int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
             TInfoPersoana::Regularizare_GENERATOARE(Q);
             id = persoane.FaInsert(std::make_shared<TPERSOANE>(*Persoana), Q);
             JurnalSalvare::Seteaza(Persoana->ID_PERSOANA, id);
-        } else {
+        } else if (InfoPersoana->Incarcate.Schimbat(*Persoana)) {
             persoane.FaUpdate(*Persoana, Q);
         }
         InfoPersoana->Salveaza(id, nou, Q);
         if (nou)
             Adeverinte->FaraCopiiDinTriggeriiVenitului(id, Q);
         ListaDosare->Salveaza(id, Q);
-        Adeverinte->Salveaza(id, Q);
+        Adeverinte->Salveaza(id, Q, &InfoPersoana->Incarcate);
         return id;
     } catch (...) {
         jurnal.Anuleaza();

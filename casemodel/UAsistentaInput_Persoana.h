@@ -41,13 +41,15 @@ public:
 #undef VELOR_CAMP_VENIT
     TComponentaFamilie ComponentaFamilie;
     TListaPersoaneInIntretinere ListaPersoaneInIntretinere;
+    // The stored rows as the file loaded them (the person's too): a save writes only those changed.
+    UStructuriDate::RanduriIncarcate Incarcate;
 
     std::unique_ptr<TListaPozitiiIncomplete> EsteComplet() const;
     // Keeps the person generator ahead of every section generator, so that the new
     // person's id is free in every section table; never moves a generator back.
     static void Regularizare_GENERATOARE(db::Query &Q);
     // Section rows never stored (key -1) are inserted under the person's id, the
-    // others updated; then children, dependants and the household.
+    // others updated when changed since the load; then children, dependants and the household.
     void Salveaza(int id_persoana, bool facInsert, db::Query &Q);
 };
 

@@ -175,6 +175,41 @@ void Leaga(const Coloana &c, const RandBaza &r, db::Query &q)
     }
 }
 
+bool Egale(const DescriereTabelaBaza &d, const RandBaza &a, const RandBaza &b)
+{
+    for (const auto &c : d.Coloane) {
+        const bool la = [&] {
+            switch (c.Tip) {
+            case TipColoana::Integer: return a.*c.Intreg == b.*c.Intreg;
+            case TipColoana::Text: return a.*c.Text == b.*c.Text;
+            case TipColoana::Data:
+            case TipColoana::Ora: return a.*c.Moment == b.*c.Moment;
+            case TipColoana::Suma: return a.*c.Bani == b.*c.Bani;
+            }
+            return false;
+        }();
+        if (!la)
+            return false;
+    }
+    return true;
+}
+
 } // namespace coloane
+
+void RanduriIncarcate::retine(const DescriereTabelaBaza &d, const RandBaza &r)
+{
+    const int cheie = r.*d.Cheie;
+    if (cheie == -1 || !d.Nou)
+        return;
+    std::shared_ptr<RandBaza> c = d.Nou();
+    coloane::CopiazaColoanele(d, *c, r);
+    m_randuri[{&d, cheie}] = std::move(c);
+}
+
+bool RanduriIncarcate::schimbat(const DescriereTabelaBaza &d, const RandBaza &r) const
+{
+    const auto it = m_randuri.find({&d, r.*d.Cheie});
+    return it == m_randuri.end() || !coloane::Egale(d, *it->second, r);
+}
 
 } // namespace UStructuriDate

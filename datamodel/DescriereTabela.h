@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -188,7 +189,35 @@ void Citeste(const Coloana &c, RandBaza &r, const db::Field &f, const QString &t
 
 void Leaga(const Coloana &c, const RandBaza &r, db::Query &q);
 
+// Whether every column holds the same value in both rows (writer and computed fields aside).
+bool Egale(const DescriereTabelaBaza &d, const RandBaza &a, const RandBaza &b);
+
 } // namespace coloane
+
+// The stored rows a form loaded, as it loaded them: its save writes only those its clerk changed, so
+// that a row left alone never meets, and is never refused for, a save made elsewhere meanwhile.
+class RanduriIncarcate
+{
+public:
+    template <class Row>
+    void Retine(const Row &r)
+    {
+        retine(Row::Descriere(), r);
+    }
+    // True for a row changed since it was loaded, and for one never loaded (a new row, a key moved).
+    template <class Row>
+    bool Schimbat(const Row &r) const
+    {
+        return schimbat(Row::Descriere(), r);
+    }
+    void Uita() { m_randuri.clear(); }
+
+private:
+    void retine(const DescriereTabelaBaza &d, const RandBaza &r);
+    bool schimbat(const DescriereTabelaBaza &d, const RandBaza &r) const;
+
+    std::map<std::pair<const DescriereTabelaBaza *, int>, std::shared_ptr<const RandBaza>> m_randuri;
+};
 
 // The row operations every table shares, driven by the row's own description.
 template <class Row>

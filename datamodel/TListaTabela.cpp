@@ -195,7 +195,8 @@ ListaTabelaBaza::ListaTabelaBaza(const DescriereTabelaBaza &d, bool InitializezL
         QStringLiteral("insert into tmp_for_delete (utilizator, calculator, pentru_tabela) values (:u, :c, :t)");
     m_sqlInsertCuHash = m_sqlInsert + QStringLiteral(" RETURNING FC_HASH");
     m_sqlUpdateCuHash = m_sqlUpdate + QStringLiteral("RETURNING FC_HASH");
-    m_sqlVersiune = QStringLiteral("SELECT RDB$RECORD_VERSION AS RV FROM %1 WHERE %2 = :%2").arg(d.Tabela, cheie);
+    m_sqlVersiune =
+        QStringLiteral("SELECT RDB$RECORD_VERSION AS RV, FC_HASH FROM %1 WHERE %2 = :%2").arg(d.Tabela, cheie);
     m_sqlScriitorSters =
         QStringLiteral("UPDATE %1 SET UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR WHERE %2 = :%2").arg(d.Tabela, cheie);
     m_sqlSchimbate = m_sqlCitire + QStringLiteral("  WHERE ") + QStringLiteral("  FC_HASH > :FC_HASH");
@@ -251,6 +252,7 @@ void ListaTabelaBaza::ElibereazaRandurile()
 {
     m_dict.clear();
     m_hashRand.clear();
+    m_scrieriProprii.clear();
     m_lista = CopiiBaza();
     m_copii.clear();
     m_hartaCopii = false;
@@ -263,6 +265,7 @@ void ListaTabelaBaza::ClearDict()
 {
     m_dict.clear();
     m_hashRand.clear();
+    m_scrieriProprii.clear();
     invalideazaCopiile();
 }
 
@@ -397,53 +400,56 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
     int64_t citit = rand.VersiuneCopiata;
     if (citit < 0)
         citit = HashRand(cheie);
-    const bool verificat = citit >= 0;
     int64_t schimbate = 0;
     std::optional<Refuz> refuz;
+    std::optional<int64_t> scris;   // the version this update wrote
     db::Query *S = nullptr;   // the statement running, closed again on a failure
-    try {
-        if (verificat) {
-            // only the row as this workstation last read it: a change saved meanwhile
-            // elsewhere is never overwritten without the clerk seeing it
-            S = &InstructiunePastrata(Q, m_sqlUpdateVerificat);
-            leagaParametri(rand, *S);
-            S->ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(citit);
-            S->ExecSQL();
-            schimbate = S->RowsAffected();
-            if (schimbate > 0) {
-                if (S->Fields(0).IsNull())
-                    m_hashRand.erase(cheie);
-                else
-                    m_hashRand[cheie] = S->Fields(0).AsInt64();
-            }
-            S->Close();
-            if (schimbate == 0) {
-                S = &InstructiunePastrata(Q, m_sqlVersiune);
-                S->ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
-                S->Open();
-                const bool exista = !S->Eof();
-                const int64_t versiune = exista ? S->Fields(0).AsInt64() : -1;
-                S->Close();
-                // written since by this connection itself (a trigger, its own SQL): not a conflict
-                if (!exista)
-                    refuz = Refuz::Sters;
-                else if (!TranzactieProprie(Q, versiune))
-                    refuz = Refuz::Schimbat;
-                else
-                    m_hashRand.erase(cheie);
+    // One update, only while the stored row is version `v` (any version when v < 0): a change saved
+    // meanwhile elsewhere is never overwritten without the clerk seeing it.
+    const auto scrie = [&](int64_t v) {
+        S = &InstructiunePastrata(Q, v >= 0 ? m_sqlUpdateVerificat : m_sqlUpdateCuHash);
+        leagaParametri(rand, *S);
+        if (v >= 0)
+            S->ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(v);
+        S->ExecSQL();
+        const int64_t n = S->RowsAffected();
+        if (n > 0) {
+            if (S->Fields(0).IsNull()) {
+                m_hashRand.erase(cheie);
+            } else {
+                scris = S->Fields(0).AsInt64();
+                m_hashRand[cheie] = *scris;
             }
         }
-        if (!refuz && (!verificat || schimbate == 0)) {
-            S = &InstructiunePastrata(Q, m_sqlUpdateCuHash);
-            leagaParametri(rand, *S);
-            S->ExecSQL();
-            schimbate = S->RowsAffected();
-            if (schimbate > 0 && !S->Fields(0).IsNull())
-                m_hashRand[cheie] = S->Fields(0).AsInt64();
+        S->Close();
+        return n;
+    };
+    try {
+        schimbate = scrie(citit);
+        if (schimbate == 0 && citit >= 0) {
+            S = &InstructiunePastrata(Q, m_sqlVersiune);
+            S->ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);
+            S->Open();
+            const bool exista = !S->Eof();
+            const int64_t versiune = exista ? S->Fields(0).AsInt64() : -1;
+            const std::optional<int64_t> stocat =
+                exista && !S->Fields(1).IsNull() ? std::optional<int64_t>(S->Fields(1).AsInt64()) : std::nullopt;
             S->Close();
-            // a key no longer stored (a dialog saving again a row deleted elsewhere): never a save done
-            if (schimbate == 0)
+            if (!exista) {
                 refuz = Refuz::Sters;
+            } else if (versiune != tranzactie && !scrisDeCopie(cheie, citit, stocat, versiune)) {
+                // a version the copy never led to: another's save, or a later window's of this workstation
+                refuz = Refuz::Schimbat;
+            } else {
+                // written by this very transaction (a trigger, an earlier statement of the save), or by
+                // an earlier save of this copy: the form's second OK goes on from there
+                schimbate = scrie(stocat ? *stocat : -1);
+                if (schimbate == 0)
+                    refuz = Refuz::Schimbat;   // changed again since the read: the re-read tells what
+            }
+        } else if (schimbate == 0) {
+            // a key no longer stored (a dialog saving again a row deleted elsewhere): never a save done
+            refuz = Refuz::Sters;
         }
     } catch (const db::ConflictError &e) {
         if (S)
@@ -455,6 +461,8 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
         Q.Close();
         throw;
     }
+    if (!refuz && scris && citit >= 0)
+        noteazaScriereProprie(cheie, citit, *scris, tranzactie);
     if (refuz)
         conflict(cheie, Q, *refuz);
     auto it = m_dict.find(cheie);
@@ -786,6 +794,13 @@ void ListaTabelaBaza::retineInainte(db::Query &Q, int64_t tranzactie, int cheie,
 
 void ListaTabelaBaza::laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata)
 {
+    if (!confirmata) {
+        // a version never committed leads nowhere
+        for (auto s = m_scrieriProprii.begin(); s != m_scrieriProprii.end();) {
+            std::erase_if(s->second, [tranzactie](const ScriereProprie &x) { return x.Tranzactie == tranzactie; });
+            s = s->second.empty() ? m_scrieriProprii.erase(s) : std::next(s);
+        }
+    }
     const auto it = m_anulare.find(tranzactie);
     if (it == m_anulare.end())
         return;
@@ -815,6 +830,29 @@ void ListaTabelaBaza::laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata
         m_neconfirmate.Tranzactie = -1;
     if (a.Depasita)
         m_generatie = 0;   // the rows it changed past the copies kept: the next refresh reads them all
+}
+
+void ListaTabelaBaza::noteazaScriereProprie(int cheie, int64_t din, int64_t spre, int64_t tranzactie)
+{
+    constexpr size_t MaxChei = 4096, MaxPeCheie = 32;
+    if (m_scrieriProprii.size() >= MaxChei && !m_scrieriProprii.count(cheie))
+        m_scrieriProprii.clear();   // a form that old then needs a new copy: refused, never let through
+    std::vector<ScriereProprie> &v = m_scrieriProprii[cheie];
+    if (v.size() == MaxPeCheie)
+        v.erase(v.begin());
+    v.push_back(ScriereProprie{din, spre, tranzactie});
+}
+
+bool ListaTabelaBaza::scrisDeCopie(int cheie, int64_t citit, std::optional<int64_t> stocat, int64_t versiune) const
+{
+    const auto it = m_scrieriProprii.find(cheie);
+    if (it == m_scrieriProprii.end())
+        return false;
+    // only saves of copies taken at the same version: a later window's copy, taken after such a save,
+    // carries the version that save wrote, and what it writes is no continuation of this copy
+    return std::any_of(it->second.begin(), it->second.end(), [&](const ScriereProprie &s) {
+        return s.Din == citit && ((stocat && s.Spre == *stocat) || s.Tranzactie == versiune);
+    });
 }
 
 void ListaTabelaBaza::noteazaScriere(int64_t tranzactie, const std::set<int> &chei)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <type_traits>
@@ -270,6 +271,18 @@ private:
         bool Depasita = false;
     };
 
+    // A version this list's own update wrote, and the version the copy it wrote carried: a copy
+    // saved again without copying anew (a second OK) carries that same version and may pass over
+    // what such saves wrote, and only that; a later window's copy, even on this workstation, was
+    // taken at another version, so what it writes never lets an older copy through. (Two copies
+    // taken at one version cannot be told apart: the second's save passes over the first's.)
+    struct ScriereProprie
+    {
+        int64_t Din = -1;
+        int64_t Spre = -1;
+        int64_t Tranzactie = -1;
+    };
+
     class CampuriSelect;
 
     // Before the first write of `cheie` in the transaction of `Q`; `pastreaza` keeps the master
@@ -277,6 +290,10 @@ private:
     void retineInainte(db::Query &Q, int64_t tranzactie, int cheie, bool pastreaza = false);
     void laSfarsitulTranzactiei(int64_t tranzactie, bool confirmata);
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
+    void noteazaScriereProprie(int cheie, int64_t din, int64_t spre, int64_t tranzactie);
+    // Whether the stored row (its FC_HASH, the transaction that wrote it) was left by this list's own
+    // save of a copy taken at `citit`.
+    bool scrisDeCopie(int cheie, int64_t citit, std::optional<int64_t> stocat, int64_t versiune) const;
     // Why a write was refused: the row changed, only held by a transaction still open, or deleted.
     enum class Refuz { Schimbat, Tinut, Sters };
     static Refuz felRefuz(const db::ConflictError &e);
@@ -319,6 +336,7 @@ private:
     std::set<int> m_cheiMasiv;
     ScrieriNeconfirmate m_neconfirmate;
     std::map<int64_t, Anulare> m_anulare;   // by transaction number
+    std::unordered_map<int, std::vector<ScriereProprie>> m_scrieriProprii;   // by key, oldest first
     std::shared_ptr<ListaTabelaBaza *> m_viu = std::make_shared<ListaTabelaBaza *>(this);   // for the listeners
     uint64_t m_generatie = 0;   // the attachment the rows were read under
     PtrBaza m_citit;   // where a refresh reads a row before it reaches its master
@@ -330,8 +348,13 @@ private:
 // (a copy from Lista(), Get(), the copy constructor or CloneazaDinElementul carries the row's
 // FC_HASH as it was copied, RandBaza::VersiuneCopiata), lets the clerk change them, and hands
 // those same copies to FaUpdate inside its saving transaction. The update goes through only while
-// the stored row is still that version (or one this workstation wrote since); otherwise
-// db::ConflictError with db::MesajConflict(), the transaction rolled back and nothing written.
+// the stored row is still that version, or a version this list's own saves of that copy wrote since
+// (the form's OK pressed again after a save that went through, without copying anew), or a version
+// the saving transaction itself wrote (a trigger, an earlier statement of the same save). Another
+// window's save is never one of these, even on this workstation: db::ConflictError with
+// db::MesajConflict(), the transaction rolled back and nothing written. A form should hand over only
+// the rows its clerk changed (RanduriIncarcate keeps them as loaded): an unchanged row not written
+// never meets another's save.
 // A refresh of the list in between never moves the copy's version, so the refusal repeats at
 // every press until the form copies the rows again (its reload). Columns the form must not write
 // back over others' work (a case file's stage) are taken from the stored row first, with

@@ -153,12 +153,16 @@ QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateT
             };
             const bool scris =
                 (!schimbCerere || scrie(d.ListaCERERI_DOSAR, *cerere, deschisa.VersiuneCerere, [&](TCERERI_DOSAR &c) {
-                    c.NR_CERERE = NR_CERERE;
-                    c.DATA_CERERE = DATA_CERERE;
+                    if (NR_CERERE != deschisa.NR_CERERE)
+                        c.NR_CERERE = NR_CERERE;
+                    if (DATA_CERERE != deschisa.DATA_CERERE)
+                        c.DATA_CERERE = DATA_CERERE;
                 }))
                 && (!schimbDosar || scrie(d.ListaDOSARE, *dosar, deschisa.VersiuneDosar, [&](TDOSARE &x) {
-                    x.NR_DOSAR = NR_DOSAR;
-                    x.DATA_DOSAR = DATA_DOSAR;
+                    if (NR_DOSAR != deschisa.NR_DOSAR)
+                        x.NR_DOSAR = NR_DOSAR;
+                    if (DATA_DOSAR != deschisa.DATA_DOSAR)
+                        x.DATA_DOSAR = DATA_DOSAR;
                 }));
             if (!scris)
                 refuz = MesajCerereDisparuta;

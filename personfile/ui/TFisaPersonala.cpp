@@ -270,6 +270,12 @@ void TFisaPersonala::RzBitBtn1Click()
                 f->StareLinie != slSters && NumarFisaDeVerificat(*f->LISTA_FISE_CALCUL_DOSAR))
                 fiseNoi.push_back(&f->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE);
     }
+    // the numbers as the clerk was shown them: a failed save puts them back, so that the save that
+    // goes through later judges, and tells, a number moved against these and not against its own
+    std::vector<std::pair<int *, int>> aratate;
+    for (const std::vector<int *> *v : {&numereNoi, &fiseNoi})
+        for (int *n : *v)
+            aratate.emplace_back(n, *n);
     std::optional<RezervareNumereDosare> numere;
     QString numereSchimbate;
     try {
@@ -288,6 +294,8 @@ void TFisaPersonala::RzBitBtn1Click()
         id = PersoanaLoco->Salveaza(*GlobalQ);
         GlobalTR->Commit();
     } catch (const std::exception &e) {
+        for (auto [n, v] : aratate)
+            *n = v;
         MessageDlg(QStringLiteral("Datele nu au fost salvate:\r\n") + MesajEroare(e), TipMesaj::Eroare,
                    {ButonMesaj::Ok});
         return;

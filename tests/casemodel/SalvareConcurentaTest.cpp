@@ -59,20 +59,23 @@ protected:
     int id = -1, idDosar = -1;
 };
 
-// Whichever of the file's rows the other workstation saved, and with the persons list read in
+// Whichever of the file's changed rows the other workstation saved, and with the persons list read in
 // between (as the person search does), the file's save is refused at every press with nothing of
-// it written; opened again, the same change goes through and keeps the other's value.
+// it written; opened again, the same change goes through and keeps the other's value. A row the file
+// did not change is not written, so the other's save of it refuses nothing.
 TEST_F(FisaConcurenta, ARowSavedElsewhereSinceTheFileOpenedRefusesItsSaveUntilItIsOpenedAgain)
 {
     struct Caz
     {
         const char *tabela;
         const char *valoareaAltuia;   // what the other workstation saves
+        bool fisaOSchimba;            // whether the file changes that row too
     };
     const Caz cazuri[] = {
-        {"PERSOANE", "TELEFON = '0254-111-222'"},
-        {"PERSOANE_H1", "H1_1_VALOARE = 2500"},
-        {"COPIII_SOLICITANTULUI", "CNP = '5010101220002'"},
+        {"PERSOANE", "TELEFON = '0254-111-222'", true},
+        {"PERSOANE_H1", "H1_1_VALOARE = 2500", true},
+        {"COPIII_SOLICITANTULUI", "CNP = '5010101220002'", true},
+        {"PERSOANE_H1", "H1_3_VALOARE = 700", false},
     };
     int n = 0;
     for (const Caz &c : cazuri) {
@@ -81,26 +84,35 @@ TEST_F(FisaConcurenta, ARowSavedElsewhereSinceTheFileOpenedRefusesItsSaveUntilIt
                                   .arg(QLatin1String(c.tabela), QLatin1String(c.valoareaAltuia))
                                   .arg(id);
         const QString mail = QStringLiteral("pop%1@exemplu.ro").arg(++n);
+        const QString mailScris = QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE MAIL = '%1'").arg(mail);
         auto m = deschide();
         m->Persoana->MAIL = mail;
-        if (QByteArray(c.tabela) == "COPIII_SOLICITANTULUI") {
+        if (c.fisaOSchimba && QByteArray(c.tabela) == "COPIII_SOLICITANTULUI") {
             m->InfoPersoana->ListaCopiii.GetItem(0)->Stadiu = slModificat;
             m->InfoPersoana->ListaCopiii.GetItem(0)->COPIII_SOLICITANTULUI->PRENUME = QStringLiteral("Mare");
         }
+        if (c.fisaOSchimba && QByteArray(c.tabela) == "PERSOANE_H1")
+            m->InfoPersoana->PERSOANE_H1->H1_2_VALOARE = Currency::FromLei(100);
         altulScrie(c.tabela, c.valoareaAltuia);
         (void)Cache->ListaPERSOANE->Lista();
         (void)Cache->InfoPersoane->ListaPERSOANE_H1->Lista();
         (void)Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI->Lista();
+        if (!c.fisaOSchimba) {
+            ASSERT_NO_THROW(salveaza(*m));
+            EXPECT_EQ(numar(altul), 1);
+            EXPECT_EQ(numar(mailScris), 1);
+            continue;
+        }
         for (int apasare = 0; apasare < 2; ++apasare) {
             esteRefuzata(*m);
             EXPECT_EQ(numar(altul), 1);
-            EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE MAIL = '%1'").arg(mail)), 0);
+            EXPECT_EQ(numar(mailScris), 0);
         }
         auto din = deschide();
         din->Persoana->MAIL = mail;
         ASSERT_NO_THROW(salveaza(*din));
         EXPECT_EQ(numar(altul), 1);
-        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE MAIL = '%1'").arg(mail)), 1);
+        EXPECT_EQ(numar(mailScris), 1);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TFrameDateFolder.h"
 #include "personfile/ui/TPaginaDosar.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 #include <optional>
 
@@ -122,6 +124,38 @@ TEST_F(NumereDosarFisa, ARunHoldingTheNumbersRefusesTheSaveWithNothingWritten)
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
     EXPECT_EQ(numar(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE TIP_DOSAR = 6")), propus);
+}
+
+// The proposed number is filed elsewhere, then OK fails on the person's row held by the other
+// workstation's open save: nothing written. OK again once it is free: saved under the next number,
+// and the clerk is told of the move against the number she was shown.
+TEST_F(NumereDosarFisa, ANumberMovedUnderAFailedSaveIsToldAtTheSaveThatGoesThrough)
+{
+    auto f = deschide();
+    const int propus = dosarIncalzire(*f).NR_DOSAR;
+    dosarPeB(propus);
+    f->PersoanaLoco->Persoana->NUME = QStringLiteral("Popescu");   // the save writes the person's row
+    A->DM->TR.SetLockTimeout(1);
+    {
+        db::Transaction tr(B->DM->DB);
+        tr.StartTransaction();
+        db::Query q(B->DM->DB, tr);
+        q.SetSQL(QStringLiteral("UPDATE PERSOANE SET TELEFON = '1', UTILIZATOR = 'bob', CALCULATOR = 'PC' WHERE ID_PERSOANA = %1").arg(id));
+        q.ExecSQL();
+        A->Activeaza();
+        f->RzBitBtn1Click();
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        EXPECT_EQ(dosareIncalzire(), 0);
+        tr.Rollback();
+    }
+    A->Activeaza();
+    mesaje.Inregistrator.Goleste();
+    f->RzBitBtn1Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(numar(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE TIP_DOSAR = 6")), propus + 1);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(QStringLiteral("%1 in loc de %2").arg(propus + 1).arg(propus)))
+        << mesaje.Inregistrator.Texte()[0].toStdString();
 }
 
 // A stored case file with no number is given one when its page shows it: that number is checked at

@@ -128,12 +128,15 @@ void TListaSpecialaCereri::RzBitBtn1Click()
     d.KebNumEdit2->SetFaraZecimale(c.NR_DOSAR);
     d.SeteazaDataCerere(c.DATA_CERERE);
     d.SeteazaDataDosar(c.DATA_DOSAR);
-    if (ArataFereastraModala(d) != QDialog::Accepted)
+    bool salvat = false;
+    d.Salvare = [&] {
+        salvat = true;   // tried: a refusal reads the rows again, which the list then shows
+        return ModificaCerere(c, d.KebNumEdit1->Text(), d.DataCerere(), static_cast<int>(d.KebNumEdit2->FaraZecimale()),
+                              d.DataDosar());
+    };
+    ArataFereastraModala(d);
+    if (!salvat)
         return;
-    const QString refuz = ModificaCerere(c, d.KebNumEdit1->Text(), d.DataCerere(),
-                                         static_cast<int>(d.KebNumEdit2->FaraZecimale()), d.DataDosar());
-    if (!refuz.isEmpty())
-        ShowMessage(refuz);
     ListaPersoane.Populeaza();
     PopuleazaVT();
 }

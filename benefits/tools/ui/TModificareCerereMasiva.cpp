@@ -1,7 +1,9 @@
 #include "TModificareCerereMasiva.h"
 
 #include "BaraButoane.h"
+#include "benefits/tools/UListaCompletaCereri.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -87,7 +89,8 @@ TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(pare
     l->addLayout(butoane);
     resize(300, 260);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    // the save runs here now: a failure is told and the dialog stays
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     CentreazaForma(this);
 }
@@ -117,7 +120,15 @@ void TModificareCerereMasiva::RzBitBtn1Click()
         ShowMessage(m);
         return;
     }
-    accept();
+    const QString refuz = Salvare ? Salvare() : QString();
+    if (refuz.isEmpty()) {
+        accept();
+        return;
+    }
+    ShowMessage(refuz);
+    // an application deleted meanwhile cannot be saved at any press
+    if (refuz == UListaSpecialaCereri::MesajCerereDisparuta)
+        reject();
 }
 
 void TModificareCerereMasiva::RzBitBtn2Click()

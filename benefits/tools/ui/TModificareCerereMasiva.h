@@ -3,20 +3,26 @@
 #include "core/util/TDateTime.h"
 
 #include <QDialog>
+#include <functional>
 
 class QDateEdit;
 class TKebNumEdit;
 class QPushButton;
 
-// The number and date of one application and of its case file.
+// The number and date of one application and of its case file, saved before the dialog closes.
 class TModificareCerereMasiva : public QDialog
 {
     Q_OBJECT
 public:
     explicit TModificareCerereMasiva(QWidget *parent = nullptr);
 
-    void RzBitBtn1Click();   // "OK": validates, then closes
+    // "OK": validates, saves through `Salvare`, and closes only once saved; a refusal keeps the
+    // clerk's typing, but for an application gone meanwhile, which is told and closes.
+    void RzBitBtn1Click();
     void RzBitBtn2Click();   // "Renunt"
+
+    // The save of the values shown: the refusal to tell, '' when written. Unset: OK only validates.
+    std::function<QString()> Salvare;
 
     // The first refusal of the four fields, '' when they are good.
     QString Validare() const;

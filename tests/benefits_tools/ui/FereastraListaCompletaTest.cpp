@@ -5,6 +5,7 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/db/Error.h"
 #include "platform/ui/UKebEditors.h"
 
 #include <QPushButton>
@@ -113,6 +114,68 @@ TEST_F(FereastraListaSpeciala, TheDialogRefusesNumbersNotAboveZeroThenWritesAndR
     ASSERT_EQ(w.Noduri().size(), 2u);
     EXPECT_EQ(w.Noduri()[1].Cerere->ID_CERERE, c);
     EXPECT_EQ(w.Noduri()[1].Cerere->NR_CERERE, QStringLiteral("12"));
+}
+
+// The application changed on another workstation while the dialog is open: OK is refused with the
+// conflict text, nothing written, and the dialog stays with what the clerk typed; an application
+// deleted meanwhile is told and the dialog closes.
+TEST_F(FereastraListaSpeciala, ARefusedSaveKeepsTheDialogAndItsTyping)
+{
+    const int d = dosar(1, tdVMG, 5);
+    const int c = cerere(d, QStringLiteral("3"), Zi(2024, 2, 1));
+    TListaSpecialaCereri w;
+    w.FormCreate();
+    w.Selecteaza(1);
+    const auto randuri = [&] {
+        return testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT c.NR_CERERE, c.DATA_CERERE, d.NR_DOSAR FROM "
+                                                              "CERERI_DOSAR c JOIN DOSARE d ON d.ID_DOSAR = c.ID_DOSAR"));
+    };
+    QStringList ramase;
+    int rezultat = -1;
+    laModificare([&](TModificareCerereMasiva &m) {
+        m.KebNumEdit1->SetText(QStringLiteral("12"));
+        m.KebNumEdit2->SetText(QStringLiteral("8"));
+        {
+            testdate::Statie B(tmp, QStringLiteral("ion"));
+            B.Exec(QStringLiteral("UPDATE CERERI_DOSAR SET DATA_CERERE = '2024-03-03', UTILIZATOR = 'ion', "
+                                  "CALCULATOR = 'PC2' WHERE ID_CERERE = %1")
+                       .arg(c));
+        }
+        A->Activeaza();
+        for (int apasare = 0; apasare < 2; ++apasare) {
+            m.setResult(-1);   // left as it is while the dialog stays open
+            m.RzBitBtn1Click();
+            rezultat = m.result();
+            ramase << m.KebNumEdit1->Text() << QString::number(m.KebNumEdit2->FaraZecimale())
+                   << m.DataCerere().ToDate().toString(Qt::ISODate);
+        }
+        m.RzBitBtn2Click();
+    });
+    w.RzBitBtn1Click();
+    EXPECT_EQ(rezultat, -1) << "the dialog closed on a refusal";
+    EXPECT_EQ(ramase, (QStringList{"12", "8", "2024-02-01", "12", "8", "2024-02-01"}));
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), (QStringList{db::MesajConflict(), db::MesajConflict()}));
+    EXPECT_EQ(randuri(), QStringList{QStringLiteral("3 03.03.2024 5")});
+
+    // deleted elsewhere: told once, and the dialog closes
+    mesaje.Inregistrator.Goleste();
+    w.Selecteaza(1);
+    laModificare([&](TModificareCerereMasiva &m) {
+        m.KebNumEdit1->SetText(QStringLiteral("13"));
+        {
+            testdate::Statie B(tmp, QStringLiteral("ion"));
+            B.Sterge(QStringLiteral("CERERI_DOSAR"),
+                     QStringLiteral("DELETE FROM CERERI_DOSAR WHERE ID_CERERE = %1").arg(c));
+        }
+        A->Activeaza();
+        m.setResult(-1);
+        m.RzBitBtn1Click();
+        rezultat = m.result();
+    });
+    w.RzBitBtn1Click();
+    EXPECT_EQ(rezultat, QDialog::Rejected);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{UListaSpecialaCereri::MesajCerereDisparuta});
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 0);
 }
 
 TEST_F(FereastraListaSpeciala, DeleteAsksFirst)
