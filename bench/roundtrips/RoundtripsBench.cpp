@@ -39,6 +39,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -123,44 +124,44 @@ void Functionar()
     NumeUtilizatorLogat = QStringLiteral("bench.ana");
 }
 
-// Holders with a case file in payment, lowest id first: a clerk's ordinary person.
-std::vector<int> TitulariInPlata(size_t cati)
+// Holders with a guaranteed-minimum-income case file in payment, lowest id first, past `sari`: a clerk's
+// ordinary person. `doarAcela`: holders with no other case file, to whom every new kind may be added.
+std::vector<int> TitulariInPlata(size_t cati, bool doarAcela, const std::vector<int> &sari = {})
 {
-    std::map<int, int> cu;
-    for (const auto &d : Cache->ListaCuDosare->ListaDOSARE.Lista())
-        if (d->TIP_DOSAR == 1 && d->STADIU == QLatin1String("P"))
-            ++cu[d->ID_PERSOANA];
+    std::map<int, std::pair<int, int>> dosare;   // in payment, all
+    for (const auto &d : Cache->ListaCuDosare->ListaDOSARE.Lista()) {
+        auto &n = dosare[d->ID_PERSOANA];
+        n.first += d->TIP_DOSAR == 1 && d->STADIU == QLatin1String("P");
+        ++n.second;
+    }
     std::vector<int> r;
-    for (const auto &[id, n] : cu) {
+    for (const auto &[id, n] : dosare) {
         if (r.size() == cati)
             break;
-        r.push_back(id);
+        if (n.first > 0 && (!doarAcela || n.second == 1) && std::find(sari.begin(), sari.end(), id) == sari.end())
+            r.push_back(id);
     }
     if (r.size() < cati)
         throw std::runtime_error("the town has too few holders with a case file in payment");
     return r;
 }
 
-void FisaPersonala(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
+// The opening and the OK of one holder's person file, the surname changed.
+std::pair<Masura, Masura> FisaPersonala(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
 {
     TFisaPersonala f;
-    int nd = 0, nc = 0, nh = 0;
-    for (const auto &d : Cache->ListaCuDosare->ListaDOSARE.Lista()) nd += d->ID_PERSOANA == id;
-    for (const auto &d : Cache->InfoPersoane->ListaCOPIII_SOLICITANTULUI->Lista()) nc += d->ID_PERSOANA == id;
-    for (const auto &d : Cache->InfoPersoane->ListaPERSOANE_IN_INTRETINERE->Lista()) nh += d->ID_PERSOANA == id;
-    out << "# person " << id << ": " << nd << " case files, " << nc << " children, " << nh << " dependants\n";
-    Scrie(QStringLiteral("person file opening"), Numara(releu, intarziere, [&] { f.InitializareForm(id); }),
-          intarziere);
+    const Masura deschidere = Numara(releu, intarziere, [&] { f.InitializareForm(id); });
     QLineEdit *nume = f.FrmDatePersonale_Mare->Edit(QStringLiteral("A1Nume"));
     nume->setText(nume->text() + QStringLiteral("a"));
     mesaje.Goleste();
-    const Masura m = Numara(releu, intarziere, [&] { f.RzBitBtn1Click(); });
+    const Masura ok = Numara(releu, intarziere, [&] { f.RzBitBtn1Click(); });
     if (f.result() != QDialog::Accepted)
         Esec(QStringLiteral("the person file's OK did not save"), mesaje);
-    Scrie(QStringLiteral("person-file OK, surname changed"), m, intarziere);
+    return {deschidere, ok};
 }
 
-void CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
+// The save of a change request that files a new case file for a holder.
+Masura CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
 {
     TCerereDeModificareACereriiInitiale w;
     if (!w.Initializare(id))
@@ -189,7 +190,7 @@ void CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, Inregistrat
     const Masura m = Numara(releu, intarziere, [&] { w.RzBitBtn5Click(); });
     if (w.result() != QDialog::Accepted)
         Esec(QStringLiteral("the change request did not save"), mesaje);
-    Scrie(QStringLiteral("change request with a new case file"), m, intarziere);
+    return m;
 }
 
 // ---- decisions: complete case files for March 2024, one decision each
@@ -354,14 +355,32 @@ int main(int argc, char **argv)
         masurare::IncarcaCache();
         Functionar();
 
+        // what one round trip is: a one-row SELECT read in a transaction of its own costs this many
+        const Masura reper = Numara(releu, 0, [] {
+            db::RollbackGuard g(*GlobalTR);
+            GlobalTR->StartTransaction();
+            Numar(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"));
+            GlobalTR->Commit();
+        });
+        out << "# a one-row SELECT in a transaction of its own: " << reper.DusIntors << " round trips\n";
         if (p.isSet("decisions")) {
             Dispozitii(releu, intarziere, std::max(1, p.value("decisions").toInt()));
         } else {
-            const std::vector<int> titulari = TitulariInPlata(8);
+            // each save again on other holders: the session's first prepares what the next ones reuse, and
+            // the opening after it reads the lists its save changed for the first time
+            const std::vector<int> cereri = TitulariInPlata(2, true);
+            const std::vector<int> fise = TitulariInPlata(3, false, cereri);
             out << "# " << Cache->ListaPERSOANE->Lista().Count() << " persons cached\n";
-            for (int k = 2; k < 8; ++k) FisaPersonala(releu, intarziere, titulari[k], mesaje.Inregistrator);
-            FisaPersonala(releu, intarziere, titulari[0], mesaje.Inregistrator);
-            CerereCuDosarNou(releu, intarziere, titulari[1], mesaje.Inregistrator);
+            const Masura primaFisa = FisaPersonala(releu, intarziere, fise[0], mesaje.Inregistrator).second;
+            FisaPersonala(releu, intarziere, fise[1], mesaje.Inregistrator);
+            const auto [deschidere, ok] = FisaPersonala(releu, intarziere, fise[2], mesaje.Inregistrator);
+            const Masura primaCerere = CerereCuDosarNou(releu, intarziere, cereri[0], mesaje.Inregistrator);
+            const Masura cerere = CerereCuDosarNou(releu, intarziere, cereri[1], mesaje.Inregistrator);
+            Scrie(QStringLiteral("person file opening"), deschidere, intarziere);
+            Scrie(QStringLiteral("person-file OK, surname changed"), ok, intarziere);
+            Scrie(QStringLiteral("change request with a new case file"), cerere, intarziere);
+            out << "# the session's first person-file OK " << primaFisa.DusIntors << " round trips, first change "
+                << "request with a new case file " << primaCerere.DusIntors << "\n";
         }
         ElibereazaCache();
         DrepturiAcces.reset();
