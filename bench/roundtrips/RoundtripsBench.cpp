@@ -146,18 +146,58 @@ std::vector<int> TitulariInPlata(size_t cati, bool doarAcela, const std::vector<
     return r;
 }
 
+// The tables of a person and her household, each with its change counter now.
+std::map<QString, int64_t> Contoare()
+{
+    QStringList tabele{"PERSOANE", "PERSOANE_B", "PERSOANE_C", "PERSOANE_D", "PERSOANE_F", "PERSOANE_G",
+                       "COPIII_SOLICITANTULUI", "PERSOANE_IN_INTRETINERE", "COMPONENTA_PERSOANE"};
+    for (int n = 1; n <= 17; ++n)
+        tabele << QStringLiteral("PERSOANE_H%1").arg(n);
+    std::map<QString, int64_t> r;
+    db::RollbackGuard g(*GlobalTR);
+    GlobalTR->StartTransaction();
+    for (const QString &t : tabele)
+        r[t] = Numar(QStringLiteral("SELECT COALESCE(MAX(FC_HASH), 0) FROM %1").arg(t));
+    GlobalTR->Commit();
+    return r;
+}
+
+// Rows of those tables written since `dinainte`, as "PERSOANE 1, PERSOANE_B 1" and their sum.
+std::pair<QString, int64_t> Scrise(const std::map<QString, int64_t> &dinainte)
+{
+    QStringList text;
+    int64_t total = 0;
+    db::RollbackGuard g(*GlobalTR);
+    GlobalTR->StartTransaction();
+    for (const auto &[t, semn] : dinainte)
+        if (const int64_t n = Numar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FC_HASH > %2").arg(t).arg(semn))) {
+            text << QStringLiteral("%1 %2").arg(t).arg(n);
+            total += n;
+        }
+    GlobalTR->Commit();
+    return {text.join(QStringLiteral(", ")), total};
+}
+
+struct FisaMasurata
+{
+    Masura Deschidere, Ok;
+    QString Scrise;
+};
+
 // The opening and the OK of one holder's person file, the surname changed.
-std::pair<Masura, Masura> FisaPersonala(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
+FisaMasurata FisaPersonala(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
 {
     TFisaPersonala f;
     const Masura deschidere = Numara(releu, intarziere, [&] { f.InitializareForm(id); });
     QLineEdit *nume = f.FrmDatePersonale_Mare->Edit(QStringLiteral("A1Nume"));
     nume->setText(nume->text() + QStringLiteral("a"));
     mesaje.Goleste();
+    const std::map<QString, int64_t> inainte = Contoare();
     const Masura ok = Numara(releu, intarziere, [&] { f.RzBitBtn1Click(); });
     if (f.result() != QDialog::Accepted)
         Esec(QStringLiteral("the person file's OK did not save"), mesaje);
-    return {deschidere, ok};
+    const auto [scrise, total] = Scrise(inainte);
+    return {deschidere, ok, QStringLiteral("%1 rows (%2)").arg(total).arg(scrise)};
 }
 
 // The save of a change request that files a new case file for a holder.
@@ -167,7 +207,7 @@ Masura CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, Inregistr
     if (!w.Initializare(id))
         Esec(QStringLiteral("the change request did not open"), mesaje);
     // the first kind the new-case-file dialog offers this holder
-    for (const char *tip : {"Incalzire", "ASF", "Supliment energie", "Urgenta"}) {
+    for (const char *tip : {"Incalzire", "ASF", "Supliment educational"}) {
         ArataFereastraModala = [tip](QDialog &d) {
             auto &n = dynamic_cast<TAdaugaDosarNouLaCerereSuplimentara &>(d);
             const int i = n.RzComboBox1->findText(QLatin1String(tip));
@@ -371,13 +411,14 @@ int main(int argc, char **argv)
             const std::vector<int> cereri = TitulariInPlata(2, true);
             const std::vector<int> fise = TitulariInPlata(3, false, cereri);
             out << "# " << Cache->ListaPERSOANE->Lista().Count() << " persons cached\n";
-            const Masura primaFisa = FisaPersonala(releu, intarziere, fise[0], mesaje.Inregistrator).second;
+            const Masura primaFisa = FisaPersonala(releu, intarziere, fise[0], mesaje.Inregistrator).Ok;
             FisaPersonala(releu, intarziere, fise[1], mesaje.Inregistrator);
-            const auto [deschidere, ok] = FisaPersonala(releu, intarziere, fise[2], mesaje.Inregistrator);
+            const FisaMasurata fisa = FisaPersonala(releu, intarziere, fise[2], mesaje.Inregistrator);
             const Masura primaCerere = CerereCuDosarNou(releu, intarziere, cereri[0], mesaje.Inregistrator);
             const Masura cerere = CerereCuDosarNou(releu, intarziere, cereri[1], mesaje.Inregistrator);
-            Scrie(QStringLiteral("person file opening"), deschidere, intarziere);
-            Scrie(QStringLiteral("person-file OK, surname changed"), ok, intarziere);
+            Scrie(QStringLiteral("person file opening"), fisa.Deschidere, intarziere);
+            Scrie(QStringLiteral("person-file OK, surname changed"), fisa.Ok, intarziere);
+            out << "# that OK wrote " << fisa.Scrise << "\n";
             Scrie(QStringLiteral("change request with a new case file"), cerere, intarziere);
             out << "# the session's first person-file OK " << primaFisa.DusIntors << " round trips, first change "
                 << "request with a new case file " << primaCerere.DusIntors << "\n";
