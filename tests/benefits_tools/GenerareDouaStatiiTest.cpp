@@ -154,7 +154,7 @@ TEST_P(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnc
     numereUnice();
 }
 
-// A case file filed elsewhere while the run writes is refused with the run named, nothing written;
+// A case file filed elsewhere while the run writes waits the lock wait and is refused, nothing written;
 // filed after it, the number its window proposed before the run gives way to the next free one.
 TEST_P(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
 {
@@ -175,19 +175,27 @@ TEST_P(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
             return;
         incercat = true;
         peB([&] {
+            // the engine counts its wait in whole seconds
+            B->DM->TR.SetLockTimeout(1);
+            B->DM->TR.StartTransaction();
+            int nr = propus;
             try {
-                RezervareNumereDosare numere(B->DM->DB);
+                RenumeroteazaDosareNoi(B->DM->Q, {&nr});
                 ADD_FAILURE() << "numbers given during the run";
             } catch (const EroareDate &e) {
-                EXPECT_EQ(e.Message(), MesajNumereOcupate());
+                // a save that files case files holds them, which the run is: never more than that is said
+                EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Alt calculator"))) << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("salveaza chiar acum un dosar nou")));
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("Nu s-a salvat nimic")));
             }
+            B->DM->TR.Rollback();
+            B->DM->TR.SetLockTimeout(30);
         });
     });
     ASSERT_TRUE(incercat);
 
     QString spus, spusFisa;
     peB([&] {
-        RezervareNumereDosare numere(B->DM->DB);
         B->DM->TR.StartTransaction();
         int nr = propus, alt = 11;   // 11: a duplicate the clerk saw, left as typed
         spus = RenumeroteazaDosareNoi(B->DM->Q, {&nr, &alt});

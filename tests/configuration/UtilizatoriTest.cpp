@@ -504,7 +504,7 @@ TEST_F(Utilizatori, ASaveWaitsForAnotherWorkstationsAccountSave)
         std::thread alta([&] {
             db::Transaction tr(*b);
             db::Query q(*b, tr);
-            IaLacatulConturilor(tr, q);
+            const RevendicareLucrare conturi = IaLacatulConturilor(tr, q);
             if (c.confirma) {
                 q.SetSQL(Inserare(50, "MARIA"));
                 q.ExecSQL();
