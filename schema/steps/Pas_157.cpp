@@ -34,11 +34,13 @@ void AdaugaPasul_157(RegistruPasi &r)
                       .arg(QLatin1String(l.Denumire)));
         // Two workstations saving a new year at once could each insert it. Every reader took the first row
         // of the year in storage order, so that one stays and holds what the page showed and the
-        // calculations used; the later ones go, each written to the audit trail by its delete trigger.
+        // calculations used; the later ones go, each written to the audit trail by its delete trigger under
+        // the upgrade's name.
         c.Sql(QStringLiteral(
             "EXECUTE BLOCK AS\n"
             "DECLARE VAZUTE VARCHAR(8000) = '|';\n"
             "BEGIN\n"
+            "  INSERT INTO TMP_FOR_DELETE (UTILIZATOR, CALCULATOR, PENTRU_TABELA) VALUES ('ACTUALIZARE', '-', 'CFG_HCL');\n"
             "  FOR SELECT AN_CURENT FROM CFG_HCL AS CURSOR R DO\n"
             "  BEGIN\n"
             "    IF (POSITION('|' || R.AN_CURENT || '|' IN VAZUTE) > 0) THEN\n"
@@ -46,6 +48,7 @@ void AdaugaPasul_157(RegistruPasi &r)
             "    ELSE\n"
             "      VAZUTE = VAZUTE || R.AN_CURENT || '|';\n"
             "  END\n"
+            "  DELETE FROM TMP_FOR_DELETE WHERE PENTRU_TABELA = 'CFG_HCL';\n"
             "END"));
         c.Sql(QStringLiteral("ALTER TABLE CFG_HCL ADD CONSTRAINT UQ_CFG_HCL_AN_CURENT UNIQUE (AN_CURENT)"));
         c.Sql(QStringLiteral(

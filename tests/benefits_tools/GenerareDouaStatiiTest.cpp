@@ -6,6 +6,8 @@
 #include "tests/support/ServerPropriu.h"
 
 #include <QElapsedTimer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -231,6 +233,82 @@ TEST_P(GenerareDouaStatii, ARunWhoseAttachmentIsDroppedLetsTheNextRunThrough)
     peB([&] { r = GenereazaDosareIncalzire(toate(), faraProgres); });
     EXPECT_EQ(r.NrDosare, 3);
     EXPECT_EQ(B->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
+}
+
+// A clerk filing a case file while another workstation's save holds the numbers waits for that save,
+// no longer than the lock wait: a save that ends lets the number through, one that does not is told as
+// another computer saving a case file (named through a server), never as a generation, nothing written.
+TEST_P(GenerareDouaStatii, AFilingBehindAnotherSaveWaitsForItAndIsToldTruly)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    struct Caz
+    {
+        const char *numeCaz;
+        bool ceaLaltaSeIncheie;
+    };
+    for (const Caz c : {Caz{"the other save ends", true}, Caz{"the other save never ends", false}}) {
+        SCOPED_TRACE(c.numeCaz);
+        db::Transaction &trB = B->DM->TR;
+        trB.StartTransaction();
+        IaNumerele(B->DM->Q);
+        std::thread cealalta([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.ceaLaltaSeIncheie ? 300 : 2500));
+            trB.Commit();
+        });
+        GlobalTR->SetLockTimeout(1);
+        GlobalTR->StartTransaction();
+        int nr = 40;
+        QString spus;
+        QElapsedTimer ceas;
+        ceas.start();
+        try {
+            RenumeroteazaDosareNoi(*GlobalQ, {&nr});
+            GlobalTR->Commit();
+        } catch (const EroareDate &e) {
+            spus = e.Message();
+            GlobalTR->Rollback();
+        }
+        const qint64 asteptat = ceas.elapsed();
+        cealalta.join();
+        GlobalTR->SetLockTimeout(30);
+        if (c.ceaLaltaSeIncheie) {
+            EXPECT_EQ(spus, QString());
+            EXPECT_EQ(nr, 40);
+        } else {
+            EXPECT_GE(asteptat, 900) << "told before the wait";
+            EXPECT_TRUE(spus.startsWith(QStringLiteral("Alt calculator"))) << spus.toStdString();
+            EXPECT_TRUE(spus.contains(QStringLiteral("salveaza chiar acum un dosar nou")));
+            EXPECT_TRUE(spus.contains(QStringLiteral("Nu s-a salvat nimic.")));
+            EXPECT_FALSE(spus.contains(QStringLiteral("generarea"), Qt::CaseInsensitive));
+            // through a server the holder's computer is known; a local file has none to name
+            EXPECT_EQ(spus != MesajNumereOcupate(), GetParam()) << spus.toStdString();
+        }
+    }
+}
+
+// A number given meanwhile to another case file moves, and the clerk is told at the save that commits
+// it, even when the save that moved it failed and the window kept the moved number; then no more.
+TEST_P(GenerareDouaStatii, ANumberMovedUnderAFailedSaveIsToldAtTheSaveThatCommits)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    const NumereVazute vazute = NumereVazuteAcum();
+    dosar(1, tdVMG, 155);   // filed after the window opened
+    int nr = 155;
+    auto salveaza = [&](bool reuseste) {
+        GlobalTR->StartTransaction();
+        const QString spus = RenumeroteazaDosareNoi(*GlobalQ, {&nr}, vazute);
+        reuseste ? GlobalTR->Commit() : GlobalTR->Rollback();
+        return spus;
+    };
+    EXPECT_TRUE(salveaza(false).endsWith(QStringLiteral("156 in loc de 155.")));
+    EXPECT_EQ(nr, 156);
+    EXPECT_TRUE(salveaza(true).endsWith(QStringLiteral("156 in loc de 155.")));
+    EXPECT_EQ(nr, 156);
+    EXPECT_EQ(salveaza(true), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motoare, GenerareDouaStatii, ::testing::Values(false, true),

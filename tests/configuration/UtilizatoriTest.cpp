@@ -538,6 +538,25 @@ TEST_F(Utilizatori, ASaveWaitsForAnotherWorkstationsAccountSave)
     }
 }
 
+// A run's claim on another workstation locks a row nothing refers to: an account saved with rights that
+// name the runs' old rows (9, 15, 20, 25) goes through at once, whatever run is held.
+TEST_F(Utilizatori, AnAccountSavesAtOnceWhileAnotherWorkstationHoldsARun)
+{
+    auto b = tmp.Attach();
+    int n = 0;
+    for (const Lucrare l : {Lucrare::DecizieDosare, Lucrare::GenerareIncalzire, Lucrare::NumereDosare,
+                            Lucrare::ImportPersoane}) {
+        SCOPED_TRACE(static_cast<int>(l));
+        const RevendicareLucrare rulare(*b, l, QStringLiteral("ocupat"));
+        const QString nume = QStringLiteral("clerk%1").arg(++n);
+        QElapsedTimer ceas;
+        ceas.start();
+        const int id = SalveazaUtilizator(*UtilizatorNou(nume), "x", {9, 15, 20, 25});
+        EXPECT_LT(ceas.elapsed(), 1000);
+        EXPECT_EQ(drepturi(id), 4);
+    }
+}
+
 // A user deleted on another workstation while this one edits it: the save is refused as deleted and
 // the page drops the user at once, the dialog still open; so does a refused password change.
 TEST_F(Utilizatori, AUserDeletedElsewhereLeavesThePageWhenItsSaveIsRefused)
