@@ -144,7 +144,9 @@ TEST_P(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnc
         });
     });
     ASSERT_TRUE(incercat);
-    EXPECT_EQ(spus, ocupat);
+    // through a server the computer that holds the run is named after it
+    EXPECT_TRUE(spus.startsWith(ocupat)) << spus.toStdString();
+    EXPECT_EQ(spus != ocupat, GetParam()) << spus.toStdString();
     EXPECT_EQ(r.NrDosare, 3);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
 
@@ -254,10 +256,11 @@ TEST_P(GenerareDouaStatii, AFilingBehindAnotherSaveWaitsForItAndIsToldTruly)
         trB.StartTransaction();
         IaNumerele(B->DM->Q);
         std::thread cealalta([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(c.ceaLaltaSeIncheie ? 300 : 2500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.ceaLaltaSeIncheie ? 300 : 3500));
             trB.Commit();
         });
-        GlobalTR->SetLockTimeout(1);
+        // the engine ends a wait at its next whole second: 2 waits at least one
+        GlobalTR->SetLockTimeout(2);
         GlobalTR->StartTransaction();
         int nr = 40;
         QString spus;
