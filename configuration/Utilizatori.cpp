@@ -196,37 +196,13 @@ QString MesajConturiOcupate()
                           "cateva minute.");
 }
 
-void IaLacatulConturilor(db::Transaction &tr, db::Query &q)
+RevendicareLucrare IaLacatulConturilor(db::Transaction &tr, db::Query &)
 {
-    QElapsedTimer ceas;
-    ceas.start();
-    for (;;) {
-        tr.StartTransaction();
-        const int asteptare = tr.LockWaitInForce();
-        try {
-            // the users section's row, seeded in every database and changed by no one: taken, never written,
-            // so that no trigger, audit row or other workstation's refresh hears of it
-            q.SetSQL(QStringLiteral("select id_sectiune from sectiuni_accese where id_sectiune = :id_sectiune "
-                                    "with lock"));
-            q.ParamByName(QStringLiteral("id_sectiune")).SetAsInteger(static_cast<int>(Sectiune::Utilizatori));
-            q.Open();
-            q.Close();
-            return;
-        } catch (const db::ConflictError &e) {
-            q.Close();
-            try {
-                tr.Rollback();
-            } catch (const db::Error &) {
-            }
-            // a save that committed meanwhile let the lock go and is taken again; one still running past
-            // the whole wait is told
-            const bool tinut = dynamic_cast<const db::RowHeldError *>(&e) != nullptr;
-            if ((tinut && asteptare > 0) || ceas.elapsed() >= std::max(asteptare, 2) * 1000LL)
-                throw EroareAplicatie(MesajConturiOcupate());
-        }
-        // apart, so that saves let go together do not meet again
-        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 50)));
-    }
+    // a claim of its own row, which nothing refers to: the rights a save writes wait on nothing. Another
+    // account save is short, so the claim is tried again for the transaction's lock wait.
+    RevendicareLucrare r(*tr.Db(), Lucrare::Conturi, MesajConturiOcupate(), std::max(tr.LockTimeout(), 1) * 1000);
+    tr.StartTransaction();
+    return r;
 }
 
 int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QList<int> &sectiuni)
@@ -237,9 +213,10 @@ int SalveazaUtilizator(const TUTILIZATORI &rand, const QString &parola, const QL
     int id = rand.ID_UTILIZATOR;
     db::Query &q = *GlobalQ;
     try {
+        // the name is checked only under the claim: a save of the same name elsewhere has committed or
+        // waits; the claim goes after the transaction has ended
+        const RevendicareLucrare conturi = IaLacatulConturilor(*GlobalTR, q);
         db::RollbackGuard g(*GlobalTR);
-        // the name is checked only under the lock: a save of the same name elsewhere has committed or waits
-        IaLacatulConturilor(*GlobalTR, q);
         // asked of the database: a right taken away on another workstation holds from this save on
         VerificaDrept(Sectiune::Utilizatori);
         const QString ocupat = numeOcupat(q, id, rand.NUME_UTILIZATOR);
@@ -293,8 +270,8 @@ template <class F>
 void ScrieContul(F &&scrie)
 {
     try {
+        const RevendicareLucrare conturi = IaLacatulConturilor(*GlobalTR, *GlobalQ);
         db::RollbackGuard g(*GlobalTR);
-        IaLacatulConturilor(*GlobalTR, *GlobalQ);
         VerificaDrept(Sectiune::Utilizatori);
         scrie(*GlobalQ);
         GlobalTR->Commit();

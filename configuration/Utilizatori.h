@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TabeleUtilizatori.h"
 
 #include <QList>
@@ -70,12 +71,13 @@ QString VerificaNumeUtilizator(const QString &nume);
 // database gave to two accounts.
 QString VerificaNumeUtilizatorLiber(int id_utilizator, const QString &nume);
 
-// Told when another workstation's account save keeps the lock past the transaction's wait.
+// Told when another workstation's account save keeps its claim past the transaction's wait.
 QString MesajConturiOcupate();
-// Starts `tr` and takes the lock that orders every account save, so that two saves of one new name
-// never both pass the name's check. A lock let go by a save that committed is taken again within
-// the transaction's wait; past it the save is refused (EroareAplicatie, MesajConturiOcupate()).
-void IaLacatulConturilor(db::Transaction &tr, db::Query &q);
+// Claims the accounts (Lucrare::Conturi), then starts `tr`: two saves of one new name never both pass
+// the name's check. A claim let go by a save that committed is taken again within the transaction's
+// wait; past it the save is refused (EroareDate, MesajConturiOcupate() naming the computer where known).
+// Hold what it returns until `tr` has ended.
+[[nodiscard]] RevendicareLucrare IaLacatulConturilor(db::Transaction &tr, db::Query &q);
 
 // Writes the user and exactly `sectiuni` as the user's rights, in one transaction that first takes
 // the accounts' lock; a new user (key -1) gets `parola` hashed and its new key. The login name is

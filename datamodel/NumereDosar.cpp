@@ -1,36 +1,54 @@
 #include "datamodel/NumereDosar.h"
 
+#include "datamodel/ContorModificari.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
+#include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 
-#include <QDeadlineTimer>
-#include <QSet>
-#include <QThread>
+#include <QStringList>
 #include <algorithm>
+#include <map>
 
 using namespace UStructuriDate;
 
-QString MesajNumereOcupate()
+QString MesajNumereOcupate(const QString &calculator)
 {
-    return QStringLiteral("Numerele de dosar, de cerere, de ancheta si de fisa de calcul sunt date chiar acum de o "
-                          "lucrare pe alt calculator (generarea dosarelor pentru incalzire). Nu s-a salvat nimic. "
-                          "Incercati din nou dupa ce lucrarea de pe celalalt calculator se incheie.");
+    return QStringLiteral("Alt calculator%1 salveaza chiar acum un dosar nou (sau o fisa de calcul) si tine ocupate "
+                          "numerele de dosar pana termina. Nu s-a salvat nimic. Incercati din nou peste cateva "
+                          "momente.")
+        .arg(calculator.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(calculator));
 }
 
-RezervareNumereDosare::RezervareNumereDosare(db::Database &db)
+void IaNumerele(db::Query &Q)
 {
-    // another single save holds the numbers for a moment only; a run holds them far longer
-    QDeadlineTimer termen(2000);
-    for (;;) {
+    // a save that committed while this one waited ends the wait with a conflict: the lock is free then,
+    // and taken at the next try (read committed); a few tries bound it
+    for (int incercare = 0;; ++incercare) {
         try {
-            m_r.emplace(db, Lucrare::NumereDosare, MesajNumereOcupate());
+            Q.SetSQL(QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare "
+                                    "with lock"));
+            Q.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(Lucrare::NumereDosare));
+            Q.Open();
+            const bool gasit = !Q.Eof();
+            Q.Close();
+            if (!gasit)
+                throw EroareDate(QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
             return;
-        } catch (const EroareDate &) {
-            if (termen.hasExpired())
-                throw;
+        } catch (const db::RowHeldError &e) {
+            Q.Close();
+            throw EroareDate(MesajNumereOcupate(
+                Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
+        } catch (const db::RowDeletedError &) {
+            Q.Close();
+            throw;
+        } catch (const db::ConflictError &e) {
+            Q.Close();
+            if (incercare >= 3)
+                throw EroareDate(MesajNumereOcupate(
+                    Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
         }
-        QThread::msleep(100);
     }
 }
 
@@ -68,19 +86,39 @@ const FelNumar kFisa{"lista_fise_calcul_dosar", "nr_ordine", "id_fisa_calcul",
                      "Numarul de ordine propus a fost dat intre timp altei fise de calcul, de pe alt calculator. "
                      "Fisa noua a primit numarul "};
 
-QSet<int> CheiInBaza(db::Query &Q, const FelNumar &fel, int nr)
+// Whether the cache holds the row now: no refresh here, which would show the very rows that came meanwhile.
+template <class Lista>
+bool InCache(Lista &l, int cheie)
 {
-    QSet<int> ids;
+    PauzaValidare<Lista> p(l, false);
+    typename Lista::PtrRand r;
+    return l.Get(cheie, r);
+}
+
+bool Vazut(const FelNumar &fel, int cheie, int vazutPanaLa)
+{
+    if (vazutPanaLa >= 0 && cheie > vazutPanaLa)
+        return false;
+    if (!Cache || !Cache->ListaCuDosare)
+        return vazutPanaLa >= 0;
+    return &fel == &kDosar ? InCache(Cache->ListaCuDosare->ListaDOSARE, cheie)
+                           : InCache(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, cheie);
+}
+
+// Whether a row other than the ones the clerk could see holds the number.
+bool LuatDeAltRand(db::Query &Q, const FelNumar &fel, int nr, int vazutPanaLa)
+{
+    std::vector<int> chei;
     Q.SetSQL(QStringLiteral("select %1 from %2 where %3 = :numar")
                  .arg(QLatin1String(fel.Cheie), QLatin1String(fel.Tabela), QLatin1String(fel.Coloana)));
     Q.ParamByName(QStringLiteral("numar")).SetAsInteger(nr);
     Q.Open();
     while (!Q.Eof()) {
-        ids.insert(Q.Fields(0).AsInteger());
+        chei.push_back(Q.Fields(0).AsInteger());
         Q.Next();
     }
     Q.Close();
-    return ids;
+    return std::any_of(chei.begin(), chei.end(), [&](int id) { return !Vazut(fel, id, vazutPanaLa); });
 }
 
 int MaximInBaza(db::Query &Q, const FelNumar &fel)
@@ -92,40 +130,58 @@ int MaximInBaza(db::Query &Q, const FelNumar &fel)
     return std::max(maxim, 0);
 }
 
-// The rows the clerk could see: no refresh here, which would show the very rows that came meanwhile.
-template <class Lista, class Row>
-void Vazute(Lista &l, int Row::*cheie, int Row::*numar, QSet<int> &chei, int &maxim)
+// A number moved by a save that then failed is told by the next save of it that commits: the window
+// keeps the moved number, and the check then finds nothing to move.
+struct Mutat
 {
-    PauzaValidare<Lista> p(l, false);
-    for (const auto &r : l.Lista()) {
-        chei.insert((*r).*cheie);
-        maxim = std::max(maxim, (*r).*numar);
-    }
+    int Propus, Dat;
+};
+std::map<const int *, Mutat> &mutateNespuse()
+{
+    static std::map<const int *, Mutat> m;
+    return m;
 }
 
-QString Renumeroteaza(db::Query &Q, const FelNumar &fel, const QSet<int> &vazute, int maxim,
-                      const std::vector<int *> &numere)
+QString Renumeroteaza(db::Query &Q, const FelNumar &fel, int vazutPanaLa, const std::vector<int *> &numere)
 {
-    bool citit = false;
+    if (std::none_of(numere.begin(), numere.end(), [](const int *n) { return *n > 0; }))
+        return {};
+    IaNumerele(Q);
+    auto &nespuse = mutateNespuse();
+    int maxim = -1;
     QStringList schimbate;
+    std::vector<const int *> deSpus;
     for (int *nr : numere) {
         if (*nr <= 0)
             continue;
-        const QSet<int> chei = CheiInBaza(Q, fel, *nr);
-        if (std::all_of(chei.begin(), chei.end(), [&](int id) { return vazute.contains(id); }))
-            continue;
-        if (!citit) {
-            maxim = std::max(maxim, MaximInBaza(Q, fel));
-            for (int *n : numere)
-                maxim = std::max(maxim, *n);
-            citit = true;
+        auto vechi = nespuse.find(nr);
+        if (vechi != nespuse.end() && vechi->second.Dat != *nr) {
+            nespuse.erase(vechi);   // changed since, by the clerk or another window
+            vechi = nespuse.end();
         }
-        const int vechi = *nr;
-        *nr = ++maxim;
-        schimbate << QStringLiteral("%1 in loc de %2").arg(*nr).arg(vechi);
+        if (LuatDeAltRand(Q, fel, *nr, vazutPanaLa)) {
+            if (maxim < 0) {
+                maxim = MaximInBaza(Q, fel);
+                for (int *n : numere)
+                    maxim = std::max(maxim, *n);
+            }
+            const int propus = vechi != nespuse.end() ? vechi->second.Propus : *nr;
+            *nr = ++maxim;
+            nespuse[nr] = {propus, *nr};
+        }
+        if (const auto it = nespuse.find(nr); it != nespuse.end()) {
+            schimbate << QStringLiteral("%1 in loc de %2").arg(it->second.Dat).arg(it->second.Propus);
+            deSpus.push_back(nr);
+        }
     }
     if (schimbate.isEmpty())
         return {};
+    // told by the caller after its commit; a save that fails keeps them for the next one
+    Q.Tr().OnEnd([deSpus](bool salvat) {
+        if (salvat)
+            for (const int *n : deSpus)
+                mutateNespuse().erase(n);
+    });
     return QLatin1String(fel.Mesaj) + schimbate.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
@@ -133,43 +189,44 @@ QString Renumeroteaza(db::Query &Q, const FelNumar &fel, const QSet<int> &vazute
 
 NumereVazute NumereVazuteAcum()
 {
+    // the keys given so far, one read whatever the town's size: a row with a larger key came meanwhile
     NumereVazute v;
-    if (Cache && Cache->ListaCuDosare) {
-        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, v.Dosare, v.MaximDosar);
-        Vazute(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, &TLISTA_FISE_CALCUL_DOSAR::ID_FISA_CALCUL,
-               &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE, v.Fise, v.MaximFisa);
-    }
+    if (!GlobalQ1)
+        return v;
+    TranzactieCitire tr;
+    db::Query &Q = *GlobalQ1;
+    Q.SetSQL(QStringLiteral("select gen_id(G_ID_DOSAR, 0), gen_id(G_ID_FISA_CALCUL, 0) from rdb$database"));
+    Q.Open();
+    v.CheieDosar = Q.Fields(0).AsInteger();
+    v.CheieFisa = Q.Fields(1).AsInteger();
+    Q.Close();
     return v;
 }
 
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
 {
-    return Renumeroteaza(Q, kDosar, vazute.Dosare, vazute.MaximDosar, numere);
+    return Renumeroteaza(Q, kDosar, vazute.CheieDosar, numere);
 }
 
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute)
 {
-    return Renumeroteaza(Q, kFisa, vazute.Fise, vazute.MaximFisa, numere);
+    return Renumeroteaza(Q, kFisa, vazute.CheieFisa, numere);
 }
 
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere)
 {
-    return RenumeroteazaDosareNoi(Q, numere, NumereVazuteAcum());
+    return RenumeroteazaDosareNoi(Q, numere, NumereVazute{});
 }
 
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere)
 {
-    return RenumeroteazaFiseNoi(Q, numere, NumereVazuteAcum());
+    return RenumeroteazaFiseNoi(Q, numere, NumereVazute{});
 }
 
 QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numere)
 {
-    int maxim = 0;
-    if (Cache && Cache->ListaCuDosare) {
-        QSet<int> nefolosite;
-        Vazute(Cache->ListaCuDosare->ListaDOSARE, &TDOSARE::ID_DOSAR, &TDOSARE::NR_DOSAR, nefolosite, maxim);
-    }
-    return Renumeroteaza(Q, kDosar, {}, maxim, numere);
+    // every row that holds a proposed number came after the proposal
+    return Renumeroteaza(Q, kDosar, 0, numere);
 }
 
 int NumarDosarMaximInBaza(db::Query &Q)

@@ -2,9 +2,7 @@
 
 #include "datamodel/RevendicareLucrare.h"
 
-#include <QSet>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace db {
@@ -17,21 +15,25 @@ struct TDOSARE;
 struct TLISTA_FISE_CALCUL_DOSAR;
 }
 
-// Case-file, application, inquiry and sheet numbers are "1 + the largest": the givers are serialized by one
-// claim, held by a single save only while its transaction writes and by a mass run for its whole run.
+// Case-file and sheet numbers are "1 + the largest". A save draws or checks them again under a lock
+// taken inside its own transaction, on the numbers' row of LUCRARI_REZERVATE, at the moment it writes
+// them: another save that files a number waits for it the ordinary lock wait, no longer, and the wait
+// ends with that save. The heating run takes the same lock in its transaction for its whole run.
 
-// Told to a save that meets the numbers held by a run on another workstation.
-QString MesajNumereOcupate();
+// Told to a save whose lock wait ran out behind another workstation's save or run that files case files;
+// `calculator` names that computer where the server tells it.
+QString MesajNumereOcupate(const QString &calculator = QString());
 
+// Takes the numbers' lock in the transaction of Q (held until it ends). A save that committed meanwhile
+// lets it go and it is taken; one still open past the wait: EroareDate(MesajNumereOcupate(...)).
+void IaNumerele(db::Query &Q);
+
+// Kept so that callers which held the numbers around their save still build: it holds nothing now, the
+// Renumeroteaza* calls inside the saving transaction take the lock.
 class RezervareNumereDosare
 {
 public:
-    // Waits a moment for another single save to end, then throws EroareDate(MesajNumereOcupate()).
-    // Destroy it after the saving transaction has ended.
-    explicit RezervareNumereDosare(db::Database &db);
-
-private:
-    std::optional<RevendicareLucrare> m_r;
+    explicit RezervareNumereDosare(db::Database &) {}
 };
 
 // The largest case-file number committed or written by the transaction of Q; 0 for none.
@@ -40,25 +42,25 @@ int NumarDosarMaximInBaza(db::Query &Q);
 // The texts of one column, read by the transaction of Q. `sql` is our own constant.
 std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
 
-// The numbers of a save's new case files, or of its new calculation sheets, checked again inside its
-// transaction: a number that a row saved meanwhile on another workstation holds (in the database, but not
-// among the rows the clerk's cache showed) gives way to the next free one. Numbers of 0 or less are left
-// alone. Returns what the clerk is told of the numbers given instead, empty when every number stood.
-QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
-QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);
-
-// The case files and sheets the cache holds when a window opens: the rows its clerk could have seen,
-// whatever the cache reads in later while the window stays open.
+// What the clerk could have seen when a window opened: the case-file and sheet keys given by then (keys are
+// drawn from generators, so a row with a larger key came meanwhile); read in one call, whatever the town's
+// size. -1: judged against the rows the cache holds at the check.
 struct NumereVazute
 {
-    QSet<int> Dosare, Fise;
-    int MaximDosar = 0, MaximFisa = 0;
+    int CheieDosar = -1, CheieFisa = -1;
 };
 NumereVazute NumereVazuteAcum();
 
-// As above, judged against the rows seen when the window opened.
+// The numbers of a save's new case files, or of its new calculation sheets, checked again inside its
+// transaction, under the numbers' lock (IaNumerele): a number that a row saved meanwhile on another
+// workstation holds gives way to the next free one. Numbers of 0 or less are left alone. Returns what
+// the clerk is told of the numbers given instead, empty when every number stood; the caller tells it
+// once the save has committed.
 QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute);
 QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere, const NumereVazute &vazute);
+// As above, judged against the rows the cache holds now.
+QString RenumeroteazaDosareNoi(db::Query &Q, const std::vector<int *> &numere);
+QString RenumeroteazaFiseNoi(db::Query &Q, const std::vector<int *> &numere);
 
 // The same for numbers the window proposed ("1 + the largest" it knew): any row that holds one by now
 // came after the proposal, seen by the cache or not, and the number gives way to the next free one.

@@ -4,6 +4,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -34,7 +37,51 @@ std::map<Cheie, std::weak_ptr<RevendicareLucrare::Stare>> &tinute()
 
 } // namespace
 
-RevendicareLucrare::RevendicareLucrare(db::Database &baza, Lucrare l, const QString &mesajOcupat)
+namespace {
+
+enum class Rezultat { Luat, Tinut };
+
+// One no-wait try; on a refusal the transaction is ended and `tinutDe` holds the other transaction.
+Rezultat incearca(RevendicareLucrare::Stare &s, Lucrare l, int64_t &tinutDe)
+{
+    s.tr.SetLockTimeout(0);
+    s.tr.StartTransaction();
+    try {
+        s.q.SetSQL(QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare with lock"));
+        s.q.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(l));
+        s.q.Open();
+        const bool gasit = !s.q.Eof();
+        s.q.Close();
+        // without its row nothing would be held: never a run that only seems claimed
+        if (!gasit)
+            throw UStructuriDate::EroareDate(
+                QStringLiteral("Baza de date nu are lucrarea %1, prin care lucrarea se rezerva. Nu s-a salvat nimic.")
+                    .arg(static_cast<int>(l)));
+        return Rezultat::Luat;
+    } catch (const db::ConnectionLostError &) {
+        s.q.Close();
+        throw;
+    } catch (const db::ConflictError &e) {
+        s.q.Close();
+        try {
+            s.tr.Rollback();
+        } catch (const db::Error &) {
+        }
+        tinutDe = e.ConcurrentTransaction();
+        return Rezultat::Tinut;
+    } catch (...) {
+        s.q.Close();
+        try {
+            s.tr.Rollback();
+        } catch (const db::Error &) {
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+RevendicareLucrare::RevendicareLucrare(db::Database &baza, Lucrare l, const QString &mesajOcupat, int asteptareMs)
 {
     const Cheie cheie{&baza, static_cast<int>(l)};
     {
@@ -48,35 +95,14 @@ RevendicareLucrare::RevendicareLucrare(db::Database &baza, Lucrare l, const QStr
         }
     }
     auto s = std::make_shared<Stare>(baza);
-    s->tr.SetLockTimeout(0);
-    s->tr.StartTransaction();
-    try {
-        s->q.SetSQL(QStringLiteral("select id_sectiune from sectiuni_accese where id_sectiune = :id_sectiune "
-                                   "with lock"));
-        s->q.ParamByName(QStringLiteral("id_sectiune")).SetAsInteger(static_cast<int>(l));
-        s->q.Open();
-        const bool gasit = !s->q.Eof();
-        s->q.Close();
-        // without its row nothing would be held: never a run that only seems claimed
-        if (!gasit)
-            throw UStructuriDate::EroareDate(
-                QStringLiteral("Baza de date nu are sectiunea de acces %1, prin care lucrarea se rezerva. Nu s-a "
-                               "salvat nimic.")
-                    .arg(static_cast<int>(l)));
-    } catch (const db::ConflictError &) {
-        s->q.Close();
-        try {
-            s->tr.Rollback();
-        } catch (const db::Error &) {
-        }
-        throw UStructuriDate::EroareDate(mesajOcupat);
-    } catch (...) {
-        s->q.Close();
-        try {
-            s->tr.Rollback();
-        } catch (const db::Error &) {
-        }
-        throw;
+    QElapsedTimer ceas;
+    ceas.start();
+    int64_t tinutDe = -1;
+    while (incearca(*s, l, tinutDe) == Rezultat::Tinut) {
+        if (ceas.elapsed() >= asteptareMs)
+            throw UStructuriDate::EroareDate(CuCalculatorul(mesajOcupat, CalculatorulTranzactiei(baza, tinutDe)));
+        // apart, so that claims let go together do not meet again
+        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(20, 80)));
     }
     std::lock_guard<std::mutex> g(gard());
     tinute()[cheie] = s;
@@ -112,4 +138,37 @@ QString MesajLucrareOcupata(const QString &ce)
     return QStringLiteral("%1 ruleaza chiar acum pe alt calculator. Nu s-a salvat nimic. Incercati din nou dupa ce "
                           "lucrarea de pe celalalt calculator se incheie.")
         .arg(ce);
+}
+
+QString CalculatorulTranzactiei(db::Database &baza, int64_t numar)
+{
+    if (numar <= 0 || !baza.Connected() || baza.Lost())
+        return {};
+    try {
+        db::Transaction t(baza);
+        db::Query q(baza, t);
+        t.StartTransaction();
+        q.SetSQL(QStringLiteral("select coalesce(a.mon$remote_host, ''), coalesce(a.mon$remote_address, '') "
+                                "from mon$transactions t join mon$attachments a on a.mon$attachment_id = "
+                                "t.mon$attachment_id where t.mon$transaction_id = :n"));
+        q.ParamByName(QStringLiteral("n")).SetAsInt64(numar);
+        q.Open();
+        QString c;
+        if (!q.Eof())
+            c = q.Fields(0).AsString().trimmed().isEmpty() ? q.Fields(1).AsString().trimmed()
+                                                           : q.Fields(0).AsString().trimmed();
+        q.Close();
+        t.Rollback();
+        return c;
+    } catch (const db::Error &) {
+        // only a courtesy to the clerk: the refusal stands without it
+        return {};
+    }
+}
+
+QString CuCalculatorul(const QString &mesaj, const QString &calculator)
+{
+    if (calculator.isEmpty())
+        return mesaj;
+    return mesaj + QStringLiteral(" Calculatorul care o tine ocupata: %1.").arg(calculator);
 }

@@ -168,6 +168,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasul_154(r);
         AdaugaPasul_155(r);
         AdaugaPasul_156(r);
+        AdaugaPasul_157(r);
         return r;
     }();
     return pasi;

@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 156;
+inline constexpr int VersiuneCurenta = 157;
 
 // A statement of a step failed: the message is the one the clerk reads; the engine's
 // codes stay for the step runner.
@@ -108,6 +108,7 @@ void AdaugaPasul_153(RegistruPasi &r);
 void AdaugaPasul_154(RegistruPasi &r);
 void AdaugaPasul_155(RegistruPasi &r);
 void AdaugaPasul_156(RegistruPasi &r);
+void AdaugaPasul_157(RegistruPasi &r);
 
 // Every step built so far.
 const RegistruPasi &PasiiStructurii();

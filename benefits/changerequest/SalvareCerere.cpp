@@ -169,10 +169,7 @@ RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar,
         if (!refuz.isEmpty())
             throw EroareDate(refuz);
     }
-    // new case files take their numbers with the other givers held off until the save has ended
-    std::optional<RezervareNumereDosare> numere;
-    if (Obiect.ListaDosareNoi && Obiect.ListaDosareNoi->Count() > 0)
-        numere.emplace(*GlobalTR->Db());
+    // new case files take their numbers under the numbers' lock, inside the saving transaction
     try {
         return ScrieCererea(Obiect, id_persoana, numar, textNumar, DataCerere);
     } catch (...) {

@@ -138,8 +138,19 @@ void CitesteFamiliile(TListaDosareNou &Lista)
 
 struct Contoare
 {
-    int Cerere = 0, Ancheta = 0, Ordine = 0;
+    int Document = 0, Ordine = 0;   // the last application or inquiry number drawn, the last sheet's order
 };
+
+// `n` numbers of G_NR_DOCUMENT, the giver of the windows' application and inquiry numbers, drawn in one
+// call: the first of them less one. A run that fails spends them, as a window's cancel does.
+int BlocNumereDocument(db::Query &Q, int n)
+{
+    Q.SetSQL(QStringLiteral("select gen_id(G_NR_DOCUMENT, %1) from rdb$database").arg(n));
+    Q.Open();
+    const int ultimul = Q.Fields(0).AsInteger();
+    Q.Close();
+    return ultimul - n;
+}
 
 // The filed copy reads the holder's sections B, C, D, F and G and cannot be made without them.
 bool AreSectiunileCopiei(int id_persoana)
@@ -180,7 +191,7 @@ public:
         auto cerere = std::make_shared<TCERERI_DOSAR>();
         cerere->InitializarePozitieNoua();
         cerere->ID_DOSAR = id_dosar;
-        cerere->NR_CERERE = QString::number(++m_c.Cerere);
+        cerere->NR_CERERE = QString::number(++m_c.Document);
         cerere->DATA_CERERE = m_o.DataCerere;
         cerere->PERSOANA_DECLARA = m_o.DeclaratiaPersoanei;
         cerere->VERSIUNE = 2;
@@ -205,7 +216,7 @@ public:
         ancheta->ID_DOSAR = id_dosar;
         ancheta->ID_CERERE = id_cerere;
         ancheta->DATA_ANCHETA = CalculeazaDataAnchetei(dataCerere);
-        ancheta->NR_DOCUMENT = QString::number(++m_c.Ancheta);
+        ancheta->NR_DOCUMENT = QString::number(++m_c.Document);
         ancheta->INFO_I = m_o.info_i;
         ancheta->INFO_J = m_o.info_j;
         ancheta->INFO_K = m_o.info_k;
@@ -269,9 +280,12 @@ RezultatGenerare Ruleaza(const OptiuniGenerare &o, const std::function<void(int,
     RezultatGenerare r;
     db::RollbackGuard garda(*GlobalTR);
     GlobalTR->StartTransaction();
+    db::Query &Q = *GlobalQ;
+    // the numbers held for the run: a clerk's save that files a case file or a sheet meanwhile waits
+    // for it the ordinary lock wait, and is told
+    IaNumerele(Q);
     // what the cache read may be older than the transaction: the holders that have a heating case file
     // by now and the largest numbers are read again by it
-    db::Query &Q = *GlobalQ;
     for (const QString &id : TexteDinBaza(Q, QStringLiteral("select distinct id_persoana from dosare where tip_dosar = %1")
                                                   .arg(tdAjutorIncalzire)))
         if (TLinieDosarNou *l = lista.Linie(id.toInt()); l && l->AdaugDosarIncalzire)
@@ -280,10 +294,11 @@ RezultatGenerare Ruleaza(const OptiuniGenerare &o, const std::function<void(int,
 
     Say(1, 1);
     Contoare c;
-    if (o.AdaugCereri)
-        c.Cerere = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select nr_cerere from cereri_dosar")));
-    if (o.AdaugAnchete)
-        c.Ancheta = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select nr_document from anchete_sociale_dosar")));
+    const int familii = static_cast<int>(std::count_if(lista.Linii().begin(), lista.Linii().end(),
+                                                       [](const auto &f) { return f->AdaugDosarIncalzire; }));
+    const int documente = familii * ((o.AdaugCereri ? 1 : 0) + (o.AdaugCereri && o.AdaugAnchete ? 1 : 0));
+    if (documente > 0)
+        c.Document = BlocNumereDocument(Q, documente);
     if (o.AdaugFiseCalcul)
         c.Ordine = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select max(nr_ordine) from lista_fise_calcul_dosar")));
     CitesteFamiliile(lista);
@@ -323,7 +338,6 @@ RezultatGenerare GenereazaDosareIncalzire(const OptiuniGenerare &Optiuni, const 
     db::Database &baza = *GlobalTR->Db();
     const RevendicareLucrare rulare(baza, Lucrare::GenerareIncalzire,
                                     MesajLucrareOcupata(QStringLiteral("Generarea dosarelor pentru incalzire")));
-    const RezervareNumereDosare numere(baza);
     try {
         return Ruleaza(Optiuni, Say);
     } catch (...) {

@@ -7,7 +7,7 @@ namespace schema {
 // Decisions issued before stay NULL: their reprint takes the counts of their own calculation sheet.
 void AdaugaPasul_156(RegistruPasi &r)
 {
-    r.Adauga({155, Grupare::PasIntreg, 156, 0, [](ContextPas &c) {
+    r.Adauga({155, Grupare::PasIntreg, 156, 156, [](ContextPas &c) {
         c.Sql(QStringLiteral("ALTER TABLE DISPOZITIA_PRIMARULUI ADD NR_PERSOANE INTEGER"));
         c.Sql(QStringLiteral("ALTER TABLE DISPOZITIA_PRIMARULUI ADD NR_COPII INTEGER"));
     }});

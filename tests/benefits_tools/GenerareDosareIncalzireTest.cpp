@@ -90,7 +90,7 @@ TEST_F(Generare, CandidatesAreVmgHoldersWithoutAnyHeatingFile)
     EXPECT_EQ(l.fTotalDosareVMG - l.fTotalDosareIncalzire, 2);
 }
 
-TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedAboveEachTable)
+TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedByTheWindowsGivers)
 {
     // holder 1 alone (his partner row names nobody), gas heating, 300 lei; holder 2 with a partner known
     // by first name only, a child and a dependant, central heating; holder 3 with a code the scale does
@@ -116,6 +116,8 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedAboveEachTable)
     f->NR_ORDINE = 5;
     adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f);
 
+    // applications and inquiries are numbered by the giver the windows use, whatever the texts stored
+    testsupport::ExecCommitted(A->DM->DB, QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 300"));
     std::vector<int> progres;
     const RezultatGenerare r = GenereazaDosareIncalzire(toate(), [&](int i, int n) {
         if (n == 4)
@@ -137,10 +139,10 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedAboveEachTable)
                                                   "VREA_INCALZIRE, PERSOANA_DECLARA FROM CERERI_DOSAR WHERE ID_DOSAR "
                                                   "IN ")
                                        + noi + QStringLiteral(" ORDER BY ID_CERERE")),
-              (QStringList{QStringLiteral("42 01.03.2024 2 D N D Declaratie pe propria raspundere"),
-                           QStringLiteral("43 01.03.2024 2 D N D Declaratie pe propria raspundere"),
-                           QStringLiteral("44 01.03.2024 2 D N D Declaratie pe propria raspundere"),
-                           QStringLiteral("45 01.03.2024 2 D N D Declaratie pe propria raspundere")}));
+              (QStringList{QStringLiteral("301 01.03.2024 2 D N D Declaratie pe propria raspundere"),
+                           QStringLiteral("303 01.03.2024 2 D N D Declaratie pe propria raspundere"),
+                           QStringLiteral("305 01.03.2024 2 D N D Declaratie pe propria raspundere"),
+                           QStringLiteral("307 01.03.2024 2 D N D Declaratie pe propria raspundere")}));
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE b JOIN CERERI_DOSAR c ON c.ID_CERERE = "
                                    "b.ID_CERERE WHERE b.VERSIUNE = 2 AND c.ID_DOSAR IN ")
                     + noi),
@@ -151,10 +153,10 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedAboveEachTable)
                                                              "ANCHETE_SOCIALE_DOSAR a JOIN DOSARE d ON d.ID_DOSAR = "
                                                              "a.ID_DOSAR WHERE a.ID_DOSAR IN ")
                                                   + noi + QStringLiteral(" ORDER BY a.ID_ANCHETA_SOCIALA")),
-              (QStringList{QStringLiteral("10 15.03.2024 I L D 2 1"),
-                           QStringLiteral("11 15.03.2024 I L D 2 1"),
-                           QStringLiteral("12 15.03.2024 I L D 2 1"),
-                           QStringLiteral("13 15.03.2024 I L D 2 1")}));
+              (QStringList{QStringLiteral("302 15.03.2024 I L D 2 1"),
+                           QStringLiteral("304 15.03.2024 I L D 2 1"),
+                           QStringLiteral("306 15.03.2024 I L D 2 1"),
+                           QStringLiteral("308 15.03.2024 I L D 2 1")}));
     // sheets only for the known heating codes, granted whatever the scale gives; no parent sheet is stored empty
     EXPECT_EQ(testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT d.ID_PERSOANA, f.NR_ORDINE, f.DATA_INTOCMIRII, "
                                                              "CAST(f.NR_COPII AS INTEGER), CAST(f.NR_MEMBRII AS INTEGER), "
@@ -170,6 +172,8 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedAboveEachTable)
                   .join(u'|')
                   .toStdString(),
               "1 6 15.03.2024 0 1 300.00 300.00 262.00 D - N 1|2 7 15.03.2024 1 4 1000.00 250.00 54.00 D - N 1");
+    // a window's next application takes the number after the run's
+    EXPECT_EQ(Cache->Generatoare->Get_value_G_NR_DOCUMENT(), 309);
     EXPECT_TRUE(MesajFinal(r).endsWith(
         QStringLiteral("incalizre\r\nFara copia cererii (sectiuni lipsa in datele titularului): 1 dosare"
                        "\r\nFara fisa de calcul (regim termic neprecizat sau necunoscut): 2 dosare")));

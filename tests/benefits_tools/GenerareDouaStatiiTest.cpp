@@ -6,6 +6,8 @@
 #include "tests/support/ServerPropriu.h"
 
 #include <QElapsedTimer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -142,7 +144,9 @@ TEST_P(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnc
         });
     });
     ASSERT_TRUE(incercat);
-    EXPECT_EQ(spus, ocupat);
+    // through a server the computer that holds the run is named after it
+    EXPECT_TRUE(spus.startsWith(ocupat)) << spus.toStdString();
+    EXPECT_EQ(spus != ocupat, GetParam()) << spus.toStdString();
     EXPECT_EQ(r.NrDosare, 3);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
 
@@ -154,7 +158,7 @@ TEST_P(GenerareDouaStatii, TwoRunsAtOnceWriteOneRunsWorthAndTheSecondIsToldAtOnc
     numereUnice();
 }
 
-// A case file filed elsewhere while the run writes is refused with the run named, nothing written;
+// A case file filed elsewhere while the run writes waits the lock wait and is refused, nothing written;
 // filed after it, the number its window proposed before the run gives way to the next free one.
 TEST_P(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
 {
@@ -175,19 +179,27 @@ TEST_P(GenerareDouaStatii, ANumberTheRunHoldsIsNeverGivenToAnotherSave)
             return;
         incercat = true;
         peB([&] {
+            // the engine counts its wait in whole seconds
+            B->DM->TR.SetLockTimeout(1);
+            B->DM->TR.StartTransaction();
+            int nr = propus;
             try {
-                RezervareNumereDosare numere(B->DM->DB);
+                RenumeroteazaDosareNoi(B->DM->Q, {&nr});
                 ADD_FAILURE() << "numbers given during the run";
             } catch (const EroareDate &e) {
-                EXPECT_EQ(e.Message(), MesajNumereOcupate());
+                // a save that files case files holds them, which the run is: never more than that is said
+                EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Alt calculator"))) << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("salveaza chiar acum un dosar nou")));
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("Nu s-a salvat nimic")));
             }
+            B->DM->TR.Rollback();
+            B->DM->TR.SetLockTimeout(30);
         });
     });
     ASSERT_TRUE(incercat);
 
     QString spus, spusFisa;
     peB([&] {
-        RezervareNumereDosare numere(B->DM->DB);
         B->DM->TR.StartTransaction();
         int nr = propus, alt = 11;   // 11: a duplicate the clerk saw, left as typed
         spus = RenumeroteazaDosareNoi(B->DM->Q, {&nr, &alt});
@@ -223,6 +235,83 @@ TEST_P(GenerareDouaStatii, ARunWhoseAttachmentIsDroppedLetsTheNextRunThrough)
     peB([&] { r = GenereazaDosareIncalzire(toate(), faraProgres); });
     EXPECT_EQ(r.NrDosare, 3);
     EXPECT_EQ(B->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE TIP_DOSAR = 6")), 3);
+}
+
+// A clerk filing a case file while another workstation's save holds the numbers waits for that save,
+// no longer than the lock wait: a save that ends lets the number through, one that does not is told as
+// another computer saving a case file (named through a server), never as a generation, nothing written.
+TEST_P(GenerareDouaStatii, AFilingBehindAnotherSaveWaitsForItAndIsToldTruly)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    struct Caz
+    {
+        const char *numeCaz;
+        bool ceaLaltaSeIncheie;
+    };
+    for (const Caz c : {Caz{"the other save ends", true}, Caz{"the other save never ends", false}}) {
+        SCOPED_TRACE(c.numeCaz);
+        db::Transaction &trB = B->DM->TR;
+        trB.StartTransaction();
+        IaNumerele(B->DM->Q);
+        std::thread cealalta([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.ceaLaltaSeIncheie ? 300 : 3500));
+            trB.Commit();
+        });
+        // the engine ends a wait at its next whole second: 2 waits at least one
+        GlobalTR->SetLockTimeout(2);
+        GlobalTR->StartTransaction();
+        int nr = 40;
+        QString spus;
+        QElapsedTimer ceas;
+        ceas.start();
+        try {
+            RenumeroteazaDosareNoi(*GlobalQ, {&nr});
+            GlobalTR->Commit();
+        } catch (const EroareDate &e) {
+            spus = e.Message();
+            GlobalTR->Rollback();
+        }
+        const qint64 asteptat = ceas.elapsed();
+        cealalta.join();
+        GlobalTR->SetLockTimeout(30);
+        if (c.ceaLaltaSeIncheie) {
+            EXPECT_EQ(spus, QString());
+            EXPECT_EQ(nr, 40);
+        } else {
+            EXPECT_GE(asteptat, 900) << "told before the wait";
+            EXPECT_TRUE(spus.startsWith(QStringLiteral("Alt calculator"))) << spus.toStdString();
+            EXPECT_TRUE(spus.contains(QStringLiteral("salveaza chiar acum un dosar nou")));
+            EXPECT_TRUE(spus.contains(QStringLiteral("Nu s-a salvat nimic.")));
+            EXPECT_FALSE(spus.contains(QStringLiteral("generarea"), Qt::CaseInsensitive));
+            // through a server the holder's computer is known; a local file has none to name
+            EXPECT_EQ(spus != MesajNumereOcupate(), GetParam()) << spus.toStdString();
+        }
+    }
+}
+
+// A number given meanwhile to another case file moves, and the clerk is told at the save that commits
+// it, even when the save that moved it failed and the window kept the moved number; then no more.
+TEST_P(GenerareDouaStatii, ANumberMovedUnderAFailedSaveIsToldAtTheSaveThatCommits)
+{
+    pregateste();
+    if (IsSkipped())
+        return;
+    const NumereVazute vazute = NumereVazuteAcum();
+    dosar(1, tdVMG, 155);   // filed after the window opened
+    int nr = 155;
+    auto salveaza = [&](bool reuseste) {
+        GlobalTR->StartTransaction();
+        const QString spus = RenumeroteazaDosareNoi(*GlobalQ, {&nr}, vazute);
+        reuseste ? GlobalTR->Commit() : GlobalTR->Rollback();
+        return spus;
+    };
+    EXPECT_TRUE(salveaza(false).endsWith(QStringLiteral("156 in loc de 155.")));
+    EXPECT_EQ(nr, 156);
+    EXPECT_TRUE(salveaza(true).endsWith(QStringLiteral("156 in loc de 155.")));
+    EXPECT_EQ(nr, 156);
+    EXPECT_EQ(salveaza(true), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motoare, GenerareDouaStatii, ::testing::Values(false, true),

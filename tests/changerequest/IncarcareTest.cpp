@@ -238,7 +238,7 @@ TEST_F(IncarcareCerere, ANumberTakenMeanwhileElsewhereGivesWayToTheNextFree)
     }
 }
 
-// While another workstation gives numbers (a mass run), a request with a new case file is told so,
+// While another workstation holds the numbers, a request with a new case file is told so after the lock wait,
 // not that the server does not answer, and writes nothing.
 TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
 {
@@ -252,6 +252,8 @@ TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
     testdate::Statie B(tmp, QStringLiteral("ion"));
     std::optional<RevendicareLucrare> rulare(std::in_place, B.DM->DB, Lucrare::NumereDosare, QStringLiteral("x"));
     A->Activeaza();
+    // the save waits the ordinary lock wait, in whole seconds
+    GlobalTR->SetLockTimeout(1);
     marcheazaScriitorii();
     try {
         SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
@@ -263,6 +265,7 @@ TEST_F(IncarcareCerere, ANewCaseFileWaitsForNoRunThatHoldsTheNumbers)
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 0);
 
     rulare.reset();
+    GlobalTR->SetLockTimeout(30);
     SalveazaCererea(*o, t, 12, QStringLiteral("12"), TDateTime::EncodeDate(2024, 5, 6));
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 24);
 }

@@ -504,7 +504,7 @@ TEST_F(Utilizatori, ASaveWaitsForAnotherWorkstationsAccountSave)
         std::thread alta([&] {
             db::Transaction tr(*b);
             db::Query q(*b, tr);
-            IaLacatulConturilor(tr, q);
+            const RevendicareLucrare conturi = IaLacatulConturilor(tr, q);
             if (c.confirma) {
                 q.SetSQL(Inserare(50, "MARIA"));
                 q.ExecSQL();
@@ -535,6 +535,25 @@ TEST_F(Utilizatori, ASaveWaitsForAnotherWorkstationsAccountSave)
         }
         EXPECT_EQ(numar("SELECT COUNT(*) FROM UTILIZATORI WHERE UPPER(NUME_UTILIZATOR) = 'MARIA'"), 1);
         EXPECT_FALSE(GlobalTR->Active());
+    }
+}
+
+// A run's claim on another workstation locks a row nothing refers to: an account saved with rights that
+// name the runs' old rows (9, 15, 20, 25) goes through at once, whatever run is held.
+TEST_F(Utilizatori, AnAccountSavesAtOnceWhileAnotherWorkstationHoldsARun)
+{
+    auto b = tmp.Attach();
+    int n = 0;
+    for (const Lucrare l : {Lucrare::DecizieDosare, Lucrare::GenerareIncalzire, Lucrare::NumereDosare,
+                            Lucrare::ImportPersoane}) {
+        SCOPED_TRACE(static_cast<int>(l));
+        const RevendicareLucrare rulare(*b, l, QStringLiteral("ocupat"));
+        const QString nume = QStringLiteral("clerk%1").arg(++n);
+        QElapsedTimer ceas;
+        ceas.start();
+        const int id = SalveazaUtilizator(*UtilizatorNou(nume), "x", {9, 15, 20, 25});
+        EXPECT_LT(ceas.elapsed(), 1000);
+        EXPECT_EQ(drepturi(id), 4);
     }
 }
 

@@ -104,7 +104,7 @@ TEST_P(NumarPropusLuat, ANumberTakenElsewhereAfterItWasProposedGivesWayToTheNext
 
 INSTANTIATE_TEST_SUITE_P(CacheRecitit, NumarPropusLuat, ::testing::Bool());
 
-// While a run elsewhere gives numbers the save is refused, the run named, nothing written and the
+// While another workstation holds the numbers the save waits the lock wait and is refused, nothing written and the
 // window kept; once the run has ended the same OK saves under the number proposed.
 TEST_F(NumereDosarFisa, ARunHoldingTheNumbersRefusesTheSaveWithNothingWritten)
 {
@@ -112,6 +112,8 @@ TEST_F(NumereDosarFisa, ARunHoldingTheNumbersRefusesTheSaveWithNothingWritten)
     const int propus = dosarIncalzire(*f).NR_DOSAR;
     std::optional<RevendicareLucrare> rulare(std::in_place, B->DM->DB, Lucrare::NumereDosare, QStringLiteral("x"));
     A->Activeaza();
+    // the save waits the ordinary lock wait, in whole seconds
+    GlobalTR->SetLockTimeout(1);
     f->RzBitBtn1Click();
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
     EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(MesajNumereOcupate()));
@@ -119,6 +121,7 @@ TEST_F(NumereDosarFisa, ARunHoldingTheNumbersRefusesTheSaveWithNothingWritten)
     EXPECT_EQ(dosareIncalzire(), 0);
 
     rulare.reset();
+    GlobalTR->SetLockTimeout(30);
     mesaje.Inregistrator.Goleste();
     f->RzBitBtn1Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);

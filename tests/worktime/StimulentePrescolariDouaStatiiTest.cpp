@@ -115,12 +115,14 @@ TEST_F(StimulentePrescolariDouaStatii, ANumberProposedWithoutTheDialogGivesWayTo
     EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(QStringLiteral("6 in loc de 5")));
 }
 
-// While a run on the other workstation gives numbers, the save is refused with the run named and
+// While the other workstation holds the numbers, the save waits the lock wait, is refused and
 // writes nothing; once the run has ended, the same click saves under the number as proposed.
 TEST_F(StimulentePrescolariDouaStatii, ARunHoldingTheNumbersRefusesTheSaveWithNothingWritten)
 {
     std::optional<RevendicareLucrare> rulare(std::in_place, B->DM->DB, Lucrare::NumereDosare, QStringLiteral("x"));
     A->Activeaza();
+    // the save waits the ordinary lock wait, in whole seconds
+    GlobalTR->SetLockTimeout(1);
     adaugaCerereLui(QStringLiteral("ENE Maria"));
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
     EXPECT_EQ(mesaje.Inregistrator.Texte()[0], QStringLiteral("Dosarul nu a fost salvat:\r\n") + MesajNumereOcupate());
@@ -128,6 +130,7 @@ TEST_F(StimulentePrescolariDouaStatii, ARunHoldingTheNumbersRefusesTheSaveWithNo
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 0);
 
     rulare.reset();
+    GlobalTR->SetLockTimeout(30);
     mesaje.Inregistrator.Goleste();
     adaugaCerereLui(QStringLiteral("ENE Maria"));
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
