@@ -2,6 +2,7 @@
 
 #include "ScriereInTranzactie.h"
 #include "core/util/LoginGlobals.h"
+#include "platform/db/Error.h"
 
 #include <QStringList>
 
@@ -97,7 +98,7 @@ void SalveazaHclG(int an, const std::vector<Currency> &valori, const std::vector
         q.ParamByName(QStringLiteral("calculator")).SetAsString(NumeCalculatorLocal());
         q.ParamByName(QStringLiteral("an_curent")).SetAsInteger(an);
     };
-    ScrieDirect([&](db::Query &q) {
+    const auto scrie = [&](db::Query &q) {
         QStringList atribuiri;
         for (size_t i : schimbate)
             atribuiri << QLatin1String(campuri.at(i).Coloana) + QStringLiteral(" = :") +
@@ -123,5 +124,13 @@ void SalveazaHclG(int an, const std::vector<Currency> &valori, const std::vector
         for (size_t i = 0; i < campuri.size(); ++i)
             q.ParamByName(QLatin1String(campuri[i].Coloana)).SetAsCurrency(i < valori.size() ? valori[i] : Currency());
         q.ExecSQL();
-    });
+    };
+    try {
+        ScrieDirect(scrie);
+    } catch (const db::Error &e) {
+        // another workstation stored the year's row first: the year is unique, so the changed values go into it
+        if (!db::IsDuplicateKey(e))
+            throw;
+        ScrieDirect(scrie);
+    }
 }
