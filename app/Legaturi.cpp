@@ -19,6 +19,7 @@
 #include "personfile/ui/TIstoricOreDeMunca.h"
 #include "platform/ui/FerestreModale.h"
 #include "reports/ui/URapoarteGenerale.h"
+#include "schema/SchemaStep.h"
 
 void LeagaModulele()
 {
@@ -26,6 +27,10 @@ void LeagaModulele()
     InregistreazaPaginileBeneficiilor();
     InstaleazaDialogScanare();
     LaContInexistent = CereIntoarcereaLaAutentificare;
+    // a database brought to a later version elsewhere gets no write of this program: back to the login,
+    // whose own check tells the clerk to start the new version
+    LaBazaMaiNoua = CereIntoarcereaLaAutentificare;
+    SeteazaVersiuneaProgramului(schema::VersiuneCurenta);
 
     // every window that opens the person file comes through here: without the right to change
     // holders it does not open (its own save refuses as well)

@@ -15,6 +15,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 std::function<void(QWidget *, int)> DeschideBancDispozitii = [](QWidget *parinte, int luna) {
     // a failed first run raises before the window is shown
@@ -150,19 +151,35 @@ PanouMeniuPrincipal *TForm1::panou(const char *nume, int x, int y, ImagineMeniuP
 void TForm1::FormCreate()
 {
     CentreazaForma(this);
+    ActualizeazaPanourile();
+    Label1->setText(QStringLiteral("ver. ") + VersiuneProgram());
+}
+
+void TForm1::ActualizeazaPanourile()
+{
     RzPanel1->setEnabled(AreDrept(Sectiune::ListaTitulari));
     RzPanel2->setEnabled(AreDrept(Sectiune::Plati));
     RzPanel3->setEnabled(AreDrept(Sectiune::Configurari));
     RzPanel4->setEnabled(AreDrept(Sectiune::RapoartePrimar));
     RzPanel5->setEnabled(AreDrept(Sectiune::ContractePrimar));
     RzPanel7->setEnabled(AreDrept(Sectiune::OreDeMunca));
-    Label1->setText(QStringLiteral("ver. ") + VersiuneProgram());
+}
+
+bool TForm1::panouPermis(Sectiune s)
+{
+    // the rights as stored now, not as they were at the login; the panels then show what was read
+    const bool permis = CereDrept(s);
+    ActualizeazaPanourile();
+    return permis;
 }
 
 void TForm1::ExplicatiiVersiuniClick()
 {
+    if (!panouPermis(Sectiune::ListaTitulari))
+        return;
     TListaPersoane f(this);
     ArataFereastraModala(f);
+    ActualizeazaPanourile();
 }
 
 void TForm1::RzBitBtn6Click()
@@ -171,18 +188,27 @@ void TForm1::RzBitBtn6Click()
 
 void TForm1::RzBitBtn2Click()
 {
+    if (!panouPermis(Sectiune::Configurari))
+        return;
     TConfigSec f(this);
     ArataFereastraModala(f);
+    ActualizeazaPanourile();
 }
 
 void TForm1::RzBitBtn3Click()
 {
+    if (!panouPermis(Sectiune::RapoartePrimar))
+        return;
     TRapoarteGenerale f(this);
     ArataFereastraModala(f);
+    ActualizeazaPanourile();
 }
 
 void TForm1::RzBitBtn4Click()
 {
+    if (!panouPermis(Sectiune::ContractePrimar))
+        return;
+    const auto laSfarsit = qScopeGuard([this] { ActualizeazaPanourile(); });
     LunaDeLucru = 0;
     TSelectieLunaDeLucru luna(this);
     if (ArataFereastraModala(luna) != QDialog::Accepted)
@@ -193,9 +219,12 @@ void TForm1::RzBitBtn4Click()
 
 void TForm1::RzPanel7Click()
 {
+    if (!panouPermis(Sectiune::OreDeMunca))
+        return;
     // the older timetable window needs columns the schema no longer has: the day schedule stands in
     TForm_CompuneOrarZilnic f(this);
     ArataFereastraModala(f);
+    ActualizeazaPanourile();
 }
 
 void TForm1::RzBitBtn5Click()

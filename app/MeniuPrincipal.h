@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MeniuPrincipalImagini.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/ui/FerestreModale.h"
 
 #include <QDialog>
@@ -58,6 +59,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     void FormCreate();
+    // Enables each panel by the right as last read: at the start, and after each click and window.
+    void ActualizeazaPanourile();
 
     void ExplicatiiVersiuniClick();   // persons window
     void RzBitBtn6Click();            // payments: nothing
@@ -91,6 +94,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // A panel's click asks its right again before its window opens.
+    bool panouPermis(Sectiune s);
     PanouMeniuPrincipal *panou(const char *nume, int x, int y, ImagineMeniuPrincipal *&imagine, const char *numeImagine,
                                const QPixmap &poza);
     static void incarca(ImagineMeniuPrincipal *imagine, const char *fisier);

@@ -103,7 +103,8 @@ static int ruleaza(int argc, char **argv)
     if (!setariDeteriorate.isEmpty())
         MessageDlg(setariDeteriorate, TipMesaj::Avertisment, {ButonMesaj::Ok});
 
-    // an account deleted meanwhile ends its session: the program goes back to the login
+    // an account deleted meanwhile, or a database brought to a later version elsewhere, ends its session:
+    // the program goes back to the login
     for (;;) {
         try {
             TSplashScreen login;
@@ -152,7 +153,7 @@ static int ruleaza(int argc, char **argv)
             QTimer::singleShot(0, &meniu, [] { qCInfo(jurnalProgram) << "launcher open"; });
             meniu.exec();
             if (IntoarcereaCeruta() && !OprireLaSemnal::Ceruta()) {
-                qCInfo(jurnalProgram) << "account gone, back to the login";
+                qCInfo(jurnalProgram) << "account gone or database upgraded elsewhere, back to the login";
             } else {
                 // the windows' connections and the data module's, ended below, wait one bound together
                 db::EndProgramWithin(db::InteractiveCallBoundSeconds());

@@ -5,7 +5,9 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 std::unique_ptr<TDrepturiAcces> DrepturiAcces;
 std::unique_ptr<TSugestieSmart> SugestieSmart;
 std::function<void()> LaContInexistent;
+std::function<void()> LaBazaMaiNoua;
 
 namespace {
 QString cheieDrept(int sectiune, int utilizator)
@@ -21,7 +24,7 @@ QString cheieDrept(int sectiune, int utilizator)
 }
 } // namespace
 
-TDrepturiAcces::TDrepturiAcces(db::Query &Q)
+TDrepturiAcces::TDrepturiAcces(db::Query &Q) : m_baza(&Q.Db())
 {
     Q.SetSQL(QStringLiteral("select id_sectiune, id_utilizator from drepturi_acces"));
     Q.Open();
@@ -39,6 +42,11 @@ TDrepturiAcces::TDrepturiAcces(db::Query &Q)
         throw;
     }
     Q.Close();
+    // a free function over the globals: it outlives these rights harmlessly, and asks nothing once they go
+    m_baza->SetWriteCheck([](db::Transaction &tr) {
+        if (DrepturiAcces && DrepturiAcces->Baza() == tr.Db())
+            VerificaScrierea(tr);
+    });
 }
 
 bool TDrepturiAcces::AmDreptDeAcces(int id_sectiune) const
@@ -70,11 +78,16 @@ bool TDrepturiAcces::RecitesteUtilizatorul(int id_utilizator, db::Transaction &t
         throw;
     }
     Q.Close();
+    puneDrepturile(id_utilizator, sectiuni);
+    return exista;
+}
+
+void TDrepturiAcces::puneDrepturile(int id_utilizator, const QList<int> &sectiuni)
+{
     for (auto it = Dict.begin(); it != Dict.end();)
         it = it->id_utilizator == id_utilizator ? Dict.erase(it) : std::next(it);
     for (int s : sectiuni)
         Dict.insert(cheieDrept(s, id_utilizator), TDreptAcces{s, id_utilizator});
-    return exista;
 }
 
 EroareContInexistent::EroareContInexistent() : EroareDate(MesajContInexistent()) {}
@@ -86,30 +99,124 @@ QString MesajContInexistent()
         .arg(NumeUtilizatorLogat);
 }
 
-namespace {
-
-// The logged-in user's stored rights read again; false when the account is gone. The service account is
-// stored nowhere and keeps every right; rights never loaded (no login) are not read either.
-bool contulExista()
+EroareBazaMaiNoua::EroareBazaMaiNoua(int versiuneBaza, int versiuneProgram)
+    : EroareDate(MesajBazaMaiNoua(versiuneBaza, versiuneProgram))
 {
-    if (IdUtilizatorLogat == -1 || !DrepturiAcces || !GlobalTR)
-        return true;
-    bool exista = false;
-    if (GlobalTR->Active()) {
-        exista = DrepturiAcces->RecitesteUtilizatorul(IdUtilizatorLogat, *GlobalTR);
-    } else {
-        db::Transaction citire(*GlobalTR->Db());
-        db::RollbackGuard g(citire);
-        citire.StartTransaction();
-        exista = DrepturiAcces->RecitesteUtilizatorul(IdUtilizatorLogat, citire);
-        citire.Commit();
-    }
-    if (!exista && LaContInexistent)
-        LaContInexistent();
-    return exista;
 }
 
-const QString kFaraAcces = QStringLiteral("Nu aveti acces la aceasta sectiune");
+QString MesajBazaMaiNoua(int versiuneBaza, int versiuneProgram)
+{
+    return QStringLiteral("Baza de date a fost adusa la zi de pe alt calculator, de o versiune mai noua a programului "
+                          "(versiunea bazei de date: %1; acest program: %2).\r\nNu s-a salvat nimic. Inchideti "
+                          "programul si porniti versiunea noua.")
+        .arg(versiuneBaza)
+        .arg(versiuneProgram);
+}
+
+QString MesajFaraAcces()
+{
+    return QStringLiteral("Nu aveti acces la aceasta sectiune");
+}
+
+QString MesajFaraAccesLaSalvare()
+{
+    return MesajFaraAcces() + QStringLiteral(". Nu s-a salvat nimic.");
+}
+
+namespace {
+
+int versiuneProgram = 0;
+
+} // namespace
+
+void SeteazaVersiuneaProgramului(int versiune)
+{
+    versiuneProgram = versiune;
+}
+
+int VersiuneaProgramului()
+{
+    return versiuneProgram;
+}
+
+void VerificaScrierea(db::Transaction &tr)
+{
+    if (!DrepturiAcces)
+        return;
+    const bool cont = IdUtilizatorLogat != -1;
+    const bool versiune = versiuneProgram > 0;
+    if (!cont && !versiune)
+        return;
+    // one statement, kept prepared on the attachment: the account (a row or none), its rights, the version
+    static const QString kContSiVersiune = QStringLiteral(
+        "select (select max(c.db_ver) from configurare c) as db_ver, u.id_utilizator, d.id_sectiune "
+        "from rdb$database left join utilizatori u on u.id_utilizator = :id_utilizator "
+        "left join drepturi_acces d on d.id_utilizator = u.id_utilizator");
+    static const QString kCont = QStringLiteral(
+        "select u.id_utilizator, d.id_sectiune from rdb$database left join utilizatori u "
+        "on u.id_utilizator = :id_utilizator left join drepturi_acces d on d.id_utilizator = u.id_utilizator");
+    static const QString kVersiune = QStringLiteral("select max(db_ver) as db_ver from configurare");
+    db::Query &Q = tr.Db()->KeptStatement(tr, cont ? (versiune ? kContSiVersiune : kCont) : kVersiune);
+    if (cont)
+        Q.ParamByName(QStringLiteral("id_utilizator")).SetAsInteger(IdUtilizatorLogat);
+    bool exista = false;
+    int versiuneBaza = 0;
+    QList<int> sectiuni;
+    Q.Open();
+    try {
+        for (; !Q.Eof(); Q.Next()) {
+            if (versiune)
+                versiuneBaza = Q.FieldByName(QStringLiteral("db_ver")).AsInteger();
+            if (!cont)
+                continue;
+            exista = exista || !Q.FieldByName(QStringLiteral("id_utilizator")).IsNull();
+            if (const db::Field &f = Q.FieldByName(QStringLiteral("id_sectiune")); !f.IsNull())
+                sectiuni << f.AsInteger();
+        }
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+    if (cont)
+        DrepturiAcces->puneDrepturile(IdUtilizatorLogat, sectiuni);
+    if (versiune && versiuneBaza > versiuneProgram) {
+        if (LaBazaMaiNoua)
+            LaBazaMaiNoua();
+        throw EroareBazaMaiNoua(versiuneBaza, versiuneProgram);
+    }
+    if (cont && !exista) {
+        if (LaContInexistent)
+            LaContInexistent();
+        throw EroareContInexistent();
+    }
+}
+
+namespace {
+
+// The logged-in account read again where the brief of CereDrept and VerificaDrept says: in the shared
+// transaction's one check when it runs, else in a short transaction of its own. Raises as VerificaScrierea.
+void citesteContul()
+{
+    if (!DrepturiAcces || !GlobalTR)
+        return;
+    db::Transaction &tr = *GlobalTR;
+    if (tr.Active()) {
+        // the write check of this transaction, which its first write would make anyway
+        if (DrepturiAcces->Baza() == tr.Db())
+            tr.CheckWrites();
+        else
+            VerificaScrierea(tr);
+        return;
+    }
+    if (IdUtilizatorLogat == -1 && versiuneProgram <= 0)
+        return;
+    db::Transaction citire(*tr.Db());
+    db::RollbackGuard g(citire);
+    citire.StartTransaction();
+    VerificaScrierea(citire);
+    citire.Commit();
+}
 
 } // namespace
 
@@ -120,22 +227,27 @@ bool AreDrept(Sectiune s)
 
 bool CereDrept(Sectiune s)
 {
-    if (!contulExista()) {
-        ShowMessage(MesajContInexistent());
+    const bool laSalvare = GlobalTR && GlobalTR->Active();
+    try {
+        citesteContul();
+    } catch (const EroareBazaMaiNoua &e) {
+        ShowMessage(e.Message());
+        return false;
+    } catch (const EroareContInexistent &e) {
+        ShowMessage(e.Message());
         return false;
     }
     if (AreDrept(s))
         return true;
-    ShowMessage(kFaraAcces);
+    ShowMessage(laSalvare ? MesajFaraAccesLaSalvare() : MesajFaraAcces());
     return false;
 }
 
 void VerificaDrept(Sectiune s)
 {
-    if (!contulExista())
-        throw EroareContInexistent();
+    citesteContul();
     if (!AreDrept(s))
-        throw UStructuriDate::EroareDate(kFaraAcces);
+        throw UStructuriDate::EroareDate(MesajFaraAccesLaSalvare());
 }
 
 void TLinieSugestieSmart::SetClasificare(int v)

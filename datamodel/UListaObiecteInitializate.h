@@ -42,7 +42,11 @@ struct TDreptAcces
     int id_utilizator = 0;
 };
 
-// The logged-in user's rights by numbered section, read at start-up and again at every write a right guards.
+// The logged-in user's rights by numbered section, read at start-up and again with every write transaction.
+// Loading them puts the write check on their database (db::Database::SetWriteCheck): while they are the
+// loaded rights (the global below), every transaction that writes there reads first, once, that the account
+// still stands, its rights, and the database's version (see VerificaScrierea). Let go (a logout), the check
+// asks nothing.
 class TDrepturiAcces
 {
 public:
@@ -53,12 +57,23 @@ public:
     // Puts the stored rights of `id_utilizator` in place of those read before, with one indexed read in `tr`;
     // false when the account is no longer stored (it is then left with no right).
     bool RecitesteUtilizatorul(int id_utilizator, db::Transaction &tr);
+    // The database these were read from: the one whose writes are checked.
+    db::Database *Baza() const { return m_baza; }
 
 private:
+    friend void VerificaScrierea(db::Transaction &tr);
+    void puneDrepturile(int id_utilizator, const QList<int> &sectiuni);
+
     QHash<QString, TDreptAcces> Dict;   // "section user"
+    db::Database *m_baza = nullptr;
 };
 
 extern std::unique_ptr<TDrepturiAcces> DrepturiAcces;
+
+// The schema version this program writes, given at start; 0 (the default): the database's version is not
+// asked. A database brought to a later version (by a newer program on another computer) gets no write.
+void SeteazaVersiuneaProgramului(int versiune);
+int VersiuneaProgramului();
 
 // Raised at a write when the logged-in account was deleted meanwhile (on another workstation): nothing more
 // is written under a name that no account holds.
@@ -69,17 +84,41 @@ public:
 };
 QString MesajContInexistent();
 
+// Raised at a write when the database is at a later version than this program's: nothing is written in a
+// shape the database no longer has.
+class EroareBazaMaiNoua : public UStructuriDate::EroareDate
+{
+public:
+    EroareBazaMaiNoua(int versiuneBaza, int versiuneProgram);
+};
+QString MesajBazaMaiNoua(int versiuneBaza, int versiuneProgram);
+
+// "Nu aveti acces la aceasta sectiune": a window refused; and the same said at a refused save.
+QString MesajFaraAcces();
+QString MesajFaraAccesLaSalvare();
+
 // Heard once when a write finds the logged-in account gone; the program goes back to its login.
 extern std::function<void()> LaContInexistent;
+// Heard once when a write finds the database at a later version; the program goes back to its login, whose
+// own check then refuses this program.
+extern std::function<void()> LaBazaMaiNoua;
 
-// The logged-in user's right as last read (at login or at the last write): what a window shows or enables.
+// The write check itself, for a transaction of the database the rights were read from: one indexed read
+// in `tr` of the account, its rights (kept for what the windows ask next) and the database's version.
+// Raises EroareBazaMaiNoua or EroareContInexistent. The service account is stored nowhere: only the
+// version is asked for it; with no version given either, nothing is read.
+void VerificaScrierea(db::Transaction &tr);
+
+// The logged-in user's right as last read (at login or by the last write): what a window shows or enables.
 // Without the loaded rights nobody but the service account has one.
 bool AreDrept(Sectiune s);
-// Asked at a write: the stored rights are read again (in the shared transaction when it runs, else in a
-// short one of its own) and kept for the windows opened next. A missing right tells the clerk "Nu aveti
-// acces la aceasta sectiune"; a deleted account, MesajContInexistent().
+// Inside the shared transaction (a write's), answered from that transaction's one read (made now unless
+// made already) and a refusal says nothing was saved; outside it (a button's check before its window
+// opens), read in a short transaction of its own. A missing right tells the clerk MesajFaraAcces(), a
+// deleted account MesajContInexistent(), a later database MesajBazaMaiNoua().
 bool CereDrept(Sectiune s);
-// The same for a function that writes: raises EroareDate with that text, or EroareContInexistent.
+// The same for a function that writes: raises EroareDate with MesajFaraAccesLaSalvare(), or the errors of
+// VerificaScrierea. Asked inside the save's transaction it costs no read beyond the write's own check.
 void VerificaDrept(Sectiune s);
 
 // ---- id sets of the report filters

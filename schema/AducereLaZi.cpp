@@ -180,6 +180,45 @@ void lacatLaPornire(db::Transaction &tr, db::Query &q, bool lucru)
 
 } // namespace
 
+QStringList AlteConexiuni(db::Transaction &tr, db::Query &q)
+{
+    QStringList linii;
+    CitesteInTranzactieProprie(tr, q, [&] {
+        q.SetSQL(QStringLiteral("select mon$remote_address, mon$remote_host, mon$remote_process, mon$user, "
+                                "mon$remote_os_user from mon$attachments where mon$attachment_id <> current_connection "
+                                "and coalesce(mon$system_flag, 0) = 0 order by mon$attachment_id"));
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const QString adresa = q.Fields(0).AsString().trimmed();
+            const QString gazda = q.Fields(1).AsString().trimmed();
+            const QString program = q.Fields(2).AsString().trimmed();
+            const QString utilizator = q.Fields(3).AsString().trimmed();
+            const QString contSistem = q.Fields(4).AsString().trimmed();
+            QString linie = adresa.isEmpty() ? QStringLiteral("acest calculator (fara retea)") : adresa;
+            if (!gazda.isEmpty())
+                linie += QStringLiteral(" (%1)").arg(gazda);
+            if (!program.isEmpty())
+                linie += QStringLiteral(", programul %1").arg(program);
+            linie += QStringLiteral(", utilizatorul bazei de date %1").arg(utilizator);
+            if (!contSistem.isEmpty())
+                linie += QStringLiteral(", contul %1").arg(contSistem);
+            linii << linie;
+        }
+        q.Close();
+    });
+    return linii;
+}
+
+QString MesajAlteConexiuni(const QStringList &conexiuni)
+{
+    QString text = QStringLiteral("Baza de date este deschisa acum si de alte conexiuni (%1):\n").arg(conexiuni.size());
+    for (const QString &c : conexiuni)
+        text += QStringLiteral("  - %1\n").arg(c);
+    return text
+        + QStringLiteral("Nu s-a modificat nimic. Inchideti programul pe fiecare calculator, apoi rulati din nou "
+                         "comanda: un program vechi lasat deschis nu mai poate salva nimic dupa actualizare. Pentru a "
+                         "actualiza totusi acum, adaugati --continua la sfarsitul comenzii.");
+}
+
 bool ConfigurareTinutaLaPornire()
 {
     return configurareTinuta();

@@ -52,6 +52,13 @@ QString MesajAltaPornireActualizeaza();
 // The lock sequence of CONFIGURARE.LACAT, written in a transaction of its own unless one is open.
 void SeteazaLacatConfigurare(db::Transaction &tr, db::Query &q);
 
+// The other attachments of the database `q` works on, from the server's monitoring tables (the engine's
+// own are left out): one line each naming the computer (its address and name), the program and the user.
+// Read in a transaction of its own on `tr`. Empty: nobody else has the database open.
+QStringList AlteConexiuni(db::Transaction &tr, db::Query &q);
+// What an upgrade tells before it stops, changing nothing, because of `conexiuni`.
+QString MesajAlteConexiuni(const QStringList &conexiuni);
+
 // Runs `scrie` in a transaction of its own and commits; when another workstation holds
 // or has just changed the same row (two start-ups at one moment), rolls back, waits a
 // little and runs it again, for AsteptareConfigurareSecunde in all (less under a short call

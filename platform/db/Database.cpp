@@ -312,6 +312,17 @@ void Database::CreateDatabase()
     attach(true);
 }
 
+void Database::checkWrite(Transaction &tr)
+{
+    if (!m_writeCheck || tr.m_writesChecked || m_checkingWrite)
+        return;
+    m_checkingWrite = true;
+    const auto done = qScopeGuard([this] { m_checkingWrite = false; });
+    const auto check = m_writeCheck;   // the check may put another in its place
+    check(tr);
+    tr.m_writesChecked = tr.Active();
+}
+
 namespace {
 // enough for every cached table's refresh and writes; past it, the idle ones go
 constexpr size_t MaxKept = 1024;

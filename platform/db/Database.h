@@ -93,6 +93,12 @@ public:
     // reads it all again under the next.
     uint64_t Generation() const { return m_generation; }
 
+    // Heard once per transaction, before the first statement of it that writes (an insert, update or
+    // delete, a procedure or a block; not DDL, nor a select, even one taking row locks) is sent, with
+    // that transaction; what it raises stops the write, and it is heard again at the next one. A commit
+    // or rollback retaining begins a new transaction. Empty (the default): nothing is asked.
+    void SetWriteCheck(std::function<void(Transaction &)> check) { m_writeCheck = std::move(check); }
+
 private:
     friend class Transaction;
     friend class Query;
@@ -100,6 +106,9 @@ private:
     friend void detail::MarkCut(Database *);
     friend class detail::WatchedCall;
     void countStatement() { ++m_statements; }
+    // Runs the write check for `tr` unless it ran in this transaction or runs now (a statement of
+    // the check itself).
+    void checkWrite(Transaction &tr);
     void markLost();
     // The server left a call of the lost attachment without an answer for as long as a connect
     // check waits: raised as a failed reattach, and remembered as one.
@@ -137,6 +146,8 @@ private:
     AttachSockets m_sockets;   // the connections this attachment's attach opened, where known
     std::exception_ptr m_reattachFailure;   // the last failed reattach, raised again until m_retryAt
     std::chrono::steady_clock::time_point m_retryAt;
+    std::function<void(Transaction &)> m_writeCheck;
+    bool m_checkingWrite = false;
     std::vector<Transaction *> m_transactions;
     std::vector<Query *> m_queries;
     std::unordered_multimap<QString, std::unique_ptr<Query>> m_kept;

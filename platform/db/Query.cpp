@@ -413,6 +413,16 @@ bool Query::isSelect() const
     return m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
 }
 
+void Query::checkWrite()
+{
+    // an insert or update with RETURNING is typed as a procedure; a select taking locks writes nothing
+    if (m_stmtType != isc_info_sql_stmt_insert && m_stmtType != isc_info_sql_stmt_update
+        && m_stmtType != isc_info_sql_stmt_delete && m_stmtType != isc_info_sql_stmt_exec_procedure)
+        return;
+    m_db->checkWrite(*m_tr);
+    Prepare();   // a kept statement whose server side the check let go is prepared again
+}
+
 void Query::buildInput(std::vector<unsigned char> &buffer, IMessageMetadata *&meta)
 {
     meta = nullptr;
@@ -601,6 +611,7 @@ void Query::ExecSQL()
         return;
     }
     Close();
+    checkWrite();
     if (m_stmtType == isc_info_sql_stmt_ddl && !m_kept)
         m_db->ReleaseKeptStatements();   // a kept statement on the changed object would hold it in use
     std::vector<unsigned char> in;
@@ -630,6 +641,7 @@ void Query::Open()
 {
     Prepare();
     Close();
+    checkWrite();
     std::vector<unsigned char> in;
     IMessageMetadata *inMeta = nullptr;
     buildInput(in, inMeta);

@@ -144,6 +144,8 @@ private:
     void forget();
     void buildInput(std::vector<unsigned char> &buffer, Firebird::IMessageMetadata *&meta);
     bool isSelect() const;
+    // Before a statement that writes: the database's write check, once per transaction.
+    void checkWrite();
     // Runs a call that may wait for a row: a conflict whose other transaction is still open after the
     // wait comes out as RowHeldError.
     template <typename F>

@@ -76,6 +76,7 @@ void Transaction::start()
             }
             m_tra = m_db->Handle()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
             m_number = -1;
+            m_writesChecked = false;
         } catch (...) {
             tpb->dispose();
             throw;
@@ -86,6 +87,7 @@ void Transaction::start()
 
 void Transaction::ended(bool committed)
 {
+    m_writesChecked = false;
     std::vector<std::function<void(bool)>> f;
     f.swap(m_onEnd);
     for (auto &x : f) {
@@ -225,6 +227,14 @@ void Transaction::RollbackRetaining()
     endCall(false, true);
     if (m_tra)
         ended(false);
+}
+
+void Transaction::CheckWrites()
+{
+    if (!Active())
+        throw Error(QStringLiteral("Tranzactia nu este activa"));
+    if (m_db)
+        m_db->checkWrite(*this);
 }
 
 int64_t Transaction::Number()

@@ -34,6 +34,12 @@ public:
     // transaction: a commit or rollback retaining goes on under a new number.
     int64_t Number();
 
+    // Runs the database's write check (Database::SetWriteCheck) now, unless it ran in this transaction
+    // already: for a caller that wants its answer before its first write.
+    void CheckWrites();
+    // Whether the write check ran in this transaction and let it write.
+    bool WritesChecked() const { return m_writesChecked; }
+
     // `f` hears once how the work done so far ends: true when it was committed, false when it was
     // rolled back or its end failed (a commit cut off by a lost connection may have been kept or
     // not). A commit or rollback retaining ends it as well.
@@ -70,6 +76,7 @@ private:
     int m_lockTimeout = 30;
     int m_lockWait = 30;
     int64_t m_number = -1;
+    bool m_writesChecked = false;
     std::vector<std::function<void(bool)>> m_onEnd;
 };
 

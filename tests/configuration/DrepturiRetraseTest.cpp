@@ -85,7 +85,7 @@ TEST_F(UtilizatoriDrepturiRetrase, ARightTakenAwayElsewhereStopsEveryWriteOfTheU
     retrageDreptul(104, 7);
 
     adaugaRescue(p);
-    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{kFaraAcces});
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
     EXPECT_FALSE(inchis) << "the dialog stays open";
     EXPECT_EQ(ramas, "RESCUE") << "the typing is kept";
     EXPECT_EQ(rescue(), 0);

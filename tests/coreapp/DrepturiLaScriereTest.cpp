@@ -1,4 +1,6 @@
 #include "app/IntoarcereLaAutentificare.h"
+#include "app/Legaturi.h"
+#include "app/MeniuPrincipal.h"
 #include "app/PasiIncarcare.h"
 #include "app/UDM.h"
 #include "app/UListaPersoane.h"
@@ -12,6 +14,7 @@
 #include "decisions/SalvareDispozitii.h"
 #include "platform/db/DataModule.h"
 #include "platform/ui/FerestreModale.h"
+#include "schema/SchemaStep.h"
 #include "tests/coreapp/IntrareFunctionar.h"
 #include "tests/datamodel/BazaTest.h"
 
@@ -52,6 +55,9 @@ protected:
     }
     void TearDown() override
     {
+        ArataFereastraModala = [](QDialog &d) { return d.exec(); };
+        SeteazaVersiuneaProgramului(0);
+        LaBazaMaiNoua = nullptr;
         LaContInexistent = nullptr;
         DrepturiAcces.reset();
         IdUtilizatorLogat = -1;
@@ -122,7 +128,7 @@ TEST_F(DrepturiLaScriere, ARightTakenAwayElsewhereHoldsAtTheNextWriteAndForTheWi
     } catch (const EroareContInexistent &) {
         ADD_FAILURE() << "told as a deleted account";
     } catch (const EroareDate &e) {
-        EXPECT_EQ(e.Message(), kFaraAcces);
+        EXPECT_EQ(e.Message(), MesajFaraAccesLaSalvare()) << "a writer's refusal says nothing was saved";
     }
     EXPECT_FALSE(AreDrept(Sectiune::StergeTitulari));
     EXPECT_FALSE(AreDrept(Sectiune::ContractePrimar));
@@ -165,6 +171,9 @@ TEST_F(DrepturiLaScriere, ThePersonsWindowDeletesNobodyOnceTheRightIsGone)
 {
     int id = 10;
     for (Schimbare s : {Schimbare::DreptRetras, Schimbare::ContSters, Schimbare::Nimic}) {
+        // the session before ended (a deleted account goes back to the login, which forgets it)
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
         int persoana = -1;
         scrie([&](db::Query &q) {
             auto p = std::make_shared<TPERSOANE>();
@@ -292,4 +301,60 @@ TEST_F(DrepturiLaScriere, AGoneAccountClosesTheWindowsForTheLogin)
         EXPECT_TRUE(SugestieSmart);
         UitaSesiunea();
     }
+}
+
+// The launcher's panels ask their right when clicked, not only at its start: a right taken elsewhere opens
+// no window, and the panels show what was read.
+TEST_F(DrepturiLaScriere, TheLaunchersPanelsAskTheirRightWhenClicked)
+{
+    intra(4, {25, 24, 26, 9, 11});
+    QStringList deschise;
+    ArataFereastraModala = [&](QDialog &d) {
+        deschise << QString::fromLatin1(d.metaObject()->className());
+        return int(QDialog::Rejected);
+    };
+    TForm1 meniu;
+    EXPECT_TRUE(meniu.RzPanel7->isEnabled());
+    schimba(Schimbare::DreptRetras);
+    mesaje.Inregistrator.Goleste();
+    meniu.RzPanel7Click();   // hours: 24
+    meniu.RzBitBtn2Click();  // configuration: 26
+    meniu.RzBitBtn4Click();  // decisions: 9
+    meniu.RzBitBtn3Click();  // reports: 11
+    EXPECT_TRUE(deschise.isEmpty()) << deschise.join(u' ').toStdString();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList(4, kFaraAcces));
+    for (QWidget *p : {meniu.RzPanel7, meniu.RzPanel3, meniu.RzPanel5, meniu.RzPanel4})
+        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
+    EXPECT_TRUE(meniu.RzPanel1->isEnabled());
+    meniu.ExplicatiiVersiuniClick();
+    EXPECT_EQ(deschise, QStringList{QStringLiteral("TListaPersoane")}) << "the right still held opens its window";
+    EXPECT_EQ(auzit, 0);
+}
+
+// A database brought to a later version by a newer program elsewhere: the open program's next write is
+// refused with nothing written, and the program goes back to its login, which refuses it in turn.
+TEST_F(DrepturiLaScriere, ADatabaseUpgradedElsewhereGetsNoWriteAndTheProgramGoesBackToTheLogin)
+{
+    intra(4, {25, 19});
+    LeagaModulele();
+    EXPECT_EQ(VersiuneaProgramului(), schema::VersiuneCurenta) << "the program says its own version at start";
+    const auto nouaPersoana = [](db::Query &q) {
+        auto p = std::make_shared<TPERSOANE>();
+        p->InitializarePozitieNoua();
+        p->NUME = QStringLiteral("Stanciu");
+        p->PRENUME = QStringLiteral("Ion");
+        Cache->ListaPERSOANE->FaInsert(p, q);
+    };
+    scrie(nouaPersoana);
+    const int64_t inainte = numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE"));
+    Admin->Exec(QStringLiteral("UPDATE CONFIGURARE SET DB_VER = %1").arg(schema::VersiuneCurenta + 1));
+    try {
+        scrie(nouaPersoana);
+        ADD_FAILURE() << "written";
+    } catch (const EroareBazaMaiNoua &e) {
+        EXPECT_EQ(e.Message(), MesajBazaMaiNoua(schema::VersiuneCurenta + 1, schema::VersiuneCurenta));
+    }
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE")), inainte);
+    EXPECT_TRUE(IntoarcereaCeruta());
+    UitaSesiunea();
 }

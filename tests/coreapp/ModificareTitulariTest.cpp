@@ -135,7 +135,7 @@ TEST_F(ModificareTitulari, TheChangeRequestRenamesAHolderOnlyWithTheRightToChang
     mesaje.Inregistrator.Goleste();
     EXPECT_FALSE(FerestrePersoane.CerereDeModificare(nullptr, titularul));
     EXPECT_EQ(deschise.size(), 1);
-    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{FaraAcces});
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()}) << "a refused save says so";
     EXPECT_EQ(numeStocat(), QStringLiteral("Pop"));
     EXPECT_EQ(cereri(), cereriInainte);
     TListaPERSOANE::PtrRand p;

@@ -47,6 +47,9 @@ TEST_F(ImportDrepturiRetrase, ThePersonsImportAddsNoOneOnceTheRightsAreGone)
         IdUtilizatorLogat = -1;
     });
     const auto intra = [this] {
+        // a new login: the session before (its account perhaps deleted) was forgotten
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
         A->Exec("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
                 "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'ana', 'x', 'referent', '1', 'ana', "
                 "'PC') MATCHING (ID_UTILIZATOR)");

@@ -32,6 +32,9 @@ protected:
 
     void intra()
     {
+        // a new login: the session before (its account perhaps deleted) was forgotten
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
         A->Exec(QStringLiteral("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, "
                                "PAROLA, FUNCTIE, LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'clerk', "
                                "'x', 'referent', '1', 'ana', 'PC') MATCHING (ID_UTILIZATOR)"));

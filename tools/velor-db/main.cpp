@@ -1,5 +1,6 @@
 // velor-db create PATH   — a local file: the base file, then the whole upgrade chain
-// velor-db upgrade PATH  — the upgrade chain on an existing database
+// velor-db upgrade PATH [--continua] — the upgrade chain on an existing database; with other attachments
+//                         open it names them and stops, unless told to go on
 // velor-db amprenta PATH — the schema and row counts as sorted lines, to compare two databases
 #include "platform/db/CallBound.h"
 #include "platform/db/Database.h"
@@ -52,13 +53,23 @@ void progres(const QString &text)
     out << linie << Qt::endl;
 }
 
-void upgrade(const QString &path)
+// false: other workstations have the database open, and the upgrade was not told to go on
+bool upgrade(const QString &path, bool continua)
 {
     db::Database d;
     deschide(d, path);
     db::Transaction tr(d);
     db::Query q(d, tr), q2(d, tr), q3(d, tr);
     QTextStream err(stderr);
+    // a program left open through the upgrade could write in the older shape: named, so they are closed first
+    if (const QStringList alte = schema::AlteConexiuni(tr, q); !alte.isEmpty()) {
+        if (!continua) {
+            err << schema::MesajAlteConexiuni(alte) << "\n";
+            d.Close();
+            return false;
+        }
+        progres(QStringLiteral("Actualizez cu %1 alte conexiuni deschise (--continua)").arg(alte.size()));
+    }
     // each step's number as its work is committed: the chain takes minutes
     schema::AscultaCommiturile([](int pas) {
         if (pas > 0)
@@ -70,6 +81,7 @@ void upgrade(const QString &path)
             err << line << "\n";
     }, &UAsistentaInput::CodurileGenericeCuCopiiDepuse());
     d.Close();
+    return true;
 }
 
 } // namespace
@@ -81,10 +93,16 @@ static int ruleaza(int argc, char **argv)
     // happened in its own words
     QLoggingCategory::setFilterRules(QStringLiteral("velor.*.warning=false"));
     QTextStream err(stderr);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool continua = args.size() == 4 && args[1] == QLatin1String("upgrade") && args[3] == QLatin1String("--continua");
+    if (continua)
+        args.removeLast();
     if (args.size() != 3
         || (args[1] != QLatin1String("create") && args[1] != QLatin1String("upgrade") && args[1] != QLatin1String("amprenta"))) {
-        err << "folosire: velor-db create|upgrade|amprenta CALE\n";
+        err << "folosire: velor-db create|upgrade|amprenta CALE\n"
+               "         velor-db upgrade CALE --continua\n"
+               "upgrade se opreste fara sa modifice ceva cat timp alte calculatoare au baza deschisa (le numeste);\n"
+               "--continua o actualizeaza totusi.\n";
         return 2;
     }
     const QString path = args[2];
@@ -121,7 +139,8 @@ static int ruleaza(int argc, char **argv)
             schema::CreeazaBazaInitialaIntreaga(path);
         }
         progres(QStringLiteral("Aduc baza de date la versiunea curentă"));
-        upgrade(path);
+        if (!upgrade(path, continua))
+            return 1;
         progres(QStringLiteral("Gata: baza de date %1 este la versiunea curentă.").arg(path));
     } catch (const std::exception &e) {
         err << MesajEroare(e) << "\n";

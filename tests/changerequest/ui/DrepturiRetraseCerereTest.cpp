@@ -24,6 +24,9 @@ protected:
 
     void intra()
     {
+        // a new login: the session before (its account perhaps deleted) was forgotten
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
         A->Exec(QStringLiteral("INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, "
                                "FUNCTIE, LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'clerk', 'x', "
                                "'referent', '1', 'ana', 'PC')"));
@@ -64,7 +67,7 @@ TEST_F(CerereDrepturiRetrase, ARequestWithANewCaseFileIsRefusedOnceTheRightsAreG
     {
         bool contSters;
         QString mesaj;
-    } cazuri[] = {{false, QStringLiteral("Nu aveti acces la aceasta sectiune")}, {true, QString()}};
+    } cazuri[] = {{false, MesajFaraAccesLaSalvare()}, {true, QString()}};
     // both holders stored before the first window loads the cache
     const int titulari[] = {titular(QStringLiteral("Pop")), titular(QStringLiteral("Dinu"))};
     for (int t : titulari)
