@@ -7,6 +7,7 @@
 #include "configuration/ui/UHcl.h"
 #include "configuration/ui/UUnitate.h"
 #include "configuration/ui/UValoriSalariale.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "platform/ui/UKebEditors.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ using namespace UStructuriDate;
 
 namespace {
 
-const QString kFaraAccesPagina = QStringLiteral("Nu aveti acces la aceasta sectiune");
+const QString kFaraAccesPagina = MesajFaraAccesLaSalvare();
 
 class PaginiDrepturiRetrase : public BazaConfigurare
 {

@@ -96,7 +96,7 @@ TEST_P(ImportFaraDrept, WritesHoldersRowsOnlyWithTheRightToChangeHolders)
         c.ruleaza();
         ADD_FAILURE() << "not refused";
     } catch (const UStructuriDate::EroareDate &e) {
-        EXPECT_EQ(e.Message(), FaraAcces);
+        EXPECT_EQ(e.Message(), MesajFaraAccesLaSalvare());
     }
     EXPECT_EQ(scrise(), QList<int64_t>(8, 0));
     EXPECT_TRUE(Texte().isEmpty()) << "the refusal is the caller's to show: " << Texte().join("|").toStdString();

@@ -603,7 +603,7 @@ TEST_F(OreDeMunca, TheDialogIsJudgedAgainstTheRecordItShowed)
 
 namespace {
 
-const QString kFaraAcces = QStringLiteral("Nu aveti acces la aceasta sectiune");
+const QString kFaraAcces = MesajFaraAccesLaSalvare();
 constexpr int kClerk = 4;
 
 // What the administrator does on his workstation while the clerk types the hours.

@@ -175,7 +175,7 @@ TEST_P(StimulenteDrepturi, TheNewCaseFileAsksTheHoldersRightAndItsKindsAtTheSave
     }
     EXPECT_EQ(dosare(), 0);
     EXPECT_EQ(cereri(), 0);
-    const QString refuz = s == Schimbare::ContSters ? MesajContInexistent() : kFaraAcces;
+    const QString refuz = s == Schimbare::ContSters ? MesajContInexistent() : MesajFaraAccesLaSalvare();
     EXPECT_EQ(texte, QStringList{QStringLiteral("Dosarul nu a fost salvat:\r\n") + refuz});
     EXPECT_EQ(auzit, s == Schimbare::ContSters ? 1 : 0);
 }
@@ -270,7 +270,7 @@ TEST_P(OrarCuFunctionar, TheDayScheduleAsksTheHoursRightAtItsSave)
         return;
     }
     EXPECT_FALSE(salvat);
-    EXPECT_EQ(texte, QStringList{s == Schimbare::ContSters ? MesajContInexistent() : kFaraAcces});
+    EXPECT_EQ(texte, QStringList{s == Schimbare::ContSters ? MesajContInexistent() : MesajFaraAccesLaSalvare()});
     EXPECT_EQ(zile(), 0);
     EXPECT_EQ(pozitii(), 0);
     ASSERT_EQ(w.LiniiAfisate().size(), 1u) << "the composition is kept";
