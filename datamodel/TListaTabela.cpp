@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -556,18 +557,53 @@ void ListaTabelaBaza::Sterge(const RandBaza &rand, db::Query &Q)
 
 // ---- bulk writes
 
-void ListaTabelaBaza::FaInsertMasivStart(db::Query &Q1, db::Query &Q2)
+void ListaTabelaBaza::FaInsertMasivStart(db::Query &Q1, db::Query &Q2, int Cate)
 {
-    Q1.SetSQL(QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(m_d.Generator));
-    Q1.Prepare();
+    m_cheiDeTras = std::max(Cate, 0);
+    m_cheiRamase = 0;
+    m_cheieCuCheie = false;
+    if (m_cheiDeTras == 0)
+        cheieCuCheie(Q1);
     Q2.SetSQL(m_sqlInsert);
     Q2.Prepare();
     fLiniiModificateMasiv = 0;
 }
 
+void ListaTabelaBaza::cheieCuCheie(db::Query &Q1)
+{
+    Q1.SetSQL(QStringLiteral("select gen_id(%1, 1) as \"NextId\" from RDB$DATABASE").arg(m_d.Generator));
+    Q1.Prepare();
+    m_cheieCuCheie = true;
+}
+
+int ListaTabelaBaza::cheieMasiv(db::Query &Q1)
+{
+    if (m_cheiDeTras > 0) {
+        // the generator moves by the whole block at once: another workstation's keys fall before or after it
+        Q1.SetSQL(QStringLiteral("select gen_id(%1, %2) as \"NextId\" from RDB$DATABASE")
+                      .arg(m_d.Generator)
+                      .arg(m_cheiDeTras));
+        const int64_t ultima = CitesteIntreg64(Q1, QStringLiteral("NextId"));
+        const int64_t prima = ultima - m_cheiDeTras + 1;
+        if (ultima > std::numeric_limits<int>::max())
+            throw db::Error(QStringLiteral("Tabela %1: generatorul %2 a depasit cheile posibile")
+                                .arg(m_d.Tabela, m_d.Generator));
+        m_cheieUrmatoare = int(prima);
+        m_cheiRamase = m_cheiDeTras;
+        m_cheiDeTras = 0;
+    }
+    if (m_cheiRamase > 0) {
+        --m_cheiRamase;
+        return m_cheieUrmatoare++;
+    }
+    if (!m_cheieCuCheie)
+        cheieCuCheie(Q1);
+    return CitesteIntreg(Q1, QStringLiteral("NextId"));
+}
+
 void ListaTabelaBaza::InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q2, int PasCommitRetaining)
 {
-    const int cheie = CitesteIntreg(Q1, QStringLiteral("NextId"));
+    const int cheie = cheieMasiv(Q1);
     rand.*m_d.Cheie = cheie;
     leagaParametri(rand, Q2);
     Q2.ExecSQL();
@@ -579,11 +615,13 @@ void ListaTabelaBaza::InsereazaMasiv(RandBaza &rand, db::Query &Q1, db::Query &Q
     }
 }
 
-void ListaTabelaBaza::FaInsertMasivStop(db::Query &Q1, db::Query &Q2)
+void ListaTabelaBaza::FaInsertMasivStop(db::Query &Q1, db::Query &Q2, bool Reimprospatare)
 {
     Q1.Unprepare();
     Q2.Unprepare();
-    incheieMasiv(Q1);
+    m_cheiDeTras = m_cheiRamase = 0;
+    m_cheieCuCheie = false;
+    incheieMasiv(Q1, Reimprospatare);
 }
 
 void ListaTabelaBaza::FaUpdateMasivStart(db::Query &Q)
@@ -605,19 +643,40 @@ void ListaTabelaBaza::ModificaMasiv(const RandBaza &rand, db::Query &Q, int PasC
     }
 }
 
-void ListaTabelaBaza::FaUpdateMasivStop(db::Query &Q)
+void ListaTabelaBaza::FaUpdateMasivStop(db::Query &Q, bool Reimprospatare)
 {
     Q.Unprepare();
-    incheieMasiv(Q);
+    incheieMasiv(Q, Reimprospatare);
 }
 
-void ListaTabelaBaza::incheieMasiv(db::Query &Q)
+void ListaTabelaBaza::incheieMasiv(db::Query &Q, bool Reimprospatare)
 {
     if (!m_cheiMasiv.empty()) {
         noteazaScriere(IdTranzactie(Q), m_cheiMasiv);
         m_cheiMasiv.clear();
     }
-    ReimprospateazaDinHash(true);
+    if (Reimprospatare)
+        ReimprospateazaDinHash(true);
+}
+
+void ListaTabelaBaza::ReimprospateazaDupaMasiv(std::initializer_list<ListaTabelaBaza *> liste)
+{
+    if (liste.size() == 0)
+        return;
+    QStringList tabele;
+    for (const ListaTabelaBaza *l : liste)
+        tabele << l->m_d.Tabela;
+    TranzactieCitire tr;
+    for (ListaTabelaBaza *l : liste)
+        l->confirmaScrieri(tr.EraActiva());
+    std::vector<StareContor> st = CitesteStareContoare(tabele);
+    if (st.front().DeCuratat) {
+        CurataInLucru();
+        st = CitesteStareContoare(tabele);
+    }
+    size_t i = 0;
+    for (ListaTabelaBaza *l : liste)
+        l->aplicaStarea(st[i++]);
 }
 
 // ---- the refresh

@@ -190,11 +190,17 @@ public:
     void PopuleazaDict(db::Query &Q);
     void Sortare(bool CuREscriereLista);
 
-    // Bulk writes: the cache is left alone until the stop, which refreshes once.
-    void FaInsertMasivStart(db::Query &Q1, db::Query &Q2);
-    void FaInsertMasivStop(db::Query &Q1, db::Query &Q2);
+    // Bulk writes: the cache is left alone until the stop, which refreshes once. Told how many rows
+    // follow (`Cate`), the insert draws their keys from the generator in one call, ascending; rows past
+    // them draw one key each. Without `Reimprospatare` the stop leaves the refresh to the caller
+    // (ReimprospateazaDupaMasiv, several lists at once).
+    void FaInsertMasivStart(db::Query &Q1, db::Query &Q2, int Cate = 0);
+    void FaInsertMasivStop(db::Query &Q1, db::Query &Q2, bool Reimprospatare = true);
     void FaUpdateMasivStart(db::Query &Q);
-    void FaUpdateMasivStop(db::Query &Q);
+    void FaUpdateMasivStop(db::Query &Q, bool Reimprospatare = true);
+    // The refresh of several bulk stops, with one read of their counters; run whatever the checking state,
+    // and raising, as the stop's own would.
+    static void ReimprospateazaDupaMasiv(std::initializer_list<ListaTabelaBaza *> liste);
 
 protected:
     ListaTabelaBaza(const DescriereTabelaBaza &d, bool InitializezLista);
@@ -302,7 +308,9 @@ private:
     bool recitesteCheie(int cheie);
     void confirmaScrieri(bool tranzactiaEraActiva);
     void aplicaStarea(const StareContor &st);
-    void incheieMasiv(db::Query &Q);
+    void incheieMasiv(db::Query &Q, bool Reimprospatare);
+    void cheieCuCheie(db::Query &Q1);
+    int cheieMasiv(db::Query &Q1);
     int citesteRand(const CampuriSelect &f);
     // The keys read, ascending, each once.
     std::vector<int> citesteToate(db::Query &q);
@@ -334,6 +342,11 @@ private:
     int m_reconstruiri = 0;
     int m_reconstruiriComplete = 0;
     std::set<int> m_cheiMasiv;
+    // the keys of a bulk insert: how many to draw at its first row, then the next one and how many are left
+    int m_cheiDeTras = 0;
+    int m_cheieUrmatoare = 0;
+    int m_cheiRamase = 0;
+    bool m_cheieCuCheie = false;   // Q1 holds the one-key draw
     ScrieriNeconfirmate m_neconfirmate;
     std::map<int64_t, Anulare> m_anulare;   // by transaction number
     std::unordered_map<int, std::vector<ScriereProprie>> m_scrieriProprii;   // by key, oldest first

@@ -107,89 +107,99 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
             throw EroareAplicatie(UInchidereLuna::RefuzSalvareLunaVeche(m_codLuna, ultima));
     }
 
-    QString functie1, primar, functie2, semnatura2, functie3, semnatura3;
-    UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), functie1, primar, functie2,
-                                            semnatura2, functie3, semnatura3);
-
     TListaDOSARE &dosare = Cache->ListaCuDosare->ListaDOSARE;
+    TListaDISPOZITIA_PRIMARULUI &dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI;
+    TSemnaturiPeRapoarte &semnaturi = *Cache->SemnaturiPeRapoarte;
+    int cate = 0;
+    for (const TDescriereFel &f : FeluriDispozitie())
+        cate += Nr(f.Lista);
+    const auto opreste = [&] {
+        dosare.FaUpdateMasivStop(Q1, false);
+        dispozitii.FaInsertMasivStop(Q2, Q3, false);
+        // both lists refreshed inside the still open transaction, with one read of their counters
+        ListaTabelaBaza::ReimprospateazaDupaMasiv({&dosare, &dispozitii});
+    };
     {
-        // one refresh, so that a case file deleted on another workstation is seen before any write
-        PauzaValidare<TListaDOSARE> pauza(dosare);
+        // one refresh for the save, so that a case file deleted on another workstation is seen before any
+        // write; the case files and the signatures then stay as read until the writes end
+        ListaTabelaBaza::ReimprospateazaImpreuna(
+            {&dosare, &semnaturi.ListaLISTA_FUNCTIONARI, &semnaturi.ListaSEMNATURI_PE_RAPOARTE});
+        PauzaValidare<TListaDOSARE> pauzaDosare(dosare, false);
+        PauzaValidare<TListaLISTA_FUNCTIONARI> pauzaFunctionari(semnaturi.ListaLISTA_FUNCTIONARI, false);
+        PauzaValidare<TListaSEMNATURI_PE_RAPOARTE> pauzaSemnaturi(semnaturi.ListaSEMNATURI_PE_RAPOARTE, false);
+
+        QString functie1, primar, functie2, semnatura2, functie3, semnatura3;
+        UAsistentaInput::CitesteSemnaturiRaport(QStringLiteral("Dispozitia primarului"), functie1, primar, functie2,
+                                                semnatura2, functie3, semnatura3);
         const QStringList probleme = Nevalide(*this, dosare);
         if (!probleme.isEmpty())
             throw EroareAplicatie(QStringLiteral("Dispozitiile nu au fost salvate; dosarele urmatoare nu pot primi "
                                                  "dispozitie:\n") +
                                   probleme.join(QLatin1Char('\n')));
-    }
-    RefuzaDacaDecisIntreTimp(tr);
+        RefuzaDacaDecisIntreTimp(tr);
 
-    TListaDISPOZITIA_PRIMARULUI &dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI;
-    dosare.FaUpdateMasivStart(Q1);
-    try {
-        dispozitii.FaInsertMasivStart(Q2, Q3);
-    } catch (...) {
-        try { dosare.FaUpdateMasivStop(Q1); } catch (...) {}
-        throw;
-    }
-
-    const auto opreste = [&] {
-        // both stops refresh their list inside the still open transaction
-        dosare.FaUpdateMasivStop(Q1);
-        dispozitii.FaInsertMasivStop(Q2, Q3);
-    };
-    try {
-        PauzaValidare<TListaDOSARE> pauza(dosare);
-        TDISPOZITIA_PRIMARULUI rand;
-        for (const TDescriereFel &f : FeluriDispozitie()) {
-            const QString stadiuNou = QLatin1String(f.Stadiu);
-            const QString stare = QLatin1String(f.Stare);
-            for (const TDosar *d : Lista(f.Lista)) {
-                TListaDOSARE::PtrRand master;
-                if (!dosare.GetDOSARE(d->id_dosar, master))
-                    throw EroareAplicatie(QStringLiteral("Dosarul nr. %1 (%2) nu mai exista: dispozitiile nu au fost "
-                                                         "salvate.")
-                                              .arg(d->NrDosar)
-                                              .arg(d->NumeSiPrenume));
-                // the master itself changes only through the refresh after the write, so
-                // that a rollback by the caller leaves nothing of this run in memory
-                if (master->STADIU != stadiuNou || master->SUMA_IN_PLATA != d->CuantumAjutor_CalculatCurent ||
-                    master->ORE_MUNCITE != d->NrOre_CalculatCurent) {
-                    TDOSARE nou = *master;
-                    nou.STADIU = stadiuNou;
-                    nou.SUMA_IN_PLATA = d->CuantumAjutor_CalculatCurent;
-                    nou.ORE_MUNCITE = d->NrOre_CalculatCurent;
-                    dosare.FaUpdateMasiv(nou, Q1);
-                }
-
-                rand.InitializarePozitieNoua();
-                rand.ID_FISA_CALCUL = d->id_fisa_calcul_max();
-                rand.STARE = stare;
-                rand.NR_INREGISTRARE = d->NrDispozitieInregistrataACUM;
-                rand.NR_INREGISTRARE_INT = StrToIntStrict(d->NrDispozitieInregistrataACUM);
-                // the decision's start of application is its drawing-up date; the case file's start goes to
-                // DATA_START_ACORDARE
-                rand.DATA_START_APLICARE = d->DataIntocmiriiAcum;
-                rand.DATA_INTOCMIRII = d->DataIntocmiriiAcum;
-                rand.DATA_START_ACORDARE = d->DataStartAplicareAcum;
-                rand.TIP_DOSAR = d->TipDosar_INT;
-                rand.ID_DOSAR = d->id_dosar;
-                rand.NUME_PRIMAR = primar;
-                rand.NR_CERERE = d->cerere_nr;
-                rand.DATA_CERERE = d->cerere_data;
-                rand.CUANTUM_AJUTOR = d->CuantumAjutor_CalculatCurent;
-                rand.SEMNATURA2_NUME = semnatura2;
-                rand.SEMNATURA2_FUNCTIE = functie2;
-                // what its Art. 2 printed, for the duplicate
-                rand.MOTIV = MotivDispozitie(f.Fel, *d);
-                // and the household its Art. 1 stated, which the holder's rows no longer tell later
-                rand.NR_PERSOANE = d->NrPersoane;
-                rand.NR_COPII = d->NrPersoaneDintreCareCopii;
-                dispozitii.FaInsertMasiv(rand, Q2, Q3);
-            }
+        dosare.FaUpdateMasivStart(Q1);
+        try {
+            // every decision's key drawn at once
+            dispozitii.FaInsertMasivStart(Q2, Q3, cate);
+        } catch (...) {
+            try { dosare.FaUpdateMasivStop(Q1); } catch (...) {}
+            throw;
         }
-    } catch (...) {
-        try { opreste(); } catch (...) {}
-        throw;
+
+        try {
+            TDISPOZITIA_PRIMARULUI rand;
+            for (const TDescriereFel &f : FeluriDispozitie()) {
+                const QString stadiuNou = QLatin1String(f.Stadiu);
+                const QString stare = QLatin1String(f.Stare);
+                for (const TDosar *d : Lista(f.Lista)) {
+                    TListaDOSARE::PtrRand master;
+                    if (!dosare.GetDOSARE(d->id_dosar, master))
+                        throw EroareAplicatie(QStringLiteral("Dosarul nr. %1 (%2) nu mai exista: dispozitiile nu au "
+                                                             "fost salvate.")
+                                                  .arg(d->NrDosar)
+                                                  .arg(d->NumeSiPrenume));
+                    // the master itself changes only through the refresh after the write, so
+                    // that a rollback by the caller leaves nothing of this run in memory
+                    if (master->STADIU != stadiuNou || master->SUMA_IN_PLATA != d->CuantumAjutor_CalculatCurent ||
+                        master->ORE_MUNCITE != d->NrOre_CalculatCurent) {
+                        TDOSARE nou = *master;
+                        nou.STADIU = stadiuNou;
+                        nou.SUMA_IN_PLATA = d->CuantumAjutor_CalculatCurent;
+                        nou.ORE_MUNCITE = d->NrOre_CalculatCurent;
+                        dosare.FaUpdateMasiv(nou, Q1);
+                    }
+
+                    rand.InitializarePozitieNoua();
+                    rand.ID_FISA_CALCUL = d->id_fisa_calcul_max();
+                    rand.STARE = stare;
+                    rand.NR_INREGISTRARE = d->NrDispozitieInregistrataACUM;
+                    rand.NR_INREGISTRARE_INT = StrToIntStrict(d->NrDispozitieInregistrataACUM);
+                    // the decision's start of application is its drawing-up date; the case file's start goes to
+                    // DATA_START_ACORDARE
+                    rand.DATA_START_APLICARE = d->DataIntocmiriiAcum;
+                    rand.DATA_INTOCMIRII = d->DataIntocmiriiAcum;
+                    rand.DATA_START_ACORDARE = d->DataStartAplicareAcum;
+                    rand.TIP_DOSAR = d->TipDosar_INT;
+                    rand.ID_DOSAR = d->id_dosar;
+                    rand.NUME_PRIMAR = primar;
+                    rand.NR_CERERE = d->cerere_nr;
+                    rand.DATA_CERERE = d->cerere_data;
+                    rand.CUANTUM_AJUTOR = d->CuantumAjutor_CalculatCurent;
+                    rand.SEMNATURA2_NUME = semnatura2;
+                    rand.SEMNATURA2_FUNCTIE = functie2;
+                    // what its Art. 2 printed, for the duplicate
+                    rand.MOTIV = MotivDispozitie(f.Fel, *d);
+                    // and the household its Art. 1 stated, which the holder's rows no longer tell later
+                    rand.NR_PERSOANE = d->NrPersoane;
+                    rand.NR_COPII = d->NrPersoaneDintreCareCopii;
+                    dispozitii.FaInsertMasiv(rand, Q2, Q3);
+                }
+            }
+        } catch (...) {
+            try { opreste(); } catch (...) {}
+            throw;
+        }
     }
     opreste();
     m_msUltimaSalvare = ceas.elapsed();

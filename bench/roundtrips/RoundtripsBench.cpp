@@ -328,6 +328,7 @@ void Dispozitii(ReleuNumarator &releu, int intarziere, int cate)
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
         TCONFIGURARE &c = Cache->Configurari->CONFIGURARE;
+        c.AN_CURENT = 2024;             // the save refuses a list made for another working year
         c.NR_LUNI_VAL_ADV_F_MUNCA = 0;   // no certificates asked
         c.NR_LUNI_VAL_ADV_FINANTE = 0;
         c.FaUpdate(*GlobalQ);

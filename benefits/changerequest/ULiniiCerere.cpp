@@ -668,6 +668,15 @@ TListeDate::TListeDate(int id_persoana) : Adeverinte(id_persoana)
 
 bool TListeDate::Salveaza(db::Query &Q, int id_persoana)
 {
+    // the four lists with one read of their counters; each save's own refresh then finds them held
+    TInfoPersoane &info = *Cache->InfoPersoane;
+    ListaTabelaBaza::ReimprospateazaImpreuna({&*info.ListaADEVERINTE_FINANTE, &*info.ListaADEVERINTE_FORTELE_DE_MUNCA,
+                                              &*info.ListaCOPIII_SOLICITANTULUI,
+                                              &*info.ListaPERSOANE_IN_INTRETINERE});
+    PauzaValidare<TListaADEVERINTE_FINANTE> finante(*info.ListaADEVERINTE_FINANTE, false);
+    PauzaValidare<TListaADEVERINTE_FORTELE_DE_MUNCA> munca(*info.ListaADEVERINTE_FORTELE_DE_MUNCA, false);
+    PauzaValidare<TListaCOPIII_SOLICITANTULUI> copii(*info.ListaCOPIII_SOLICITANTULUI, false);
+    PauzaValidare<TListaPERSOANE_IN_INTRETINERE> intretinere(*info.ListaPERSOANE_IN_INTRETINERE, false);
     const bool a = Adeverinte.Salveaza(Q, id_persoana);
     const bool b = ListaCopii.Salveaza(Q, id_persoana);
     const bool c = ListaPersoaneInIntretinere.Salveaza(Q, id_persoana);

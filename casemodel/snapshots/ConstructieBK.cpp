@@ -21,8 +21,14 @@ std::array<TabelaCache *, 4> TabelePauzate()
 PauzaNomenclatura::PauzaNomenclatura()
 {
     try {
-        for (TabelaCache *t : TabelePauzate()) {
-            t->StopValidareHash(true);
+        const auto t = TabelePauzate();
+        t[0]->StopValidareHash(true);
+        ++m_oprite;
+        // the address lists with one read of their counters, then held as read
+        TNomenclaturaAdrese &n = *Cache->NomenclaturaAdrese;
+        ListaTabelaBaza::ReimprospateazaImpreuna({&n.ListaSTRAZI, &n.ListaLOCALITATI, &n.ListaJUDETE});
+        for (size_t i = 1; i < t.size(); ++i) {
+            t[i]->StopValidareHash(false);
             ++m_oprite;
         }
     } catch (...) {

@@ -209,6 +209,50 @@ TEST_F(ListaTabela, BulkInsertsReachTheCacheOnlyAtTheStop)
     EXPECT_EQ(denumiri(l.Lista()), QStringList({"A1", "A2", "A3"}));
 }
 
+TEST_F(ListaTabela, BulkKeysDrawnAtOnceStayUniqueAndInOrderBetweenWorkstations)
+{
+    Statie B(tmp, QStringLiteral("bogdan"));
+    TListaSTRAZI listaB(true);
+    A->Activeaza();
+    TListaSTRAZI listaA(true);
+    db::DataModule &a = *A->DM, &b = *B.DM;
+    db::RollbackGuard ga(a.TR), gb(b.TR);
+    a.TR.StartTransaction();
+    b.TR.StartTransaction();
+    listaA.FaInsertMasivStart(a.Q1, a.Q2, 3);
+    B.Activeaza();
+    listaB.FaInsertMasivStart(b.Q1, b.Q2, 3);
+    // the two saves take turns: each one's keys still follow one another
+    QList<int> cheiA, cheiB;
+    for (int i = 0; i < 3; ++i) {
+        A->Activeaza();
+        TSTRAZI s = *strada(1, QStringLiteral("A%1").arg(i));
+        listaA.FaInsertMasiv(s, a.Q1, a.Q2);
+        cheiA << s.ID_STRADA;
+        B.Activeaza();
+        TSTRAZI t = *strada(1, QStringLiteral("B%1").arg(i));
+        listaB.FaInsertMasiv(t, b.Q1, b.Q2);
+        cheiB << t.ID_STRADA;
+    }
+    // one row more than told draws a key of its own
+    A->Activeaza();
+    TSTRAZI peste = *strada(1, "A3");
+    listaA.FaInsertMasiv(peste, a.Q1, a.Q2);
+    listaA.FaInsertMasivStop(a.Q1, a.Q2);
+    a.TR.Commit();
+    B.Activeaza();
+    listaB.FaInsertMasivStop(b.Q1, b.Q2);
+    b.TR.Commit();
+
+    for (const QList<int> &chei : {cheiA, cheiB})
+        EXPECT_EQ(chei, QList<int>({chei[0], chei[0] + 1, chei[0] + 2}));
+    EXPECT_TRUE(cheiA.last() < cheiB.first() || cheiB.last() < cheiA.first()) << "the blocks overlap";
+    EXPECT_GT(peste.ID_STRADA, std::max(cheiA.last(), cheiB.last()));
+    EXPECT_EQ(listaB.Lista().Count(), 7);
+    A->Activeaza();
+    EXPECT_EQ(listaA.Lista().Count(), 7);
+}
+
 TEST_F(ListaTabela, PeriodicCommitFollowsItsStep)
 {
     struct Caz { int pas; QList<int64_t> vazuteDupaFiecare; };
