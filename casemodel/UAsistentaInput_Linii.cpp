@@ -72,7 +72,7 @@ TLinieComponentaFamilie *TComponentaFamilie::Add(std::unique_ptr<TLinieComponent
         X->TipPersoana = tip_persoana::Partener;
     } else {
         throw EroareDate(
-            QStringLiteral("Nu cunosc tipul persoanei care se doreste a fi adaugata in componenta familieie."));
+            QStringLiteral("Nu cunosc tipul persoanei care se doreste a fi adaugata in componenta familiei."));
     }
     return TListaLinii::Add(std::move(X));
 }

@@ -149,7 +149,7 @@ QString VerificaUtilizator(const DateUtilizator &d)
     if (d.Nume.isEmpty() && d.Prenume.isEmpty())
         return QStringLiteral("Trebuie sa introduceti fie numele fie prenumele real al utilizatorului");
     if (d.NrBife == 0)
-        return QStringLiteral("Acest utlizator NU are niciun drept de acces!\r\nCe rost are sa introduceti un "
+        return QStringLiteral("Acest utilizator NU are niciun drept de acces!\r\nCe rost are sa introduceti un "
                               "utilizator daca nu are niciun drept de acces?");
     if (esteNumeService(d.Utilizator))
         return mesajService();

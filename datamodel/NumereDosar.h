@@ -28,14 +28,6 @@ QString MesajNumereOcupate(const QString &calculator = QString());
 // lets it go and it is taken; one still open past the wait: EroareDate(MesajNumereOcupate(...)).
 void IaNumerele(db::Query &Q);
 
-// Kept so that callers which held the numbers around their save still build: it holds nothing now, the
-// Renumeroteaza* calls inside the saving transaction take the lock.
-class RezervareNumereDosare
-{
-public:
-    explicit RezervareNumereDosare(db::Database &) {}
-};
-
 // The largest case-file number committed or written by the transaction of Q; 0 for none.
 int NumarDosarMaximInBaza(db::Query &Q);
 

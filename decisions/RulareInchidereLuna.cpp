@@ -728,7 +728,7 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         }
     } else {
         Scrie(QStringLiteral("   -> Nu s-a constatat dosare care vor fi suspendate / modificate / suspendate / "
-                             "cu neacordare / nevinalizate. Pot trece linistit la pasul urmator"));
+                             "cu neacordare / nefinalizate. Pot trece linistit la pasul urmator"));
     }
 
     // nothing is numbered under a year the run did not begin with

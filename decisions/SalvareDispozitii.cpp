@@ -31,13 +31,15 @@ void TSalvareDispozitii::Numeroteaza() const
 
 void TSalvareDispozitii::Salveaza(db::Query *Q1, db::Query *Q2, db::Query *Q3) const
 {
-    VerificaDrept(Sectiune::ContractePrimar);
+    // asked in the save's transaction (the caller's, or the one started here), before its first write
     if (Q1 && Q2 && Q3) {
+        VerificaDrept(Sectiune::ContractePrimar);
         m_lista.Salveaza(*Q1, *Q2, *Q3);
         return;
     }
     db::RollbackGuard g(*GlobalTR);
     GlobalTR->StartTransaction();
+    VerificaDrept(Sectiune::ContractePrimar);
     m_lista.Salveaza(*GlobalQ1, *GlobalQ2, *GlobalQ3);
     if (InainteDeCommit)
         InainteDeCommit();

@@ -292,12 +292,14 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
     const QString nume = D.NumeSiPrenume;
     const QString curent = Bani(D.CuantumAjutor_CalculatCurent);
     const QString anterior = Bani(D.CuantumAjutor_Anterior);
-    const QString familia = QStringLiteral(" familiei ") + f.Forma + QStringLiteral(" <b>") + nume +
+    // the family-allowance phrase already ends in "familiei": the word is not said twice
+    const QString aFamiliei = sintagma.endsWith(QLatin1String("familiei")) ? QStringLiteral(" ") : QStringLiteral(" familiei ");
+    const QString familia = aFamiliei + f.Forma + QStringLiteral(" <b>") + nume +
                             QStringLiteral("</b>, cu domiciliul in ") + adresa;
 
     if (Fel == fdAcordare) {
         const QString art1 = QStringLiteral("<b>Art. 1.</b> Incepand cu data de ") + start +
-                             QStringLiteral(", se stabileste dreptul la ") + sintagma + QStringLiteral(" familiei ") +
+                             QStringLiteral(", se stabileste dreptul la ") + sintagma + aFamiliei +
                              f.Forma + QStringLiteral(" <b>") + nume + QStringLiteral("</b> formata din ") +
                              QString::number(D.NrPersoane) + QStringLiteral(" persoane, cu domiciliul in ") + adresa +
                              QStringLiteral(", in cuantum de ") + curent + QStringLiteral(" lei / luna.");

@@ -84,8 +84,6 @@ QString MesajPersoanaStearsa()
 
 QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus)
 {
-    // the other givers held off until the save has ended; a run holding them refuses the save here
-    const RezervareNumereDosare numere(*GlobalTR->Db());
     UAsistentaInput::JurnalSalvare jurnal;
     QString numarSchimbat;
     try {

@@ -42,8 +42,8 @@ QString MesajPersoanaStearsa();
 // saved, or the refusal when the configuration checks case-file numbers and the number is taken
 // (checked again inside the transaction); on an error nothing is written and it propagates. The
 // number proposed to the clerk (`NrPropus`, kept as proposed) that a case file saved meanwhile holds
-// gives way to the next free one, and the clerk is told; while a run on another workstation gives
-// numbers, EroareDate(MesajNumereOcupate()) and nothing written. The holder is changed: without the
+// gives way to the next free one, and the clerk is told; while another workstation's save or run holds
+// the numbers past the lock wait, EroareDate(MesajNumereOcupate()) and nothing written. The holder is changed: without the
 // right to change holders or the right of the case file's kind, "Nu aveti acces la aceasta sectiune"
 // and nothing written.
 QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus = 0);

@@ -157,10 +157,6 @@ QString NumarDosarNouRefuzat(const TListaDosareNoi &dosare)
 RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
                                 TDateTime DataCerere)
 {
-    VerificaDrept(Sectiune::AdaugaModificaTitulari);
-    // refuse before the transaction, so that a refused save writes nothing at all
-    if (!AmDrepturileCererii(Obiect))
-        throw EroareDate(QStringLiteral("Nu aveti acces la aceasta sectiune"));
     Obiect.VerificaInainteDeSalvare();
     if (Obiect.ListaDosareNoi) {
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
@@ -188,6 +184,11 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
     db::Query &Q = *GlobalQ;
     db::RollbackGuard garda(tr);
     tr.StartTransaction();
+    // asked in the save's own transaction, before its first write: a right taken away elsewhere holds here
+    VerificaDrept(Sectiune::AdaugaModificaTitulari);
+    if (Obiect.ListaDosareNoi)
+        for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
+            VerificaDrept(DreptTipDosarCM((*Obiect.ListaDosareNoi)[i]->tip_dosar));
     r.Salvat = Obiect.Salveaza(Q);
     const QString nr = QString::number(numar);
     QString numereSchimbate;

@@ -40,8 +40,8 @@ struct RezultatSalvare
     int id_cerere = -1;    // the application row of the final new case file, -1 without one
 };
 
-// Refuses "Nu aveti acces la aceasta sectiune", with nothing written, without the rights of the
-// request (AmDrepturileCererii). Writes the changed sections and lines, then one DOSARE,
+// Refuses "Nu aveti acces la aceasta sectiune. Nu s-a salvat nimic.", with nothing written, without the
+// rights of the request, read in the save's transaction before its first write. Writes the changed sections and lines, then one DOSARE,
 // CERERI_DOSAR and frozen copy per new case file, in one transaction on the shared transaction;
 // rolls back on any failure and reads the cached lists again. With CONFIGURARE.VALIDEZ_NR_DOSAR "D" a new case file's number that is
 // taken is refused, with nothing written.

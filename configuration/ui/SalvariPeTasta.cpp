@@ -40,9 +40,9 @@ SalvariPeTasta::~SalvariPeTasta()
     // page's save takes the unsaved text for stored
     try {
         puneValori(m_salvate);
-        ShowMessage(QStringLiteral("Ultimele modificări din pagina „%1” nu au fost salvate: înregistrarea a rămas "
-                                   "ținută ocupată de alt calculator. Deschideți pagina din nou peste câteva minute "
-                                   "și reluați modificarea.")
+        ShowMessage(QStringLiteral("Ultimele modificari din pagina \"%1\" nu au fost salvate: inregistrarea a ramas "
+                                   "tinuta ocupata de alt calculator. Deschideti pagina din nou peste cateva minute "
+                                   "si reluati modificarea.")
                         .arg(m_pagina));
     } catch (...) {
     }

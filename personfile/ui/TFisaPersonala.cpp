@@ -276,11 +276,8 @@ void TFisaPersonala::RzBitBtn1Click()
     for (const std::vector<int *> *v : {&numereNoi, &fiseNoi})
         for (int *n : *v)
             aratate.emplace_back(n, *n);
-    std::optional<RezervareNumereDosare> numere;
     QString numereSchimbate;
     try {
-        if (!numereNoi.empty() || !fiseNoi.empty())
-            numere.emplace(*GlobalTR->Db());
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
         const NumereVazute vazute = m_numereVazute ? *m_numereVazute : NumereVazuteAcum();

@@ -374,6 +374,7 @@ void Query::Prepare()
 
 void Query::Unprepare()
 {
+    m_rowsPending = false;
     if (m_db && m_db->Lost()) {
         forget();
         m_cut = false;
@@ -397,6 +398,7 @@ void Query::Unprepare()
 
 void Query::forget()
 {
+    m_rowsPending = false;
     // a read under way must not end as if it had read every row
     m_cut = m_cut || m_rs != nullptr;
     m_hasRow = false;
@@ -605,6 +607,8 @@ bool Query::stillHeld(const ConflictError &e, int64_t waitedMs)
 
 void Query::ExecSQL()
 {
+    m_rowsPending = false;
+    m_rowsAffected = 0;
     Prepare();
     if (isSelect()) {
         Open();
@@ -625,7 +629,6 @@ void Query::ExecSQL()
             CallOn(m_db, [&] {
                 m_stmt->execute(&st, m_tr->Handle(), inMeta, inMeta ? in.data() : nullptr,
                                 hasOutput ? m_outMeta : nullptr, hasOutput ? m_outBuf.data() : nullptr);
-                m_rowsAffected = static_cast<int64_t>(m_stmt->getAffectedRecords(&st));
             }, m_sql);
         });
     } catch (...) {
@@ -633,8 +636,19 @@ void Query::ExecSQL()
         throw;
     }
     if (inMeta) inMeta->release();
+    m_rowsPending = true;
     m_hasRow = hasOutput;
     m_eof = !hasOutput;
+}
+
+int64_t Query::RowsAffected() const
+{
+    if (m_rowsPending && m_stmt) {
+        detail::Status st;
+        CallOn(m_db, [&] { m_rowsAffected = static_cast<int64_t>(m_stmt->getAffectedRecords(&st)); }, m_sql);
+        m_rowsPending = false;
+    }
+    return m_rowsAffected;
 }
 
 void Query::Open()
@@ -658,6 +672,7 @@ void Query::Open()
         throw;
     }
     if (inMeta) inMeta->release();
+    m_rowsPending = false;
     m_rowsAffected = 0;
     Next();
 }

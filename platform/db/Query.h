@@ -125,7 +125,9 @@ public:
     }
     void Close();
     bool Active() const { return m_rs != nullptr || m_hasRow; }
-    int64_t RowsAffected() const { return m_rowsAffected; }
+    // The rows the last ExecSQL changed. Asked of the server only when wanted, right after that ExecSQL
+    // (before the next statement of this query): most writes never ask, and the question is a round trip.
+    int64_t RowsAffected() const;
 
     Param &ParamByName(const QString &name);
     int ParamCount() const { return static_cast<int>(m_params.size()); }
@@ -172,7 +174,8 @@ private:
     bool m_eof = true;
     bool m_hasRow = false;
     bool m_cut = false;   // the attachment went while a result set was open
-    int64_t m_rowsAffected = 0;
+    mutable int64_t m_rowsAffected = 0;
+    mutable bool m_rowsPending = false;   // executed, the count not asked yet
 };
 
 } // namespace db

@@ -18,20 +18,17 @@ const struct { int Id; const char *Denumire; } kLucrari[] = {
 
 } // namespace
 
-// From version 156 to 157: the runs' claims move to a table of their own, which no other table refers to,
+// From version 156 to 158: the runs' claims move to a table of their own, which no other table refers to,
 // no trigger watches and no list reads, so that a save elsewhere never waits on a claim (they locked rows
 // of the access sections, which every saved right refers to). A year keeps one HCL row, and the keys of
 // the minimum-income and ISR lines are drawn from their generators from now on.
 void AdaugaPasul_157(RegistruPasi &r)
 {
-    r.Adauga({156, Grupare::PeComanda, 157, 0, [](ContextPas &c) {
+    // whole steps: a step cut off at its commit leaves its work to a lost connection, which holds the settings
+    // row with it, so the next start is told the database is held instead of meeting the step's rows
+    r.Adauga({156, Grupare::PasIntreg, 157, 157, [](ContextPas &c) {
         c.Sql(QStringLiteral("CREATE TABLE LUCRARI_REZERVATE (ID_LUCRARE INTEGER NOT NULL, "
                              "DENUMIRE VARCHAR(100) NOT NULL, CONSTRAINT PK_LUCRARI_REZERVATE PRIMARY KEY (ID_LUCRARE))"));
-        for (const auto &l : kLucrari)
-            c.Sql(QStringLiteral("UPDATE OR INSERT INTO LUCRARI_REZERVATE (ID_LUCRARE, DENUMIRE) VALUES (%1, '%2') "
-                                 "MATCHING (ID_LUCRARE)")
-                      .arg(l.Id)
-                      .arg(QLatin1String(l.Denumire)));
         // Two workstations saving a new year at once could each insert it. Every reader took the first row
         // of the year in storage order, so that one stays and holds what the page showed and the
         // calculations used; the later ones go, each written to the audit trail by its delete trigger under
@@ -61,6 +58,14 @@ void AdaugaPasul_157(RegistruPasi &r)
             "  D = (SELECT COALESCE(MAX(ID_FORMULA_ISR), 0) FROM FORMULE_ISR) - GEN_ID(G_ID_FORMULA_ISR, 0);\n"
             "  IF (D > 0) THEN D = GEN_ID(G_ID_FORMULA_ISR, D);\n"
             "END"));
+    }});
+    // the table's rows in a transaction after the one that made it: the engine makes a table at its commit
+    r.Adauga({157, Grupare::PasIntreg, 158, 0, [](ContextPas &c) {
+        for (const auto &l : kLucrari)
+            c.Sql(QStringLiteral("UPDATE OR INSERT INTO LUCRARI_REZERVATE (ID_LUCRARE, DENUMIRE) VALUES (%1, '%2') "
+                                 "MATCHING (ID_LUCRARE)")
+                      .arg(l.Id)
+                      .arg(QLatin1String(l.Denumire)));
     }});
 }
 

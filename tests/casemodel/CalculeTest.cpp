@@ -199,7 +199,7 @@ TEST_F(CasemodelModelGol, PartnerLinesComeBackNewOrChangedAndAMissingOneIsAddedO
         ADD_FAILURE();
     } catch (const EroareDate &e) {
         EXPECT_EQ(e.Message(),
-                  QStringLiteral("Nu cunosc tipul persoanei care se doreste a fi adaugata in componenta familieie."));
+                  QStringLiteral("Nu cunosc tipul persoanei care se doreste a fi adaugata in componenta familiei."));
     }
     familie().ModificaInfoPartener(QStringLiteral("Pop"), QStringLiteral("Ana"), m.InfoPersoana->PERSOANE_D);
     familie().ModificaInfoPartener(QStringLiteral("Pop"), QStringLiteral("Maria"), m.InfoPersoana->PERSOANE_D);

@@ -590,9 +590,9 @@ TEST_F(Unitate, TheOtherPagesSavedAtEveryKeyTellAHeldRowOnceAndSayWhenTheyAreLef
         }
         ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 3) << spuse();
         EXPECT_EQ(mesaje.Inregistrator.Texte()[2],
-                  QStringLiteral("Ultimele modificări din pagina „%1” nu au fost salvate: înregistrarea a rămas "
-                                 "ținută ocupată de alt calculator. Deschideți pagina din nou peste câteva minute "
-                                 "și reluați modificarea.")
+                  QStringLiteral("Ultimele modificari din pagina \"%1\" nu au fost salvate: inregistrarea a ramas "
+                                 "tinuta ocupata de alt calculator. Deschideti pagina din nou peste cateva minute "
+                                 "si reluati modificarea.")
                       .arg(QLatin1String(c.Titlu)));
         statie(initial + QStringLiteral("234"));
         // the cached row holds what is stored again: no later save stores the lost key

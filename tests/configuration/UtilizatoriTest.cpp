@@ -97,7 +97,7 @@ TEST_F(Utilizatori, TheSaveChecksRunInOrderAndKeepTheDialogOpen)
         {"no real name", [](TAdaugaUtilizator &d) { d.Nume->clear(); d.Prenume->clear(); },
          "Trebuie sa introduceti fie numele fie prenumele real al utilizatorului"},
         {"no right", [](TAdaugaUtilizator &d) { Bifeaza(d, {}); },
-         "Acest utlizator NU are niciun drept de acces!\r\nCe rost are sa introduceti un utilizator daca nu are "
+         "Acest utilizator NU are niciun drept de acces!\r\nCe rost are sa introduceti un utilizator daca nu are "
          "niciun drept de acces?"},
         {"service name", [](TAdaugaUtilizator &d) { d.Utilizator->setText("oPeRaNt"); },
          "Utilizatorul OPERANT este unul de service si este rezervat exclusiv persoanelor autorizate care efectueaza "

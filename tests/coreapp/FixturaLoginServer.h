@@ -35,7 +35,7 @@ inline std::unique_ptr<db::Database> ataseaza(const QString &nume)
 // The database one step behind, as before the last upgrade.
 inline void unPasInUrma(db::Database &d)
 {
-    testsupport::ExecCommitted(d, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
+    testsupport::ExecCommitted(d, "delete from lucrari_rezervate");
     testsupport::ExecCommitted(d, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
 }
 

@@ -242,7 +242,8 @@ TEST_F(DeciziiDouaStatii, OnAServerTheSecondSaveIsToldAtOnce)
         LB->Salveaza(B->DM->Q1, B->DM->Q2, B->DM->Q3);
         ADD_FAILURE() << "both saves went through";
     } catch (const EroareAplicatie &e) {
-        EXPECT_EQ(e.Message(), UHelper_DispozitiaPrimarului_N::MesajDeciziiOcupate());
+        // on a server the holding computer is named after the text
+        EXPECT_TRUE(e.Message().startsWith(UHelper_DispozitiaPrimarului_N::MesajDeciziiOcupate())) << e.Message().toStdString();
     }
     EXPECT_LT(ceas.elapsed(), 10000);
     B->DM->TR.Rollback();

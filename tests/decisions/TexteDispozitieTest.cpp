@@ -132,6 +132,16 @@ TEST(TexteDispozitie, AsfChildrenWord)
     }
 }
 
+// the family allowance's own name ends in "familiei": every kind of its decision names the family once
+TEST(TexteDispozitie, AsfNamesTheFamilyOnce)
+{
+    for (TFelDispozitie fel : {fdAcordare, fdSuspendare, fdModificare, fdIncetare}) {
+        const QString t = text2(fel, Dosar(4), Generale(), false);
+        EXPECT_FALSE(t.contains(QLatin1String("familiei familiei"))) << int(fel) << t.toStdString();
+        EXPECT_TRUE(t.contains(QLatin1String("sustinere a familiei"))) << int(fel);
+    }
+}
+
 TEST(TexteDispozitie, TypesWithoutTextsRaise)
 {
     const auto g = Generale();

@@ -125,7 +125,8 @@ TEST_P(ImportDouaStatii, ThePersonsImportRunsOnceAtATime)
                 b.Preluare(foaie, h);
             });
     }));
-    EXPECT_EQ(spus, MesajLucrareOcupata(QStringLiteral("Importul persoanelor")));
+    // on a server the holding computer is named after the text
+    EXPECT_TRUE(spus.startsWith(MesajLucrareOcupata(QStringLiteral("Importul persoanelor")))) << spus.toStdString();
     EXPECT_EQ(Numar("select count(*) from persoane"), 3);
     EXPECT_EQ(Numar("select count(*) from localitati where denumire in ('Vale', 'vale')"), 2);
     EXPECT_EQ(Numar("select count(*) from strazi"), 3);
@@ -155,7 +156,8 @@ TEST_P(ImportDouaStatii, TheEmploymentAgencyImportRunsOnceAtATime)
         if (spus.isEmpty() && element == 1 && text.startsWith(QLatin1String("Adaug informatiile legate de angajari")))
             spus = Refuz([&] { UImportDateAJEPIS::StartWork(fisier, {}); });
     });
-    EXPECT_EQ(spus, MesajLucrareOcupata(QStringLiteral("Importul anexei 2")));
+    // on a server the holding computer is named after the text
+    EXPECT_TRUE(spus.startsWith(MesajLucrareOcupata(QStringLiteral("Importul anexei 2")))) << spus.toStdString();
     const int64_t adeverinte = Numar("select count(*) from adeverinte_fortele_de_munca");
     EXPECT_EQ(adeverinte, 4);
 

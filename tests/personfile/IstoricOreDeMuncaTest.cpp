@@ -692,7 +692,9 @@ TEST_F(OreDouaStatii, TheHoursWritesAskTheHoursRightAtTheSave)
         SCOPED_TRACE(c.nume);
         const bool contSters = c.schimbare == Schimbare::ContSters;
         const QString refuz = contSters ? MesajContInexistent() : c.refuz;
-        // each case from a fresh account and cache
+        // each case from a fresh account and cache; the last case's session is forgotten first, as a new
+        // login forgets it, so that the set-up is not refused for an account deleted in it
+        DrepturiAcces.reset();
         ElibereazaCache();
         A->Sterge(QStringLiteral("DREPTURI_ACCES"),
                   QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = %1").arg(kClerk));

@@ -53,7 +53,7 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
             break;
     }
     QList<int> asteptate;
-    for (int i = 96; i <= 155; ++i)
+    for (int i = 96; i <= 157; ++i)
         asteptate << i;
     EXPECT_EQ(parcurse, asteptate);
     EXPECT_EQ(versiune, VersiuneCurenta);
@@ -67,7 +67,9 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
     EXPECT_EQ(r.Gaseste(152)->Urmatorul, 153);
     EXPECT_EQ(r.Gaseste(153)->Urmatorul, 154);
     EXPECT_EQ(r.Gaseste(154)->Urmatorul, 155);
-    EXPECT_EQ(r.Gaseste(155)->Urmatorul, 0);
+    EXPECT_EQ(r.Gaseste(155)->Urmatorul, 156);
+    EXPECT_EQ(r.Gaseste(156)->Urmatorul, 157);
+    EXPECT_EQ(r.Gaseste(157)->Urmatorul, 0);
 }
 
 TEST(Pasi096_148Lant, SnapshotTablesHaveTheirColumns)

@@ -103,7 +103,7 @@ TEST(VelorDbUpgrade, AWorkstationStillAttachedIsNamedAndNothingChangesUnlessTold
     const QString nume = testsupport::ServerComun() + u':' + cale;
     auto statie = ataseazaPeServer(nume);
     // one step behind, as before the last upgrade
-    ExecCommitted(*statie, "alter table dispozitia_primarului drop nr_persoane, drop nr_copii");
+    ExecCommitted(*statie, "delete from lucrari_rezervate");
     ExecCommitted(*statie, QStringLiteral("update configurare set db_ver = %1").arg(schema::VersiuneCurenta - 1));
 
     const RulareUpgrade oprita = velorDbCu({QStringLiteral("upgrade"), nume});

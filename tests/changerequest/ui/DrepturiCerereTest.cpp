@@ -107,7 +107,7 @@ TEST_F(CerereModificareDrepturi, TheSaveRefusesWithoutTheRightsAndWritesNothing)
     marcheazaScriitorii();
     mesaje.Inregistrator.Goleste();
     w->RzBitBtn5->click();
-    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{FaraAcces});
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
     EXPECT_NE(w->result(), QDialog::Accepted);
     EXPECT_TRUE(scrise().isEmpty()) << scrise().join(", ").toStdString();
     EXPECT_EQ(dosareNoi(t), 0);
