@@ -1,5 +1,6 @@
 #include "CeFolosesteRandul.h"
 
+#include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
 
 namespace UStructuriDate {
@@ -215,6 +216,26 @@ QString CeFolosesteRandul(const QString &constrangere, const QString &tabela)
     if (const char *t = cauta(Tabele, tabela))
         return QString::fromUtf8(t);
     return db::FolosireDupaTabela(tabela);
+}
+
+bool PersoanaExista(int id_persoana)
+{
+    db::Transaction citire(*GlobalTR->Db());
+    db::RollbackGuard g(citire);
+    citire.StartTransaction();
+    db::Query q(*GlobalTR->Db(), citire);
+    q.SetSQL(QStringLiteral("select 1 from persoane where id_persoana = :id"));
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(id_persoana);
+    q.Open();
+    const bool exista = !q.Eof();
+    q.Close();
+    citire.Commit();
+    return exista;
+}
+
+QString MesajPersoanaStearsa()
+{
+    return QStringLiteral("Persoana a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
 }
 
 } // namespace UStructuriDate

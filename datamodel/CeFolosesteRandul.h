@@ -14,4 +14,9 @@ QString CeFolosesteRandul(const QString &constrangere, const QString &tabela);
 // the key is not known. The database layer's errors carry it from the program's start.
 QString CeADisparut(const QString &constrangere, const QString &tabela);
 
+// Whether the person is still stored, read in a short transaction of its own: a dialog whose save failed
+// asks it, so that a person deleted on another workstation is told as such, once, and the dialog closes.
+bool PersoanaExista(int id_persoana);
+QString MesajPersoanaStearsa();
+
 } // namespace UStructuriDate

@@ -62,21 +62,6 @@ std::vector<TActivitate> CitesteActivitati()
     return l;
 }
 
-bool TitularulOrelorExista(int id_persoana)
-{
-    db::Transaction citire(*GlobalTR->Db());
-    db::RollbackGuard g(citire);
-    citire.StartTransaction();
-    db::Query q(*GlobalTR->Db(), citire);
-    q.SetSQL(QStringLiteral("select 1 from persoane where id_persoana = :id"));
-    q.ParamByName(QStringLiteral("id")).SetAsInteger(id_persoana);
-    q.Open();
-    const bool exista = !q.Eof();
-    q.Close();
-    citire.Commit();
-    return exista;
-}
-
 QString VerificaOreMuncite(TDateTime data, std::optional<int64_t> ore, int id_activitate)
 {
     if (data.IsZero())

@@ -37,10 +37,6 @@ TOreMunciteCitite CitesteOreMuncite(int id_istoric_ore_muncite);
 // Every activity, by name, in a read-only transaction.
 std::vector<TActivitate> CitesteActivitati();
 
-// Whether the holder is still stored, read in a short transaction of its own: a save refused by the
-// database may be about a person deleted on another workstation.
-bool TitularulOrelorExista(int id_persoana);
-
 // The first failed check's message, empty when the values may be saved; no `ore` when the field is empty.
 QString VerificaOreMuncite(TDateTime data, std::optional<int64_t> ore, int id_activitate);
 

@@ -62,26 +62,6 @@ bool AreDosar(int id_persoana)
     return are;
 }
 
-bool PersoanaExista(int id_persoana)
-{
-    db::Transaction citire(*GlobalTR->Db());
-    db::RollbackGuard g(citire);
-    citire.StartTransaction();
-    db::Query Q(*GlobalTR->Db(), citire);
-    Q.SetSQL(QStringLiteral("select count(*) as \"Nr\" from persoane where id_persoana = :id_persoana"));
-    Q.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
-    Q.Open();
-    const bool exista = Q.FieldByName(QStringLiteral("Nr")).AsInteger() > 0;
-    Q.Close();
-    citire.Commit();
-    return exista;
-}
-
-QString MesajPersoanaStearsa()
-{
-    return QStringLiteral("Persoana a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
-}
-
 QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int NrPropus)
 {
     UAsistentaInput::JurnalSalvare jurnal;

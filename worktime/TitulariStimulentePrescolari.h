@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datamodel/CeFolosesteRandul.h"
+
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -32,11 +34,6 @@ public:
 
 // Whether any cached case file, of any kind, belongs to the person.
 bool AreDosar(int id_persoana);
-
-// Whether the person is still stored, read in a short transaction of its own: a save refused because
-// another workstation deleted the holder is told so, not in the engine's words.
-bool PersoanaExista(int id_persoana);
-QString MesajPersoanaStearsa();
 
 // Saves the new case file with its applications for the holder in one transaction. Returns '' when
 // saved, or the refusal when the configuration checks case-file numbers and the number is taken

@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/CeFolosesteRandul.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 #include "platform/db/Error.h"
@@ -19,11 +20,6 @@
 namespace {
 // the date edit's minimum is the empty date, shown blank
 const QDate DataGoala = TDateTime::Epoch();
-}
-
-QString TAdaugaOreMunciteEfectiv::MesajTitularSters()
-{
-    return QStringLiteral("Persoana a fost stearsa intre timp de pe alt calculator. Nu s-a salvat nimic.");
 }
 
 TAdaugaOreMunciteEfectiv::TAdaugaOreMunciteEfectiv(QWidget *parent) : QDialog(parent)
@@ -171,7 +167,7 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
         // that is told once and the dialog closes; anything else leaves the clerk to try again or give up.
         if (!TitularulMaiExista()) {
             m_randDisparut = true;
-            MessageDlg(MesajTitularSters(), TipMesaj::Eroare, {ButonMesaj::Ok});
+            MessageDlg(UStructuriDate::MesajPersoanaStearsa(), TipMesaj::Eroare, {ButonMesaj::Ok});
             reject();
             return;
         }
@@ -185,7 +181,7 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
 bool TAdaugaOreMunciteEfectiv::TitularulMaiExista() const
 {
     try {
-        return TitularulOrelorExista(m_idPersoanaRand);
+        return UStructuriDate::PersoanaExista(m_idPersoanaRand);
     } catch (const std::exception &) {
         // not known: the save's own message is told instead
         return true;

@@ -35,9 +35,6 @@ public:
     // The save was refused because the record or its holder is gone (deleted on another workstation):
     // the dialog told it and closed, and the window that lists it must read it again.
     bool RandDisparut() const { return m_randDisparut; }
-    // What the clerk is told when the holder went meanwhile.
-    static QString MesajTitularSters();
-
     int id_istoric_ore_muncite = -1;
     int id_persoana = -1;
     std::vector<TActivitate> ListaActivitati;
