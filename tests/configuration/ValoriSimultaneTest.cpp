@@ -1,5 +1,6 @@
 #include "BazaConfigurare.h"
 
+#include "configuration/ValoriHclG.h"
 #include "configuration/ui/UHcl.h"
 #include "configuration/ui/UIsr.h"
 #include "configuration/ui/UValoriSalariale.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QPushButton>
+#include <QThread>
+#include <thread>
 
 using testconfig::BazaConfigurare;
 
@@ -62,6 +65,44 @@ TEST_F(ValoriSimultane, TheSectionGPageWritesOnlyTheValueEdited)
     EXPECT_EQ(numar("SELECT CLADIRI FROM CFG_HCL WHERE AN_CURENT = 2031"), 0);
     EXPECT_EQ(numar("SELECT GATER FROM CFG_HCL WHERE AN_CURENT = 2031"), 2);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+}
+
+// A year's row stored by the other administrator while this save waited on it: the year is unique, so the
+// values changed here go into that row instead of a second one, and the other's values stay.
+TEST_F(ValoriSimultane, AYearStoredMeanwhileTakesTheValuesChangedHere)
+{
+    A->Sterge("CFG_HCL", "DELETE FROM CFG_HCL WHERE AN_CURENT = 2032");
+    QStringList coloane, valoriAlt;
+    for (const CampHclG &c : CampuriHclG()) {
+        coloane << QLatin1String(c.Coloana);
+        valoriAlt << (QLatin1String(c.Coloana) == QLatin1String("CLADIRI") ? QStringLiteral("7") : QStringLiteral("0"));
+    }
+    B->DM->TR.StartTransaction();
+    B->DM->Q1.SetSQL(QStringLiteral("INSERT INTO CFG_HCL (AN_CURENT, %1, UTILIZATOR, CALCULATOR) VALUES (2032, %2, "
+                                    "'bob', 'B')")
+                         .arg(coloane.join(QStringLiteral(", ")), valoriAlt.join(QStringLiteral(", "))));
+    B->DM->Q1.ExecSQL();
+    A->Activeaza();
+    std::vector<Currency> valori(CampuriHclG().size());
+    size_t gater = 0;
+    while (QLatin1String(CampuriHclG()[gater].Coloana) != QLatin1String("GATER"))
+        ++gater;
+    valori[gater] = Currency::FromRaw(20000);
+    QString eroare;
+    // this save's insert waits on the other's row until it commits
+    std::thread salvare([&] {
+        try {
+            SalveazaHclG(2032, valori, {gater});
+        } catch (const std::exception &e) {
+            eroare = QString::fromUtf8(e.what());
+        }
+    });
+    QThread::msleep(500);
+    B->DM->TR.Commit();
+    salvare.join();
+    EXPECT_TRUE(eroare.isEmpty()) << eroare.toStdString();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CFG_HCL WHERE AN_CURENT = 2032"), 1);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM CFG_HCL WHERE AN_CURENT = 2032 AND CLADIRI = 7 AND GATER = 2"), 1);
 }
 
 TEST_F(ValoriSimultane, AMinimumIncomeLineChangedElsewhereIsRefusedUntilReopened)
