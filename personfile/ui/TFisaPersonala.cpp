@@ -244,7 +244,9 @@ void TFisaPersonala::AmFacutOSchimbareIn_FRM_DatePersonale_Mare(QObject *)
 
 void TFisaPersonala::RzBitBtn1Click()
 {
-    if (!CereDrept(Sectiune::AdaugaModificaTitulari))
+    // the save asks the right again inside its transaction: a right held as last read is not read twice,
+    // one missing is read again, so that a right given back meanwhile is seen
+    if (!AreDrept(Sectiune::AdaugaModificaTitulari) && !CereDrept(Sectiune::AdaugaModificaTitulari))
         return;
     QString motive = PersoanaLoco->PotSalva();
     for (int i = 0; i < ListaDosare.Count(); ++i) {
@@ -293,7 +295,10 @@ void TFisaPersonala::RzBitBtn1Click()
     } catch (const std::exception &e) {
         for (auto [n, v] : aratate)
             *n = v;
-        MessageDlg(QStringLiteral("Datele nu au fost salvate:\r\n") + MesajEroare(e), TipMesaj::Eroare,
+        // a refusal of the account or of its right says by itself that nothing was saved
+        const QString m = MesajEroare(e);
+        const bool spusDeja = dynamic_cast<const EroareContInexistent *>(&e) || m == MesajFaraAccesLaSalvare();
+        MessageDlg(spusDeja ? m : QStringLiteral("Datele nu au fost salvate:\r\n") + m, TipMesaj::Eroare,
                    {ButonMesaj::Ok});
         return;
     }

@@ -73,7 +73,7 @@ TEST_F(FisaDrepturiRetrase, ThePersonFileSavesNothingOnceTheRightsAreGoneAndKeep
         mesaje.Inregistrator.Goleste();
         f.RzBitBtn1Click();
         EXPECT_EQ(mesaje.Inregistrator.Texte(),
-                  QStringList{contSters ? MesajContInexistent() : QStringLiteral("Nu aveti acces la aceasta sectiune")});
+                  QStringList{contSters ? MesajContInexistent() : MesajFaraAccesLaSalvare()});
         EXPECT_NE(f.result(), QDialog::Accepted);
         EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = '%1'").arg(nou)), 0);
         EXPECT_EQ(nume->text(), nou);
