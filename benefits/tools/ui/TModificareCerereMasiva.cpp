@@ -3,6 +3,7 @@
 #include "BaraButoane.h"
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
@@ -125,7 +126,12 @@ void TModificareCerereMasiva::RzBitBtn1Click()
         accept();
         return;
     }
-    ShowMessage(refuz);
+    // another workstation got there first: a warning, not a plain notice
+    const bool altCalculator = refuz == db::MesajConflict() || refuz == UListaSpecialaCereri::MesajCerereDisparuta;
+    if (altCalculator)
+        MessageDlg(refuz, TipMesaj::Avertisment, {ButonMesaj::Ok});
+    else
+        ShowMessage(refuz);
     // an application deleted meanwhile cannot be saved at any press
     if (refuz == UListaSpecialaCereri::MesajCerereDisparuta)
         reject();

@@ -155,6 +155,8 @@ TEST_F(FereastraListaSpeciala, ARefusedSaveKeepsTheDialogAndItsTyping)
     EXPECT_EQ(rezultat, -1) << "the dialog closed on a refusal";
     EXPECT_EQ(ramase, (QStringList{"12", "8", "2024-02-01", "12", "8", "2024-02-01"}));
     EXPECT_EQ(mesaje.Inregistrator.Texte(), (QStringList{db::MesajConflict(), db::MesajConflict()}));
+    for (const MesajAfisat &m : mesaje.Inregistrator.Afisate())
+        EXPECT_EQ(m.Tip, TipMesaj::Avertisment) << "a conflict is a warning";
     EXPECT_EQ(randuri(), QStringList{QStringLiteral("3 03.03.2024 5")});
 
     // deleted elsewhere: told once, and the dialog closes
@@ -175,6 +177,7 @@ TEST_F(FereastraListaSpeciala, ARefusedSaveKeepsTheDialogAndItsTyping)
     w.RzBitBtn1Click();
     EXPECT_EQ(rezultat, QDialog::Rejected);
     EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{UListaSpecialaCereri::MesajCerereDisparuta});
+    EXPECT_EQ(mesaje.Inregistrator.Afisate().value(0).Tip, TipMesaj::Avertisment);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 0);
 }
 
