@@ -24,6 +24,8 @@ TAdaugaDosarNouLaCerereSuplimentara::TAdaugaDosarNouLaCerereSuplimentara(QWidget
     auto *f = new QFormLayout;
     l->addLayout(f);
     RzComboBox1 = ControaleDialog::Lista(this, "RzComboBox1", {});
+    // its kinds come after the dialog is built: it widens to the longest, the prompt included
+    RzComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f->addRow(QStringLiteral("Tip dosar:"), RzComboBox1);
     NumarDosar = new TKebNumEdit(this);
     NumarDosar->setObjectName(QStringLiteral("NumarDosar"));
@@ -99,6 +101,11 @@ void TAdaugaDosarNouLaCerereSuplimentara::InitializareForm(TTipDosarCM TipDosar,
                 for (QCheckBox *c : {RzCheckBox1, RzCheckBox2, RzCheckBox3, RzCheckBox4})
                     c->setVisible(TipDosar == tdcmEnergie);
             }
+    // the form's layout still holds the size of the empty list it was built with
+    for (QLayout *x : findChildren<QLayout *>())
+        x->invalidate();
+    adjustSize();
+    CentreazaForma(this);
 }
 
 void TAdaugaDosarNouLaCerereSuplimentara::RzComboBox1Change()

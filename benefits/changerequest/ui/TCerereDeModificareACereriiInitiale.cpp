@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
+#include "personfile/frame/ui/BifaCuTextLung.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace UHelper_CerereDeModificareACereriiInitiale;
 using namespace UCerereDeModificareACereriiInitiale;
@@ -48,6 +52,12 @@ TCerereDeModificareACereriiInitiale::TCerereDeModificareACereriiInitiale(QWidget
     construiestePaginaH(RzPageControl1);
     construiestePaginaI(RzPageControl1);
     construiesteJos(l);
+
+    for (QTreeView *v : {VTCopii, VT_AltePersoane, VT_DosareNoi}) {
+        v->viewport()->installEventFilter(this);
+        connect(v->model(), &QAbstractItemModel::modelReset, this, &TCerereDeModificareACereriiInitiale::AranjeazaColoanele);
+        connect(v->model(), &QAbstractItemModel::dataChanged, this, &TCerereDeModificareACereriiInitiale::AranjeazaColoanele);
+    }
 
     RzPageControl1->setCurrentIndex(0);
     RzPageControl2->setCurrentIndex(0);
@@ -79,13 +89,27 @@ void TCerereDeModificareACereriiInitiale::showEvent(QShowEvent *e)
 
 void TCerereDeModificareACereriiInitiale::AranjeazaColoanele()
 {
-    auto latime = [](QTreeView *v, int c) { return v->header()->sectionSize(c); };
-    const int wc = VTCopii->viewport()->width();
-    VTCopii->setColumnWidth(0, (wc - 122) / 2);
-    VTCopii->setColumnWidth(1, (wc - 122) / 2);
-    VTCopii->setColumnWidth(2, 100);
-    for (QTreeView *v : {VT_AltePersoane, VT_DosareNoi})
-        v->setColumnWidth(0, v->viewport()->width() - latime(v, 1) - latime(v, 2) - 22);
+    // the share a column is given, never less than what it holds: a list without room scrolls sideways
+    auto potriveste = [](QTreeView *v, int c, int latime) {
+        v->setColumnWidth(c, std::max({latime, static_cast<QAbstractItemView *>(v)->sizeHintForColumn(c), v->header()->sectionSizeHint(c)}));
+    };
+    potriveste(VTCopii, 2, 100);
+    const int wc = (VTCopii->viewport()->width() - VTCopii->columnWidth(2) - 22) / 2;
+    potriveste(VTCopii, 0, wc);
+    potriveste(VTCopii, 1, wc);
+    for (QTreeView *v : {VT_AltePersoane, VT_DosareNoi}) {
+        potriveste(v, 1, v->header()->defaultSectionSize());
+        potriveste(v, 2, v->header()->defaultSectionSize());
+        potriveste(v, 0, v->viewport()->width() - v->columnWidth(1) - v->columnWidth(2) - 22);
+    }
+}
+
+bool TCerereDeModificareACereriiInitiale::eventFilter(QObject *o, QEvent *e)
+{
+    // a list's own width is known only once the layouts have placed it, after the window's resize
+    if (e->type() == QEvent::Resize)
+        AranjeazaColoanele();
+    return QDialog::eventFilter(o, e);
 }
 
 void TCerereDeModificareACereriiInitiale::arata(QWidget *camp, bool vizibil)
@@ -262,7 +286,8 @@ TKebNumEdit *TCerereDeModificareACereriiInitiale::Pagina::numar(const char *nume
 QCheckBox *TCerereDeModificareACereriiInitiale::Pagina::bifa(const char *nume, const QString &titlu,
                                                              const char *proprietate, std::function<void(bool)> dupa)
 {
-    auto *b = new QCheckBox(titlu, Grup);
+    // long captions (the goods of page G) wrap instead of widening the page
+    auto *b = new BifaCuTextLung(titlu, Grup);
     b->setObjectName(QLatin1String(nume));
     Grila->addWidget(b, Rand++, 0, 1, 2);
     const Membru<int> m = ProprietateIntreg(QLatin1String(proprietate));
@@ -296,7 +321,7 @@ std::vector<QRadioButton *> TCerereDeModificareACereriiInitiale::Pagina::radio(
 {
     std::vector<QRadioButton *> b;
     for (size_t i = 0; i < nume.size(); ++i) {
-        auto *r = new QRadioButton(texte.value(static_cast<int>(i)), Grup);
+        auto *r = new RadioCuTextLung(texte.value(static_cast<int>(i)), Grup);
         r->setObjectName(QLatin1String(nume[i]));
         Grila->addWidget(r, Rand++, 0, 1, 2);
         b.push_back(r);

@@ -3,12 +3,13 @@
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ElementeVenit.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
+#include "personfile/frame/ui/BifaCuTextLung.h"
 #include "platform/ui/UKebEditors.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,8 +62,11 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
     for (const UStructuriDate::CategorieVenit &cat : UStructuriDate::CategoriiVenit()) {
         QWidget *tab = pagina(RzPageControl2, QLatin1String(cat.Denumire));
         const int n = cat.Sectiune;
-        if (*cat.Nota)
-            tab->layout()->addWidget(new QLabel(QLatin1String(cat.Nota), tab));
+        if (*cat.Nota) {
+            auto *nota = new QLabel(QLatin1String(cat.Nota), tab);
+            nota->setWordWrap(true);
+            tab->layout()->addWidget(nota);
+        }
         std::vector<ElementVenit> elemente = UStructuriDate::ElementeVenitSectiune(n);
         // rows of a grouped tab stand in their groups, the groups in the order first met
         std::stable_sort(elemente.begin(), elemente.end(), [&](const ElementVenit &a, const ElementVenit &b) {
@@ -88,29 +92,40 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
             auto *panou = new QFrame(parinte);
             panou->setObjectName(n == 2 || n == 4 ? cod + QStringLiteral("_P") : QStringLiteral("HP%1_%2").arg(n).arg(k));
             parinte->layout()->addWidget(panou);
-            auto *grila = new QGridLayout(panou);
-            grila->setContentsMargins(2, 2, 2, 2);
+            auto *pl = new QVBoxLayout(panou);
+            pl->setContentsMargins(2, 2, 2, 2);
+            pl->setSpacing(2);
             RandVenit r;
-            r.Bifa = new QCheckBox(QLatin1String(e.Denumire), panou);
+            // the long captions wrap in the pane's width instead of widening the page
+            r.Bifa = new BifaCuTextLung(QLatin1String(e.Denumire), panou);
             r.Bifa->setObjectName(cod);
-            grila->addWidget(r.Bifa, 0, 0, 1, 8);
-            auto *doc = new QLabel(QLatin1String(e.Document), panou);
+            pl->addWidget(r.Bifa);
+            auto *rand = new QWidget(panou);
+            auto *rl = new QHBoxLayout(rand);
+            rl->setContentsMargins(18, 0, 0, 0);
+            pl->addWidget(rand);
+            r.Detalii.push_back(rand);
+            auto *doc = new QLabel(QLatin1String(e.Document), rand);
             doc->setObjectName(cod + QStringLiteral("_0_L"));
-            grila->addWidget(doc, 1, 0, 1, 8);
+            doc->setWordWrap(true);
+            rl->addWidget(doc, 1);
             r.Detalii.push_back(doc);
-            r.Seria = ControaleDialog::Text(panou, (cod + QStringLiteral("_Adeverinta_Seria")).toLatin1().constData());
-            r.Nr = ControaleDialog::Text(panou, (cod + QStringLiteral("_Adeverinta_NR")).toLatin1().constData());
-            r.Data = ControaleDialog::Data(panou, (cod + QStringLiteral("_Adeverinta_Data")).toLatin1().constData());
-            r.Valoare = new TKebNumEdit(panou);
+            r.Seria = ControaleDialog::Text(rand, (cod + QStringLiteral("_Adeverinta_Seria")).toLatin1().constData());
+            r.Nr = ControaleDialog::Text(rand, (cod + QStringLiteral("_Adeverinta_NR")).toLatin1().constData());
+            r.Data = ControaleDialog::Data(rand, (cod + QStringLiteral("_Adeverinta_Data")).toLatin1().constData());
+            r.Valoare = new TKebNumEdit(rand);
             r.Valoare->setObjectName(cod + QStringLiteral("_valoare"));
-            r.Valoare->setMinimumHeight(22);
+            r.Valoare->setFixedHeight(22);
             const char *etichete[] = {"Seria:", "Nr:", "Din data:", "Valoare:"};
             QWidget *campuri[] = {r.Seria, r.Nr, r.Data, r.Valoare};
+            // as wide as the person file's section H: the amount box refuses digits it cannot show
+            const int latimi[] = {70, 121, 121, 86};
             for (int i = 0; i < 4; ++i) {
-                auto *et = new QLabel(QLatin1String(etichete[i]), panou);
+                auto *et = new QLabel(QLatin1String(etichete[i]), rand);
                 et->setObjectName(cod + QStringLiteral("_%1_L").arg(i + 1));
-                grila->addWidget(et, 2, 2 * i);
-                grila->addWidget(campuri[i], 2, 2 * i + 1);
+                campuri[i]->setFixedWidth(latimi[i]);
+                rl->addWidget(et);
+                rl->addWidget(campuri[i]);
                 r.Detalii.push_back(et);
                 r.Detalii.push_back(campuri[i]);
             }
