@@ -7,6 +7,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/db/Error.h"
 #include "platform/ui/UKebEditors.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QPushButton>
 
@@ -199,6 +200,21 @@ TEST_F(FereastraListaSpeciala, DeleteAsksFirst)
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
               (QStringList{"Sunteti pe cale sa stergeti cererea selectata.\r\nSigur doriti acest lucru?",
                            "Sunteti pe cale sa stergeti cererea selectata.\r\nSigur doriti acest lucru?"}));
+}
+
+// The edit dialog on a 1366x768 screen holds a long stored number and both dates whole.
+TEST_F(FereastraListaSpeciala, TheEditDialogShowsItsValuesWhole)
+{
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
+    TModificareCerereMasiva m;
+    latimi::Afiseaza(m);
+    m.SeteazaNumarCerere(QStringLiteral("1234567890"));
+    m.KebNumEdit2->SetText(QStringLiteral("1234567890"));
+    m.SeteazaDataCerere(Zi(2024, 12, 28));
+    m.SeteazaDataDosar(Zi(2024, 12, 28));
+    EXPECT_EQ(m.KebNumEdit2->Text(), QStringLiteral("1234567890"));
+    EXPECT_EQ(latimi::Probleme(&m).join(u'\n').toStdString(), "");
 }
 
 } // namespace
