@@ -56,8 +56,39 @@ protected:
     }
     void TearDown() override
     {
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
+        SeteazaVersiuneaProgramului(0);
+        LaContInexistent = nullptr;
+        LaBazaMaiNoua = nullptr;
         B.reset();
         BazaInchidere::TearDown();
+    }
+
+    // Clerk 4 ("ana") with rights 9 and 25, as the administrator's workstation stores her again.
+    void contulCuDrepturi()
+    {
+        B->Exec("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
+                "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'ana', 'x', 'referent', '1', 'admin', "
+                "'PC2') MATCHING (ID_UTILIZATOR)");
+        for (int s : {9, 25})
+            B->Exec(QStringLiteral("UPDATE OR INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, "
+                                   "CALCULATOR) VALUES (4, %1, 'admin', 'PC2') MATCHING (ID_UTILIZATOR, ID_SECTIUNE)")
+                        .arg(s));
+    }
+    // This workstation logged in as clerk 4, its program at the database's version; returns that version.
+    int intraCaFunctionar()
+    {
+        contulCuDrepturi();
+        const int versiune = int(B->Int64("SELECT MAX(DB_VER) FROM CONFIGURARE"));
+        A->Activeaza();
+        IdUtilizatorLogat = 4;
+        SeteazaVersiuneaProgramului(versiune);
+        db::RollbackGuard g(*GlobalTR);
+        GlobalTR->StartTransaction();
+        DrepturiAcces = std::make_unique<TDrepturiAcces>(*GlobalQ);
+        GlobalTR->Commit();
+        return versiune;
     }
 
     void anulDeLucru(int an)
@@ -369,40 +400,10 @@ TEST_F(SetariDeAltCalculator, RightsAreAskedBeforeTheRecalculationAndTheYearRefu
 // no paper in the folder), and the clerk reads the cause once. With nothing changed the month closes.
 TEST_F(SetariDeAltCalculator, AClosingWhoseAccountRightOrVersionChangesWhileTheClerkAnswersKeepsNothing)
 {
-    struct Sesiune
-    {
-        ~Sesiune()
-        {
-            DrepturiAcces.reset();
-            IdUtilizatorLogat = -1;
-            SeteazaVersiuneaProgramului(0);
-            LaContInexistent = nullptr;
-            LaBazaMaiNoua = nullptr;
-        }
-    } inapoi;
     lunaInchisa(202412);
     acordatInLuna(persoana("Vmg", "Ion", "1800101000013"), 2025);
     anulDeLucru(2025);
-    const int versiune = int(B->Int64("SELECT MAX(DB_VER) FROM CONFIGURARE"));
-    const auto contulCuDrepturi = [this] {
-        B->Exec("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
-                "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'ana', 'x', 'referent', '1', 'admin', "
-                "'PC2') MATCHING (ID_UTILIZATOR)");
-        for (int s : {9, 25})
-            B->Exec(QStringLiteral("UPDATE OR INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, "
-                                   "CALCULATOR) VALUES (4, %1, 'admin', 'PC2') MATCHING (ID_UTILIZATOR, ID_SECTIUNE)")
-                        .arg(s));
-    };
-    contulCuDrepturi();
-    A->Activeaza();
-    IdUtilizatorLogat = 4;
-    SeteazaVersiuneaProgramului(versiune);
-    {
-        db::RollbackGuard g(*GlobalTR);
-        GlobalTR->StartTransaction();
-        DrepturiAcces = std::make_unique<TDrepturiAcces>(*GlobalQ);
-        GlobalTR->Commit();
-    }
+    const int versiune = intraCaFunctionar();
     int laAutentificare = 0;
     LaContInexistent = [&] { ++laAutentificare; };
     LaBazaMaiNoua = [&] { ++laAutentificare; };
@@ -493,6 +494,43 @@ TEST_F(SetariDeAltCalculator, AClosingWhoseAccountRightOrVersionChangesWhileTheC
         EXPECT_TRUE(f->RzMemo1->toPlainText().endsWith("Inchiderea de luna s-a finalizat cu PROBLEME."))
             << f->RzMemo1->toPlainText().toStdString();
     }
+}
+
+// The right taken away while the clerk reads the negative effects question: the decisions' save that follows
+// asks it again, and the closing keeps nothing.
+TEST_F(SetariDeAltCalculator, ARightTakenAwayAtTheNegativeEffectsQuestionStopsTheClosing)
+{
+    treiAcordariDouaSuspendari();
+    lunaInchisa(202402);
+    intraCaFunctionar();
+    const int64_t inainte = decizii();
+    UInchidereLuna::TRulareInchidere r;
+    QStringList jurnal;
+    TListaDosare lista;
+    pregatesteRulare(r, 3, jurnal, lista);
+    // the recalculation's sheets written, and checked, before the question
+    const QString fiseInainte = testsupport::Randuri(tmp.Db(), "SELECT LIST(NR_1) FROM LISTA_FISE_CALCUL_DOSAR").value(0);
+    r.Analizeaza = [analizeaza = r.Analizeaza](int l, const std::function<void()> &dupa) -> TListaDosare & {
+        GlobalQ1->SetSQL("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_1 = NR_1 + 1");
+        GlobalQ1->ExecSQL();
+        EXPECT_TRUE(GlobalTR->WritesChecked());
+        return analizeaza(l, dupa);
+    };
+    int intrebari = 0;
+    r.AcceptaEfecte = [&](const QString &) {
+        ++intrebari;
+        B->Sterge("DREPTURI_ACCES", "DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25");
+        return true;
+    };
+    A->Activeaza();
+    EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Anulata) << jurnal.join('\n').toStdString();
+    EXPECT_EQ(intrebari, 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().join("\n|\n"), MesajFaraAccesLaSalvare());
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
+    EXPECT_EQ(testsupport::Randuri(tmp.Db(), "SELECT LIST(NR_1) FROM LISTA_FISE_CALCUL_DOSAR").value(0), fiseInainte);
+    EXPECT_FALSE(QFile::exists(tabela(3)));
+    EXPECT_FALSE(GlobalTR->Active());
 }
 
 TEST_F(SetariDeAltCalculator, ChangedInTheRightOrderJanuaryClosesWithoutAWordAboutTheYear)
