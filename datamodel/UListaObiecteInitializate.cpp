@@ -123,6 +123,14 @@ QString MesajFaraAccesLaSalvare()
     return MesajFaraAcces() + QStringLiteral(". Nu s-a salvat nimic.");
 }
 
+EroareFaraDrept::EroareFaraDrept() : EroareDate(MesajFaraAccesLaSalvare()) {}
+
+bool EsteRefuzDeScriere(const std::exception &e)
+{
+    return dynamic_cast<const EroareContInexistent *>(&e) || dynamic_cast<const EroareFaraDrept *>(&e) ||
+           dynamic_cast<const EroareBazaMaiNoua *>(&e);
+}
+
 namespace {
 
 int versiuneProgram = 0;
@@ -247,7 +255,7 @@ void VerificaDrept(Sectiune s)
 {
     citesteContul();
     if (!AreDrept(s))
-        throw UStructuriDate::EroareDate(MesajFaraAccesLaSalvare());
+        throw EroareFaraDrept();
 }
 
 void TLinieSugestieSmart::SetClasificare(int v)

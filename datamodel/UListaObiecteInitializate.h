@@ -97,6 +97,17 @@ QString MesajBazaMaiNoua(int versiuneBaza, int versiuneProgram);
 QString MesajFaraAcces();
 QString MesajFaraAccesLaSalvare();
 
+// Raised by VerificaDrept: the right of the save's road is not held (taken away on another workstation).
+class EroareFaraDrept : public UStructuriDate::EroareDate
+{
+public:
+    EroareFaraDrept();
+};
+
+// Whether `e` is a write refused for its account (deleted), its right (taken away) or the database's version
+// (later): what undoes a whole run that waited for the clerk, told alone.
+bool EsteRefuzDeScriere(const std::exception &e);
+
 // Heard once when a write finds the logged-in account gone; the program goes back to its login.
 extern std::function<void()> LaContInexistent;
 // Heard once when a write finds the database at a later version; the program goes back to its login, whose
@@ -117,8 +128,9 @@ bool AreDrept(Sectiune s);
 // opens), read in a short transaction of its own. A missing right tells the clerk MesajFaraAcces(), a
 // deleted account MesajContInexistent(), a later database MesajBazaMaiNoua().
 bool CereDrept(Sectiune s);
-// The same for a function that writes: raises EroareDate with MesajFaraAccesLaSalvare(), or the errors of
-// VerificaScrierea. Asked inside the save's transaction it costs no read beyond the write's own check.
+// The same for a function that writes: raises EroareFaraDrept (MesajFaraAccesLaSalvare()), or the errors of
+// VerificaScrierea. Asked inside the save's transaction it costs no read beyond the write's own check (made
+// again after a wait for the clerk: db::Transaction::CheckWritesAgain).
 void VerificaDrept(Sectiune s);
 
 // ---- id sets of the report filters

@@ -494,6 +494,22 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
             } catch (...) {
             }
         }
+        // the account deleted, the right taken away or the database brought to a later version while the
+        // clerk answered: that cause alone is told
+        QString refuz;
+        try {
+            throw;
+        } catch (const std::exception &e) {
+            if (EsteRefuzDeScriere(e))
+                refuz = MesajEroare(e);
+        } catch (...) {
+        }
+        if (!refuz.isEmpty()) {
+            Probleme({QStringLiteral("   -> ") + refuz.section(QStringLiteral("\r\n"), 0, 0)});
+            m_mesajOprire = refuz;
+            anuleaza();
+            return TRezultatInchidere::Anulata;
+        }
         // a year changed elsewhere is why the run failed (the decisions' save refuses it in its transaction):
         // that reason alone, in place of the rollback message and the error behind it
         QString oprire;
@@ -726,6 +742,8 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
             m_mesajOprire = MesajInchidereOprita(cod);
             return false;
         }
+        // the answer may have come long after the recalculation's check: it is made again at the next write
+        GlobalTR->CheckWritesAgain();
     } else {
         Scrie(QStringLiteral("   -> Nu s-a constatat dosare care vor fi suspendate / modificate / suspendate / "
                              "cu neacordare / nefinalizate. Pot trece linistit la pasul urmator"));
@@ -742,7 +760,14 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
     TVedereTitulari vedere;
     TEmitere emitere = TEmitere::Nimic;
     if (Emite) {
+        // the documents window waits for the clerk's "Genereaza" before the save, and its preview after it:
+        // the save asks the account, right 9 and the version after the first wait, the run after the last
+        GlobalTR->CheckWritesAgain();
         emitere = Emite(coada);
+        if (emitere != TEmitere::Renuntat) {
+            GlobalTR->CheckWritesAgain();
+            VerificaDrept(Sectiune::ContractePrimar);
+        }
     } else if (lista->AmDosareDePusInInchidereaDeLuna()) {
         RecitesteTitularii(*lista);
         const TSalvareDispozitii salvare(*lista, NrPrimDocumentPropus(),

@@ -60,7 +60,8 @@ public:
     std::function<UHelper_DispozitiaPrimarului_N::TListaDosare &(int luna,
                                                                        const std::function<void()> &dupaRecalcul)>
         Analizeaza;
-    // Issues and saves the decisions in the run's transaction; web files go to `coada`.
+    // Issues and saves the decisions in the run's transaction; web files go to `coada`. It waits for the clerk
+    // (the documents window, its preview): the run's write check is asked again before it and after it.
     // Unset: numbered from the next free number, dated the month's last day, saved without documents.
     std::function<TEmitere(TCoadaPublicare &coada)> Emite;
     // Writes annex `anexa` (the closing's order) at `cale`; false when it could not.
@@ -68,7 +69,8 @@ public:
     // Writes the payments table of `DataPreluarii` into the folder under its temporary name.
     // Unset: the table is written here.
     std::function<TExportPlati(const QDate &DataPreluarii)> Exporta;
-    // The negative effects question; true to go on. Unset: a warning box with "Da" and "Nu".
+    // The negative effects question; true to go on (the write check is then asked again). Unset: a warning box
+    // with "Da" and "Nu".
     std::function<bool(const QString &intrebare)> AcceptaEfecte;
     // Called right before the commit, everything written (tests stop or cut the run there).
     std::function<void()> InainteDeCommit;

@@ -337,6 +337,9 @@ void TDispozitiaPrimarului::RzBitBtn9Click()
     documente.LocatieSalvare = LocatieSalvare;
     documente.InitializareForm(Q1_Loco, Q2_Loco, Q3_Loco, ListaDosareN.get());
     const int rezultat = ArataFereastraModala(documente);
+    // a refusal in the caller's transaction ends the caller's run, which tells it
+    if (documente.RefuzSalvare)
+        std::rethrow_exception(documente.RefuzSalvare);
     CoadaPublicare.Preia(documente.CoadaPublicare);
     if (rezultat == QDialog::Accepted)
         accept();

@@ -4,6 +4,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "datamodel/TCache.h"
+#include "datamodel/UListaObiecteInitializate.h"
 #include "decisions/DocumenteDispozitii.h"
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/SalvareNesigura.h"
@@ -255,6 +256,7 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
         return;
     TipDocumentEmis = tdeToate;
     m_salvareRegasita.clear();
+    RefuzSalvare = nullptr;
     // the decisions name their holders as saved now, not as when the lists were built
     RecitesteTitularii(*ListaDosareN);
     const TDateTime data = DataDocumenteAleasa();
@@ -272,8 +274,16 @@ void TDispozitiaPrimarului_Documente::RzBitBtn1Click()
             MessageDlg(MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
         reject();
         return;
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a refused save leaves the clerk's folder as it found it: the folders it made go, when empty
+        stergeFoldereleNoi();
+        // the caller's run cannot go on under that account, right or version: it undoes it all and tells why
+        if (!cuTranzactiaApelantului || !EsteRefuzDeScriere(e))
+            throw;
+        RefuzSalvare = std::current_exception();
+        reject();
+        return;
+    } catch (...) {
         stergeFoldereleNoi();
         throw;
     }
@@ -345,8 +355,12 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
         if (LocatieSalvarePDF.isEmpty()) {
             salvare.Salveaza(Q1, Q2, Q3);
         } else if (Q1 && Q2 && Q3) {
+            // the clerk was waited for at this window: the caller's transaction asks its check again
+            Q1->Tr().CheckWritesAgain();
             salvare.Salveaza(Q1, Q2, Q3);
             ArataPrevizualizareRaport(raport.Raport, this);
+            // and again after the preview, before the caller writes on
+            Q1->Tr().CheckWritesAgain();
             QDir().mkpath(comasate);
             // the print file holds addresses and CNPs: it stays on this computer; a month closed again
             // keeps the print of its first closing

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 class QDateEdit;
@@ -57,6 +58,9 @@ public:
     std::function<QString(QWidget *parinte, const QString &inceput)> AlegeDosarul;
     // Called right before the window's own save commits (tests cut the connection there).
     std::function<void()> InainteDeCommit;
+    // In the caller's transaction: the save refused for the clerk's account, right or the database's version
+    // (EsteRefuzDeScriere). The window closed without a word; the caller undoes its whole run and tells why.
+    std::exception_ptr RefuzSalvare;
     // Opened from the clerk's workbench: the decisions' PDF goes to a folder the clerk chooses.
     bool AlFunctionarului() const { return m_alFunctionarului; }
 

@@ -321,6 +321,7 @@ void Database::checkWrite(Transaction &tr)
     const auto check = m_writeCheck;   // the check may put another in its place
     check(tr);
     tr.m_writesChecked = tr.Active();
+    tr.m_checkAgain = false;
 }
 
 namespace {

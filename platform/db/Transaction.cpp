@@ -77,6 +77,7 @@ void Transaction::start()
             m_tra = m_db->Handle()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
             m_number = -1;
             m_writesChecked = false;
+            m_checkAgain = false;
         } catch (...) {
             tpb->dispose();
             throw;
@@ -88,6 +89,7 @@ void Transaction::start()
 void Transaction::ended(bool committed)
 {
     m_writesChecked = false;
+    m_checkAgain = false;
     std::vector<std::function<void(bool)>> f;
     f.swap(m_onEnd);
     for (auto &x : f) {
@@ -191,7 +193,19 @@ void Transaction::end(bool commit)
     ended(commit);
 }
 
-void Transaction::Commit() { end(true); }
+void Transaction::recheckBeforeCommit()
+{
+    // what was written before the wait is kept only under a check made after it
+    if (m_checkAgain && !m_writesChecked && m_db && !m_db->m_lost)
+        m_db->checkWrite(*this);
+}
+
+void Transaction::Commit()
+{
+    if (Active())
+        recheckBeforeCommit();
+    end(true);
+}
 
 void Transaction::Rollback()
 {
@@ -209,6 +223,7 @@ void Transaction::CommitRetaining()
 {
     if (!Active())
         throw Error(QStringLiteral("Tranzactia nu este activa"));
+    recheckBeforeCommit();
     if (endLost(true))
         return;
     m_number = -1;
@@ -235,6 +250,14 @@ void Transaction::CheckWrites()
         throw Error(QStringLiteral("Tranzactia nu este activa"));
     if (m_db)
         m_db->checkWrite(*this);
+}
+
+void Transaction::CheckWritesAgain()
+{
+    if (!m_writesChecked)
+        return;
+    m_writesChecked = false;
+    m_checkAgain = true;
 }
 
 int64_t Transaction::Number()

@@ -39,6 +39,13 @@ public:
     void CheckWrites();
     // Whether the write check ran in this transaction and let it write.
     bool WritesChecked() const { return m_writesChecked; }
+    // The clerk was waited for (a question, a dialog, a preview) while this transaction ran: what the
+    // check read before may have changed, so it is made again at the next write, and at the latest just
+    // before the commit. Waits that follow each other cost one check; a transaction not checked yet
+    // pays nothing more (its first write checks anyway).
+    void CheckWritesAgain();
+    // Whether a wait left the check to be made again.
+    bool WritesCheckPending() const { return m_checkAgain; }
 
     // `f` hears once how the work done so far ends: true when it was committed, false when it was
     // rolled back or its end failed (a commit cut off by a lost connection may have been kept or
@@ -61,6 +68,7 @@ private:
     friend class Query;
     void closeCursors();
     void end(bool commit);
+    void recheckBeforeCommit();
     // On a lost attachment: lets the handle go (raising for a commit) and says true.
     bool endLost(bool commit);
     // Sends the end; a connection lost meanwhile lets the handle go, and the loss goes on.
@@ -77,6 +85,7 @@ private:
     int m_lockWait = 30;
     int64_t m_number = -1;
     bool m_writesChecked = false;
+    bool m_checkAgain = false;
     std::vector<std::function<void(bool)>> m_onEnd;
 };
 

@@ -11,9 +11,11 @@
 #include "decisions/ui/TInchidereLuna.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
+#include "schema/SchemaStep.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -54,8 +56,39 @@ protected:
     }
     void TearDown() override
     {
+        DrepturiAcces.reset();
+        IdUtilizatorLogat = -1;
+        SeteazaVersiuneaProgramului(0);
+        LaContInexistent = nullptr;
+        LaBazaMaiNoua = nullptr;
         B.reset();
         BazaInchidere::TearDown();
+    }
+
+    // Clerk 4 ("ana") with rights 9 and 25, as the administrator's workstation stores her again.
+    void contulCuDrepturi()
+    {
+        B->Exec("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, PAROLA, FUNCTIE, "
+                "LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'ana', 'x', 'referent', '1', 'admin', "
+                "'PC2') MATCHING (ID_UTILIZATOR)");
+        for (int s : {9, 25})
+            B->Exec(QStringLiteral("UPDATE OR INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, "
+                                   "CALCULATOR) VALUES (4, %1, 'admin', 'PC2') MATCHING (ID_UTILIZATOR, ID_SECTIUNE)")
+                        .arg(s));
+    }
+    // This workstation logged in as clerk 4, its program at the database's version; returns that version.
+    int intraCaFunctionar()
+    {
+        contulCuDrepturi();
+        const int versiune = int(B->Int64("SELECT MAX(DB_VER) FROM CONFIGURARE"));
+        A->Activeaza();
+        IdUtilizatorLogat = 4;
+        SeteazaVersiuneaProgramului(versiune);
+        db::RollbackGuard g(*GlobalTR);
+        GlobalTR->StartTransaction();
+        DrepturiAcces = std::make_unique<TDrepturiAcces>(*GlobalQ);
+        GlobalTR->Commit();
+        return versiune;
     }
 
     void anulDeLucru(int an)
@@ -359,6 +392,145 @@ TEST_F(SetariDeAltCalculator, RightsAreAskedBeforeTheRecalculationAndTheYearRefu
     EXPECT_THROW(b.InitializareForm(1, QString(), nullptr, nullptr, nullptr), EroareAplicatie);
     EXPECT_FALSE(recalculat);
     EXPECT_FALSE(b.ListaDosareN);
+}
+
+// The clerk's account deleted, her rights cut to the persons window's, or the database brought to a later
+// version on another workstation while the closing waits for her at "Generare dispozitii" or at the decisions'
+// preview: nothing of the run stays (no decision, the month open, the sheets its recalculation wrote taken back,
+// no paper in the folder), and the clerk reads the cause once. With nothing changed the month closes.
+TEST_F(SetariDeAltCalculator, AClosingWhoseAccountRightOrVersionChangesWhileTheClerkAnswersKeepsNothing)
+{
+    lunaInchisa(202412);
+    acordatInLuna(persoana("Vmg", "Ion", "1800101000013"), 2025);
+    anulDeLucru(2025);
+    const int versiune = intraCaFunctionar();
+    int laAutentificare = 0;
+    LaContInexistent = [&] { ++laAutentificare; };
+    LaBazaMaiNoua = [&] { ++laAutentificare; };
+    // the recalculation writes the sheets in the run's transaction, before any wait
+    laRecalcul = [] {
+        GlobalQ1->SetSQL("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_1 = NR_1 + 1");
+        GlobalQ1->ExecSQL();
+    };
+    const auto fise = [this] {
+        return testsupport::Randuri(tmp.Db(), "SELECT ID_FISA_CALCUL || ':' || NR_1 FROM LISTA_FISE_CALCUL_DOSAR "
+                                              "ORDER BY ID_FISA_CALCUL");
+    };
+    const auto hartii = [this] {
+        QStringList r;
+        QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << QDir(folder.path()).relativeFilePath(it.next());
+        return r;
+    };
+    const int64_t inainte = decizii();
+    const QStringList fiseInainte = fise();
+
+    enum class Cand { LaGenerare, LaPrevizualizare };
+    const QString stergeContul = "DELETE FROM UTILIZATORI WHERE ID_UTILIZATOR = 4";
+    const QString doarDreptul25 = "DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25";
+    const QString versiuneNoua = QStringLiteral("UPDATE CONFIGURARE SET DB_VER = %1").arg(versiune + 1);
+    const struct
+    {
+        const char *nume;
+        Cand cand;
+        QString schimbare;   // what the administrator's workstation does; empty: nothing
+        QString mesaj;       // the one message; empty: the month closes
+        bool laLogin;
+    } cazuri[] = {
+        {"account deleted at the dialog", Cand::LaGenerare, stergeContul, MesajContInexistent(), true},
+        {"account deleted at the preview", Cand::LaPrevizualizare, stergeContul, MesajContInexistent(), true},
+        {"only right 25 left at the dialog", Cand::LaGenerare, doarDreptul25, MesajFaraAccesLaSalvare(), false},
+        {"only right 25 left at the preview", Cand::LaPrevizualizare, doarDreptul25, MesajFaraAccesLaSalvare(), false},
+        {"database raised at the dialog", Cand::LaGenerare, versiuneNoua, MesajBazaMaiNoua(versiune + 1, versiune),
+         true},
+        {"database raised at the preview", Cand::LaPrevizualizare, versiuneNoua,
+         MesajBazaMaiNoua(versiune + 1, versiune), true},
+        {"nothing taken away", Cand::LaGenerare, QString(), QString(), false},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        contulCuDrepturi();
+        B->Exec(QStringLiteral("UPDATE CONFIGURARE SET DB_VER = %1").arg(versiune));
+        mesaje.Inregistrator.Goleste();
+        ferestre.clear();
+        laAutentificare = 0;
+        const auto schimba = [&] {
+            if (c.schimbare == stergeContul) {
+                B->Sterge("DREPTURI_ACCES", "DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4");
+                B->Sterge("UTILIZATORI", c.schimbare);
+            } else if (c.schimbare == doarDreptul25) {
+                B->Sterge("DREPTURI_ACCES", c.schimbare);
+            } else if (!c.schimbare.isEmpty()) {
+                B->Exec(c.schimbare);
+            }
+        };
+        laDocumente = c.cand == Cand::LaGenerare ? std::function<void()>(schimba) : nullptr;
+        ArataPrevizualizareRaport = [&](const report::Report &, QWidget *) {
+            if (c.cand == Cand::LaPrevizualizare)
+                schimba();
+        };
+        A->Activeaza();
+        auto f = fereastra(1, 2025);
+        AfiseazaErorile([&] { f->RzBitBtn13Click(); });
+        EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+        EXPECT_EQ(laAutentificare > 0, c.laLogin);
+        EXPECT_FALSE(GlobalTR->Active());
+        if (c.mesaj.isEmpty()) {
+            // the month closes as before, the sheets as its recalculation wrote them
+            EXPECT_EQ(f->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join('|').toStdString();
+            EXPECT_EQ(luniInchise(), (QList<int>{202412, 202501}));
+            EXPECT_EQ(dateDispozitii(), QStringList{"20250131"});
+            EXPECT_NE(fise(), fiseInainte);
+            EXPECT_TRUE(QFile::exists(folder.path() + "/014305857_31_01_2025.DBF"));
+            continue;
+        }
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        EXPECT_EQ(mesaje.Inregistrator.Texte().join("\n|\n"), c.mesaj) << "the cause, once";
+        EXPECT_EQ(decizii(), inainte);
+        EXPECT_EQ(luniInchise(), QList<int>{202412});
+        EXPECT_EQ(fise(), fiseInainte);
+        EXPECT_EQ(hartii().join(' '), QString()) << "no paper left";
+        EXPECT_TRUE(f->RzMemo1->toPlainText().endsWith("Inchiderea de luna s-a finalizat cu PROBLEME."))
+            << f->RzMemo1->toPlainText().toStdString();
+    }
+}
+
+// The right taken away while the clerk reads the negative effects question: the decisions' save that follows
+// asks it again, and the closing keeps nothing.
+TEST_F(SetariDeAltCalculator, ARightTakenAwayAtTheNegativeEffectsQuestionStopsTheClosing)
+{
+    treiAcordariDouaSuspendari();
+    lunaInchisa(202402);
+    intraCaFunctionar();
+    const int64_t inainte = decizii();
+    UInchidereLuna::TRulareInchidere r;
+    QStringList jurnal;
+    TListaDosare lista;
+    pregatesteRulare(r, 3, jurnal, lista);
+    // the recalculation's sheets written, and checked, before the question
+    const QString fiseInainte = testsupport::Randuri(tmp.Db(), "SELECT LIST(NR_1) FROM LISTA_FISE_CALCUL_DOSAR").value(0);
+    r.Analizeaza = [analizeaza = r.Analizeaza](int l, const std::function<void()> &dupa) -> TListaDosare & {
+        GlobalQ1->SetSQL("UPDATE LISTA_FISE_CALCUL_DOSAR SET NR_1 = NR_1 + 1");
+        GlobalQ1->ExecSQL();
+        EXPECT_TRUE(GlobalTR->WritesChecked());
+        return analizeaza(l, dupa);
+    };
+    int intrebari = 0;
+    r.AcceptaEfecte = [&](const QString &) {
+        ++intrebari;
+        B->Sterge("DREPTURI_ACCES", "DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25");
+        return true;
+    };
+    A->Activeaza();
+    EXPECT_EQ(r.Ruleaza(), UInchidereLuna::TRezultatInchidere::Anulata) << jurnal.join('\n').toStdString();
+    EXPECT_EQ(intrebari, 1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte().join("\n|\n"), MesajFaraAccesLaSalvare());
+    EXPECT_EQ(decizii(), inainte);
+    EXPECT_EQ(luniInchise(), QList<int>{202402});
+    EXPECT_EQ(testsupport::Randuri(tmp.Db(), "SELECT LIST(NR_1) FROM LISTA_FISE_CALCUL_DOSAR").value(0), fiseInainte);
+    EXPECT_FALSE(QFile::exists(tabela(3)));
+    EXPECT_FALSE(GlobalTR->Active());
 }
 
 TEST_F(SetariDeAltCalculator, ChangedInTheRightOrderJanuaryClosesWithoutAWordAboutTheYear)

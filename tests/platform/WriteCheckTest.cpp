@@ -131,3 +131,61 @@ TEST_F(WriteCheck, TheCheckRunsItsOwnStatementsWithoutHearingItself)
     EXPECT_EQ(Scalar(tmp.Db(), "select count(*) from t where id = 9"), 1);
     EXPECT_EQ(testsupport::Randuri(tmp.Db(), "select v from t where id = 1"), QStringList{"verificat"});
 }
+
+// After a wait for the clerk the check is made again, once however many waits came in a row: at the next
+// write, else just before the commit, whose refusal keeps nothing. A transaction not checked yet, or that
+// never waited, pays nothing more.
+TEST_F(WriteCheck, AskedAgainOnceAfterAWaitAtTheNextWriteOrBeforeTheCommit)
+{
+    tr.StartTransaction();
+    tr.CheckWritesAgain();   // nothing checked yet: the first write checks anyway
+    EXPECT_FALSE(tr.WritesCheckPending());
+    run("insert into t (id, v) values (10, 'zece')");
+    EXPECT_EQ(heard, 1);
+
+    tr.CheckWritesAgain();
+    tr.CheckWritesAgain();
+    EXPECT_TRUE(tr.WritesCheckPending());
+    EXPECT_FALSE(tr.WritesChecked());
+    q.SetSQL("select v from t");
+    q.Open();
+    q.Close();
+    EXPECT_EQ(heard, 1) << "a read asks nothing";
+    run("update t set v = 'x' where id = 10");
+    run("update t set v = 'y' where id = 10");
+    EXPECT_EQ(heard, 2) << "two waits, one check";
+    EXPECT_FALSE(tr.WritesCheckPending());
+
+    // a wait after the last write: the commit asks, and a refusal keeps the transaction for its rollback
+    tr.CheckWritesAgain();
+    refuse = true;
+    EXPECT_THROW(tr.Commit(), std::runtime_error);
+    EXPECT_EQ(heard, 3);
+    ASSERT_TRUE(tr.Active());
+    tr.Rollback();
+    EXPECT_EQ(Scalar(tmp.Db(), "select count(*) from t where id = 10"), 0);
+
+    // let through, the commit keeps the write; a retaining commit asks as well
+    refuse = false;
+    tr.StartTransaction();
+    run("insert into t (id, v) values (11, 'unsprezece')");
+    tr.CheckWritesAgain();
+    tr.CommitRetaining();
+    EXPECT_EQ(heard, 5);
+    EXPECT_FALSE(tr.WritesCheckPending());
+    run("update t set v = 'z' where id = 11");
+    EXPECT_EQ(heard, 6) << "the retained transaction is a new one";
+    tr.Commit();
+    EXPECT_EQ(heard, 6) << "no wait, nothing more at the commit";
+    EXPECT_EQ(Scalar(tmp.Db(), "select count(*) from t where id = 11"), 1);
+
+    // a wait marked and the transaction rolled back: the next transaction starts clean
+    tr.StartTransaction();
+    tr.CheckWrites();
+    tr.CheckWritesAgain();
+    tr.Rollback();
+    tr.StartTransaction();
+    EXPECT_FALSE(tr.WritesCheckPending());
+    tr.Commit();
+    EXPECT_EQ(heard, 7);
+}
