@@ -656,6 +656,15 @@ TListeDate::TListeDate(int id_persoana) : Adeverinte(id_persoana)
 
 bool TListeDate::Salveaza(db::Query &Q, int id_persoana)
 {
+    // no line made, changed or dropped: nothing to write, and the lists are not asked again
+    const bool deScris =
+        ListaCopii.OriceLinie([](const TCopilCM &l) { return l.GetStadiuLinie() != slCVechi || l.DiferaDeInitial(); }) ||
+        ListaPersoaneInIntretinere.OriceLinie([](const TPersoanaInIntretinereCM &l) { return l.StareLinie != slCVechi; }) ||
+        Adeverinte.ListaAdeverinteFinante.OriceLinie([](const TAdeverintaFinante &l) { return l.StareLinie != slCVechi; }) ||
+        Adeverinte.ListaAdeverinteForteleDeMunca.OriceLinie(
+            [](const TAdeverintaForteleDeMunca &l) { return l.StareLinie != slCVechi; });
+    if (!deScris)
+        return false;
     // the four lists with one read of their counters; each save's own refresh then finds them held
     TInfoPersoane &info = *Cache->InfoPersoane;
     ListaTabelaBaza::ReimprospateazaImpreuna({&*info.ListaADEVERINTE_FINANTE, &*info.ListaADEVERINTE_FORTELE_DE_MUNCA,
