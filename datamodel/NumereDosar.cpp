@@ -51,8 +51,9 @@ void TineTitularul(db::Query &Q, int id_persoana)
 {
     if (id_persoana <= 0 || EsteTinut(Q, id_persoana))
         return;
-    db::Query S(Q.Db(), Q.Tr());
-    S.SetSQL(QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
+    // kept prepared: a save on a slow link pays its execution only
+    db::Query &S = InstructiunePastrata(
+        Q, QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
     S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
     S.Open();
     const bool exista = !S.Eof();
@@ -75,26 +76,26 @@ void IaNumerele(db::Query &Q)
     // a save that committed while this one waited ends the wait with a conflict: the lock is free then,
     // and taken at the next try (read committed); a few tries bound it
     for (int incercare = 0;; ++incercare) {
+        db::Query &S = InstructiunePastrata(
+            Q, QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare with lock"));
         try {
-            Q.SetSQL(QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare "
-                                    "with lock"));
-            Q.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(Lucrare::NumereDosare));
-            Q.Open();
-            const bool gasit = !Q.Eof();
-            Q.Close();
+            S.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(Lucrare::NumereDosare));
+            S.Open();
+            const bool gasit = !S.Eof();
+            S.Close();
             if (!gasit)
                 throw EroareDate(QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
             Tinut(Q, 0);
             return;
         } catch (const db::RowHeldError &e) {
-            Q.Close();
+            S.Close();
             throw EroareDate(MesajNumereOcupate(
                 Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
         } catch (const db::RowDeletedError &) {
-            Q.Close();
+            S.Close();
             throw;
         } catch (const db::ConflictError &e) {
-            Q.Close();
+            S.Close();
             if (incercare >= 3)
                 throw EroareDate(MesajNumereOcupate(
                     Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));

@@ -5,6 +5,7 @@
 #include "benefits/changerequest/TObiect.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/ContorModificari.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
@@ -76,20 +77,21 @@ QString VerificaNumarulCererii(db::Query &Q, int64_t &numar, const NumereVazute 
     // with no keys seen at the opening, the rows the cache does not hold came meanwhile
     const int vazutPanaLa = vazute ? std::max(vazute->CheieCerere, 0) : 0;
     bool luat = false;
-    Q.SetSQL(QStringLiteral("select id_cerere, nr_cerere from cereri_dosar where id_cerere > :cheie"));
-    Q.ParamByName(QStringLiteral("cheie")).SetAsInteger(vazutPanaLa);
-    Q.Open();
+    db::Query &S =
+        InstructiunePastrata(Q, QStringLiteral("select id_cerere, nr_cerere from cereri_dosar where id_cerere > :cheie"));
+    S.ParamByName(QStringLiteral("cheie")).SetAsInteger(vazutPanaLa);
+    S.Open();
     try {
-        for (; !Q.Eof() && !luat; Q.Next()) {
-            if (NumarSemnificativ(Q.Fields(1).AsString()) != numar)
+        for (; !S.Eof() && !luat; S.Next()) {
+            if (NumarSemnificativ(S.Fields(1).AsString()) != numar)
                 continue;
-            luat = vazute || !CerereInCache(Q.Fields(0).AsInteger());
+            luat = vazute || !CerereInCache(S.Fields(0).AsInteger());
         }
     } catch (...) {
-        Q.Close();
+        S.Close();
         throw;
     }
-    Q.Close();
+    S.Close();
     if (!luat)
         return QString();
     int64_t maxim = numar;
