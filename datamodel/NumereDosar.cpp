@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <set>
 
 using namespace UStructuriDate;
 
@@ -21,30 +22,80 @@ QString MesajNumereOcupate(const QString &calculator)
         .arg(calculator.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(calculator));
 }
 
+namespace {
+
+// The locks each open transaction already holds, by what they hold (0: the numbers, else a holder's id):
+// one trip to the server per lock and transaction.
+std::set<std::pair<const db::Transaction *, int>> &locuriTinute()
+{
+    static std::set<std::pair<const db::Transaction *, int>> s;
+    return s;
+}
+
+bool EsteTinut(const db::Query &Q, int ce)
+{
+    return locuriTinute().count({&Q.Tr(), ce}) > 0;
+}
+
+void Tinut(db::Query &Q, int ce)
+{
+    const db::Transaction *tr = &Q.Tr();
+    if (!locuriTinute().insert({tr, ce}).second)
+        return;
+    Q.Tr().OnEnd([tr, ce](bool) { locuriTinute().erase({tr, ce}); });
+}
+
+} // namespace
+
+void TineTitularul(db::Query &Q, int id_persoana)
+{
+    if (id_persoana <= 0 || EsteTinut(Q, id_persoana))
+        return;
+    // kept prepared: a save on a slow link pays its execution only
+    db::Query &S = InstructiunePastrata(
+        Q, QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
+    S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+    S.Open();
+    const bool exista = !S.Eof();
+    S.Close();
+    if (!exista)
+        throw db::RowDeletedError(db::MesajRandSters());
+    Tinut(Q, id_persoana);
+}
+
+void TitularulScris(db::Query &Q, int id_persoana)
+{
+    if (id_persoana > 0)
+        Tinut(Q, id_persoana);
+}
+
 void IaNumerele(db::Query &Q)
 {
+    if (EsteTinut(Q, 0))
+        return;
     // a save that committed while this one waited ends the wait with a conflict: the lock is free then,
     // and taken at the next try (read committed); a few tries bound it
     for (int incercare = 0;; ++incercare) {
+        db::Query &S = InstructiunePastrata(
+            Q, QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare with lock"));
         try {
-            Q.SetSQL(QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare "
-                                    "with lock"));
-            Q.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(Lucrare::NumereDosare));
-            Q.Open();
-            const bool gasit = !Q.Eof();
-            Q.Close();
+            S.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(Lucrare::NumereDosare));
+            S.Open();
+            const bool gasit = !S.Eof();
+            S.Close();
             if (!gasit)
                 throw EroareDate(QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
+            Tinut(Q, 0);
             return;
         } catch (const db::RowHeldError &e) {
-            Q.Close();
+            S.Close();
             throw EroareDate(MesajNumereOcupate(
                 Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
         } catch (const db::RowDeletedError &) {
-            Q.Close();
+            S.Close();
             throw;
         } catch (const db::ConflictError &e) {
-            Q.Close();
+            S.Close();
             if (incercare >= 3)
                 throw EroareDate(MesajNumereOcupate(
                     Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
@@ -195,10 +246,12 @@ NumereVazute NumereVazuteAcum()
         return v;
     TranzactieCitire tr;
     db::Query &Q = *GlobalQ1;
-    Q.SetSQL(QStringLiteral("select gen_id(G_ID_DOSAR, 0), gen_id(G_ID_FISA_CALCUL, 0) from rdb$database"));
+    Q.SetSQL(QStringLiteral("select gen_id(G_ID_DOSAR, 0), gen_id(G_ID_FISA_CALCUL, 0), gen_id(G_ID_CERERE, 0) "
+                            "from rdb$database"));
     Q.Open();
     v.CheieDosar = Q.Fields(0).AsInteger();
     v.CheieFisa = Q.Fields(1).AsInteger();
+    v.CheieCerere = Q.Fields(2).AsInteger();
     Q.Close();
     return v;
 }

@@ -16,17 +16,31 @@ struct TLISTA_FISE_CALCUL_DOSAR;
 }
 
 // Case-file and sheet numbers are "1 + the largest". A save draws or checks them again under a lock
-// taken inside its own transaction, on the numbers' row of LUCRARI_REZERVATE, at the moment it writes
-// them: another save that files a number waits for it the ordinary lock wait, no longer, and the wait
-// ends with that save. The heating run takes the same lock in its transaction for its whole run.
+// taken inside its own transaction, on the numbers' row of LUCRARI_REZERVATE: another save that files a
+// number waits for it the ordinary lock wait, no longer, and the wait ends with that save. The heating
+// run takes the same lock in its transaction for its whole run.
+//
+// The order of a save's locks, the same in every saver (the person file, the change request, the
+// incentive holders' new case file, the heating run), so that two saves never wait on each other in a
+// circle: first the numbers (IaNumerele), before any write of the save, when it files a number; then the
+// holder's row (TineTitularul, or the holder's own PERSOANE row written first); then the person's other
+// rows. A save waits at most for the one ahead of it, and then meets what that one changed.
 
 // Told to a save whose lock wait ran out behind another workstation's save or run that files case files;
 // `calculator` names that computer where the server tells it.
 QString MesajNumereOcupate(const QString &calculator = QString());
 
-// Takes the numbers' lock in the transaction of Q (held until it ends). A save that committed meanwhile
-// lets it go and it is taken; one still open past the wait: EroareDate(MesajNumereOcupate(...)).
+// Takes the numbers' lock in the transaction of Q (held until it ends; asked of the server once per
+// transaction). A save that committed meanwhile lets it go and it is taken; one still open past the wait:
+// EroareDate(MesajNumereOcupate(...)).
 void IaNumerele(db::Query &Q);
+
+// Holds the holder's PERSOANE row to the end of the transaction of Q (asked once per transaction): two
+// saves of one person's rows run one after the other, the later one meeting what the earlier stored.
+// A holder deleted meanwhile: db::RowDeletedError.
+void TineTitularul(db::Query &Q, int id_persoana);
+// The holder's PERSOANE row was just written by the transaction of Q, which holds it as TineTitularul does.
+void TitularulScris(db::Query &Q, int id_persoana);
 
 // The largest case-file number committed or written by the transaction of Q; 0 for none.
 int NumarDosarMaximInBaza(db::Query &Q);
@@ -34,12 +48,12 @@ int NumarDosarMaximInBaza(db::Query &Q);
 // The texts of one column, read by the transaction of Q. `sql` is our own constant.
 std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql);
 
-// What the clerk could have seen when a window opened: the case-file and sheet keys given by then (keys are
+// What the clerk could have seen when a window opened: the case-file, sheet and application keys given by then (keys are
 // drawn from generators, so a row with a larger key came meanwhile); read in one call, whatever the town's
 // size. -1: judged against the rows the cache holds at the check.
 struct NumereVazute
 {
-    int CheieDosar = -1, CheieFisa = -1;
+    int CheieDosar = -1, CheieFisa = -1, CheieCerere = -1;
 };
 NumereVazute NumereVazuteAcum();
 

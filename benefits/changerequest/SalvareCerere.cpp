@@ -5,6 +5,7 @@
 #include "benefits/changerequest/TObiect.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/ContorModificari.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
@@ -12,8 +13,10 @@
 #include "datamodel/TabeleDosare.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,20 +57,52 @@ const FelNou *Cauta(TTipDosarCM tip)
 
 QString DN(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N"); }
 
-// A rolled-back save leaves the rows it wrote in the lists until their next refresh; they are
-// read again at once, so that the lists hold what the database holds.
-void RecitesteDupaAnulare()
+// Whether the cache holds the application now: no refresh here, which would show the very rows that came
+// meanwhile.
+bool CerereInCache(int id_cerere)
 {
-    if (!Cache)
-        return;
+    if (!Cache || !Cache->ListaCuDosare)
+        return false;
+    TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
+    PauzaValidare<TListaCERERI_DOSAR> p(l, false);
+    TListaCERERI_DOSAR::PtrRand r;
+    return l.Get(id_cerere, r);
+}
+
+// The application number the window offered ("1 + the largest"), checked again under the numbers' lock: an
+// application that another workstation saved since the request opened under the same number makes this one
+// take the next free number. Returns what the clerk is told, empty when the number stood.
+QString VerificaNumarulCererii(db::Query &Q, int64_t &numar, const NumereVazute *vazute)
+{
+    // with no keys seen at the opening, the rows the cache does not hold came meanwhile
+    const int vazutPanaLa = vazute ? std::max(vazute->CheieCerere, 0) : 0;
+    bool luat = false;
+    db::Query &S =
+        InstructiunePastrata(Q, QStringLiteral("select id_cerere, nr_cerere from cereri_dosar where id_cerere > :cheie"));
+    S.ParamByName(QStringLiteral("cheie")).SetAsInteger(vazutPanaLa);
+    S.Open();
     try {
-        Cache->PentruFiecareTabela([](TabelaCache &t) {
-            t.StopValidareHash(true);
-            t.StartValidareHash();
-        });
+        for (; !S.Eof() && !luat; S.Next()) {
+            if (NumarSemnificativ(S.Fields(1).AsString()) != numar)
+                continue;
+            luat = vazute || !CerereInCache(S.Fields(0).AsInteger());
+        }
     } catch (...) {
-        // the save's own error is the one to show; the next read refreshes again
+        S.Close();
+        throw;
     }
+    S.Close();
+    if (!luat)
+        return QString();
+    int64_t maxim = numar;
+    for (const QString &nr : TexteDinBaza(Q, QStringLiteral("select nr_cerere from cereri_dosar")))
+        maxim = std::max(maxim, NumarSemnificativ(nr));
+    const int64_t propus = numar;
+    numar = maxim + 1;
+    return QStringLiteral("Numarul de cerere propus a fost dat intre timp altei cereri, de pe alt calculator. "
+                          "Cererea a primit numarul %1 in loc de %2.")
+        .arg(numar)
+        .arg(propus);
 }
 
 RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, const QString &textNumar,
@@ -165,13 +200,8 @@ RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar,
         if (!refuz.isEmpty())
             throw EroareDate(refuz);
     }
-    // new case files take their numbers under the numbers' lock, inside the saving transaction
-    try {
-        return ScrieCererea(Obiect, id_persoana, numar, textNumar, DataCerere);
-    } catch (...) {
-        RecitesteDupaAnulare();
-        throw;
-    }
+    // a save rolled back leaves the lists as they were: each list puts back the rows it wrote
+    return ScrieCererea(Obiect, id_persoana, numar, textNumar, DataCerere);
 }
 
 namespace {
@@ -189,15 +219,26 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
     if (Obiect.ListaDosareNoi)
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
             VerificaDrept(DreptTipDosarCM((*Obiect.ListaDosareNoi)[i]->tip_dosar));
-    r.Salvat = Obiect.Salveaza(Q);
-    const QString nr = QString::number(numar);
-    QString numereSchimbate;
-    if (Obiect.ListaDosareNoi) {
+    QString spuse;
+    const bool dosareNoi = Obiect.ListaDosareNoi && Obiect.ListaDosareNoi->Count() > 0;
+    QString textCopie = textNumar;
+    if (dosareNoi) {
+        // the numbers first, before any write: the lock order of every save that files numbers
+        IaNumerele(Q);
         std::vector<int *> numere;
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
             numere.push_back(&(*Obiect.ListaDosareNoi)[i]->nr_dosar);
-        numereSchimbate = Obiect.Vazute ? RenumeroteazaDosareNoi(Q, numere, *Obiect.Vazute)
-                                        : RenumeroteazaDosareNoi(Q, numere);
+        spuse = Obiect.Vazute ? RenumeroteazaDosareNoi(Q, numere, *Obiect.Vazute) : RenumeroteazaDosareNoi(Q, numere);
+        const QString cerere = VerificaNumarulCererii(Q, numar, Obiect.Vazute.get());
+        if (!cerere.isEmpty()) {
+            spuse += (spuse.isEmpty() ? QString() : QStringLiteral("\r\n")) + cerere;
+            textCopie = QString::number(numar);   // the copy keeps the text typed, unless the number moved
+        }
+    }
+    r.NumarCerere = numar;
+    r.Salvat = Obiect.Salveaza(Q);
+    const QString nr = QString::number(numar);
+    if (dosareNoi) {
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i) {
             const TLinieDosarNou &l = *(*Obiect.ListaDosareNoi)[i];
             auto d = std::make_shared<TDOSARE>();
@@ -234,14 +275,13 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
 
             UAsistentaInput::TBKCerere_BK bk;
             TCititorObiect cititor(Obiect);
-            // the frozen copy keeps the number as typed
-            bk.Initializare_CerereDeModificare(cititor, QString(), textNumar, DataCerere);
+            bk.Initializare_CerereDeModificare(cititor, QString(), textCopie, DataCerere);
             bk.Save(Q, r.id_cerere, 4, true);
         }
     }
     tr.Commit();
-    if (!numereSchimbate.isEmpty())
-        ShowMessage(numereSchimbate);
+    if (!spuse.isEmpty())
+        ShowMessage(spuse);
     return r;
 }
 

@@ -38,13 +38,16 @@ struct RezultatSalvare
 {
     bool Salvat = false;   // TObiect::Salveaza wrote something or new case files exist
     int id_cerere = -1;    // the application row of the final new case file, -1 without one
+    int64_t NumarCerere = 0;   // the application number saved: the one asked, or the next free one
 };
 
 // Refuses "Nu aveti acces la aceasta sectiune. Nu s-a salvat nimic.", with nothing written, without the
 // rights of the request, read in the save's transaction before its first write. Writes the changed sections and lines, then one DOSARE,
 // CERERI_DOSAR and frozen copy per new case file, in one transaction on the shared transaction;
-// rolls back on any failure and reads the cached lists again. With CONFIGURARE.VALIDEZ_NR_DOSAR "D" a new case file's number that is
-// taken is refused, with nothing written.
+// rolls back on any failure, the cached lists putting back what it wrote. With CONFIGURARE.VALIDEZ_NR_DOSAR "D" a new case
+// file's number that is taken is refused, with nothing written. With new case files the numbers' lock is taken
+// first (NumereDosar.h), and the case-file numbers and the application number are checked again under it: one
+// that another workstation saved since the request opened gives way to the next free one, told once committed.
 RezultatSalvare SalveazaCererea(UHelper_CerereDeModificareACereriiInitiale::TObiect &Obiect, int id_persoana,
                                 int64_t numar, const QString &textNumar, TDateTime DataCerere);
 

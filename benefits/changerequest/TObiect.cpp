@@ -442,7 +442,12 @@ bool TObiect::SalveazaSectiune(Lista &lista, int sectiune, db::Query &Q)
     auto copie = *r;
     copie.VersiuneCopiata = fVersiuni[static_cast<size_t>(sectiune)];
     ScrieSectiune(copie, sectiune);
+    // the holder's row before his other rows, as every save of a person takes them; section A is that row
+    if (sectiune != sPERSOANE)
+        TineTitularul(Q, id_persoana);
     lista.FaUpdate(copie, Q);
+    if (sectiune == sPERSOANE)
+        TitularulScris(Q, id_persoana);
     return true;
 }
 

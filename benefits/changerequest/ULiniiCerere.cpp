@@ -2,6 +2,7 @@
 
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/Eroare.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleAdeverinte.h"
 #include "datamodel/TabelePersoane.h"
@@ -84,20 +85,6 @@ Scriere ScrieCopil(const Linie &l, Row &r, const Date *initial)
     return rez;
 }
 
-// The holder's row, held to the end of the transaction: two saves adding to one household run one
-// after the other, and the later one reads what the earlier stored.
-void TineTitularul(db::Query &Q, int id_persoana)
-{
-    db::Query S(Q.Db(), Q.Tr());
-    S.SetSQL(QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
-    S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
-    S.Open();
-    const bool exista = !S.Eof();
-    S.Close();
-    if (!exista)
-        throw db::RowDeletedError(db::MesajRandSters());
-}
-
 // Whether the holder's stored household (children and dependants), as this transaction sees it, has
 // someone with this CNP.
 bool CNPInGospodarie(db::Query &Q, int id_persoana, const QString &cnp)
@@ -135,7 +122,9 @@ bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, bool incarcata, T
                    db::Query &Q, Scrie scrie, const Date &initial, const QString &cine, const char *mesajStare)
 {
     using Row = typename ListaCache::PtrRand::element_type;
+    // the holder's row before any of his rows: the lock order of every save of a person
     auto insereaza = [&] {
+        TineTitularul(Q, id_persoana);
         auto r = std::make_shared<Row>();
         r->InitializarePozitieNoua();
         r->ID_PERSOANA = id_persoana;
@@ -163,6 +152,7 @@ bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, bool incarcata, T
                 throw db::ConflictError(db::MesajConflict());
             if (s == Scriere::Nimic)   // nothing of the clerk's that is not stored already
                 return true;
+            TineTitularul(Q, id_persoana);
             try {
                 lista.FaUpdate(copie, Q);
             } catch (const db::RowDeletedError &) {
@@ -171,25 +161,24 @@ bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, bool incarcata, T
         }
         return true;
     case slCSters:
-        if (incarcata && lista.Get(cheie, master))
+        if (incarcata && lista.Get(cheie, master)) {
+            TineTitularul(Q, id_persoana);
             lista.FaDelete(Row(*master), Q);
+        }
         return true;
     }
     throw EroareDate(QString::fromUtf8(mesajStare));
 }
 
-// Before each new line of a household list is inserted: the holder held (once), and the line's CNP
-// checked against what is stored by then, so that one person never joins the household twice.
+// Before each new line of a household list is inserted: the holder held, and the line's CNP checked
+// against what is stored by then, so that one person never joins the household twice.
 class GospodarieTinuta
 {
 public:
     GospodarieTinuta(db::Query &Q, int id_persoana) : m_Q(Q), m_id(id_persoana) {}
     void VerificaNou(const QString &cnpLinie, const QString &cine)
     {
-        if (!m_tinuta) {
-            TineTitularul(m_Q, m_id);
-            m_tinuta = true;
-        }
+        TineTitularul(m_Q, m_id);
         const QString cnp = cnpLinie.trimmed();
         if (!cnp.isEmpty() && CNPInGospodarie(m_Q, m_id, cnp))
             throw EroareDate(MesajDejaInGospodarie(cine, cnp));
@@ -198,7 +187,6 @@ public:
 private:
     db::Query &m_Q;
     int m_id;
-    bool m_tinuta = false;
 };
 
 // A line loaded here: its key is one the cache knew at loading, and the line is the one loaded under it.
@@ -668,6 +656,15 @@ TListeDate::TListeDate(int id_persoana) : Adeverinte(id_persoana)
 
 bool TListeDate::Salveaza(db::Query &Q, int id_persoana)
 {
+    // no line made, changed or dropped: nothing to write, and the lists are not asked again
+    const bool deScris =
+        ListaCopii.OriceLinie([](const TCopilCM &l) { return l.GetStadiuLinie() != slCVechi || l.DiferaDeInitial(); }) ||
+        ListaPersoaneInIntretinere.OriceLinie([](const TPersoanaInIntretinereCM &l) { return l.StareLinie != slCVechi; }) ||
+        Adeverinte.ListaAdeverinteFinante.OriceLinie([](const TAdeverintaFinante &l) { return l.StareLinie != slCVechi; }) ||
+        Adeverinte.ListaAdeverinteForteleDeMunca.OriceLinie(
+            [](const TAdeverintaForteleDeMunca &l) { return l.StareLinie != slCVechi; });
+    if (!deScris)
+        return false;
     // the four lists with one read of their counters; each save's own refresh then finds them held
     TInfoPersoane &info = *Cache->InfoPersoane;
     ListaTabelaBaza::ReimprospateazaImpreuna({&*info.ListaADEVERINTE_FINANTE, &*info.ListaADEVERINTE_FORTELE_DE_MUNCA,

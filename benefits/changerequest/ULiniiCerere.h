@@ -161,6 +161,18 @@ public:
     int Count() const { return static_cast<int>(m_ordine.size()); }
     Linie *operator[](int i) const { return m_ordine.at(static_cast<size_t>(i)); }
     const std::vector<Linie *> &Ordine() const { return m_ordine; }
+    // Whether `f` holds for a line, loaded or appended.
+    template <class F>
+    bool OriceLinie(F &&f) const
+    {
+        for (const auto &[cheie, l] : Dict)
+            if (f(*l))
+                return true;
+        for (const Linie *l : m_ordine)
+            if (f(*l))
+                return true;
+        return false;
+    }
     // Appends a line the form made; the list keeps it alive.
     Linie *Adauga(std::unique_ptr<Linie> linie)
     {

@@ -11,6 +11,7 @@
 #include "datamodel/TabelePersoane.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/UKebEditors.h"
@@ -446,9 +447,20 @@ bool TCerereDeModificareACereriiInitiale::salveaza()
         ShowMessage(mesaj);
         return false;
     }
-    const RezultatSalvare r = SalveazaCererea(*Obiect, id_persoana, KebNumEdit1->FaraZecimale(), KebNumEdit1->Text(),
-                                              ControaleDialog::CitesteData(RzDateTimeEdit1));
+    RezultatSalvare r;
+    try {
+        r = SalveazaCererea(*Obiect, id_persoana, KebNumEdit1->FaraZecimale(), KebNumEdit1->Text(),
+                            ControaleDialog::CitesteData(RzDateTimeEdit1));
+    } catch (const db::ConflictError &e) {
+        if (e.Message() != db::MesajConflict())
+            throw;
+        // changed meanwhile elsewhere: a warning, as "Modificare cerere" says it, and the typing stays
+        MessageDlg(e.Message(), TipMesaj::Avertisment, {ButonMesaj::Ok});
+        return false;
+    }
     id_cerere_salvata = r.id_cerere;
+    if (r.NumarCerere > 0 && r.NumarCerere != KebNumEdit1->FaraZecimale())
+        KebNumEdit1->SetFaraZecimale(r.NumarCerere);   // the number given instead, for the printout
     return true;
 }
 

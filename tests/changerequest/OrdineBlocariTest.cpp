@@ -1,0 +1,357 @@
+// Saves of one person on several workstations at once: the change request, the person file's save and the
+// numbers they file.
+#include "BazaCerere.h"
+
+#include "benefits/changerequest/IncarcareCerere.h"
+#include "benefits/changerequest/SalvareCerere.h"
+#include "casemodel/UAsistentaInput_Dosare.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
+#include "core/util/ServiciuMesaje.h"
+#include "datamodel/NumereDosar.h"
+#include "platform/db/Error.h"
+#include "tests/support/ServerPropriu.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+using namespace testcerere;
+using namespace UHelper_CerereDeModificareACereriiInitiale;
+using UCerereDeModificareACereriiInitiale::RezultatSalvare;
+using UCerereDeModificareACereriiInitiale::SalveazaCererea;
+
+namespace {
+
+const QStringList kCont{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+const TDateTime kData = TDateTime::EncodeDate(2024, 5, 6);
+constexpr int kNrDosar = 41;
+
+// A workstation's line to the test: its outcome and what it was told, on one line.
+void Raspunde(const QString &rezultat, const MesajeInregistrate &m)
+{
+    std::printf("%s | %s\n", rezultat.simplified().toUtf8().constData(),
+                m.Inregistrator.Texte().join(QStringLiteral(" / ")).simplified().toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void Gata()
+{
+    std::printf("gata\n");
+    std::fflush(stdout);
+    std::string linie;
+    std::getline(std::cin, linie);
+}
+
+class OrdineBlocari : public BazaCerere
+{
+protected:
+    void TearDown() override
+    {
+        if (B) {
+            std::swap(Cache, cacheB);
+            ElibereazaCache();
+            std::swap(Cache, cacheB);
+        }
+        BazaCerere::TearDown();
+    }
+
+    void statiaB()
+    {
+        B = std::make_unique<testdate::Statie>(tmp, QStringLiteral("bogdan"));
+        testdate::PeAltaStatie(*B, cacheB, *A, [] {
+            GlobalTR->StartTransaction();
+            CreeazaCache();
+            GlobalTR->Commit();
+        });
+    }
+
+    int cerereVeche(int titular, const QString &nr)
+    {
+        const int d = dosar(titular, 1, 7);
+        auto c = std::make_shared<TCERERI_DOSAR>();
+        c->InitializarePozitieNoua();
+        c->ID_DOSAR = d;
+        c->NR_CERERE = nr;
+        c->DATA_CERERE = kData;
+        return adauga<TListaCERERI_DOSAR>(c);
+    }
+
+    void doiSalvatori(bool schimba);
+
+    std::unique_ptr<testdate::Statie> B;
+    std::unique_ptr<TCache> cacheB;
+};
+
+// A workstation of the test below, run as a process of its own on the server's database: "cerere" saves a
+// change request of the holder with an income of H1 and of H17 and a new heating case file; "fisa" saves the
+// holder's person file with a new surname and a new heating case file, as the person file's OK does.
+TEST_F(OrdineBlocari, DISABLED_Statie)
+{
+    const QString baza = qEnvironmentVariable("VELOR_STATIE_BAZA");
+    const QString rol = qEnvironmentVariable("VELOR_STATIE_ROL");
+    const int t = qEnvironmentVariableIntValue("VELOR_STATIE_TITULAR");
+    ASSERT_FALSE(baza.isEmpty());
+    A.reset();
+    A = std::make_unique<testdate::Statie>(baza, kCont,
+                                          rol == QLatin1String("cerere") ? QStringLiteral("ana") : QStringLiteral("bogdan"));
+    cache();
+    MesajeInregistrate m;
+    if (rol == QLatin1String("cerere")) {
+        auto o = incarca(t);
+        o->h(1, 1).Bifa = 1;
+        o->h(1, 1).Valoare = Currency::FromLei(1200);
+        o->h(17, 1).Bifa = 1;
+        o->h(17, 1).Valoare = Currency::FromLei(300);
+        o->ListaDosareNoi->QuickAdd(tdcmIncalzire, kNrDosar, kData, false, false, false, false, false, false, false,
+                                    false, false);
+        Gata();
+        try {
+            const RezultatSalvare r = SalveazaCererea(*o, t, 12, QStringLiteral("12"), kData);
+            Raspunde(QStringLiteral("salvat %1").arg((*o->ListaDosareNoi)[0]->nr_dosar), m);
+        } catch (const std::exception &e) {
+            Raspunde(QStringLiteral("refuzat ") + MesajEroare(e), m);
+        }
+    } else {
+        UAsistentaInput::TPersoana_InFisaPersonala f;
+        f.InitializeazaPozitieExistenta(t);
+        f.Persoana->NUME = QStringLiteral("Popescu");
+        auto d = std::make_unique<UAsistentaInput::TDosarN>();
+        d->AdaugaPozitieNouaSiGoala(6);
+        d->DOSARE->NR_DOSAR = kNrDosar;
+        int &nr = f.ListaDosare->Add(std::move(d))->DOSARE->NR_DOSAR;
+        const NumereVazute vazute = NumereVazuteAcum();
+        Gata();
+        try {
+            db::RollbackGuard g(*GlobalTR);
+            GlobalTR->StartTransaction();
+            const QString spus = RenumeroteazaDosareNoi(*GlobalQ, {&nr}, vazute);
+            f.Salveaza(*GlobalQ);
+            GlobalTR->Commit();
+            if (!spus.isEmpty())
+                ShowMessage(spus);
+            Raspunde(QStringLiteral("salvat %1").arg(nr), m);
+        } catch (const std::exception &e) {
+            Raspunde(QStringLiteral("refuzat ") + MesajEroare(e), m);
+        }
+    }
+    ElibereazaCache();
+}
+
+QString Raspuns(QProcess &p, int ms = 60000)
+{
+    QElapsedTimer ceas;
+    ceas.start();
+    for (;;) {
+        while (!p.canReadLine())
+            if (ceas.elapsed() > ms || !p.waitForReadyRead(std::max<int>(1, ms - int(ceas.elapsed()))))
+                return QStringLiteral("(no answer: %1)").arg(QString::fromUtf8(p.readAll()));
+        const QString linie = QString::fromUtf8(p.readLine()).trimmed();
+        if (linie == QLatin1String("gata") || linie.startsWith(QLatin1String("salvat "))
+            || linie.startsWith(QLatin1String("refuzat ")))
+            return linie;
+    }
+}
+
+// Statements of other attachments under way (waiting for a row among them).
+int64_t InLucru(db::Database &d)
+{
+    return testsupport::Scalar(d, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                                 "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+}
+
+bool Asteapta(db::Database &d, int64_t cate)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (InLucru(d) >= cate)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+} // namespace
+
+// The change request's sections written and the save waiting on a row a third attachment holds, the
+// holder's person file saved meanwhile with a new case file of the same number: once the row is let go
+// both end within a few seconds, neither waits on the other, and each is told what happened. Let go
+// unchanged: both saved, the file's number moved and told. Changed there: the request refused as changed
+// meanwhile, the file saved with its number.
+void OrdineBlocari::doiSalvatori(bool schimba)
+{
+    QString gazda = testsupport::ServerComun();
+    std::unique_ptr<testsupport::ServerPropriu> propriu;
+    if (gazda.isEmpty()) {
+        // the workstations are processes: the embedded engine lets only one hold the file
+        propriu = std::make_unique<testsupport::ServerPropriu>();
+        gazda = propriu->Gazda;
+        if (gazda.isEmpty())
+            GTEST_SKIP() << "no Firebird server could be started";
+    }
+    const int t = titular(QStringLiteral("Pop"));
+    A.reset();
+    tmp.Db().Close();   // the server opens the file from now on
+    const QString nume = gazda + u':' + tmp.Path();
+
+    QProcess statii[2];
+    const char *roluri[2] = {"cerere", "fisa"};
+    for (int k = 0; k < 2; ++k) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELOR_STATIE_BAZA"), nume);
+        env.insert(QStringLiteral("VELOR_STATIE_ROL"), QLatin1String(roluri[k]));
+        env.insert(QStringLiteral("VELOR_STATIE_TITULAR"), QString::number(t));
+        statii[k].setProcessEnvironment(env);
+        statii[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        statii[k].start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=OrdineBlocari.DISABLED_Statie"),
+                         QStringLiteral("--gtest_also_run_disabled_tests")});
+    }
+    for (QProcess &p : statii)
+        ASSERT_EQ(Raspuns(p), "gata");
+
+    db::Database d;
+    d.SetDatabaseName(nume);
+    d.Params() = kCont;
+    d.Open();
+    {
+        // the third workstation holds the holder's H17 row
+        db::Transaction tr(d);
+        db::Query q(d, tr);
+        tr.StartTransaction();
+        q.SetSQL(QStringLiteral("UPDATE PERSOANE_H17 SET H17_1_NR = 'X9', UTILIZATOR = 'c', CALCULATOR = 'PC3' "
+                                "WHERE ID_PERSOANA = %1")
+                     .arg(t));
+        q.ExecSQL();
+
+        const int64_t inainte = InLucru(d);
+        statii[0].write("hai\n");
+        statii[0].waitForBytesWritten(10000);
+        ASSERT_TRUE(Asteapta(d, inainte + 1)) << "the request's save does not wait on the held row";
+        statii[1].write("hai\n");
+        statii[1].waitForBytesWritten(10000);
+        ASSERT_TRUE(Asteapta(d, inainte + 2)) << "the file's save does not wait on the request";
+        EXPECT_FALSE(statii[0].canReadLine() || statii[1].canReadLine());
+
+        QElapsedTimer ceas;
+        ceas.start();
+        if (schimba)
+            tr.Commit();
+        else
+            tr.Rollback();
+        const QString cerere = Raspuns(statii[0], 20000), fisa = Raspuns(statii[1], 20000);
+        EXPECT_LT(ceas.elapsed(), 5000) << "a save waited for the other";
+        if (schimba) {
+            EXPECT_EQ(cerere, QStringLiteral("refuzat %1 |").arg(db::MesajConflict()));
+            EXPECT_EQ(fisa, QStringLiteral("salvat %1 |").arg(kNrDosar));
+        } else {
+            EXPECT_EQ(cerere, QStringLiteral("salvat %1 |").arg(kNrDosar));
+            EXPECT_TRUE(fisa.startsWith(QStringLiteral("salvat %1 |").arg(kNrDosar + 1)) &&
+                        fisa.contains(QStringLiteral("%1 in loc de %2").arg(kNrDosar + 1).arg(kNrDosar)))
+                << fisa.toStdString();
+        }
+    }
+    // nothing lost: the file's surname and case file, the request's incomes and case file when saved
+    const auto numar = [&](const QString &sql) { return testsupport::Scalar(d, sql.arg(t)); };
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Popescu' AND ID_PERSOANA = %1")), 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(DISTINCT NR_DOSAR) FROM DOSARE WHERE ID_PERSOANA = %1")),
+              schimba ? 1 : 2);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_H1 WHERE H1_1_VALOARE = 1200 AND ID_PERSOANA = %1")),
+              schimba ? 0 : 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_H17 WHERE H17_1_NR = 'X9' AND ID_PERSOANA = %1")),
+              schimba ? 1 : 0);
+    d.Close();
+    for (QProcess &p : statii) {
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+}
+
+TEST_F(OrdineBlocari, TwoSavesOfOnePersonWaitOnlyForTheOneAheadWhenItsRowIsLetGoUnchanged)
+{
+    doiSalvatori(false);
+}
+
+TEST_F(OrdineBlocari, TwoSavesOfOnePersonWaitOnlyForTheOneAheadWhenItsRowWasChanged)
+{
+    doiSalvatori(true);
+}
+
+// Two change requests of two holders opened on two workstations, both offered the number after "9977/2022":
+// saved one after the other, the second takes the next number and its clerk is told which; the first keeps
+// its own, and so does a request whose number no save took meanwhile.
+TEST_F(OrdineBlocari, TwoRequestsOfferedOneApplicationNumberAreSavedUnderTwo)
+{
+    const int t1 = titular(QStringLiteral("Pop")), t2 = titular(QStringLiteral("Ionescu"));
+    cerereVeche(titular(QStringLiteral("Alt")), QStringLiteral("9977/2022"));
+    cache();
+    statiaB();
+    const int64_t oferit = 99772023;
+    A->Activeaza();
+    ASSERT_EQ(UCerereDeModificareACereriiInitiale::NumarCerereImplicit(), oferit);
+    auto oA = incarca(t1);
+    std::unique_ptr<TObiect> oB;
+    testdate::PeAltaStatie(*B, cacheB, *A, [&] {
+        ASSERT_EQ(UCerereDeModificareACereriiInitiale::NumarCerereImplicit(), oferit);
+        oB = incarca(t2);
+    });
+    oA->ListaDosareNoi->QuickAdd(tdcmIncalzire, 50, kData, false, false, false, false, false, false, false, false,
+                                 false);
+    oB->ListaDosareNoi->QuickAdd(tdcmIncalzire, 51, kData, false, false, false, false, false, false, false, false,
+                                 false);
+    {
+        MesajeInregistrate m;
+        EXPECT_EQ(SalveazaCererea(*oA, t1, oferit, QString::number(oferit), kData).NumarCerere, oferit);
+        EXPECT_TRUE(m.Inregistrator.Texte().isEmpty());
+    }
+    testdate::PeAltaStatie(*B, cacheB, *A, [&] {
+        MesajeInregistrate m;
+        EXPECT_EQ(SalveazaCererea(*oB, t2, oferit, QString::number(oferit), kData).NumarCerere, oferit + 1);
+        ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
+        EXPECT_EQ(m.Inregistrator.Texte()[0],
+                  QStringLiteral("Numarul de cerere propus a fost dat intre timp altei cereri, de pe alt calculator. "
+                                 "Cererea a primit numarul 99772024 in loc de 99772023."));
+    });
+    const auto nr = [&](int t) {
+        return A->Int64(QStringLiteral("SELECT CAST(C.NR_CERERE AS BIGINT) FROM CERERI_DOSAR C JOIN DOSARE D ON "
+                                       "D.ID_DOSAR = C.ID_DOSAR WHERE D.ID_PERSOANA = %1")
+                            .arg(t));
+    };
+    EXPECT_EQ(nr(t1), oferit);
+    EXPECT_EQ(nr(t2), oferit + 1);
+}
+
+// A save that fails reads nothing again: the lists put back the rows it wrote, and a list it did not
+// write keeps what it held, another workstation's change included, until its own next refresh.
+TEST_F(OrdineBlocari, AFailedSaveReadsAgainOnlyWhatItWrote)
+{
+    const int t = titular(QStringLiteral("Pop"));
+    const int alt = titular(QStringLiteral("Alt"));
+    cache();
+    auto o = incarca(t);
+    o->a1_nume = QStringLiteral("Popescu");
+    o->h(1, 1).Bifa = 1;
+    // the save fails on the goods section, gone meanwhile, after the person row was written
+    A->Sterge(QStringLiteral("PERSOANE_G"), QStringLiteral("DELETE FROM PERSOANE_G WHERE ID_PERSOANA = %1").arg(t));
+    o->g1 = 1;
+    A->Exec(QStringLiteral("UPDATE PERSOANE_H5 SET H5_1_NR = 'nou', UTILIZATOR = 'x', CALCULATOR = 'PC2' "
+                           "WHERE ID_PERSOANA = %1")
+                .arg(alt));
+    A->Activeaza();
+    EXPECT_THROW(SalveazaCererea(*o, t, 12, QStringLiteral("12"), kData), EroareDate);
+    std::shared_ptr<TPERSOANE> p;
+    ASSERT_TRUE(Cache->ListaPERSOANE->Get(t, p));
+    EXPECT_EQ(p->NUME, "Pop");
+    TListaPERSOANE_H5 &h5 = *Cache->InfoPersoane->ListaPERSOANE_H5;
+    {
+        PauzaValidare<TListaPERSOANE_H5> pauza(h5, false);
+        TListaPERSOANE_H5::PtrRand r;
+        ASSERT_TRUE(h5.Get(alt, r));
+        EXPECT_EQ(r->H5_1_NR, QString()) << "a list the save never wrote was read again";
+    }
+}
