@@ -1,5 +1,7 @@
 #include "PaginaConfigurare.h"
 
+#include "ColoaneLista.h"
+
 #include "platform/ui/Controale.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -97,14 +99,7 @@ TPaginaLista::~TPaginaLista() = default;
 
 void TPaginaLista::AranjareGrafica()
 {
-    const int n = m_lista->Model().columnCount();
-    if (n == 0 || ColoanaLata < 0)
-        return;
-    int altele = 0;
-    for (int c = 0; c < n; ++c)
-        if (c != ColoanaLata)
-            altele += VT->columnWidth(c);
-    VT->setColumnWidth(ColoanaLata, std::max(40, VT->width() - altele - 22));
+    PotrivesteColoanele(VT, Latimi, Impart);
 }
 
 void TPaginaLista::resizeEvent(QResizeEvent *e)
@@ -116,6 +111,7 @@ void TPaginaLista::resizeEvent(QResizeEvent *e)
 void TPaginaLista::Afiseaza(int n)
 {
     m_lista->Populeaza(n);
+    AranjareGrafica();   // the columns follow the new values
 }
 
 int TPaginaLista::RandSelectat() const

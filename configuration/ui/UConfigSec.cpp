@@ -84,10 +84,11 @@ void TConfigSec::FormCreate()
 void TConfigSec::AranjareGrafica()
 {
     const int w = RzSplitter1->width();
-    // a fifth of the width, or what the section names need, up to half of it
+    // a fifth of the width, or what the section names need, up to 35 percent of it: at the window's opening
+    // size the pages need the rest, and a narrower tree scrolls sideways
     const int nume =
         static_cast<QAbstractItemView *>(VT)->sizeHintForColumn(0) + VT->indentation() + 2 * VT->frameWidth() + 24;
-    const int stanga = std::min(std::max(w / 5, nume), w / 2);
+    const int stanga = std::min(std::max(w / 5, nume), w * 35 / 100);
     RzSplitter1->setSizes({stanga, w - stanga});
 }
 

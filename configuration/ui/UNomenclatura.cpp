@@ -323,9 +323,7 @@ TConfigFrame_Nomenclatura_CoduriPostale::TConfigFrame_Nomenclatura_CoduriPostale
     : TPaginaLista(QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale"), QStringLiteral("Configurare coduri postale"),
                    {QStringLiteral("Cod postal"), QStringLiteral("De la numarul"), QStringLiteral("La numarul")})
 {
-    ColoanaLata = 0;
-    VT->setColumnWidth(1, 120);
-    VT->setColumnWidth(2, 120);
+    Latimi = {0, 120, 120};
     ComboLocalitati = Combo("ComboLocalitati", this);
     ComboStrazi = Combo("ComboStrazi", this);
     Sus->addWidget(new QLabel(QStringLiteral("Selectati localitatea careia doriti sa-i configurati strazile:"), this));
