@@ -13,8 +13,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TConfigFrame::TConfigFrame(QWidget *owner) : QFrame(owner) {}
 
@@ -166,8 +172,46 @@ void TDialogConfigurare::RzBitBtn1Click()
     accept();
 }
 
+namespace {
+
+// The width a line edit needs to show `text` whole, as its style lays it out.
+int LatimeText(const QLineEdit *e, const QString &text)
+{
+    const QFontMetrics fm(e->font());
+    const QMargins tm = e->textMargins();
+    const QMargins cm = e->contentsMargins();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const int interior = fm.horizontalAdvance(text) + tm.left() + tm.right() + cm.left() + cm.right() + 4 + 1;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interior, fm.height()), e).width();
+}
+
+// Widens the dialog's text fields to the values they were given, up to the screen; the dialog grows with them.
+void LargesteCampurile(QDialog &d)
+{
+    const int maxim = ZonaDeLucruSubMouse().width() * 3 / 4;
+    for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+        if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()))
+            continue;
+        const int trebuie = std::min(maxim, LatimeText(e, e->displayText()));
+        if (trebuie > e->minimumWidth())
+            e->setMinimumWidth(trebuie);
+    }
+    if (d.layout())
+        d.layout()->activate();
+    // a dialog given no size takes the one its fields ask for, as showing it would
+    if (d.testAttribute(Qt::WA_Resized))
+        d.resize(d.size().expandedTo(d.minimumSizeHint()));
+    else
+        d.adjustSize();
+}
+
+} // namespace
+
 bool ArataDialog(QDialog &d)
 {
+    LargesteCampurile(d);
     CentreazaForma(&d);
     return ArataFereastraModala(d) == QDialog::Accepted;
 }

@@ -123,19 +123,19 @@ TForm_ConfigurareSemnaturiPeRapoarte::TForm_ConfigurareSemnaturiPeRapoarte(QWidg
     f.setBold(true);
     DenumireRaport->setFont(f);
     Continut->addWidget(DenumireRaport);
-    auto *rand = new QHBoxLayout;
+    // the places one under the other: a clerk's function and name need more than a third of the screen
     QComboBox **combo[3] = {&Functie1, &Functie2, &Functie3};
     for (int i = 0; i < 3; ++i) {
         auto *g = new QGroupBox(QStringLiteral("   Semnatura %1   ").arg(i + 1), this);
         *combo[i] = new QComboBox(g);
         (*combo[i])->setObjectName(QStringLiteral("Functie%1").arg(i + 1));
         (*combo[i])->setMinimumWidth(200);
+        (*combo[i])->setSizeAdjustPolicy(QComboBox::AdjustToContents);   // as wide as its longest clerk
         (new QVBoxLayout(g))->addWidget(*combo[i]);
-        rand->addWidget(g);
+        Continut->addWidget(g);
         connect(*combo[i], &QComboBox::activated, this, [this, i](int index) { alege(i + 1, index); });
     }
-    Continut->addLayout(rand);
-    resize(760, 200);
+    resize(560, 280);
     PopuleazaListaFunctionari();
 }
 
