@@ -3,8 +3,10 @@
 // dialogs the pages open, the same; open ends of periods shown as "---" on every page that lists periods.
 #include "BazaConfigurare.h"
 
+#include "app/Legaturi.h"
 #include "configuration/SectiuniConfigurare.h"
 #include "configuration/ui/PaginaConfigurare.h"
+#include "configuration/ui/PaginaImportPersoane.h"
 #include "configuration/ui/UAjutorulDeIncalzire.h"
 #include "configuration/ui/UConfigSec.h"
 #include "configuration/ui/UNomenclatura.h"
@@ -83,7 +85,12 @@ protected:
                  "'1899-12-30', '2100-01-01', 90, 'ana', 'PC')",
              })
             A->Exec(QString::fromLatin1(s));
-        // a town with persons: the special settings show their warning instead of the import
+        LeagaModulele();   // the special settings show the program's own import while the town has no persons
+    }
+
+    // A town with persons: the special settings show their warning instead of the import.
+    void AdaugaPersoana()
+    {
         UStructuriDate::TListaPERSOANE l(false);
         auto p = std::make_shared<UStructuriDate::TPERSOANE>();
         p->InitializarePozitieNoua();
@@ -130,27 +137,34 @@ TEST_F(LatimiPagini, EveryPageFitsItsPaneAtTheOpeningSizeAndMaximized)
 {
     if (!latimi::PeEcranul(QSize(1366, 768)))
         return;
-    for (const bool maximizata : {false, true}) {
-        SCOPED_TRACE(maximizata ? "maximized" : "1000x700");
-        TConfigSec w;
-        if (!maximizata) {
-            w.setWindowState(Qt::WindowNoState);
-            w.resize(1000, 700);
+    for (const bool persoane : {false, true}) {
+        if (persoane)
+            AdaugaPersoana();
+        for (const bool maximizata : {false, true}) {
+            SCOPED_TRACE(maximizata ? "maximized" : "1000x700");
+            SCOPED_TRACE(persoane ? "a town with persons" : "a new town");
+            TConfigSec w;
+            if (!maximizata) {
+                w.setWindowState(Qt::WindowNoState);
+                w.resize(1000, 700);
+            }
+            latimi::Afiseaza(w);
+            QStringList r;
+            for (const SectiuneConfigurare &s : SectiuniArbore()) {
+                const QString cale = QLatin1String(s.Cale);
+                TConfigFrame *p = Deschide(w, cale);
+                if (!p)
+                    continue;
+                // a page that lists rows shows some, so that its columns are judged on real values
+                if (auto *l = dynamic_cast<TPaginaLista *>(p))
+                    EXPECT_GT(l->VT->model()->rowCount(), 0) << cale.toStdString();
+                if (auto *i = dynamic_cast<TConfigFrame_ConfigurariSpeciale_Pg1 *>(p))
+                    EXPECT_EQ(i->ImportPermis(), !persoane);
+                for (const QString &x : latimi::Probleme(&w))
+                    r << cale + QStringLiteral(": ") + x;
+            }
+            EXPECT_TRUE(r.isEmpty()) << r.join(QLatin1Char('\n')).toStdString();
         }
-        latimi::Afiseaza(w);
-        QStringList r;
-        for (const SectiuneConfigurare &s : SectiuniArbore()) {
-            const QString cale = QLatin1String(s.Cale);
-            TConfigFrame *p = Deschide(w, cale);
-            if (!p)
-                continue;
-            // a page that lists rows shows some, so that its columns are judged on real values
-            if (auto *l = dynamic_cast<TPaginaLista *>(p))
-                EXPECT_GT(l->VT->model()->rowCount(), 0) << cale.toStdString();
-            for (const QString &x : latimi::Probleme(&w))
-                r << cale + QStringLiteral(": ") + x;
-        }
-        EXPECT_TRUE(r.isEmpty()) << r.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
 }
