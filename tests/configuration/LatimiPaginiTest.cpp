@@ -13,6 +13,7 @@
 #include "configuration/ui/USemnaturi.h"
 #include "datamodel/TabelePersoane.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ListaVirtuala.h"
 #include "tests/support/ui/LatimiCampuri.h"
 
 #include <QApplication>
@@ -156,10 +157,12 @@ TEST_F(LatimiPagini, EveryPageFitsItsPaneAtTheOpeningSizeAndMaximized)
                 if (!p)
                     continue;
                 // a page that lists rows shows some, so that its columns are judged on real values
-                if (auto *l = dynamic_cast<TPaginaLista *>(p))
+                if (auto *l = dynamic_cast<TPaginaLista *>(p)) {
                     EXPECT_GT(l->VT->model()->rowCount(), 0) << cale.toStdString();
-                if (auto *i = dynamic_cast<TConfigFrame_ConfigurariSpeciale_Pg1 *>(p))
+                }
+                if (auto *i = dynamic_cast<TConfigFrame_ConfigurariSpeciale_Pg1 *>(p)) {
                     EXPECT_EQ(i->ImportPermis(), !persoane);
+                }
                 for (const QString &x : latimi::Probleme(&w))
                     r << cale + QStringLiteral(": ") + x;
             }
