@@ -46,9 +46,9 @@ QComboBox *Combo(const char *nume, QWidget *parinte)
 {
     auto *c = new QComboBox(parinte);
     c->setObjectName(QLatin1String(nume));
-    // as wide as the page gives, not as the longest name: a long name never widens the page past its pane
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(12);
+    // as wide as its longest entry (the prompts are the longest): the configuration window gives the page
+    // that room, taking it from its section tree
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
