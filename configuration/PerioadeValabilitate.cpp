@@ -33,3 +33,13 @@ QString TextDataStop(TDateTime d)
 {
     return EsteSfarsitDeschis(d) ? QStringLiteral("---") : GrupConversiiData::DateToTextRo(d);
 }
+
+QString TextDataStartScurt(TDateTime d)
+{
+    return d.IsZero() ? QStringLiteral("---") : GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(d);
+}
+
+QString TextDataStopScurt(TDateTime d, TDateTime deschis)
+{
+    return d == deschis ? QStringLiteral("---") : GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(d);
+}

@@ -17,6 +17,9 @@ QString TextDataStop(TDateTime d, TDateTime deschis);
 bool EsteSfarsitDeschis(TDateTime d);
 // A period's end in words, "---" for an end in the year 2100.
 QString TextDataStop(TDateTime d);
+// The same in figures (dd.mm.yyyy): "---" for a start of date 0, and for an end that is the open end given.
+QString TextDataStartScurt(TDateTime d);
+QString TextDataStopScurt(TDateTime d, TDateTime deschis);
 
 // The refusal of a period that ends before it begins.
 extern const char *const MesajStopInainteDeStart;

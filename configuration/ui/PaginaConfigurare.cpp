@@ -1,5 +1,7 @@
 #include "PaginaConfigurare.h"
 
+#include "ColoaneLista.h"
+
 #include "platform/ui/Controale.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -11,8 +13,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TConfigFrame::TConfigFrame(QWidget *owner) : QFrame(owner) {}
 
@@ -97,14 +105,7 @@ TPaginaLista::~TPaginaLista() = default;
 
 void TPaginaLista::AranjareGrafica()
 {
-    const int n = m_lista->Model().columnCount();
-    if (n == 0 || ColoanaLata < 0)
-        return;
-    int altele = 0;
-    for (int c = 0; c < n; ++c)
-        if (c != ColoanaLata)
-            altele += VT->columnWidth(c);
-    VT->setColumnWidth(ColoanaLata, std::max(40, VT->width() - altele - 22));
+    PotrivesteColoanele(VT, Latimi, Impart);
 }
 
 void TPaginaLista::resizeEvent(QResizeEvent *e)
@@ -116,6 +117,7 @@ void TPaginaLista::resizeEvent(QResizeEvent *e)
 void TPaginaLista::Afiseaza(int n)
 {
     m_lista->Populeaza(n);
+    AranjareGrafica();   // the columns follow the new values
 }
 
 int TPaginaLista::RandSelectat() const
@@ -170,8 +172,46 @@ void TDialogConfigurare::RzBitBtn1Click()
     accept();
 }
 
+namespace {
+
+// The width a line edit needs to show `text` whole, as its style lays it out.
+int LatimeText(const QLineEdit *e, const QString &text)
+{
+    const QFontMetrics fm(e->font());
+    const QMargins tm = e->textMargins();
+    const QMargins cm = e->contentsMargins();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const int interior = fm.horizontalAdvance(text) + tm.left() + tm.right() + cm.left() + cm.right() + 4 + 1;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interior, fm.height()), e).width();
+}
+
+// Widens the dialog's text fields to the values they were given, up to the screen; the dialog grows with them.
+void LargesteCampurile(QDialog &d)
+{
+    const int maxim = ZonaDeLucruSubMouse().width() * 3 / 4;
+    for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+        if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()))
+            continue;
+        const int trebuie = std::min(maxim, LatimeText(e, e->displayText()));
+        if (trebuie > e->minimumWidth())
+            e->setMinimumWidth(trebuie);
+    }
+    if (d.layout())
+        d.layout()->activate();
+    // a dialog given no size takes the one its fields ask for, as showing it would
+    if (d.testAttribute(Qt::WA_Resized))
+        d.resize(d.size().expandedTo(d.minimumSizeHint()));
+    else
+        d.adjustSize();
+}
+
+} // namespace
+
 bool ArataDialog(QDialog &d)
 {
+    LargesteCampurile(d);
     CentreazaForma(&d);
     return ArataFereastraModala(d) == QDialog::Accepted;
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,7 +64,7 @@ public:
     virtual void RzBitBtn1Click() = 0;
     virtual void RzBitBtn2Click() = 0;
     virtual void RzBitBtn3Click() = 0;
-    // Sizes the columns: `lata` takes what the others leave, less 22 pixels.
+    // Sizes the columns to what they hold, at least `Latimi`; those in `Impart` share what the others leave.
     void AranjareGrafica();
 
     QLabel *Titlu = nullptr;
@@ -77,7 +78,8 @@ protected:
     void Afiseaza(int n);
     int RandSelectat() const;
     QVBoxLayout *Sus = nullptr;   // the pickers go here, above the tree
-    int ColoanaLata = 0;   // the column that takes the width left; -1: none, each keeps its own
+    QList<int> Latimi;        // each column's own width (missing or 0: what it holds)
+    QList<int> Impart = {0};  // the columns that share the width the others leave; none: each keeps its own
 
 private:
     std::unique_ptr<ListaVirtuala> m_lista;

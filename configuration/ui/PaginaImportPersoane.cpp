@@ -22,6 +22,7 @@ TConfigFrame_ConfigurariSpecialeNuAmVoieSaImportPersoane::TConfigFrame_Configura
         QStringLiteral("va rugam apelati la personalul autoriat de service pentru a progati baza de date pentru o "
                        "asemenea optiune.")}.join(QLatin1Char('\n')), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);   // the long lines wrap rather than widen the page past its pane
     QFont f = Label1->font();
     f.setBold(true);
     Label1->setFont(f);

@@ -1,10 +1,10 @@
 #include "UAjutorulDeIncalzire.h"
 
+#include "ColoaneLista.h"
 #include "ElementeFormular.h"
 #include "configuration/PerioadeValabilitate.h"
 #include "configuration/ScriereInTranzactie.h"
 #include "core/util/EroareAplicatie.h"
-#include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
 #include "platform/db/Error.h"
@@ -27,9 +27,10 @@ using namespace UStructuriDate;
 
 namespace ajutorincalzire {
 
-QString DataTab(TDateTime d)
+// A tab's dates, open ends shown as the scales' list shows them.
+QString TextTab(TDateTime start, TDateTime stop)
 {
-    return GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(d);
+    return TextDataStartScurt(start) + QStringLiteral(" - ") + TextDataStopScurt(stop, SfarsitDeschisLung());
 }
 
 TListaCFG_AJUTOR_INCALZIRE &Scale()
@@ -78,7 +79,7 @@ void TListaSeturiConfigurare::PopuleazaLista(QTabWidget *Parinte)
         frm->setObjectName(QStringLiteral("FRM_%1").arg(i));
         frm->InitializareFrame(s->ID_CFG_AJUTOR_INCALZIRE);
         l->addWidget(frm);
-        Parinte->addTab(tab, DataTab(s->DATA_START) + QStringLiteral(" - ") + DataTab(s->DATA_STOP));
+        Parinte->addTab(tab, TextTab(s->DATA_START, s->DATA_STOP));
         s->Tab = tab;
         s->FRM = frm;
         Lista.push_back(std::move(s));
@@ -98,6 +99,9 @@ TConfigFrame_AjutorulDeIncalzire::TConfigFrame_AjutorulDeIncalzire()
     titlu->setWordWrap(true);
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    // each tab names its period whole; many tabs scroll rather than cut their dates
+    RzPageControl1->setElideMode(Qt::ElideNone);
+    RzPageControl1->setUsesScrollButtons(true);
     RzBitBtn1 = ButonNumit(QStringLiteral("Adauga sesiune configurari"), "RzBitBtn1", this);
     RzBitBtn3 = ButonNumit(QStringLiteral("Sterge sesiune de configurari"), "RzBitBtn3", this);
     LaClic(RzBitBtn1, [this] { RzBitBtn1Click(); });
@@ -183,9 +187,7 @@ TCFG_Sesiune_AjutorulDeIncalzire::~TCFG_Sesiune_AjutorulDeIncalzire() = default;
 void TCFG_Sesiune_AjutorulDeIncalzire::resizeEvent(QResizeEvent *e)
 {
     QFrame::resizeEvent(e);
-    const int treime = std::max(40, (VT->width() - 22) / 3);
-    for (int c = 0; c < 3; ++c)
-        VT->setColumnWidth(c, treime);
+    PotrivesteColoanele(VT, {}, {0, 1, 2});   // a third each, never less than they hold
 }
 
 void TCFG_Sesiune_AjutorulDeIncalzire::InitializareFrame(int scala)
@@ -198,6 +200,7 @@ void TCFG_Sesiune_AjutorulDeIncalzire::PopuleazaVT()
 {
     ListaLinii.PopuleazaLista(ID_CFG_AJUTOR_INCALZIRE);
     m_lista->Populeaza(ListaLinii.Count());
+    PotrivesteColoanele(VT, {}, {0, 1, 2});
 }
 
 QString TCFG_Sesiune_AjutorulDeIncalzire::VTGetText(int rand, int coloana) const
@@ -305,7 +308,7 @@ QString TAdaugaSesiune_AjutorulDeIncalzire::Valideaza()
     const bool deschisa = !UltimaDataStop.IsZero() && EsteSfarsitDeschis(UltimaDataStop);
     if (deschisa && (Start->Data().IsZero() || Start->Data().Days() <= m_ultimaDataStart.Days()))
         return QStringLiteral("Data start trebuie sa fie ulterioara datei de start a ultimei sesiuni de configurari (%1)!")
-            .arg(DataTab(m_ultimaDataStart));
+            .arg(TextDataStartScurt(m_ultimaDataStart));
     return {};
 }
 

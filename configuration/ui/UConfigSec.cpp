@@ -7,6 +7,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -87,7 +88,12 @@ void TConfigSec::AranjareGrafica()
     // a fifth of the width, or what the section names need, up to half of it
     const int nume =
         static_cast<QAbstractItemView *>(VT)->sizeHintForColumn(0) + VT->indentation() + 2 * VT->frameWidth() + 24;
-    const int stanga = std::min(std::max(w / 5, nume), w / 2);
+    int stanga = std::min(std::max(w / 5, nume), w / 2);
+    // but the open page keeps the room its fields need: the tree gives it back, and scrolls sideways
+    if (m_pagina) {
+        const int pagina = m_pagina->minimumSizeHint().width() + RzSplitter1->handleWidth();
+        stanga = std::max(w / 5, std::min(stanga, w - pagina));
+    }
     RzSplitter1->setSizes({stanga, w - stanga});
 }
 
@@ -160,4 +166,14 @@ void TConfigSec::DeschideSectiunea(const QString &cale)
     RzPanel7->layout()->addWidget(pagina.get());
     pagina->setVisible(true);
     m_pagina = pagina.release();
+    // a page whose fields come to need more room (a picker filled) takes it from the tree
+    m_pagina->installEventFilter(this);
+    AranjareGrafica();
+}
+
+bool TConfigSec::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_pagina && e->type() == QEvent::LayoutRequest)
+        AranjareGrafica();
+    return QDialog::eventFilter(o, e);
 }

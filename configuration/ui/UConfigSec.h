@@ -35,6 +35,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QPointer<TConfigFrame> m_pagina;

@@ -1,8 +1,9 @@
 #include "UIncalzire.h"
 
+#include "ColoaneLista.h"
+
 #include "configuration/PerioadeValabilitate.h"
 #include "core/util/EroareAplicatie.h"
-#include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
 #include "platform/ui/FerestreModale.h"
@@ -43,13 +44,6 @@ QHBoxLayout *ButoaneInactive(QWidget *parinte)
     }
     l->addStretch();
     return l;
-}
-
-QString DataScala(TDateTime d, bool stop)
-{
-    if (stop ? d == SfarsitDeschisLung() : d.IsZero())
-        return QStringLiteral("---");
-    return GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(d);
 }
 
 } // namespace
@@ -101,11 +95,14 @@ TConfigFrame_HCL_Incalzire::~TConfigFrame_HCL_Incalzire() = default;
 void TConfigFrame_HCL_Incalzire::resizeEvent(QResizeEvent *e)
 {
     TConfigFrame::resizeEvent(e);
-    VT1->setColumnWidth(2, std::max(60, VT1->width() - VT1->columnWidth(0) - VT1->columnWidth(1) - 3));
-    // a sixth each, but never narrower than its heading: a narrow pane scrolls the lines sideways
-    const int sesime = std::max(40, (VT2->width() - 22) / 6);
-    for (int c = 0; c < 6; ++c)
-        VT2->setColumnWidth(c, std::max(sesime, VT2->header()->sectionSizeHint(c)));
+    AranjareGrafica();
+}
+
+void TConfigFrame_HCL_Incalzire::AranjareGrafica()
+{
+    // the law takes what the dates leave; the brackets a sixth each, but never less than they hold
+    PotrivesteColoanele(VT1, {}, {2});
+    PotrivesteColoanele(VT2, {}, {0, 1, 2, 3, 4, 5});
 }
 
 void TConfigFrame_HCL_Incalzire::PopuleazaVT1()
@@ -121,6 +118,7 @@ void TConfigFrame_HCL_Incalzire::PopuleazaVT1()
         return a->ID_CFG_AJUTOR_INCALZIRE > b->ID_CFG_AJUTOR_INCALZIRE;
     });
     m_lista1->Populeaza(static_cast<int>(Scale.size()));
+    PotrivesteColoanele(VT1, {}, {2});
     PopuleazaVT2();
 }
 
@@ -137,14 +135,15 @@ void TConfigFrame_HCL_Incalzire::PopuleazaVT2()
                 Intervale.push_back(r);
     }
     m_lista2->Populeaza(static_cast<int>(Intervale.size()));
+    PotrivesteColoanele(VT2, {}, {0, 1, 2, 3, 4, 5});
 }
 
 QString TConfigFrame_HCL_Incalzire::VT1GetText(int rand, int coloana) const
 {
     const TCFG_AJUTOR_INCALZIRE &r = *Scale.at(static_cast<size_t>(rand));
     switch (coloana) {
-    case 0: return DataScala(r.DATA_START, false);
-    case 1: return DataScala(r.DATA_STOP, true);
+    case 0: return TextDataStartScurt(r.DATA_START);
+    case 1: return TextDataStopScurt(r.DATA_STOP, SfarsitDeschisLung());
     case 2: return r.LEGEA;
     }
     throw EroareAplicatie(kColoanaNoua);

@@ -30,5 +30,6 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void AranjareGrafica();
     std::unique_ptr<ListaVirtuala> m_lista1, m_lista2;
 };

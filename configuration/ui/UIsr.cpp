@@ -3,7 +3,6 @@
 #include "ElementeFormular.h"
 #include "configuration/PerioadeValabilitate.h"
 #include "core/util/EroareAplicatie.h"
-#include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -42,16 +41,9 @@ TCOnfigFrame_ISR::TCOnfigFrame_ISR()
 {
     Lista().SeteazaColoane(QList<ModelListaVirtuala::Coloana>{
         {QStringLiteral("Din data")}, {QStringLiteral("Pana la data")}, {QStringLiteral("Valoare"), kDreapta}});
-    VT->setColumnWidth(2, 150);
+    Latimi = {0, 0, 150};
+    Impart = {0, 1};
     PopuleazaVT();
-}
-
-void TCOnfigFrame_ISR::resizeEvent(QResizeEvent *e)
-{
-    TConfigFrame::resizeEvent(e);
-    const int rest = std::max(80, VT->width() - VT->columnWidth(2) - 22);
-    VT->setColumnWidth(0, rest / 2);
-    VT->setColumnWidth(1, rest / 2);
 }
 
 void TCOnfigFrame_ISR::PopuleazaVT()
@@ -214,13 +206,6 @@ const ColoanaAsf kColoaneAsf[24] = {
     {"3 copii", &R::P2_INTERVAL_2_3_COPIL}, {"4 copii", &R::P2_INTERVAL_2_4_COPIL},
 };
 
-QString DataScurta(TDateTime d, bool stop)
-{
-    if (stop ? d == SfarsitDeschisLung() : d.IsZero())
-        return QStringLiteral("---");
-    return GrupConversiiData::DateToTextRo_zz_ll_aaaa_cu_punct_intre_ele(d);
-}
-
 } // namespace
 
 TConfigFrame_ISR_pt_ASF::TConfigFrame_ISR_pt_ASF()
@@ -233,6 +218,7 @@ TConfigFrame_ISR_pt_ASF::TConfigFrame_ISR_pt_ASF()
     Lista().SeteazaColoane(c);
     for (QPushButton *b : {RzBitBtn1, RzBitBtn2, RzBitBtn3})
         b->setEnabled(false);
+    Impart = {};   // 26 columns as wide as their values: the list scrolls sideways
     PopuleazaVT();
 }
 
@@ -246,9 +232,9 @@ QString TConfigFrame_ISR_pt_ASF::VTGetText(int rand, int coloana) const
 {
     const R &r = *ListaLinii[rand];
     if (coloana == 0)
-        return DataScurta(r.DATA_START, false);
+        return TextDataStartScurt(r.DATA_START);
     if (coloana == 1)
-        return DataScurta(r.DATA_STOP, true);
+        return TextDataStopScurt(r.DATA_STOP, SfarsitDeschisLung());
     if (coloana >= 2 && coloana < 26)
         return Suma(r.*kColoaneAsf[coloana - 2].Camp, 4);
     return {};
@@ -264,6 +250,7 @@ TConfigFrame_ISR_pt_SuplimentEducational::TConfigFrame_ISR_pt_SuplimentEducation
                                                               {QStringLiteral("Pana in data")},
                                                               {QStringLiteral("Valoare maxima venituri"), kDreapta},
                                                               {QStringLiteral("Valoare ISR"), kDreapta}});
+    Impart = {0, 1};
 }
 
 void TConfigFrame_ISR_pt_SuplimentEducational::PopuleazaVT()
@@ -276,8 +263,9 @@ QString TConfigFrame_ISR_pt_SuplimentEducational::VTGetText(int rand, int coloan
 {
     const TFORMULE_ISR_SE &r = *Randuri[rand];
     switch (coloana) {
-    case 0: return GrupConversiiData::DateToTextRo(r.DATA_START);
-    case 1: return GrupConversiiData::DateToTextRo(r.DATA_STOP);
+    // the empty date and an end in 2100 are open ends, shown as the other periods' pages show them
+    case 0: return TextDataStart(r.DATA_START);
+    case 1: return TextDataStop(r.DATA_STOP);
     case 2: return GrupConversiiNumerice::CurrToStr(r.LIMITA_VENIT, 2) + QStringLiteral(" x VMG");
     case 3: return GrupConversiiNumerice::CurrToStr(r.VALOARE, 2);
     }

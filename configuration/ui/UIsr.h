@@ -23,9 +23,6 @@ public:
 
     TListaLiniiVT ListaLiniiVT;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void SalveazaLiniile();
 };

@@ -46,9 +46,9 @@ QComboBox *Combo(const char *nume, QWidget *parinte)
 {
     auto *c = new QComboBox(parinte);
     c->setObjectName(QLatin1String(nume));
-    // as wide as the page gives, not as the longest name: a long name never widens the page past its pane
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(12);
+    // as wide as its longest entry (the prompts are the longest): the configuration window gives the page
+    // that room, taking it from its section tree
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
@@ -323,9 +323,7 @@ TConfigFrame_Nomenclatura_CoduriPostale::TConfigFrame_Nomenclatura_CoduriPostale
     : TPaginaLista(QStringLiteral("TConfigFrame_Nomenclatura_CoduriPostale"), QStringLiteral("Configurare coduri postale"),
                    {QStringLiteral("Cod postal"), QStringLiteral("De la numarul"), QStringLiteral("La numarul")})
 {
-    ColoanaLata = 0;
-    VT->setColumnWidth(1, 120);
-    VT->setColumnWidth(2, 120);
+    Latimi = {0, 120, 120};
     ComboLocalitati = Combo("ComboLocalitati", this);
     ComboStrazi = Combo("ComboStrazi", this);
     Sus->addWidget(new QLabel(QStringLiteral("Selectati localitatea careia doriti sa-i configurati strazile:"), this));

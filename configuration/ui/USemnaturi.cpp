@@ -76,17 +76,7 @@ TConfigFrame_CasetaSemnaturiPeRapoarte::TConfigFrame_CasetaSemnaturiPeRapoarte()
     RzBitBtn1->setText(QStringLiteral("Configurare"));
     RzBitBtn2->hide();
     RzBitBtn3->hide();
-    for (int c = 1; c <= 3; ++c)
-        VT->setColumnWidth(c, 160);
-}
-
-void TConfigFrame_CasetaSemnaturiPeRapoarte::resizeEvent(QResizeEvent *e)
-{
-    // the signers' columns take what their names need, up to 160 pixels, so that the report names show whole
-    for (int c = 1; c <= 3; ++c)
-        VT->setColumnWidth(c, std::min(160, std::max(VT->header()->sectionSizeHint(c),
-                                                     static_cast<QAbstractItemView *>(VT)->sizeHintForColumn(c))));
-    TPaginaLista::resizeEvent(e);   // the first column takes what the others leave
+    // the signers' columns as wide as their names, so that the report names show whole beside them
 }
 
 void TConfigFrame_CasetaSemnaturiPeRapoarte::PopuleazaVT()
@@ -133,19 +123,19 @@ TForm_ConfigurareSemnaturiPeRapoarte::TForm_ConfigurareSemnaturiPeRapoarte(QWidg
     f.setBold(true);
     DenumireRaport->setFont(f);
     Continut->addWidget(DenumireRaport);
-    auto *rand = new QHBoxLayout;
+    // the places one under the other: a clerk's function and name need more than a third of the screen
     QComboBox **combo[3] = {&Functie1, &Functie2, &Functie3};
     for (int i = 0; i < 3; ++i) {
         auto *g = new QGroupBox(QStringLiteral("   Semnatura %1   ").arg(i + 1), this);
         *combo[i] = new QComboBox(g);
         (*combo[i])->setObjectName(QStringLiteral("Functie%1").arg(i + 1));
         (*combo[i])->setMinimumWidth(200);
+        (*combo[i])->setSizeAdjustPolicy(QComboBox::AdjustToContents);   // as wide as its longest clerk
         (new QVBoxLayout(g))->addWidget(*combo[i]);
-        rand->addWidget(g);
+        Continut->addWidget(g);
         connect(*combo[i], &QComboBox::activated, this, [this, i](int index) { alege(i + 1, index); });
     }
-    Continut->addLayout(rand);
-    resize(760, 200);
+    resize(560, 280);
     PopuleazaListaFunctionari();
 }
 
@@ -217,16 +207,9 @@ TTConfigFrame_ListaDelegatiPrimarie::TTConfigFrame_ListaDelegatiPrimarie()
                    QStringLiteral("Configurare lista delegati primarie"),
                    {QStringLiteral("Nume"), QStringLiteral("Prenume"), QStringLiteral("CNP")})
 {
-    VT->setColumnWidth(2, 130);
+    Latimi = {0, 0, 130};
+    Impart = {0, 1};
     PopuleazaVT();
-}
-
-void TTConfigFrame_ListaDelegatiPrimarie::resizeEvent(QResizeEvent *e)
-{
-    TConfigFrame::resizeEvent(e);
-    const int rest = std::max(80, VT->width() - VT->columnWidth(2) - 22);
-    VT->setColumnWidth(0, rest / 2);
-    VT->setColumnWidth(1, rest / 2);
 }
 
 void TTConfigFrame_ListaDelegatiPrimarie::PopuleazaVT()

@@ -51,9 +51,6 @@ public:
     void RzBitBtn3Click() override {}
 
     UConfigFrame_CasetaSemnaturiPeRapoarte::TListaRapoarte ListaRapoarte;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
 };
 
 namespace UForm_ConfigurareSemnaturiPeRapoarte {
@@ -105,9 +102,6 @@ public:
     void RzBitBtn3Click() override;
 
     RanduriPagina<UStructuriDate::TListaLISTA_DELEGATI> Randuri;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
 };
 
 class TAdaugaDelegat : public TDialogConfigurare

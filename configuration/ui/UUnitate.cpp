@@ -78,8 +78,8 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
                    {QStringLiteral("Functia"), QStringLiteral("Nume functionar")}),
       m_salvari(QStringLiteral("Configurare unitate"), coloanePagina())
 {
-    VT->setColumnWidth(0, 220);
-    ColoanaLata = 1;
+    Latimi = {220};
+    Impart = {1};
     for (const CampText &c : kCampuri) {
         QLineEdit *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(c.Nume));

@@ -42,10 +42,8 @@ TConfigFrame_Utilizatori::TConfigFrame_Utilizatori()
                    {QStringLiteral("Utilizator"), QStringLiteral("Nume si prenume"), QStringLiteral("Functie"),
                     QStringLiteral("Legitimatie")})
 {
-    ColoanaLata = 1;
-    VT->setColumnWidth(0, 120);
-    VT->setColumnWidth(2, 150);
-    VT->setColumnWidth(3, 100);
+    Latimi = {120, 0, 150, 100};
+    Impart = {1};
 }
 
 void TConfigFrame_Utilizatori::PopuleazaVT()

@@ -3,7 +3,6 @@
 #include "ElementeFormular.h"
 #include "configuration/PerioadeValabilitate.h"
 #include "core/util/EroareAplicatie.h"
-#include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
 #include "platform/ui/UKebEditors.h"
@@ -49,18 +48,9 @@ TConfigFrame_SalariulMinimBrut::TConfigFrame_SalariulMinimBrut()
                                                               {QStringLiteral("Legislatie")},
                                                               {QStringLiteral("Valoare"), kDreapta},
                                                               {QStringLiteral("Nr. ore"), kDreapta}});
-    VT->setColumnWidth(2, 300);
-    VT->setColumnWidth(3, 150);
-    VT->setColumnWidth(4, 70);
+    Latimi = {0, 0, 300, 150, 70};
+    Impart = {0, 1};
     PopuleazaVT();
-}
-
-void TConfigFrame_SalariulMinimBrut::resizeEvent(QResizeEvent *e)
-{
-    TConfigFrame::resizeEvent(e);
-    const int rest = std::max(80, VT->width() - 300 - 150 - 70 - 22);
-    VT->setColumnWidth(0, rest / 2);
-    VT->setColumnWidth(1, rest / 2);
 }
 
 void TConfigFrame_SalariulMinimBrut::PopuleazaVT()
@@ -202,7 +192,7 @@ TConfigFrame_HCL_VenitulMinimPerFamilie::TConfigFrame_HCL_VenitulMinimPerFamilie
     setObjectName(QStringLiteral("TConfigFrame_HCL_VenitulMinimPerFamilie"));
     VT->setObjectName(QStringLiteral("VT1"));
     // every column is as wide as its dates or amounts; a narrow page scrolls sideways
-    ColoanaLata = -1;
+    Impart = {};
     QList<ModelListaVirtuala::Coloana> c{{QStringLiteral("Din data")}, {QStringLiteral("Pana in data")}};
     for (const char *t : {"1 persoane", "2 persoane", "3 persoane", "4 persoane", "5 persoane",
                           "> 6 persoane / persoana"})
@@ -220,17 +210,15 @@ void TConfigFrame_HCL_VenitulMinimPerFamilie::PopuleazaVT1()
 {
     ListaLiniiVT1.PopuleazaLista();
     Afiseaza(ListaLiniiVT1.Count());
-    // the dates and the last heading are wider than the default column
-    for (int c = 0; c < VT->model()->columnCount(); ++c)
-        VT->resizeColumnToContents(c);
 }
 
 QString TConfigFrame_HCL_VenitulMinimPerFamilie::VT1GetText(int rand, int coloana) const
 {
     const TLinieVT1 &l = ListaLiniiVT1[rand];
     switch (coloana) {
-    case 0: return GrupConversiiData::DateToTextRo(l.data_start);
-    case 1: return GrupConversiiData::DateToTextRo(l.data_stop);
+    // the empty date and an end in 2100 are open ends, shown as the minimum wages show them
+    case 0: return TextDataStart(l.data_start);
+    case 1: return TextDataStop(l.data_stop);
     case 2: return Suma(l.pers1, 2);
     case 3: return Suma(l.pers2, 2);
     case 4: return Suma(l.pers3, 2);
@@ -271,8 +259,7 @@ void TConfigFrame_HCL_VenitulMinimPerFamilie::RzBitBtn3Click()
     }
     const TLinieVT1 &l = ListaLiniiVT1[i];
     if (MessageDlg(QStringLiteral("Sunteti pe cale sa stergeti linia de configurare din intervalul calendaristic: ") +
-                       GrupConversiiData::DateToTextRo(l.data_start) + QStringLiteral(" - ") +
-                       GrupConversiiData::DateToTextRo(l.data_stop) +
+                       TextDataStart(l.data_start) + QStringLiteral(" - ") + TextDataStop(l.data_stop) +
                        QStringLiteral(".\r\nSigur doriti acest lucru?"),
                    TipMesaj::Avertisment, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
         return;

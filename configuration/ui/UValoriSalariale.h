@@ -23,9 +23,6 @@ public:
     void RzBitBtn3Click() override;
 
     RanduriPagina<UStructuriDate::TListaFORMULE_SALAR_MINIM> Randuri;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
 };
 
 // Takes a minimum wage; the page writes it.

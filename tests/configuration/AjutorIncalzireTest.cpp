@@ -104,7 +104,7 @@ TEST_F(EditorIncalzire, ANewScaleStartsTheDayAfterTheLastAndItsBracketsReachTheC
               1);
     ASSERT_EQ(p.RzPageControl1->count(), 3) << "each scale has exactly one tab";
     EXPECT_EQ(p.RzPageControl1->currentIndex(), 2);
-    EXPECT_EQ(p.RzPageControl1->tabText(2), "01.10.2021 - 31.12.2100");
+    EXPECT_EQ(p.RzPageControl1->tabText(2), "01.10.2021 - ---");
 
     TCFG_Sesiune_AjutorulDeIncalzire &f = *p.ListaSeturiConfigurare.Lista[2]->FRM;
     EXPECT_EQ(f.ListaLinii.Count(), 0);

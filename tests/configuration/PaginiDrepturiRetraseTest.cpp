@@ -3,6 +3,7 @@
 #include "BazaConfigurare.h"
 
 #include "configuration/SetariConfigurare.h"
+#include "configuration/ui/ElementeFormular.h"
 #include "configuration/ui/UConfigSec.h"
 #include "configuration/ui/UHcl.h"
 #include "configuration/ui/UUnitate.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 using testconfig::BazaConfigurare;

@@ -323,7 +323,7 @@ TEST_F(ValoriLegale, EducationalSupplementValuesMustBePositiveAndInOrder)
     TConfigFrame_ISR_pt_SuplimentEducational p;
     p.InitializareFrame();
     ASSERT_EQ(p.Randuri.Count(), 1);
-    EXPECT_EQ(Rand(p, 0), (QStringList{"30 decembrie 1899", "31 decembrie 2100", "2,00 x VMG", "0,10"}));
+    EXPECT_EQ(Rand(p, 0), (QStringList{"---", "---", "2,00 x VMG", "0,10"}));
 
     p.Lista().Selecteaza(0);
     LaDialog<TAdaugaPozitieConfig_ISR_SE>([](TAdaugaPozitieConfig_ISR_SE &d) {
