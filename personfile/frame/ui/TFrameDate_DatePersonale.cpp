@@ -678,7 +678,9 @@ void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
         alegeFaraSemnal(static_cast<QComboBox *>(w), i);
         break;
     }
-    case Fel::Index: alegeFaraSemnal(static_cast<QComboBox *>(w), Intreg(r, c.Coloana)); break;
+    case Fel::Index:
+        alegeFaraSemnal(static_cast<QComboBox *>(w), IndexAfisat(QLatin1String(c.Control), Intreg(r, c.Coloana)));
+        break;
     case Fel::DaNu:
         alegeFaraSemnal(static_cast<QComboBox *>(w), Text(r, c.Coloana) == QLatin1String("D") ? c.IndexDa : c.IndexNu);
         break;
@@ -813,7 +815,7 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
                 continue;
             }
             if (QLatin1String(c.Control) == QLatin1String("BBeneficiazaDeAltaAsistenta")) {
-                const int i = info.PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA;
+                const int i = IndexAfisat(QLatin1String(c.Control), info.PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA);
                 alegeFaraSemnal(Combo(QStringLiteral("BBeneficiazaDeAltaAsistenta")), i);
                 if (i <= 3)
                     aranjeazaB(i);
