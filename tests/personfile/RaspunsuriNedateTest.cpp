@@ -41,7 +41,7 @@ protected:
     }
 };
 
-void Scrie(TFrameDate_DatePersonale &d, const char *edit, const char *text)
+void ScrieInCamp(TFrameDate_DatePersonale &d, const char *edit, const char *text)
 {
     d.Edit(QLatin1String(edit))->setText(QLatin1String(text));
 }
@@ -60,19 +60,19 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
         const char *etichetaAlta;   // the audit line of the change the clerk made
     } cazuri[] = {
         {"PERSOANE", "ADRESA_AFARA", "''", "A3ResedintaAfara", "Nu", "adresa din strainatate",
-         [](auto &d) { Scrie(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
+         [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
         {"PERSOANE", "GRAD_DIZABILITATE", "''", "A7GradDizabilitate", "NU", "gradul de dizabilitate",
-         [](auto &d) { Scrie(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
+         [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
         {"PERSOANE", "STARE_CIVILA", "-1", "A4StareCivila", "   ---== Selectati ==---", "starea civila",
-         [](auto &d) { Scrie(d, "A2Mobil", "0744333444"); }, "numarul de telefon mobil"},
+         [](auto &d) { ScrieInCamp(d, "A2Mobil", "0744333444"); }, "numarul de telefon mobil"},
         {"PERSOANE", "MOD_PLATA", "-1", "IModPlata", "   ---== Selectati modul de plata ==---",
-         "modalitatea de plata", [](auto &d) { Scrie(d, "A2Mail", "pop@example.ro"); }, "adresa de mail"},
+         "modalitatea de plata", [](auto &d) { ScrieInCamp(d, "A2Mail", "pop@example.ro"); }, "adresa de mail"},
         {"PERSOANE_C", "LUCREAZA_IN_AFARA_TARII", "-1", "C2LucreazaInAfaraTarii", "Nu",
          "daca solicitantul lucreaza in afara tarii",
          [](auto &d) { d.Combo(QStringLiteral("C1SituatiaProfesionala"))->setCurrentIndex(2); },
          "situatia profesionala a solicitantului"},
         {"PERSOANE_D", "D1_GRAD_DIZABILITATE", "''", "D8GradDizabilitate", "Nu", nullptr,
-         [](auto &d) { Scrie(d, "D2Telefon", "0258999888"); }, nullptr},
+         [](auto &d) { ScrieInCamp(d, "D2Telefon", "0258999888"); }, nullptr},
     };
     for (const Caz &c : cazuri) {
         SCOPED_TRACE(c.coloana);

@@ -200,6 +200,11 @@ void TFrameDate_DatePersonale::construieste()
         auto *grid = new QGridLayout(box);
         grid->setContentsMargins(8, 2, 8, 2);
         grid->setVerticalSpacing(2);
+        // the edits share the section's width, the first of a row (a name, the account holder) the most,
+        // so that a long value shows whole
+        grid->setColumnStretch(1, 2);
+        grid->setColumnStretch(3, 1);
+        grid->setColumnStretch(5, 1);
         const bool strainatate = QByteArray(g.Nume).endsWith("Strainatate");
         int rand = strainatate ? 1 : 0, col = 0;
         for (const Camp &c : Campuri()) {
