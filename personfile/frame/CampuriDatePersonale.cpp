@@ -303,13 +303,15 @@ RandBaza &RandModel(TPersoana_InFisaPersonala &m, Rand r)
 void Normalizeaza(TPersoana_InFisaPersonala &m)
 {
     TPERSOANE &p = *m.Persoana;
-    for (int *v : {&p.STARE_CIVILA, &p.SITUATIA_SCOLARA, &m.InfoPersoana->PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA,
-                   &m.InfoPersoana->PERSOANE_C->SITUATIA_PROFESIONALA, &p.IN_CALITATE_DE_REPREZENTANT_AL,
-                   &p.MOD_PLATA})
-        if (*v < 0)
-            *v = 0;
-    if (m.InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII < 0)
-        m.InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII = 2;
+    // A stored person keeps every answer as stored until the clerk gives one: the selectors show an
+    // unanswered question as IndexAfisat says, and the save writes no answer nobody gave. A new person
+    // starts from the prompts.
+    if (p.ID_PERSOANA == -1)
+        for (int *v : {&p.STARE_CIVILA, &p.SITUATIA_SCOLARA, &m.InfoPersoana->PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA,
+                       &m.InfoPersoana->PERSOANE_C->SITUATIA_PROFESIONALA, &p.IN_CALITATE_DE_REPREZENTANT_AL,
+                       &p.MOD_PLATA})
+            if (*v < 0)
+                *v = 0;
     if (m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR.isEmpty())
         m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR = QStringLiteral("1");
     // what the boxes show for an empty value is what the model holds, so that the printed forms agree
@@ -322,10 +324,19 @@ void Normalizeaza(TPersoana_InFisaPersonala &m)
         p.A_CETATENIE_ROMANA = QStringLiteral("D");
         p.A_CETATENIE_UE = QStringLiteral("N");
     }
-    // the yes/no selectors show "Nu" for an empty value
-    for (QString *v : {&p.ADRESA_AFARA, &p.GRAD_DIZABILITATE, &m.InfoPersoana->PERSOANE_D->D1_GRAD_DIZABILITATE})
-        if (v->isEmpty())
-            *v = QStringLiteral("N");
+}
+
+int IndexAfisat(const QString &control, int stocat)
+{
+    if (stocat >= 0)
+        return stocat;
+    if (control == QLatin1String("C2LucreazaInAfaraTarii"))
+        return 2;   // "Nu"
+    for (const char *prompt : {"A4StareCivila", "A5SituatiaScolara", "BBeneficiazaDeAltaAsistenta",
+                               "C1SituatiaProfesionala", "InCalitateDeReprezentantAl", "IModPlata"})
+        if (control == QLatin1String(prompt))
+            return 0;
+    return -1;   // no item chosen
 }
 
 QString TextActIdentitate(const TPERSOANE &p)

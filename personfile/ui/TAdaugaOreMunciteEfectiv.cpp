@@ -5,6 +5,7 @@
 #include "datamodel/CeFolosesteRandul.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
+#include "personfile/MesajRefuz.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
@@ -153,8 +154,8 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
     } catch (const db::RowDeletedError &e) {
         // every further save would be refused the same: told once, then the window drops the record
         m_randDisparut = true;
-        MessageDlg(QStringLiteral("Orele muncite nu au putut fi salvate:\n") + MesajEroare(e), TipMesaj::Eroare,
-                   {ButonMesaj::Ok});
+        MessageDlg(MesajRefuz(QStringLiteral("Orele muncite nu au putut fi salvate:\n"), MesajEroare(e)),
+                   TipMesaj::Eroare, {ButonMesaj::Ok});
         reject();
         return;
     } catch (const UStructuriDate::EroareDate &e) {
@@ -171,8 +172,8 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
             reject();
             return;
         }
-        MessageDlg(QStringLiteral("Orele muncite nu au putut fi salvate:\n") + MesajEroare(e), TipMesaj::Eroare,
-                   {ButonMesaj::Ok});
+        MessageDlg(MesajRefuz(QStringLiteral("Orele muncite nu au putut fi salvate:\n"), MesajEroare(e)),
+                   TipMesaj::Eroare, {ButonMesaj::Ok});
         return;
     }
     accept();

@@ -6,6 +6,7 @@
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
+#include "personfile/MesajRefuz.h"
 #include "personfile/TipuriFise.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/frame/ui/TFrame_InfoMareContribuabil.h"
@@ -295,10 +296,7 @@ void TFisaPersonala::RzBitBtn1Click()
     } catch (const std::exception &e) {
         for (auto [n, v] : aratate)
             *n = v;
-        // a refusal of the account or of its right says by itself that nothing was saved
-        const QString m = MesajEroare(e);
-        const bool spusDeja = dynamic_cast<const EroareContInexistent *>(&e) || m == MesajFaraAccesLaSalvare();
-        MessageDlg(spusDeja ? m : QStringLiteral("Datele nu au fost salvate:\r\n") + m, TipMesaj::Eroare,
+        MessageDlg(MesajRefuz(QStringLiteral("Datele nu au fost salvate:\r\n"), MesajEroare(e)), TipMesaj::Eroare,
                    {ButonMesaj::Ok});
         return;
     }

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -142,8 +143,11 @@ TEST_F(FisaPersonala, AnExistingPersonShowsTheHeaderAndItsStoredOddValuesNormali
     EXPECT_EQ(f->FrmDatePersonale_Mic->Label1->text(), QStringLiteral("Pop Ion"));
     EXPECT_EQ(f->FrmDatePersonale_Mic->Label2->text(), QStringLiteral("TIP ACT IDENTITATE: buletin, SERIA: HD"));
     EXPECT_EQ(f->PersoanaLoco->InfoPersoana->ComponentaFamilie.Count(), 1) << "no second titular line";
-    EXPECT_EQ(f->PersoanaLoco->Persoana->STARE_CIVILA, 0);
-    EXPECT_EQ(f->PersoanaLoco->InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII, 2);
+    // no answer shows as the prompt or "Nu" and stays unanswered in the model, so that the save writes none
+    EXPECT_EQ(f->PersoanaLoco->Persoana->STARE_CIVILA, -1);
+    EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("A4StareCivila")->currentIndex(), 0) << "the prompt";
+    EXPECT_EQ(f->PersoanaLoco->InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII, -1);
+    EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("C2LucreazaInAfaraTarii")->currentText(), QStringLiteral("Nu"));
     EXPECT_EQ(f->PersoanaLoco->InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR, QStringLiteral("1"));
     EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("A1TipBuletin")->currentText(), QStringLiteral("B.I."));
     EXPECT_TRUE(f->FrmDatePersonale_Mare->RzRadioButton8->isChecked()) << "nothing stored reads as \"NU\"";
@@ -749,6 +753,11 @@ TEST_F(FisaPersonala, ASaveMeetingARowHeldElsewhereSaysSoAndOneChangedElsewhereS
         EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
         const QString text = mesaje.Inregistrator.Texte()[0];
         EXPECT_TRUE(text.contains(c.Comite ? db::MesajConflict() : db::MesajRandTinut())) << text.toStdString();
+        // that nothing was saved is said once: by the heading, or by the reason without one
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("nu s-a salvat nimic|nu (a|au) fost salvat"),
+                                                QRegularExpression::CaseInsensitiveOption)),
+                  1)
+            << text.toStdString();
         EXPECT_NE(f->result(), QDialog::Accepted);
         EXPECT_EQ(f->FrmDatePersonale_Mare->Edit("A1Nume")->text(), QStringLiteral("Tastat"));
         EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Tastat'")), 0);

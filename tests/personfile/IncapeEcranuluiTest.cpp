@@ -7,66 +7,21 @@
 #include "personfile/dialogs/ui/TAdaugaCopil.h"
 #include "personfile/dialogs/ui/TAdaugaPersoanaInIntretinere.h"
 #include "platform/ui/ZonaPeMasuraEcranului.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <functional>
 
 namespace {
 
 using namespace testliste;
-
-const char *const VariabilaEcran = "VELOR_TEST_ECRAN";
-
-// True when the screen has that size. Otherwise the current test runs again in a process whose
-// offscreen screen has it (the platform takes its screens only as the application starts), and
-// its outcome is this test's.
-bool PeEcranul(QSize marime)
-{
-    const QScreen *s = QGuiApplication::primaryScreen();
-    if (s && s->geometry().size() == marime)
-        return true;
-    const QByteArray cerut = QByteArray::number(marime.width()) + 'x' + QByteArray::number(marime.height());
-    if (qEnvironmentVariableIsSet(VariabilaEcran)) {
-        ADD_FAILURE() << "the platform ignored the screen " << cerut.constData() << " asked for";
-        return false;
-    }
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("ecran.json"));
-    QFile f(config);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2,
-                                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(marime.width())
-                .arg(marime.height())
-                .toUtf8());
-    f.close();
-    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    env.insert(QLatin1String(VariabilaEcran), QString::fromLatin1(cerut));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    const QString filtru = QStringLiteral("--gtest_filter=%1.%2")
-                               .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-    p.start(QCoreApplication::applicationFilePath(), {filtru});
-    EXPECT_TRUE(p.waitForFinished(180000));
-    const QByteArray iesire = p.readAll();
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << iesire.constData();
-    EXPECT_EQ(p.exitCode(), 0) << iesire.constData();
-    EXPECT_TRUE(iesire.contains("[  PASSED  ] 1 test")) << iesire.constData();
-    return false;
-}
 
 struct Dialog
 {
@@ -113,9 +68,7 @@ const std::vector<Dialog> &DialoguriFamilie()
 
 void Afiseaza(QDialog &d)
 {
-    d.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    latimi::Afiseaza(d);
 }
 
 class IncapeEcranului : public FixturaListe
@@ -134,7 +87,7 @@ TEST(InaltimeUtila, TheWorkAreaOrTheScreenLessATaskbar)
 
 TEST_F(IncapeEcranului, OnA1366x768ScreenEveryHouseholdDialogShowsItsFrameAndItsButtons)
 {
-    if (!PeEcranul({1366, 768}))
+    if (!latimi::PeEcranul({1366, 768}))
         return;
     const QScreen *s = QGuiApplication::primaryScreen();
     const QRect vizibil = s->availableGeometry();
@@ -171,7 +124,7 @@ TEST_F(IncapeEcranului, OnA1366x768ScreenEveryHouseholdDialogShowsItsFrameAndIts
 
 TEST_F(IncapeEcranului, OnA1920x1080ScreenTheyOpenWholeAndStayStill)
 {
-    if (!PeEcranul({1920, 1080}))
+    if (!latimi::PeEcranul({1920, 1080}))
         return;
     for (const Dialog &x : DialoguriFamilie()) {
         const std::unique_ptr<QDialog> d = x.Deschide();

@@ -458,7 +458,9 @@ TEST_F(OreDeMunca, AFailedWriteIsShownRolledBackAndTheListKeepsToTheDatabase)
     EXPECT_NE(nou.result(), QDialog::Accepted);
     ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
     EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
-    EXPECT_TRUE(mesaje.Inregistrator.Afisate()[0].Text.startsWith("Orele muncite nu au putut fi salvate:\n"));
+    // the reason says that nothing was saved, so it is told once, without the heading
+    EXPECT_FALSE(mesaje.Inregistrator.Afisate()[0].Text.startsWith("Orele muncite nu au putut fi salvate:\n"));
+    EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Text.count(QStringLiteral("Nu s-a salvat nimic.")), 1);
     EXPECT_FALSE(GlobalTR->Active());
     EXPECT_EQ(numar("SELECT COUNT(*) FROM ISTORIC_ORE_MUNCITE"), 1);
     EXPECT_EQ(inLista(), QStringList{QStringLiteral("%1:2:4").arg(k1)});

@@ -43,7 +43,7 @@ TEST_F(SectiuneaD, APartnerAddedToANewFileShowsNoAnswerTheModelDoesNotHold)
     EXPECT_EQ(f.Combo(QStringLiteral("D4SituatiaScolara"))->currentIndex(), 0) << "the prompt";
     EXPECT_EQ(f.Edit(QStringLiteral("D2CodPostal"))->text(), QString());
     EXPECT_EQ(D.D2_COD_POSTAL, -1);
-    // the yes/no selectors show "Nu" for an empty value, and the model now holds it
+    // the yes/no selectors show "Nu" for an empty value; the model keeps it empty until the clerk answers
     const struct
     {
         const char *control;
@@ -54,7 +54,7 @@ TEST_F(SectiuneaD, APartnerAddedToANewFileShowsNoAnswerTheModelDoesNotHold)
                 {"D8GradDizabilitate", &D.D1_GRAD_DIZABILITATE, "Nu"}};
     for (const auto &x : daNu) {
         EXPECT_EQ(f.Combo(QLatin1String(x.control))->currentText(), QLatin1String(x.arata)) << x.control;
-        EXPECT_EQ(*x.valoare, QStringLiteral("N")) << x.control;
+        EXPECT_EQ(*x.valoare, QString()) << x.control;
     }
 
     f.Combo(QStringLiteral("D3ResedintaAfara"))->setCurrentIndex(0);

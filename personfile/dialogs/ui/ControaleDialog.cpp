@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ControaleDialog {
 
 QDateEdit *Data(QWidget *parinte, const char *nume)
@@ -35,6 +37,9 @@ QLineEdit *Text(QWidget *parinte, const char *nume, int latime)
     e->setObjectName(QLatin1String(nume));
     if (latime > 0)
         e->setMaxLength(latime);
+    // a name, a school or an issuer shows whole as typed; the short codes keep their natural width
+    if (latime >= 24)
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(std::min(latime, 40), u'n')) + 12);
     return e;
 }
 

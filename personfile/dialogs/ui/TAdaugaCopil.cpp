@@ -46,6 +46,11 @@ QString DaNuX(const QRadioButton *da, const QRadioButton *nu)
     return da->isChecked() ? QStringLiteral("D") : nu->isChecked() ? QStringLiteral("N") : QStringLiteral("X");
 }
 
+int Ales(const QRadioButton *da, const QRadioButton *nu)
+{
+    return da->isChecked() ? 1 : nu->isChecked() ? 0 : -1;
+}
+
 } // namespace
 
 TAdaugaCopil::TAdaugaCopil(QWidget *parent) : QDialog(parent)
@@ -246,7 +251,11 @@ void TAdaugaCopil::InitializareForm(const TCopil *c)
     if (c) {
         (r.FRECVENTEAZA_SCOALA == 1 ? RBFrecventeazaDa : RBFrecventeazaNu)->setChecked(true);
         (r.REPETENT == 1 ? RBRepetaDa : RBRepetaNu)->setChecked(true);
-        (r.REALIZEAZA_VENITURI_DIN_MUNCA != 0 ? RBVenituriDa : RBVenituriNu)->setChecked(true);
+        // a stored NULL is no answer: neither is shown, and the clerk is asked for one
+        if (r.REALIZEAZA_VENITURI_DIN_MUNCA < 0)
+            Debifeaza(RBVenituriNu, RBVenituriDa);
+        else
+            (r.REALIZEAZA_VENITURI_DIN_MUNCA != 0 ? RBVenituriDa : RBVenituriNu)->setChecked(true);
         if (r.MERGE_LA_GRADINITA == QLatin1String("D"))
             RBGradinitaDa->setChecked(true);
         else if (r.MERGE_LA_GRADINITA == QLatin1String("N"))
@@ -260,6 +269,8 @@ void TAdaugaCopil::InitializareForm(const TCopil *c)
         Debifeaza(RBGradinitaDa, RBGradinitaNu);
     }
     PopuleazaLocalitati(c ? r.ID_LOCALITATE_SCOALA : -1);
+    m_citit = c ? std::make_unique<TCOPIII_SOLICITANTULUI>(r) : nullptr;
+    m_aratat = c ? std::optional(raspunsuri()) : std::nullopt;
     PopulariInitiale = false;
     aseaza();
 }
@@ -446,5 +457,35 @@ TCOPIII_SOLICITANTULUI TAdaugaCopil::CitesteRand() const
     r.FRECVENTEAZA_SCOALA = RBFrecventeazaDa->isChecked() ? 1 : 0;
     r.REPETENT = RBRepetaDa->isChecked() ? 1 : 0;
     r.MERGE_LA_GRADINITA = DaNuX(RBGradinitaDa, RBGradinitaNu);
+    if (m_aratat && m_citit) {
+        const Raspunsuri acum = raspunsuri();
+        const TCOPIII_SOLICITANTULUI &v = *m_citit;
+        auto pastreaza = [&](int Raspunsuri::*camp, auto &coloana, const auto &stocat) {
+            if (acum.*camp == (*m_aratat).*camp)
+                coloana = stocat;
+        };
+        pastreaza(&Raspunsuri::TipAct, r.TIP_ACT_IDENTITATE, v.TIP_ACT_IDENTITATE);
+        pastreaza(&Raspunsuri::TipScoala, r.TIP_SCOALA, v.TIP_SCOALA);
+        pastreaza(&Raspunsuri::AltaAsistenta, r.BENEFICIAZA_DE_ALTA_ASISTENTA, v.BENEFICIAZA_DE_ALTA_ASISTENTA);
+        pastreaza(&Raspunsuri::Rudenie, r.GRAD_RUDENIE, v.GRAD_RUDENIE);
+        pastreaza(&Raspunsuri::Dizabilitate, r.GRAD_DIZABILITATE, v.GRAD_DIZABILITATE);
+        pastreaza(&Raspunsuri::Frecventeaza, r.FRECVENTEAZA_SCOALA, v.FRECVENTEAZA_SCOALA);
+        pastreaza(&Raspunsuri::Repeta, r.REPETENT, v.REPETENT);
+        pastreaza(&Raspunsuri::Venituri, r.REALIZEAZA_VENITURI_DIN_MUNCA, v.REALIZEAZA_VENITURI_DIN_MUNCA);
+        pastreaza(&Raspunsuri::Gradinita, r.MERGE_LA_GRADINITA, v.MERGE_LA_GRADINITA);
+    }
     return r;
+}
+
+TAdaugaCopil::Raspunsuri TAdaugaCopil::raspunsuri() const
+{
+    return {CBTipAct->currentIndex(),
+            RzComboBox2->currentIndex(),
+            CBAltaAsistenta->currentIndex(),
+            CBGradRudenie->currentIndex(),
+            CBGradDizabilitate->currentIndex(),
+            Ales(RBFrecventeazaDa, RBFrecventeazaNu),
+            Ales(RBRepetaDa, RBRepetaNu),
+            Ales(RBVenituriDa, RBVenituriNu),
+            Ales(RBGradinitaDa, RBGradinitaNu)};
 }

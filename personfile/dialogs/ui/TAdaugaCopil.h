@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -63,4 +64,15 @@ private:
     void raspunsSchimbat();
     void aseaza();
     bool valid();
+    // What each answer showed when the child opened: an answer the clerk left as shown keeps the stored
+    // value, so that an unanswered question is not saved as answered.
+    struct Raspunsuri
+    {
+        int TipAct, TipScoala, AltaAsistenta, Rudenie, Dizabilitate;
+        int Frecventeaza, Repeta, Venituri, Gradinita;   // 1 "DA", 0 "NU", -1 neither
+        bool operator==(const Raspunsuri &) const = default;
+    };
+    Raspunsuri raspunsuri() const;
+    std::optional<Raspunsuri> m_aratat;
+    std::unique_ptr<UStructuriDate::TCOPIII_SOLICITANTULUI> m_citit;
 };

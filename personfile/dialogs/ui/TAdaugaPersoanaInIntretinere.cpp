@@ -257,6 +257,11 @@ void TAdaugaPersoanaInIntretinere::InitializareForm(const UAsistentaInput::TPers
     }
     for (const Detaliu &d : Detalii())
         aranjeaza(QLatin1String(d.Selector));
+    m_citit = l ? std::make_shared<const R>(r) : nullptr;
+    m_aratat.clear();
+    for (const Camp &c : Campuri())
+        if (auto *b = qobject_cast<QComboBox *>(Control(QLatin1String(c.Nume))))
+            m_aratat.insert(QLatin1String(c.Nume), b->currentIndex());
     m_populare = false;
     adjustSize();
     CentreazaForma(this);
@@ -276,6 +281,12 @@ TPERSOANE_IN_INTRETINERE TAdaugaPersoanaInIntretinere::CitesteRand() const
         case Fel::Index: r.*c.Intreg = b->currentIndex(); break;
         case Fel::DaNu: r.*c.Text = b->currentIndex() == 1 ? QStringLiteral("D") : QStringLiteral("N"); break;
         case Fel::Judet: r.*c.Intreg = b->currentIndex() > 0 ? b->currentData().toInt() : -1; break;
+        }
+        if (b && m_citit && b->currentIndex() == m_aratat.value(QLatin1String(c.Nume), -2)) {
+            if (c.Text)
+                r.*c.Text = (*m_citit).*c.Text;
+            if (c.Intreg)
+                r.*c.Intreg = (*m_citit).*c.Intreg;
         }
     }
     return r;

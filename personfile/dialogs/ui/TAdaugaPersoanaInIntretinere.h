@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -40,4 +42,8 @@ private:
     QHash<QString, QWidget *> m_controale;
     QHash<QString, QLabel *> m_etichete;
     bool m_populare = false;
+    // the row opened and the item each selector showed for it: an answer the clerk left as shown keeps
+    // its stored value, so that an unanswered question is not saved as answered
+    std::shared_ptr<const UStructuriDate::TPERSOANE_IN_INTRETINERE> m_citit;
+    QHash<QString, int> m_aratat;
 };

@@ -200,6 +200,11 @@ void TFrameDate_DatePersonale::construieste()
         auto *grid = new QGridLayout(box);
         grid->setContentsMargins(8, 2, 8, 2);
         grid->setVerticalSpacing(2);
+        // the edits share the section's width, the first of a row (a name, the account holder) the most,
+        // so that a long value shows whole
+        grid->setColumnStretch(1, 2);
+        grid->setColumnStretch(3, 1);
+        grid->setColumnStretch(5, 1);
         const bool strainatate = QByteArray(g.Nume).endsWith("Strainatate");
         int rand = strainatate ? 1 : 0, col = 0;
         for (const Camp &c : Campuri()) {
@@ -678,7 +683,9 @@ void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
         alegeFaraSemnal(static_cast<QComboBox *>(w), i);
         break;
     }
-    case Fel::Index: alegeFaraSemnal(static_cast<QComboBox *>(w), Intreg(r, c.Coloana)); break;
+    case Fel::Index:
+        alegeFaraSemnal(static_cast<QComboBox *>(w), IndexAfisat(QLatin1String(c.Control), Intreg(r, c.Coloana)));
+        break;
     case Fel::DaNu:
         alegeFaraSemnal(static_cast<QComboBox *>(w), Text(r, c.Coloana) == QLatin1String("D") ? c.IndexDa : c.IndexNu);
         break;
@@ -813,7 +820,7 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
                 continue;
             }
             if (QLatin1String(c.Control) == QLatin1String("BBeneficiazaDeAltaAsistenta")) {
-                const int i = info.PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA;
+                const int i = IndexAfisat(QLatin1String(c.Control), info.PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA);
                 alegeFaraSemnal(Combo(QStringLiteral("BBeneficiazaDeAltaAsistenta")), i);
                 if (i <= 3)
                     aranjeazaB(i);
