@@ -438,12 +438,13 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
             S->Close();
             if (!exista) {
                 refuz = Refuz::Sters;
-            } else if (versiune != tranzactie && !scrisDeCopie(cheie, citit, stocat, versiune)) {
-                // a version the copy never led to: another's save, or a later window's of this workstation
+            } else if (!scrisDeCopie(cheie, citit, stocat, versiune)) {
+                // a version the copy never led to: another's save, a later window's of this workstation,
+                // or another copy's write earlier in this very save
                 refuz = Refuz::Schimbat;
             } else {
-                // written by this very transaction (a trigger, an earlier statement of the save), or by
-                // an earlier save of this copy: the form's second OK goes on from there
+                // an earlier save of this copy (the form's second OK, or the same save writing it again,
+                // a trigger after it included): it goes on from there
                 schimbate = scrie(stocat ? *stocat : -1);
                 if (schimbate == 0)
                     refuz = Refuz::Schimbat;   // changed again since the read: the re-read tells what
@@ -909,9 +910,13 @@ bool ListaTabelaBaza::scrisDeCopie(int cheie, int64_t citit, std::optional<int64
         return false;
     // only saves of copies taken at the same version: a later window's copy, taken after such a save,
     // carries the version that save wrote, and what it writes is no continuation of this copy
-    return std::any_of(it->second.begin(), it->second.end(), [&](const ScriereProprie &s) {
-        return s.Din == citit && ((stocat && s.Spre == *stocat) || s.Tranzactie == versiune);
-    });
+    const std::vector<ScriereProprie> &v = it->second;
+    if (stocat && std::any_of(v.begin(), v.end(), [&](const ScriereProprie &s) { return s.Din == citit && s.Spre == *stocat; }))
+        return true;
+    // the stored version is the transaction's own, moved again after the write (a trigger): it goes on
+    // from this copy only when this copy was the last this list wrote there in that transaction
+    const auto ultima = std::find_if(v.rbegin(), v.rend(), [&](const ScriereProprie &s) { return s.Tranzactie == versiune; });
+    return ultima != v.rend() && ultima->Din == citit;
 }
 
 void ListaTabelaBaza::noteazaScriere(int64_t tranzactie, const std::set<int> &chei)

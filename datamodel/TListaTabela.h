@@ -298,7 +298,7 @@ private:
     void noteazaScriere(int64_t tranzactie, const std::set<int> &chei);
     void noteazaScriereProprie(int cheie, int64_t din, int64_t spre, int64_t tranzactie);
     // Whether the stored row (its FC_HASH, the transaction that wrote it) was left by this list's own
-    // save of a copy taken at `citit`.
+    // save of a copy taken at `citit`, and by no other copy's write after it.
     bool scrisDeCopie(int cheie, int64_t citit, std::optional<int64_t> stocat, int64_t versiune) const;
     // Why a write was refused: the row changed, only held by a transaction still open, or deleted.
     enum class Refuz { Schimbat, Tinut, Sters };
@@ -362,10 +362,10 @@ private:
 // FC_HASH as it was copied, RandBaza::VersiuneCopiata), lets the clerk change them, and hands
 // those same copies to FaUpdate inside its saving transaction. The update goes through only while
 // the stored row is still that version, or a version this list's own saves of that copy wrote since
-// (the form's OK pressed again after a save that went through, without copying anew), or a version
-// the saving transaction itself wrote (a trigger, an earlier statement of the same save). Another
-// window's save is never one of these, even on this workstation: db::ConflictError with
-// db::MesajConflict(), the transaction rolled back and nothing written. A form should hand over only
+// (the form's OK pressed again after a save that went through, without copying anew, or the same
+// save writing that copy again, a trigger after its write included). Another window's save is never
+// one of these, even on this workstation, and neither is another copy's write earlier in the same
+// save: db::ConflictError with db::MesajConflict(), the transaction rolled back and nothing written. A form should hand over only
 // the rows its clerk changed (RanduriIncarcate keeps them as loaded): an unchanged row not written
 // never meets another's save.
 // A refresh of the list in between never moves the copy's version, so the refusal repeats at

@@ -3,6 +3,8 @@
 #include "datamodel/DescriereTabela.h"
 #include "datamodel/TabelaCache.h"
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace UStructuriDate {
@@ -14,6 +16,39 @@ namespace UStructuriDate {
 class RandUnicBaza : public TabelaCache, public RandBaza
 {
 public:
+    // A column's value in memory: the member of the column's kind; the others stay unused.
+    struct Valoare
+    {
+        int I = 0;
+        QString S;
+        TDateTime M;
+        Currency C;
+
+        static Valoare Numar(int i)
+        {
+            Valoare v;
+            v.I = i;
+            return v;
+        }
+        static Valoare Text(QString s)
+        {
+            Valoare v;
+            v.S = std::move(s);
+            return v;
+        }
+        // the empty value of any column
+        static Valoare Gol() { return Numar(-1); }
+    };
+    using Valori = std::map<QString, Valoare>;   // by column name
+
+    // What a form copied of the row: some of its columns as stored, and the row's version (its
+    // FC_HASH, -1 for none) they were read at.
+    struct Copie
+    {
+        Valori Coloane;
+        int64_t Versiune = -1;
+    };
+
     const QString &SQL() const { return m_sql; }
     const QString &SQL_UPDATE() const { return m_sqlUpdate; }
     int NumarRanduri() const override { return 1; }
@@ -22,6 +57,18 @@ public:
     // computer; nothing changed, nothing sent. The row is read again at the next
     // refresh, so a rollback by the caller does not leave it wrong in memory.
     void FaUpdate(db::Query &Q);
+
+    // The row guard, for a form that keeps its own copy of some columns and writes back only those
+    // its clerk changed. `CopiazaStocate` reads the named columns as stored now, in the transaction
+    // of Q; the cached row is left as it is.
+    Copie CopiazaStocate(const QStringList &coloane, db::Query &Q) const;
+    // Writes `noi` (the changed columns, by name) only while the stored row is still the version
+    // `copie` was read at. The row is shared by many pages and workstations: a version moved only by
+    // columns outside `noi` is taken into the copy and the write tried again; a column of `noi` stored
+    // otherwise than copied is the conflict (db::ConflictError, db::MesajConflict()), nothing written.
+    // Once written, `copie` holds the row as stored and the version written; on a failure it is left
+    // as it was. An empty `noi` writes nothing.
+    void FaUpdate(const Valori &noi, Copie &copie, db::Query &Q) const;
 
 protected:
     explicit RandUnicBaza(const DescriereTabelaBaza &d) : TabelaCache(d) {}
@@ -35,15 +82,8 @@ protected:
     void CitesteLinie(db::Query &Q);
 
 private:
-    struct Valoare
-    {
-        int I = 0;
-        QString S;
-        TDateTime M;
-        Currency C;
-    };
-
     Valoare ia(const Coloana &c) const;
+    const Coloana &coloana(const QString &nume) const;
     bool egal(const Coloana &c, const Valoare &v) const;
 
     QString m_sql, m_sqlUpdate;

@@ -212,46 +212,33 @@ QString BifaStocata(const QString &v)
 
 using ValoriAlte = TConfigFrame_AlteConfigurari::ValoriAlte;
 
-ValoriAlte DinRand(const TCONFIGURARE &c)
+QStringList ColoaneAlte()
+{
+    QStringList c;
+    for (const SetareAlta &s : SetariAlte())
+        c << QLatin1String(s.Coloana);
+    return c;
+}
+
+// The settings as the page shows them, from the row's values.
+ValoriAlte DinCopie(const RandUnicBaza::Copie &c)
 {
     ValoriAlte v;
     for (size_t i = 0; i < v.size(); ++i) {
         const SetareAlta &s = SetariAlte()[i];
-        v[i] = s.Numar ? NumarStocat(c.*s.Numar) : BifaStocata(c.*s.Text);
+        const auto it = c.Coloane.find(QLatin1String(s.Coloana));
+        const RandUnicBaza::Valoare stocata = it == c.Coloane.end() ? RandUnicBaza::Valoare::Gol() : it->second;
+        v[i] = s.Numar ? NumarStocat(stocata.I) : BifaStocata(stocata.S);
     }
-    return v;
-}
-
-// The settings as stored now and the row's version, read in the transaction of `q`.
-ValoriAlte CitesteStocate(db::Query &q, int64_t &versiune)
-{
-    QStringList coloane;
-    for (const SetareAlta &s : SetariAlte())
-        coloane << QLatin1String(s.Coloana);
-    q.SetSQL(QStringLiteral("SELECT %1, FC_HASH FROM CONFIGURARE").arg(coloane.join(QStringLiteral(", "))));
-    q.Open();
-    ValoriAlte v;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const db::Field &f = q.Fields(int(i));
-        const bool gol = q.Eof() || f.IsNull();
-        v[i] = SetariAlte()[i].Numar ? NumarStocat(gol ? -1 : f.AsInteger()) : BifaStocata(gol ? QString() : f.AsString());
-    }
-    const db::Field &h = q.Fields(int(v.size()));
-    versiune = q.Eof() || h.IsNull() ? -1 : h.AsInt64();
-    q.Close();
     return v;
 }
 
 // The page's value of setting `i` as the row stores it.
-void LeagaValoarea(db::Query &q, size_t i, const QString &v)
+RandUnicBaza::Valoare InRand(size_t i, const QString &v)
 {
-    db::Param &p = q.ParamByName(QLatin1String(SetariAlte()[i].Coloana));
-    if (!SetariAlte()[i].Numar)
-        p.SetAsString(v);
-    else if (v.toInt() < 0)
-        p.Clear();
-    else
-        p.SetAsInteger(v.toInt());
+    if (SetariAlte()[i].Numar)
+        return RandUnicBaza::Valoare::Numar(v.toInt() > 0 ? v.toInt() : -1);
+    return RandUnicBaza::Valoare::Text(v);
 }
 
 } // namespace
@@ -332,8 +319,8 @@ TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
 void TConfigFrame_AlteConfigurari::InitializareFrame()
 {
     // what is stored now, not the copy taken when this program started
-    ValoriAlte v;
-    CitesteDirect([&](db::Query &q) { v = CitesteStocate(q, Versiune); });
+    CitesteDirect([&](db::Query &q) { Copia = Configurare().CopiazaStocate(ColoaneAlte(), q); });
+    const ValoriAlte v = DinCopie(Copia);
     {
         PopulariInitiale = true;
         struct Sfarsit
@@ -345,19 +332,22 @@ void TConfigFrame_AlteConfigurari::InitializareFrame()
     }
     if (v[0].toInt() > 0 || v[1].toInt() > 0)
         return;
-    // the first visit's setup is a write like the clerk's: only while both periods are still unset, so
-    // that of two workstations opening the page together one sets them and tells it, the other shows them
+    // the first visit's setup is a write like the clerk's, of both periods as this page read them unset:
+    // of two workstations opening the page together one sets them and tells it, the other shows them
     bool facut = false;
-    ScrieDirect([&](db::Query &q) {
-        q.SetSQL(QStringLiteral("UPDATE CONFIGURARE SET NR_LUNI_VAL_ADV_FINANTE = 3, NR_LUNI_VAL_ADV_F_MUNCA = 3, "
-                                "UTILIZATOR = :UTILIZATOR, CALCULATOR = :CALCULATOR "
-                                "WHERE COALESCE(NR_LUNI_VAL_ADV_FINANTE, 0) <= 0 AND "
-                                "COALESCE(NR_LUNI_VAL_ADV_F_MUNCA, 0) <= 0"));
-        q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
-        q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
-        q.ExecSQL();
-        facut = q.RowsAffected() > 0;
-    });
+    try {
+        RandUnicBaza::Copie c = Copia;
+        ScrieDirect([&](db::Query &q) {
+            Configurare().FaUpdate({{QStringLiteral("NR_LUNI_VAL_ADV_FINANTE"), RandUnicBaza::Valoare::Numar(3)},
+                                    {QStringLiteral("NR_LUNI_VAL_ADV_F_MUNCA"), RandUnicBaza::Valoare::Numar(3)}},
+                                   c, q);
+        });
+        facut = true;
+    } catch (const db::RowHeldError &) {
+        throw;
+    } catch (const db::ConflictError &) {
+        // set meanwhile on another workstation: shown below
+    }
     ArataStocate();
     if (facut)
         ShowMessage(QStringLiteral("Este prima accesare a acestei pagini de configurare, in consecinta se va face o "
@@ -368,8 +358,8 @@ void TConfigFrame_AlteConfigurari::InitializareFrame()
 
 void TConfigFrame_AlteConfigurari::ArataStocate()
 {
-    ValoriAlte v;
-    CitesteDirect([&](db::Query &q) { v = CitesteStocate(q, Versiune); });
+    CitesteDirect([&](db::Query &q) { Copia = Configurare().CopiazaStocate(ColoaneAlte(), q); });
+    const ValoriAlte v = DinCopie(Copia);
     Arata(v, false);
     IaInProgram(v);
 }
@@ -453,50 +443,18 @@ TConfigFrame_AlteConfigurari::ValoriAlte TConfigFrame_AlteConfigurari::DinPagina
 void TConfigFrame_AlteConfigurari::AmSchimbatCeva()
 {
     const ValoriAlte pagina = DinPagina();
-    std::vector<size_t> schimbate;
+    RandUnicBaza::Valori noi;
     for (size_t i = 0; i < NrSetari; ++i)
         if (pagina[i] != Afisate[i])
-            schimbate.push_back(i);
-    if (schimbate.empty())
+            noi[QLatin1String(SetariAlte()[i].Coloana)] = InRand(i, pagina[i]);
+    if (noi.empty())
         return;   // nothing the clerk changed: nothing to write, nothing to refuse
-    QStringList set;
-    for (size_t i : schimbate)
-        set << QLatin1String(SetariAlte()[i].Coloana) + QStringLiteral(" = :") + QLatin1String(SetariAlte()[i].Coloana);
-    set << QStringLiteral("UTILIZATOR = :UTILIZATOR") << QStringLiteral("CALCULATOR = :CALCULATOR");
-    const QString sql = QStringLiteral("UPDATE CONFIGURARE SET %1 WHERE COALESCE(FC_HASH, -1) = :FC_HASH_CITIT RETURNING FC_HASH")
-                            .arg(set.join(QStringLiteral(", ")));
-    ValoriAlte stocate = Afisate;
-    int64_t versiune = Versiune;
+    // the row's guard goes on over settings this clerk did not change and refuses one she did
+    RandUnicBaza::Copie c;
     try {
         ScrieDirect([&](db::Query &q) {
-            // The row is written only as the version the page copied. Many pages and workstations share
-            // it: a version moved by settings this clerk did not change is taken in, and the write tried
-            // again; one of her settings changed meanwhile is the conflict.
-            for (;;) {
-                q.SetSQL(sql);
-                for (size_t i : schimbate)
-                    LeagaValoarea(q, i, pagina[i]);
-                q.ParamByName(QStringLiteral("UTILIZATOR")).SetAsString(NumeUtilizatorLogat);
-                q.ParamByName(QStringLiteral("CALCULATOR")).SetAsString(NumeCalculatorLocal());
-                q.ParamByName(QStringLiteral("FC_HASH_CITIT")).SetAsInt64(versiune);
-                q.ExecSQL();
-                const bool scris = q.RowsAffected() > 0;
-                const int64_t nou = scris && !q.Fields(0).IsNull() ? q.Fields(0).AsInt64() : -1;
-                q.Close();
-                if (scris) {
-                    versiune = nou;
-                    break;
-                }
-                int64_t acum = -1;
-                const ValoriAlte citite = CitesteStocate(q, acum);
-                for (size_t i : schimbate)
-                    if (citite[i] != stocate[i])
-                        throw db::ConflictError(db::MesajConflict());
-                if (acum == versiune)   // not the version: a row that cannot be written as read
-                    throw db::ConflictError(db::MesajConflict());
-                stocate = citite;
-                versiune = acum;
-            }
+            c = Copia;
+            Configurare().FaUpdate(noi, c, q);
         });
     } catch (...) {
         // refused, nothing written: the page shows what is stored, the clerk's change included only once saved
@@ -506,9 +464,8 @@ void TConfigFrame_AlteConfigurari::AmSchimbatCeva()
         }
         throw;
     }
-    for (size_t i : schimbate)
-        stocate[i] = pagina[i];
-    Versiune = versiune;
+    Copia = std::move(c);
+    const ValoriAlte stocate = DinCopie(Copia);
     // the page shows what is stored, the other workstation's settings too
     Arata(stocate, false);
     IaInProgram(stocate);

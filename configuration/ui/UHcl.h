@@ -2,6 +2,7 @@
 
 #include "PaginaConfigurare.h"
 #include "core/util/Currency.h"
+#include "datamodel/TRandUnic.h"
 
 #include <set>
 #include <vector>
@@ -50,9 +51,9 @@ public:
     ValoriAlte Afisate;
     ValoriAlte DinPagina() const;
 
-    // The settings row's version (FC_HASH) the shown values were copied at: a save writes only while
-    // the row is still that version, or holds the copied values in every setting the clerk changed.
-    int64_t Versiune = -1;
+    // The settings as stored when shown, with the row's version then: the row's guard writes the
+    // clerk's changes only over these.
+    UStructuriDate::RandUnicBaza::Copie Copia;
     bool PopulariInitiale = false;
     TKebNumEdit *RzNumericEdit1, *RzNumericEdit2, *KebNumEdit1;
     QCheckBox *RzCheckBox1, *RzCheckBox2, *RzCheckBox3, *RzCheckBox4, *RzCheckBox5;

@@ -220,14 +220,24 @@ TEST_F(Concurenta, AWorkstationsOwnRepeatedSavesAreNoConflict)
         redenumeste(0, id1, "o data", q);
         redenumeste(0, id1, "de doua ori", q);
     });
-    // a change by this connection's own SQL in the same transaction as a list write
-    scrie(0, [&](db::Query &q) {
-        redenumeste(0, id2, "Doi bis", q);
-        q.SetSQL(QStringLiteral("UPDATE STRAZI SET DENUMIRE = 'prin SQL' WHERE ID_STRADA = %1").arg(id1));
-        q.ExecSQL();
-        redenumeste(0, id1, "din nou", q);
-    });
-    EXPECT_EQ(citeste(2), QStringList({"din nou", "Doi bis"}));
+    scrie(0, [&](db::Query &q) { redenumeste(0, id2, "Doi bis", q); });
+    EXPECT_EQ(citeste(2), QStringList({"de doua ori", "Doi bis"}));
+}
+
+// This connection's own SQL changed the row earlier in the same transaction: a copy taken before
+// it is no continuation of it, and is refused rather than written over it; the whole save goes.
+TEST_F(Concurenta, ACopyTakenBeforeTheSavesOwnSqlIsRefused)
+{
+    EXPECT_THROW(scrie(0,
+                       [&](db::Query &q) {
+                           redenumeste(0, id2, "Doi bis", q);
+                           q.SetSQL(QStringLiteral("UPDATE STRAZI SET DENUMIRE = 'prin SQL' WHERE ID_STRADA = %1").arg(id1));
+                           q.ExecSQL();
+                           redenumeste(0, id1, "din nou", q);
+                       }),
+                 db::ConflictError);
+    EXPECT_FALSE(statii[0]->DM->TR.Active());
+    EXPECT_EQ(citeste(2), QStringList({"Doi", "Unu"}));
 }
 
 // A connection object attached again, to another file made from the same template, has

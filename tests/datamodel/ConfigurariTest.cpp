@@ -359,6 +359,79 @@ TEST_F(Configurari, SettingsAreWrittenColumnByColumn)
     EXPECT_EQ(A->DM->DB.StatementCount(), inainte);
 }
 
+// A form's copy of some settings, written back through the row's guard while B saves meanwhile: a
+// version moved by other columns is gone on from, and what B stored there kept; a column the form
+// writes that B changed meanwhile is the conflict, nothing written and the copy as it was.
+TEST_F(Configurari, TheRowsGuardWritesOverOthersColumnsAndRefusesOneChangedMeanwhile)
+{
+    A->Exec("UPDATE CONFIGURARE SET TELEFON = '1', FAX = '1', VALIDEZ_NR_DOSAR = 'N', VARSTA_MINIMA_MUNCA = 18, "
+            "UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+    testdate::Statie B(tmp, QStringLiteral("bogdan"));
+    A->Activeaza();
+    TCONFIGURARE cfg(false);
+    struct Caz
+    {
+        const char *nume;
+        const char *peB;   // B's save between the copy and the write; null: none
+        bool trece;
+        const char *telefon, *fax, *validez;   // stored at the end
+    };
+    const Caz cazuri[] = {
+        {"nothing meanwhile", nullptr, true, "2", "1", "N"},
+        {"a column outside the copy", "FAX = 'b'", true, "2", "b", "N"},
+        {"a column of the copy the form left alone", "VALIDEZ_NR_DOSAR = 'D'", true, "2", "1", "D"},
+        {"the column the form writes", "TELEFON = 'b'", false, "b", "1", "N"},
+    };
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        A->Exec("UPDATE CONFIGURARE SET TELEFON = '1', FAX = '1', VALIDEZ_NR_DOSAR = 'N', UTILIZATOR = 'ana', CALCULATOR = 'PC'");
+        RandUnicBaza::Copie copie;
+        scrie([&](db::Query &q) { copie = cfg.CopiazaStocate({"TELEFON", "VALIDEZ_NR_DOSAR", "VARSTA_MINIMA_MUNCA"}, q); });
+        ASSERT_EQ(copie.Coloane["TELEFON"].S, "1");
+        ASSERT_EQ(copie.Coloane["VARSTA_MINIMA_MUNCA"].I, 18);
+        if (c.peB)
+            B.Exec(QStringLiteral("UPDATE CONFIGURARE SET %1, UTILIZATOR = 'bogdan', CALCULATOR = 'PC2'").arg(c.peB));
+        A->Activeaza();
+        const RandUnicBaza::Copie inainte = copie;
+        const auto scrierea = [&] {
+            scrie([&](db::Query &q) { cfg.FaUpdate({{"TELEFON", RandUnicBaza::Valoare::Text("2")}}, copie, q); });
+        };
+        if (c.trece) {
+            ASSERT_NO_THROW(scrierea());
+            // the copy is the row as stored now: its next write needs no second try
+            EXPECT_EQ(copie.Versiune, A->Int64("SELECT FC_HASH FROM CONFIGURARE"));
+            EXPECT_EQ(copie.Coloane["TELEFON"].S, "2");
+            EXPECT_EQ(copie.Coloane["VALIDEZ_NR_DOSAR"].S, QLatin1String(c.validez));
+        } else {
+            try {
+                scrierea();
+                ADD_FAILURE() << "written over B's change";
+            } catch (const db::ConflictError &e) {
+                EXPECT_EQ(e.Message(), db::MesajConflict());
+            }
+            EXPECT_FALSE(A->DM->TR.Active());
+            EXPECT_EQ(copie.Versiune, inainte.Versiune);
+            EXPECT_EQ(copie.Coloane["TELEFON"].S, "1");
+        }
+        EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON = '%1' AND FAX = '%2' AND "
+                                          "VALIDEZ_NR_DOSAR = '%3' AND VARSTA_MINIMA_MUNCA = 18")
+                               .arg(c.telefon, c.fax, c.validez)),
+                  1);
+    }
+
+    // the empty values go as NULL; nothing to write sends nothing
+    RandUnicBaza::Copie copie;
+    scrie([&](db::Query &q) { copie = cfg.CopiazaStocate({"TELEFON", "VARSTA_MINIMA_MUNCA"}, q); });
+    scrie([&](db::Query &q) {
+        cfg.FaUpdate({{"TELEFON", RandUnicBaza::Valoare::Text("")}, {"VARSTA_MINIMA_MUNCA", RandUnicBaza::Valoare::Gol()}},
+                     copie, q);
+    });
+    EXPECT_EQ(A->Int64("SELECT COUNT(*) FROM CONFIGURARE WHERE TELEFON IS NULL AND VARSTA_MINIMA_MUNCA IS NULL"), 1);
+    const uint64_t inainte = A->DM->DB.StatementCount();
+    cfg.FaUpdate({}, copie, A->DM->Q);
+    EXPECT_EQ(A->DM->DB.StatementCount(), inainte);
+}
+
 TEST_F(Configurari, ARolledBackSettingIsReadAgain)
 {
     TCONFIGURARE cfg(true);

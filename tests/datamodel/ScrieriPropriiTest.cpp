@@ -22,6 +22,12 @@ protected:
             statii.back()->Activeaza();
             liste.push_back(std::make_unique<TListaPERSOANE>(true));
         }
+        adauga();
+    }
+
+    // A new person, the one the helpers below look at.
+    void adauga()
+    {
         scrie(0, [&](db::Query &q) {
             auto p = std::make_shared<TPERSOANE>();
             p->InitializarePozitieNoua();
@@ -82,6 +88,11 @@ protected:
         EXPECT_EQ(stocat("TELEFON"), QLatin1String(telefon));
         EXPECT_EQ(stocat("MOBIL"), QLatin1String(mobil));
         EXPECT_EQ(stocat("MAIL"), QLatin1String(mail));
+    }
+    void stocateSunt(const char *telefon, const char *fax, const char *mobil, const char *mail)
+    {
+        EXPECT_EQ(stocat("FAX"), QLatin1String(fax));
+        stocateSunt(telefon, mobil, mail);
     }
 
     testsupport::TempDatabase tmp;
@@ -155,4 +166,89 @@ TEST_F(ScrieriProprii, TheSavingTransactionAndTheCopysOwnSavesPassNothingElse)
     noua.TELEFON = QStringLiteral("4");
     esteRefuzat(0, noua);
     stocateSunt("11", "2", "y");
+}
+
+// Several copies of one row written in one save of A. Each copy is judged by the version it was
+// taken at: what another copy wrote earlier in the same save never lets it through, so neither B's
+// phone nor the fresher copy's fax is written over; a copy written again goes on from its own writes.
+TEST_F(ScrieriProprii, InOneSaveACopyPassesOnlyOverItsOwnWrites)
+{
+    // Veche: taken when the case starts; Noua: after B's phone, if any; InSalvare: from the list
+    // inside the save, after its earlier writes.
+    enum Copie { Veche, Noua, InSalvare };
+    struct Scriere
+    {
+        Copie copie;
+        QString TPERSOANE::*coloana;
+        const char *valoare;
+    };
+    struct Salvare
+    {
+        std::vector<Scriere> scrieri;
+        bool trece;
+    };
+    struct Caz
+    {
+        const char *nume;
+        bool telefonPeB;
+        std::vector<Salvare> salvari;
+        const char *telefon, *fax, *mail;   // stored at the end
+    };
+    const Caz cazuri[] = {
+        {"a fresh copy then an older one: refused whole; the fresh form's OK alone, then again, passes",
+         true,
+         {{{{Noua, &TPERSOANE::FAX, "1"}, {Veche, &TPERSOANE::MAIL, "pop@example.ro"}}, false},
+          {{{Noua, &TPERSOANE::FAX, "1"}}, true},
+          {{{Noua, &TPERSOANE::FAX, "2"}}, true}},
+         "0254-111", "2", ""},
+        {"an older copy after one its save took anew",
+         false,
+         {{{{Veche, &TPERSOANE::MAIL, "a"}, {InSalvare, &TPERSOANE::FAX, "1"}, {Veche, &TPERSOANE::MAIL, "b"}}, false}},
+         "", "", ""},
+        {"one copy written twice in a save, then its second OK",
+         false,
+         {{{{Veche, &TPERSOANE::MAIL, "a"}, {Veche, &TPERSOANE::FAX, "1"}}, true},
+          {{{Veche, &TPERSOANE::MAIL, "b"}}, true}},
+         "", "1", "b"},
+    };
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        adauga();
+        std::map<Copie, TPERSOANE> forme;
+        forme[Veche] = copiaza(0);
+        if (c.telefonPeB) {
+            TPERSOANE peB = copiaza(1);
+            peB.TELEFON = QStringLiteral("0254-111");
+            salveaza(1, peB);
+        }
+        forme[Noua] = copiaza(0);
+        for (const Salvare &s : c.salvari) {
+            const auto salvarea = [&] {
+                scrie(0, [&](db::Query &q) {
+                    for (const Scriere &w : s.scrieri) {
+                        if (w.copie == InSalvare && !forme.count(InSalvare)) {
+                            TListaPERSOANE::PtrRand m;
+                            ASSERT_TRUE(lista(0).Get(id, m));
+                            forme[InSalvare] = *m;
+                        }
+                        TPERSOANE &f = forme[w.copie];
+                        f.*w.coloana = QLatin1String(w.valoare);
+                        lista(0).FaUpdate(f, q);
+                    }
+                });
+            };
+            if (s.trece) {
+                EXPECT_NO_THROW(salvarea());
+                continue;
+            }
+            try {
+                salvarea();
+                ADD_FAILURE() << "the older copy was written";
+            } catch (const db::ConflictError &e) {
+                EXPECT_EQ(e.Message(), db::MesajConflict());
+            }
+            EXPECT_FALSE(statii[0]->DM->TR.Active());
+        }
+        stocateSunt(c.telefon, c.fax, "", c.mail);
+    }
 }
