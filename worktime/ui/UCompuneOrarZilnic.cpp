@@ -1,5 +1,6 @@
 #include "UCompuneOrarZilnic.h"
 
+#include "LatimiColoane.h"
 #include "UAdaugaPozitieOrarZilnic.h"
 #include "UTiparesteOrarZilnic.h"
 #include "core/util/GrupConversiiData.h"
@@ -179,6 +180,7 @@ void TForm_CompuneOrarZilnic::Reimprospateaza()
         }
     }
     m_lista->Populeaza(int(m_afisate.size()));
+    AranjareGrafica();
 }
 
 QString TForm_CompuneOrarZilnic::VTGetText(int rand, int coloana) const
@@ -313,9 +315,9 @@ void TForm_CompuneOrarZilnic::AranjareGrafica()
     h->setStretchLastSection(false);
     h->resizeSection(3, LatimeOra);
     h->resizeSection(4, LatimeOra);
-    const int rest = std::max(0, (VT->viewport()->width() - 2 * LatimeOra - 22) / 4);
-    for (int c : {0, 1, 2, 5})
-        h->resizeSection(c, rest);
+    CelPutinCatCuprinde(VT, 3);
+    CelPutinCatCuprinde(VT, 4);
+    ImparteLatimea(VT, {0, 1, 2, 5});
 }
 
 void TForm_CompuneOrarZilnic::resizeEvent(QResizeEvent *e)

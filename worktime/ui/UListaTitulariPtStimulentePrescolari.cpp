@@ -1,5 +1,6 @@
 #include "UListaTitulariPtStimulentePrescolari.h"
 
+#include "LatimiColoane.h"
 #include "UCereInfoDosar.h"
 #include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
@@ -123,6 +124,8 @@ void TListaTitulariPtStimulentePrescolari::PopuleazaTitularii()
         Pozitii.Sortare();
     });
     m_lista->Populeaza(int(Pozitii.Lista.size()));
+    CelPutinCatCuprinde(VT, 0);
+    ImparteLatimea(VT, {1});
 }
 
 bool TListaTitulariPtStimulentePrescolari::TitularulExista(int id_persoana)
@@ -247,6 +250,8 @@ bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDos
 void TListaTitulariPtStimulentePrescolari::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
-    for (QTreeView *t : {VT, VT2})
-        t->setColumnWidth(1, std::max(0, t->width() - 120 - 22));
+    for (QTreeView *t : {VT, VT2}) {
+        CelPutinCatCuprinde(t, 0);
+        ImparteLatimea(t, {1});
+    }
 }
