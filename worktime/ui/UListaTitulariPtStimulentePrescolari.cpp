@@ -241,8 +241,8 @@ bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDos
             return false;
         // a refusal that says by itself that nothing was saved needs no heading saying it again
         const QString m = MesajEroare(e);
-        MessageDlg(m.contains(QStringLiteral("Nu s-a salvat nimic")) ? m : QStringLiteral("Dosarul nu a fost salvat:\r\n") + m,
-                   TipMesaj::Eroare, {ButonMesaj::Ok});
+        const bool spusDeja = m.contains(QStringLiteral("Nu s-a salvat nimic"));
+        MessageDlg(spusDeja ? m : QStringLiteral("Dosarul nu a fost salvat:\r\n") + m, TipMesaj::Eroare, {ButonMesaj::Ok});
         return false;
     }
 }
