@@ -1,11 +1,29 @@
 #include "LatimiColoane.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTreeView>
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+class Redimensionare : public QObject
+{
+public:
+    Redimensionare(QObject *parinte, std::function<void()> f) : QObject(parinte), m_f(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
 
 int Nevoie(const QTreeView *t, int c)
 {
@@ -45,4 +63,9 @@ void CelPutinCatCuprinde(QTreeView *t, int coloana)
     const int nevoie = Nevoie(t, coloana);
     if (t->header()->sectionSize(coloana) < nevoie)
         t->header()->resizeSection(coloana, nevoie);
+}
+
+void LaRedimensionare(QTreeView *t, std::function<void()> aranjeaza)
+{
+    t->viewport()->installEventFilter(new Redimensionare(t->viewport(), std::move(aranjeaza)));
 }

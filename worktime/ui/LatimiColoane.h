@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 class QTreeView;
@@ -11,3 +12,7 @@ void ImparteLatimea(QTreeView *t, std::initializer_list<int> coloane);
 
 // Widens the column to what its caption and visible cells need when it is narrower.
 void CelPutinCatCuprinde(QTreeView *t, int coloana);
+
+// Runs `aranjeaza` each time the tree's visible area changes size: its own size is known only then, after the
+// window's layout has placed it.
+void LaRedimensionare(QTreeView *t, std::function<void()> aranjeaza);

@@ -87,6 +87,7 @@ TForm_CompuneOrarZilnic::TForm_CompuneOrarZilnic(QWidget *parent) : QDialog(pare
     l->addWidget(VT, 1);
     l->addLayout(jos);
 
+    LaRedimensionare(VT, [this] { AranjareGrafica(); });
     connect(EditData, &QLineEdit::textChanged, this, [this] { AfiseazaErorile([this] { EditDataChange(); }); });
     connect(PopupMacrouri, &QMenu::aboutToShow, this, [this] { AfiseazaErorile([this] { PopupMacrouriPopup(); }); });
     connect(BtnAdauga, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnAdaugaClick(); }); });
@@ -318,10 +319,4 @@ void TForm_CompuneOrarZilnic::AranjareGrafica()
     CelPutinCatCuprinde(VT, 3);
     CelPutinCatCuprinde(VT, 4);
     ImparteLatimea(VT, {0, 1, 2, 5});
-}
-
-void TForm_CompuneOrarZilnic::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    AranjareGrafica();
 }

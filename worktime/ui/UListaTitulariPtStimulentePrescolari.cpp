@@ -105,6 +105,8 @@ TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidg
     auto *l = new QVBoxLayout(this);
     l->addWidget(PageControl1, 1);
     l->addLayout(jos);
+    for (QTreeView *t : {VT, VT2})
+        LaRedimensionare(t, [this, t] { aranjeaza(t); });
     FormCreate();
 }
 
@@ -124,8 +126,7 @@ void TListaTitulariPtStimulentePrescolari::PopuleazaTitularii()
         Pozitii.Sortare();
     });
     m_lista->Populeaza(int(Pozitii.Lista.size()));
-    CelPutinCatCuprinde(VT, 0);
-    ImparteLatimea(VT, {1});
+    aranjeaza(VT);
 }
 
 bool TListaTitulariPtStimulentePrescolari::TitularulExista(int id_persoana)
@@ -247,11 +248,8 @@ bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDos
     }
 }
 
-void TListaTitulariPtStimulentePrescolari::resizeEvent(QResizeEvent *e)
+void TListaTitulariPtStimulentePrescolari::aranjeaza(QTreeView *t)
 {
-    QDialog::resizeEvent(e);
-    for (QTreeView *t : {VT, VT2}) {
-        CelPutinCatCuprinde(t, 0);
-        ImparteLatimea(t, {1});
-    }
+    CelPutinCatCuprinde(t, 0);
+    ImparteLatimea(t, {1});
 }

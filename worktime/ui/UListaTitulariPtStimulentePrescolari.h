@@ -38,10 +38,9 @@ public:
     // Where the saved request is printed instead of previewed (tests); empty: the preview.
     QString CalePdf;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
+    // The CNP column as wide as a CNP, the names' column the rest of the tree.
+    void aranjeaza(QTreeView *t);
     void PopuleazaTitularii();
     // A holder deleted on another workstation is told once and leaves the list.
     bool TitularulExista(int id_persoana);

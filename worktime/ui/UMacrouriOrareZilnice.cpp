@@ -81,6 +81,8 @@ TMacrouriOrareZilnice::TMacrouriOrareZilnice(QWidget *parent) : QDialog(parent)
     l->addLayout(coloana(VTMacrouri, {BtnAdaugaMacrou, BtnModificaMacrou, BtnStergeMacrou}), 1);
     l->addLayout(coloana(VTPozitii, {BtnAdaugaPozitie, BtnModificaPozitie, BtnStergePozitie}), 3);
 
+    for (QTreeView *t : {VTMacrouri, VTPozitii})
+        LaRedimensionare(t, [this] { aranjareGrafica(); });
     connect(m_listaMacrouri, &ListaVirtuala::SelectieSchimbata, this,
             [this] { AfiseazaErorile([this] { PopuleazaPozitii(); }); });
     auto leaga = [this](QPushButton *b, void (TMacrouriOrareZilnice::*f)()) {
@@ -297,10 +299,4 @@ void TMacrouriOrareZilnice::aranjareGrafica()
         CelPutinCatCuprinde(VTPozitii, c);
     }
     ImparteLatimea(VTPozitii, {0, 1, 2});
-}
-
-void TMacrouriOrareZilnice::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    aranjareGrafica();
 }
