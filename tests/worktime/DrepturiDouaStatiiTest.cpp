@@ -1,20 +1,24 @@
 #include "BazaGradinita.h"
 #include "BazaOrar.h"
+#include "PrevizualizariInchise.h"
 
 #include "app/UDM.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
 #include "core/util/LoginGlobals.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "tests/coreapp/IntrareFunctionar.h"
+#include "tests/platform/report/PdfText.h"
 #include "worktime/ui/UCereInfoDosar.h"
 #include "worktime/ui/UCompuneOrarZilnic.h"
 #include "worktime/ui/UListaTitulariPtStimulentePrescolari.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
@@ -30,6 +34,7 @@ constexpr int kClerk = 4;
 enum class Schimbare {
     Nimic,
     DoarLista,      // every right but the persons window's (25) taken away
+    FaraTitulari,   // only "Adauga / modifica informatii despre titulari" (19)
     FaraIncalzire,  // only "Ajutorul de incalzire" (15), the right of a kindergarten-supplement case file
     ContSters,
 };
@@ -39,6 +44,7 @@ const char *nume(Schimbare s)
     switch (s) {
     case Schimbare::Nimic: return "Nimic";
     case Schimbare::DoarLista: return "DoarLista";
+    case Schimbare::FaraTitulari: return "FaraTitulari";
     case Schimbare::FaraIncalzire: return "FaraIncalzire";
     case Schimbare::ContSters: return "ContSters";
     }
@@ -91,6 +97,9 @@ protected:
         case Schimbare::FaraIncalzire:
             Admin->Sterge(QStringLiteral("DREPTURI_ACCES"), sterge + QStringLiteral(" AND ID_SECTIUNE = 15"));
             break;
+        case Schimbare::FaraTitulari:
+            Admin->Sterge(QStringLiteral("DREPTURI_ACCES"), sterge + QStringLiteral(" AND ID_SECTIUNE = 19"));
+            break;
         case Schimbare::ContSters:
             Admin->Sterge(QStringLiteral("DREPTURI_ACCES"), sterge);
             Admin->Sterge(QStringLiteral("UTILIZATORI"),
@@ -108,10 +117,12 @@ protected:
 class StimulenteCuFunctionar : public CuFunctionar<testgradinita::BazaGradinita>
 {
 protected:
-    // The clerk accepts the proposed number and types the application; `intreTimp` runs while she types.
+    // The clerk accepts the proposed number, types the application and presses "Tipareste"; `intreTimp`
+    // runs while she types. A preview shown instead of the PDF is noted and closed.
     void adaugaCerere(const QString &titular, const std::function<void()> &intreTimp = {})
     {
         formulareAratate = 0;
+        QFile::remove(pdf());
         ArataFereastraModala = [&](QDialog &f) {
             if (auto *d = dynamic_cast<TCereInfoDosar *>(&f)) {
                 d->BtnOKClick();
@@ -124,18 +135,23 @@ protected:
             c.RzEdit1->setText(QStringLiteral("77"));
             c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
             c.DeclaratiaPersoanei->setPlainText(QStringLiteral("Declar"));
-            c.accept();
+            c.RzBitBtn1->click();
             return c.result();
         };
+        testdate::PrevizualizariInchise previzualizari;
         TListaTitulariPtStimulentePrescolari w;
+        w.CalePdf = previzualizare ? QString() : pdf();
         for (size_t i = 0; i < w.Pozitii.Lista.size(); ++i)
             if (w.VTGetText(int(i), 1) == titular)
                 w.SelecteazaRand(int(i));
         w.AdaugaCerereClick();
+        previzualizariAratate = previzualizari.Numar();
         titulariRamasi.clear();
         for (size_t i = 0; i < w.Pozitii.Lista.size(); ++i)
             titulariRamasi << w.VTGetText(int(i), 1);
     }
+
+    QString pdf() const { return dir.filePath(QStringLiteral("cerere.pdf")); }
 
     int64_t dosare() { return numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE")); }
     int64_t cereri() { return numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")); }
@@ -151,6 +167,9 @@ protected:
 
     int formulareAratate = 0;
     QStringList titulariRamasi;
+    bool previzualizare = false;   // the request previewed, as for the clerk, rather than written to pdf()
+    int previzualizariAratate = 0;
+    QTemporaryDir dir;
 };
 
 class StimulenteDrepturi : public StimulenteCuFunctionar, public ::testing::WithParamInterface<Schimbare>
@@ -159,7 +178,8 @@ class StimulenteDrepturi : public StimulenteCuFunctionar, public ::testing::With
 
 } // namespace
 
-// The rights change while the application is typed: the save asks them in its own transaction.
+// The rights change while the application is typed: the save asks them in its own transaction, and only a
+// saved request is printed.
 TEST_P(StimulenteDrepturi, TheNewCaseFileAsksTheHoldersRightAndItsKindsAtTheSave)
 {
     const Schimbare s = GetParam();
@@ -171,18 +191,40 @@ TEST_P(StimulenteDrepturi, TheNewCaseFileAsksTheHoldersRightAndItsKindsAtTheSave
         EXPECT_TRUE(texte.isEmpty()) << texte.join("|").toStdString();
         EXPECT_EQ(dosare(), 1);
         EXPECT_EQ(cereri(), 1);
+        ASSERT_TRUE(QFile::exists(pdf()));
+        EXPECT_TRUE(PdfPages(pdf()).join('\n').contains("CERERE - DECLARATIE PE PROPRIA RASPUNDERE"));
         return;
     }
     EXPECT_EQ(dosare(), 0);
     EXPECT_EQ(cereri(), 0);
+    EXPECT_FALSE(QFile::exists(pdf())) << "a request printed for a case file that does not exist";
+    EXPECT_EQ(previzualizariAratate, 0);
+    // the refusal says once that nothing was saved
     const QString refuz = s == Schimbare::ContSters ? MesajContInexistent() : MesajFaraAccesLaSalvare();
-    EXPECT_EQ(texte, QStringList{QStringLiteral("Dosarul nu a fost salvat:\r\n") + refuz});
+    EXPECT_EQ(texte, QStringList{refuz});
     EXPECT_EQ(auzit, s == Schimbare::ContSters ? 1 : 0);
 }
 
+// As the clerk sees it, with the preview rather than a file: saved, the request is previewed; refused at its
+// save, no preview opens.
+TEST_F(StimulenteCuFunctionar, ARequestRefusedAtItsSaveShowsNoPreview)
+{
+    previzualizare = true;
+    intra({15, 19, 24, 25});
+    adaugaCerere(QStringLiteral("POPESCU Ion"));
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    EXPECT_EQ(dosare(), 1);
+    EXPECT_EQ(previzualizariAratate, 1);
+
+    adaugaCerere(QStringLiteral("ENE Maria"), [&] { schimba(Schimbare::FaraTitulari); });
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
+    EXPECT_EQ(dosare(), 1);
+    EXPECT_EQ(previzualizariAratate, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Schimbari, StimulenteDrepturi,
-                         ::testing::Values(Schimbare::Nimic, Schimbare::DoarLista, Schimbare::FaraIncalzire,
-                                           Schimbare::ContSters),
+                         ::testing::Values(Schimbare::Nimic, Schimbare::DoarLista, Schimbare::FaraTitulari,
+                                           Schimbare::FaraIncalzire, Schimbare::ContSters),
                          [](const auto &i) { return std::string(nume(i.param)); });
 
 // On one workstation an account that may only see the persons window is refused before anything is typed.
@@ -222,6 +264,7 @@ TEST_F(StimulenteCuFunctionar, AHolderDeletedElsewhereIsToldOnceAndLeavesTheList
                 titulariRamasi << w.VTGetText(int(i), 1);
         }
         EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajPersoanaStearsa()});
+        EXPECT_FALSE(QFile::exists(pdf())) << "nothing printed";
         EXPECT_EQ(dosare(), 0);
         EXPECT_EQ(cereri(), 0);
         EXPECT_FALSE(titulariRamasi.contains(numeTitular));

@@ -8,8 +8,11 @@
 #include "worktime/ui/UListaTitulariPtStimulentePrescolari.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <optional>
 
 using namespace testgradinita;
@@ -60,10 +63,12 @@ protected:
             c.RzEdit1->setText(QStringLiteral("77"));
             c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
             c.DeclaratiaPersoanei->setPlainText(QStringLiteral("Declar"));
-            c.accept();
+            c.RzBitBtn1->click();
             return c.result();
         };
+        QFile::remove(pdf());
         TListaTitulariPtStimulentePrescolari w;
+        w.CalePdf = pdf();
         for (size_t i = 0; i < w.Pozitii.Lista.size(); ++i)
             if (w.VTGetText(int(i), 1) == titular)
                 w.SelecteazaRand(int(i));
@@ -77,8 +82,11 @@ protected:
                          .arg(persoana));
     }
 
+    QString pdf() const { return dir.filePath(QStringLiteral("cerere.pdf")); }
+
     std::unique_ptr<testdate::Statie> B;
     QStringList propuse;
+    QTemporaryDir dir;
 };
 
 } // namespace
@@ -125,7 +133,8 @@ TEST_F(StimulentePrescolariDouaStatii, ARunHoldingTheNumbersRefusesTheSaveWithNo
     GlobalTR->SetLockTimeout(1);
     adaugaCerereLui(QStringLiteral("ENE Maria"));
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
-    EXPECT_EQ(mesaje.Inregistrator.Texte()[0], QStringLiteral("Dosarul nu a fost salvat:\r\n") + MesajNumereOcupate());
+    EXPECT_EQ(mesaje.Inregistrator.Texte()[0], MesajNumereOcupate()) << "said once that nothing was saved";
+    EXPECT_FALSE(QFile::exists(pdf())) << "nothing printed";
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE")), 0);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 0);
 
@@ -136,4 +145,5 @@ TEST_F(StimulentePrescolariDouaStatii, ARunHoldingTheNumbersRefusesTheSaveWithNo
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
     EXPECT_EQ(nrDosarSupliment(ene), 1);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 1);
+    EXPECT_TRUE(QFile::exists(pdf()));
 }

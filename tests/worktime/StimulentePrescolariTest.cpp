@@ -2,13 +2,17 @@
 
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
 #include "core/util/EroareAplicatie.h"
+#include "tests/platform/report/PdfText.h"
 #include "platform/ui/UKebEditors.h"
 #include "worktime/ui/UCereInfoDosar.h"
 #include "worktime/ui/UListaTitulariPtStimulentePrescolari.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace testgradinita;
 using namespace UListaTitulariPtStimulentePrescolari;
@@ -38,7 +42,7 @@ protected:
             c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
             c.DeclaratiaPersoanei->setPlainText(declaratie);
             if (cerereOk)
-                c.accept();
+                c.RzBitBtn1->click();
             else
                 c.reject();
             return c.result();
@@ -47,6 +51,7 @@ protected:
 
     void adaugaCerere(TListaTitulariPtStimulentePrescolari &w, const QString &titular)
     {
+        w.CalePdf = pdf();
         for (size_t i = 0; i < w.Pozitii.Lista.size(); ++i)
             if (w.VTGetText(int(i), 1) == titular)
                 w.SelecteazaRand(int(i));
@@ -61,7 +66,10 @@ protected:
         scrie([&](db::Query &q) { Cache->ListaCuDosare->ListaDOSARE.FaInsert(testdosare::Dosar(persoana, nr, 1), q); });
     }
 
+    QString pdf() const { return dir.filePath(QStringLiteral("cerere.pdf")); }
+
     QStringList deschise;
+    QTemporaryDir dir;
 };
 
 } // namespace
@@ -130,11 +138,13 @@ TEST_F(StimulentePrescolari, AnApplicationSavesTheNewCaseFileWithItTheFormCancel
     EXPECT_EQ(deschise, (QStringList{"dosar 1", "cerere 416"}));
     EXPECT_EQ(dosareSupliment(), 0);
     EXPECT_EQ(cereri(), 0);
+    EXPECT_FALSE(QFile::exists(pdf()));
 
     deschise.clear();
     raspunde(true, QStringLiteral("5"), true);
     adaugaCerere(w, "POPESCU Ion");
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    EXPECT_TRUE(PdfPages(pdf()).join('\n').contains("CERERE - DECLARATIE PE PROPRIA RASPUNDERE"));
     ASSERT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE")), 1);
     const QString dosar = QStringLiteral(" FROM DOSARE WHERE ID_PERSOANA = %1").arg(popescu);
     EXPECT_EQ(numar("SELECT TIP_DOSAR" + dosar), 7);
@@ -155,6 +165,39 @@ TEST_F(StimulentePrescolari, AnApplicationSavesTheNewCaseFileWithItTheFormCancel
     EXPECT_EQ(numar("SELECT MAX(NR_DOSAR)" + dosar), 6);
 }
 
+// "Tipareste" checks the form as before; it closes the form without printing, the opener prints once saved.
+TEST_F(StimulentePrescolari, TiparesteChecksTheNumberAndDateAndPrintsOnlyAfterTheSave)
+{
+    TListaTitulariPtStimulentePrescolari w;
+    QStringList pasi;
+    ArataFereastraModala = [&](QDialog &f) {
+        if (auto *d = dynamic_cast<TCereInfoDosar *>(&f)) {
+            d->BtnOKClick();
+            return d->result();
+        }
+        auto &c = dynamic_cast<TCerere_SuplimentPrescolari &>(f);
+        c.RzEdit1->clear();
+        c.RzBitBtn1->click();
+        EXPECT_NE(c.result(), QDialog::Accepted);
+        c.RzEdit1->setText(QStringLiteral("77"));
+        c.RzDateTimeEdit1->setDate(TDateTime::Epoch());
+        c.RzBitBtn1->click();
+        EXPECT_NE(c.result(), QDialog::Accepted);
+        c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
+        c.RzBitBtn1->click();
+        pasi << QStringLiteral("inchis %1, pdf %2, dosare %3")
+                    .arg(c.result() == QDialog::Accepted)
+                    .arg(QFile::exists(pdf()))
+                    .arg(dosareSupliment());
+        return c.result();
+    };
+    adaugaCerere(w, "ENE Maria");
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), (QStringList{"Nu ati introdus numarul cererii", "Nu ati introdus data cererii!"}));
+    EXPECT_EQ(pasi, QStringList{"inchis 1, pdf 0, dosare 0"});
+    EXPECT_EQ(dosareSupliment(), 1);
+    EXPECT_TRUE(QFile::exists(pdf()));
+}
+
 TEST_F(StimulentePrescolari, ADatabaseErrorLeavesNeitherTheCaseFileNorTheApplication)
 {
     TListaTitulariPtStimulentePrescolari w;
@@ -163,6 +206,7 @@ TEST_F(StimulentePrescolari, ADatabaseErrorLeavesNeitherTheCaseFileNorTheApplica
     adaugaCerere(w, "ENE Maria");
     ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1);
     EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].startsWith("Dosarul nu a fost salvat:"));
+    EXPECT_FALSE(QFile::exists(pdf())) << "nothing printed";
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM DOSARE")), 0);
     EXPECT_EQ(cereri(), 0);
     EXPECT_EQ(Cache->ListaCuDosare->ListaDOSARE.Lista().Count(), 0) << "nor in the cache";
@@ -193,7 +237,7 @@ TEST_F(StimulentePrescolari, ATypedNumberTakenMeanwhileAsksForAnotherAndSavesThe
         c.RzEdit1->setText(QStringLiteral("77"));
         c.RzDateTimeEdit1->setDate(QDate(2023, 4, 5));
         c.DeclaratiaPersoanei->setPlainText(QStringLiteral("Declar"));
-        c.accept();
+        c.RzBitBtn1->click();
         return c.result();
     };
     adaugaCerere(w, "ENE Maria");
@@ -225,14 +269,16 @@ TEST_F(StimulentePrescolari, ATypedNumberTakenMeanwhileAsksForAnotherAndSavesThe
             d->BtnOKClick();
             return d->result();
         }
-        f.accept();
+        dynamic_cast<TCerere_SuplimentPrescolari &>(f).RzBitBtn1->click();
         return f.result();
     };
+    QFile::remove(pdf());
     A->Sterge(QStringLiteral("DOSARE"), QStringLiteral("DELETE FROM DOSARE WHERE ID_PERSOANA = %1 AND TIP_DOSAR = 1").arg(popescu));
     A->Activeaza();
     adaugaCerere(w, "POPESCU Ion");
     EXPECT_EQ(mesaje.Inregistrator.Texte().size(), 2);
     EXPECT_EQ(mesaje.Inregistrator.Texte().value(1), "Dosarul si cererea nu au fost salvate.");
+    EXPECT_FALSE(QFile::exists(pdf())) << "nothing printed";
     EXPECT_EQ(dosareSupliment(), 1);
     EXPECT_EQ(cereri(), 1);
     Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR = QStringLiteral("N");

@@ -1,5 +1,6 @@
 #include "UCompuneOrarZilnic.h"
 
+#include "LatimiColoane.h"
 #include "UAdaugaPozitieOrarZilnic.h"
 #include "UTiparesteOrarZilnic.h"
 #include "core/util/GrupConversiiData.h"
@@ -86,6 +87,7 @@ TForm_CompuneOrarZilnic::TForm_CompuneOrarZilnic(QWidget *parent) : QDialog(pare
     l->addWidget(VT, 1);
     l->addLayout(jos);
 
+    LaRedimensionare(VT, [this] { AranjareGrafica(); });
     connect(EditData, &QLineEdit::textChanged, this, [this] { AfiseazaErorile([this] { EditDataChange(); }); });
     connect(PopupMacrouri, &QMenu::aboutToShow, this, [this] { AfiseazaErorile([this] { PopupMacrouriPopup(); }); });
     connect(BtnAdauga, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnAdaugaClick(); }); });
@@ -179,6 +181,7 @@ void TForm_CompuneOrarZilnic::Reimprospateaza()
         }
     }
     m_lista->Populeaza(int(m_afisate.size()));
+    AranjareGrafica();
 }
 
 QString TForm_CompuneOrarZilnic::VTGetText(int rand, int coloana) const
@@ -313,13 +316,7 @@ void TForm_CompuneOrarZilnic::AranjareGrafica()
     h->setStretchLastSection(false);
     h->resizeSection(3, LatimeOra);
     h->resizeSection(4, LatimeOra);
-    const int rest = std::max(0, (VT->viewport()->width() - 2 * LatimeOra - 22) / 4);
-    for (int c : {0, 1, 2, 5})
-        h->resizeSection(c, rest);
-}
-
-void TForm_CompuneOrarZilnic::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    AranjareGrafica();
+    CelPutinCatCuprinde(VT, 3);
+    CelPutinCatCuprinde(VT, 4);
+    ImparteLatimea(VT, {0, 1, 2, 5});
 }

@@ -55,9 +55,6 @@ public:
     QPushButton *BtnMacrou, *BtnAdauga, *BtnModifica, *BtnSterge, *BtnSalveaza, *BtnTipareste, *BtnInchide;
     QMenu *PopupMacrouri;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     TLinieOrarZilnic *linieSelectata() const;
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -111,10 +112,21 @@ void TListaCuPrezenteLaGradinita::construiesteColoane()
         }
     }
     m_lista->SeteazaColoane(coloane);
-    VT->setColumnWidth(0, 400);
-    VT->setColumnWidth(1, 90);
     for (int i = 0; i < int(m_zile.size()); ++i)
         VT->setColumnWidth(2 + i, 65);
+}
+
+void TListaCuPrezenteLaGradinita::potrivesteColoane()
+{
+    // a CNP is always thirteen digits: its column holds them whichever children the filter shows
+    const QFontMetrics fm(VT->font());
+    int cifra = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        cifra = std::max(cifra, fm.horizontalAdvance(QLatin1Char(c)));
+    const int margini = 2 * (VT->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VT) + 1) + 8;
+    const QAbstractItemView *v = VT;
+    VT->setColumnWidth(0, std::max(400, v->sizeHintForColumn(0)));
+    VT->setColumnWidth(1, std::max({90, 13 * cifra + margini, v->sizeHintForColumn(1), VT->header()->sectionSizeHint(1)}));
 }
 
 void TListaCuPrezenteLaGradinita::construiesteArbore()
@@ -124,6 +136,7 @@ void TListaCuPrezenteLaGradinita::construiesteArbore()
         if (Copii.GetItem(i)->Afisat)
             m_afisati.push_back(i);
     m_lista->Populeaza(int(m_afisati.size()));
+    potrivesteColoane();
 }
 
 TCopil *TListaCuPrezenteLaGradinita::copilAfisat(int rand) const

@@ -47,6 +47,8 @@ public:
 private:
     void construiesteColoane();
     void construiesteArbore();
+    // The name and CNP columns as wide as what they hold.
+    void potrivesteColoane();
     UListaCuPrezenteLaGradinita::TCopil *copilAfisat(int rand) const;
 
     ListaVirtuala *m_lista = nullptr;

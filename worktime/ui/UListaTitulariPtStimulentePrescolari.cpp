@@ -1,5 +1,6 @@
 #include "UListaTitulariPtStimulentePrescolari.h"
 
+#include "LatimiColoane.h"
 #include "UCereInfoDosar.h"
 #include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
@@ -104,6 +105,8 @@ TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidg
     auto *l = new QVBoxLayout(this);
     l->addWidget(PageControl1, 1);
     l->addLayout(jos);
+    for (QTreeView *t : {VT, VT2})
+        LaRedimensionare(t, [this, t] { aranjeaza(t); });
     FormCreate();
 }
 
@@ -123,6 +126,7 @@ void TListaTitulariPtStimulentePrescolari::PopuleazaTitularii()
         Pozitii.Sortare();
     });
     m_lista->Populeaza(int(Pozitii.Lista.size()));
+    aranjeaza(VT);
 }
 
 bool TListaTitulariPtStimulentePrescolari::TitularulExista(int id_persoana)
@@ -188,9 +192,33 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
 
     TCerere_SuplimentPrescolari f(this);
     f.InitializareForm(-1, &dosar, &persoana, QString(), TDateTime(), QString(), QStringLiteral("416"));
+    TiparesteDupaSalvare(f);
     if (ArataFereastraModala(f) != QDialog::Accepted)
         return;
     dosar.ListaCereri->Add(CerereNouaDinForma(f, dosar.DOSARE->ID_DOSAR));
+    if (!SalveazaCererea(dosar, id_persoana, propus))
+        return;
+    f.CalePdf = CalePdf;
+    f.Tipareste();
+}
+
+void TListaTitulariPtStimulentePrescolari::TiparesteDupaSalvare(TCerere_SuplimentPrescolari &f)
+{
+    // the form would print before the case file is saved: its button only checks and closes it, and the
+    // request is printed once saved
+    QObject::disconnect(f.RzBitBtn1, &QPushButton::clicked, nullptr, nullptr);
+    connect(f.RzBitBtn1, &QPushButton::clicked, &f, [&f] {
+        if (f.RzEdit1->text().isEmpty())
+            ShowMessage(QStringLiteral("Nu ati introdus numarul cererii"));
+        else if (f.Data().IsZero())
+            ShowMessage(QStringLiteral("Nu ati introdus data cererii!"));
+        else
+            f.accept();
+    });
+}
+
+bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDosarN &dosar, int id_persoana, int propus)
+{
     try {
         // a number taken meanwhile: the clerk gives another one and the same form is saved
         for (QString refuz = SalveazaDosarNou(dosar, id_persoana, propus); !refuz.isEmpty();
@@ -202,22 +230,26 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
             campuricerere::SeteazaData(d.RzDateTimeEdit1, dosar.DOSARE->DATA_DOSAR);
             if (ArataFereastraModala(d) != QDialog::Accepted) {
                 ShowMessage(QStringLiteral("Dosarul si cererea nu au fost salvate."));
-                return;
+                return false;
             }
             dosar.DOSARE->NR_DOSAR = d.NrDosar;
             dosar.DOSARE->DATA_DOSAR = d.DataDosar;
         }
+        return true;
     } catch (const std::exception &e) {
         // the holder deleted meanwhile: every retry would fail the same, in the engine's words
         if (!TitularulExista(id_persoana))
-            return;
-        MessageDlg(QStringLiteral("Dosarul nu a fost salvat:\r\n") + MesajEroare(e), TipMesaj::Eroare, {ButonMesaj::Ok});
+            return false;
+        // a refusal that says by itself that nothing was saved needs no heading saying it again
+        const QString m = MesajEroare(e);
+        const bool spusDeja = m.contains(QStringLiteral("Nu s-a salvat nimic"));
+        MessageDlg(spusDeja ? m : QStringLiteral("Dosarul nu a fost salvat:\r\n") + m, TipMesaj::Eroare, {ButonMesaj::Ok});
+        return false;
     }
 }
 
-void TListaTitulariPtStimulentePrescolari::resizeEvent(QResizeEvent *e)
+void TListaTitulariPtStimulentePrescolari::aranjeaza(QTreeView *t)
 {
-    QDialog::resizeEvent(e);
-    for (QTreeView *t : {VT, VT2})
-        t->setColumnWidth(1, std::max(0, t->width() - 120 - 22));
+    CelPutinCatCuprinde(t, 0);
+    ImparteLatimea(t, {1});
 }

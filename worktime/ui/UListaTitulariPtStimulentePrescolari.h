@@ -11,6 +11,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
+class TCerere_SuplimentPrescolari;
 
 // The holders with children at kindergarten; from the list a new kindergarten-incentive
 // case file is opened with its application.
@@ -34,14 +35,19 @@ public:
     QMenu *PopupMenu1;
     QAction *AdaugaCerere1;
     QPushButton *BtnInchide;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
+    // Where the saved request is printed instead of previewed (tests); empty: the preview.
+    QString CalePdf;
 
 private:
+    // The CNP column as wide as a CNP, the names' column the rest of the tree.
+    void aranjeaza(QTreeView *t);
     void PopuleazaTitularii();
     // A holder deleted on another workstation is told once and leaves the list.
     bool TitularulExista(int id_persoana);
+    // "Tipareste" of the form closes it after its checks; the request is printed only once saved.
+    void TiparesteDupaSalvare(TCerere_SuplimentPrescolari &f);
+    // False when refused (the clerk told once) or given up; nothing of it written then.
+    bool SalveazaCererea(UAsistentaInput::TDosarN &dosar, int id_persoana, int propus);
 
     ListaVirtuala *m_lista = nullptr;
     ListaVirtuala *m_lista2 = nullptr;

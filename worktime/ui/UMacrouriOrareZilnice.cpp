@@ -1,5 +1,6 @@
 #include "UMacrouriOrareZilnice.h"
 
+#include "LatimiColoane.h"
 #include "UAdaugaMacrouOrarZilnic.h"
 #include "UAdaugaPozitieMacrouOrarZilnic.h"
 #include "core/util/GrupConversiiData.h"
@@ -80,6 +81,8 @@ TMacrouriOrareZilnice::TMacrouriOrareZilnice(QWidget *parent) : QDialog(parent)
     l->addLayout(coloana(VTMacrouri, {BtnAdaugaMacrou, BtnModificaMacrou, BtnStergeMacrou}), 1);
     l->addLayout(coloana(VTPozitii, {BtnAdaugaPozitie, BtnModificaPozitie, BtnStergePozitie}), 3);
 
+    for (QTreeView *t : {VTMacrouri, VTPozitii})
+        LaRedimensionare(t, [this] { aranjareGrafica(); });
     connect(m_listaMacrouri, &ListaVirtuala::SelectieSchimbata, this,
             [this] { AfiseazaErorile([this] { PopuleazaPozitii(); }); });
     auto leaga = [this](QPushButton *b, void (TMacrouriOrareZilnice::*f)()) {
@@ -118,6 +121,7 @@ void TMacrouriOrareZilnice::PopuleazaMacrouri()
     for (size_t i = 0; i < m_macrouri.size(); ++i)
         if (m_macrouri[i]->ID_MACROU_ORAR == idInainte)
             m_listaMacrouri->Selecteaza(int(i));
+    aranjareGrafica();
     PopuleazaPozitii();
 }
 
@@ -165,6 +169,7 @@ void TMacrouriOrareZilnice::PopuleazaPozitii()
         }
     }
     m_listaPozitii->Populeaza(int(m_pozitii.size()));
+    aranjareGrafica();
 }
 
 QString TMacrouriOrareZilnice::VTPozitiiGetText(int rand, int coloana) const
@@ -285,18 +290,13 @@ void TMacrouriOrareZilnice::BtnStergePozitieClick()
 
 void TMacrouriOrareZilnice::aranjareGrafica()
 {
-    VTMacrouri->header()->resizeSection(0, std::max(0, VTMacrouri->viewport()->width() - 22));
+    VTMacrouri->header()->setStretchLastSection(false);
+    ImparteLatimea(VTMacrouri, {0});
     QHeaderView *h = VTPozitii->header();
     h->setStretchLastSection(false);
-    for (int c : {3, 4, 5})
+    for (int c : {3, 4, 5}) {
         h->resizeSection(c, LatimeFixa);
-    const int rest = std::max(0, (VTPozitii->viewport()->width() - 3 * LatimeFixa - 22) / 3);
-    for (int c : {0, 1, 2})
-        h->resizeSection(c, rest);
-}
-
-void TMacrouriOrareZilnice::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    aranjareGrafica();
+        CelPutinCatCuprinde(VTPozitii, c);
+    }
+    ImparteLatimea(VTPozitii, {0, 1, 2});
 }

@@ -39,9 +39,6 @@ public:
     QPushButton *BtnAdaugaMacrou, *BtnModificaMacrou, *BtnStergeMacrou, *BtnAdaugaPozitie, *BtnModificaPozitie,
         *BtnStergePozitie;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     UStructuriDate::TMACROU_ORAR *macrouSelectat() const;
     UStructuriDate::TMACROU_ORAR_POZITII *pozitieSelectata() const;
