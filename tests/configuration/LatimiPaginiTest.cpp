@@ -33,20 +33,6 @@ void Asteapta()
         QApplication::processEvents();
 }
 
-// What a list shows, one line a row, its cells joined by " | ".
-QStringList Randuri(const QTreeView *v)
-{
-    QStringList r;
-    const QAbstractItemModel *m = v->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        QStringList celule;
-        for (int c = 0; c < m->columnCount(); ++c)
-            celule << m->index(i, c).data().toString();
-        r << celule.join(QStringLiteral(" | "));
-    }
-    return r;
-}
-
 class LatimiPagini : public BazaConfigurare
 {
 protected:
@@ -297,7 +283,7 @@ TEST_F(LatimiPagini, OpenEndsOfPeriodsShowAsDashesOnEveryPage)
         ASSERT_NE(p, nullptr);
         auto *v = p->findChild<QTreeView *>(QLatin1String(c.Lista));
         ASSERT_NE(v, nullptr);
-        const QStringList randuri = Randuri(v);
+        const QStringList randuri = latimi::Randuri(v);
         EXPECT_TRUE(std::any_of(randuri.begin(), randuri.end(),
                                 [&](const QString &x) { return x.startsWith(QLatin1String(c.Rand)); }))
             << randuri.join(QLatin1Char('\n')).toStdString();

@@ -14,6 +14,7 @@
 #include "platform/ui/UKebEditors.h"
 #include "tests/coreapp/IntrareFunctionar.h"
 #include "tests/datamodel_dosare/Ajutor.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -107,18 +108,7 @@ protected:
         return r;
     }
 
-    static QStringList randuri(const QTreeView *v)
-    {
-        QStringList r;
-        const auto *m = v->model();
-        for (int i = 0; i < m->rowCount(); ++i) {
-            QStringList celule;
-            for (int c = 0; c < m->columnCount(); ++c)
-                celule << m->index(i, c).data().toString();
-            r << celule.join(QStringLiteral(" | "));
-        }
-        return r;
-    }
+    static QStringList randuri(const QTreeView *v) { return latimi::Randuri(v); }
 
     int64_t oreIn(int cheie) { return numar(QStringLiteral("SELECT NR_ORE FROM ISTORIC_ORE_MUNCITE WHERE ID_ISTORIC_ORE_MUNCITE = %1").arg(cheie)); }
 

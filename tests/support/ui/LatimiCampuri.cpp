@@ -219,6 +219,19 @@ QStringList Probleme(QWidget *radacina)
     return CampuriStramte(radacina) + TaiateDeParinte(radacina) + ColoaneStramte(radacina) + PaginiLate(radacina);
 }
 
+QStringList Randuri(const QAbstractItemView *v)
+{
+    QStringList r;
+    const QAbstractItemModel *m = v->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        QStringList celule;
+        for (int c = 0; c < m->columnCount(); ++c)
+            celule << m->index(i, c).data().toString();
+        r << celule.join(QStringLiteral(" | "));
+    }
+    return r;
+}
+
 void Afiseaza(QWidget &w)
 {
     w.show();

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QAbstractItemView;
 class QWidget;
 
 // What a clerk sees of a window, judged as she would: a field she types in that cannot hold its value, a value
@@ -31,6 +32,9 @@ constexpr int CaractereGoale = 6;
 // whose offscreen screen has it (the platform takes its screens only as the application starts), its outcome
 // becomes this one's, and false is returned: the caller returns at once.
 bool PeEcranul(QSize marime);
+
+// What a list shows, one line a row, its cells joined by " | ".
+QStringList Randuri(const QAbstractItemView *v);
 
 // Shows the window and lets its layouts settle.
 void Afiseaza(QWidget &w);
