@@ -179,6 +179,13 @@ bool TKebCustomTextEdit::AcceptText(QString &Text)
     return latime(Text) + 8 < contentsRect().width();
 }
 
+QSize TKebCustomTextEdit::minimumSizeHint() const
+{
+    const QMargins m = contentsMargins();
+    // as AcceptText measures: the text and 8 px inside the contents; no height of its own
+    return QSize(latime(QStringLiteral("000000")) + 9 + m.left() + m.right(), 0);
+}
+
 void TKebCustomTextEdit::aplica(bool schimbat)
 {
     update();

@@ -113,6 +113,10 @@ public:
     // Refuses what would not fit the box; subclasses add their own rules first.
     virtual bool AcceptText(QString &Text);
 
+    // Room for six digits at least: a layout never squeezes the box below what a clerk types in it, since
+    // typing that does not fit is refused.
+    QSize minimumSizeHint() const override;
+
 signals:
     void OnChange();
 
