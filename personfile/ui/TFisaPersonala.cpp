@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <utility>
 #include <optional>
 #include <vector>
 #include <QFrame>
@@ -303,7 +304,21 @@ void TFisaPersonala::RzBitBtn1Click()
     if (!numereSchimbate.isEmpty())
         ShowMessage(numereSchimbate);
     id_persoana_out = id;
+    tiparesteCeS_aSalvat();
     accept();
+}
+
+void TFisaPersonala::TiparesteDupaSalvare(std::function<void(QWidget *)> Tiparire)
+{
+    m_deTiparit.push_back(std::move(Tiparire));
+}
+
+void TFisaPersonala::tiparesteCeS_aSalvat()
+{
+    // the save has committed: a paper that fails is told on its own and never undoes the save
+    const auto deTiparit = std::exchange(m_deTiparit, {});
+    for (const auto &t : deTiparit)
+        AfiseazaErorile([&] { t(this); });
 }
 
 void TFisaPersonala::RzBitBtn2Click()

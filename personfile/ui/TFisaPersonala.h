@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     void GestionareListaAdeverinteVenit();
     void AdaugaTabAdeverinte(const QString &Titlu, const QString &Cheie, const QString &Text);
     void AmFacutOSchimbareIn_FRM_AnuarAdeverinte(QObject *Sender);
+    // The paper of a document a page added, printed (on this window) only once the OK that stores the
+    // document has committed; a refused OK keeps it for the next one, closing without saving drops it.
+    void TiparesteDupaSalvare(std::function<void(QWidget *)> Tiparire);
 
     std::unique_ptr<UAsistentaInput::TPersoana_InFisaPersonala> PersoanaLoco;
     int id_persoana = -1;
@@ -93,4 +97,6 @@ private:
     void aplicaAfisarea();
     bool m_construiesteFolderele = false;
     std::unique_ptr<NumereVazute> m_numereVazute;   // what the clerk could see when the file opened
+    std::vector<std::function<void(QWidget *)>> m_deTiparit;
+    void tiparesteCeS_aSalvat();
 };

@@ -22,8 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -192,7 +190,8 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
 
     TCerere_SuplimentPrescolari f(this);
     f.InitializareForm(-1, &dosar, &persoana, QString(), TDateTime(), QString(), QStringLiteral("416"));
-    TiparesteDupaSalvare(f);
+    // the request is printed once its case file is saved
+    f.TiparireDupaSalvare = true;
     if (ArataFereastraModala(f) != QDialog::Accepted)
         return;
     dosar.ListaCereri->Add(CerereNouaDinForma(f, dosar.DOSARE->ID_DOSAR));
@@ -200,21 +199,6 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
         return;
     f.CalePdf = CalePdf;
     f.Tipareste();
-}
-
-void TListaTitulariPtStimulentePrescolari::TiparesteDupaSalvare(TCerere_SuplimentPrescolari &f)
-{
-    // the form would print before the case file is saved: its button only checks and closes it, and the
-    // request is printed once saved
-    QObject::disconnect(f.RzBitBtn1, &QPushButton::clicked, nullptr, nullptr);
-    connect(f.RzBitBtn1, &QPushButton::clicked, &f, [&f] {
-        if (f.RzEdit1->text().isEmpty())
-            ShowMessage(QStringLiteral("Nu ati introdus numarul cererii"));
-        else if (f.Data().IsZero())
-            ShowMessage(QStringLiteral("Nu ati introdus data cererii!"));
-        else
-            f.accept();
-    });
 }
 
 bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDosarN &dosar, int id_persoana, int propus)

@@ -11,7 +11,6 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
-class TCerere_SuplimentPrescolari;
 
 // The holders with children at kindergarten; from the list a new kindergarten-incentive
 // case file is opened with its application.
@@ -44,8 +43,6 @@ private:
     void PopuleazaTitularii();
     // A holder deleted on another workstation is told once and leaves the list.
     bool TitularulExista(int id_persoana);
-    // "Tipareste" of the form closes it after its checks; the request is printed only once saved.
-    void TiparesteDupaSalvare(TCerere_SuplimentPrescolari &f);
     // False when refused (the clerk told once) or given up; nothing of it written then.
     bool SalveazaCererea(UAsistentaInput::TDosarN &dosar, int id_persoana, int propus);
 

@@ -91,7 +91,23 @@ TDateTime TCerere_SuplimentPrescolari::Data() const
 
 void TCerere_SuplimentPrescolari::RzBitBtn1Click()
 {
-    Tipareste();
+    if (!TiparireDupaSalvare)
+        Tipareste();
+    else if (DateComplete())
+        accept();
+}
+
+bool TCerere_SuplimentPrescolari::DateComplete()
+{
+    if (RzEdit1->text().isEmpty()) {
+        ShowMessage(QStringLiteral("Nu ati introdus numarul cererii"));
+        return false;
+    }
+    if (Data().IsZero()) {
+        ShowMessage(QStringLiteral("Nu ati introdus data cererii!"));
+        return false;
+    }
+    return true;
 }
 
 void TCerere_SuplimentPrescolari::RzBitBtn2Click()
@@ -107,14 +123,8 @@ void TCerere_SuplimentPrescolari::DeclaratiaPersoaneiChange()
 
 void TCerere_SuplimentPrescolari::Tipareste()
 {
-    if (RzEdit1->text().isEmpty()) {
-        ShowMessage(QStringLiteral("Nu ati introdus numarul cererii"));
+    if (!DateComplete())
         return;
-    }
-    if (Data().IsZero()) {
-        ShowMessage(QStringLiteral("Nu ati introdus data cererii!"));
-        return;
-    }
     {
         UStructuriDate::TranzactieCitire tr;   // rolled back at the end when this printout started it
         umple();

@@ -30,6 +30,8 @@ public:
                           UAsistentaInput::TPersoana_InFisaPersonala *PersoanaLoco, const QString &nr_cerere,
                           TDateTime DataCerere, const QString &DeclPersoanei, const QString &TipDosar);
     void Tipareste();
+    // The number and the date are given; otherwise the clerk is told which is missing.
+    bool DateComplete();
     void RzBitBtn1Click();
     void RzBitBtn2Click();
     void DeclaratiaPersoaneiChange();
@@ -51,6 +53,9 @@ public:
     report::Report Raport2;
     // Where Tipareste writes the PDF instead of showing the preview (tests); empty: the preview.
     QString CalePdf;
+    // Set by an opener that saves the application before its paper exists: "Tipareste" then only checks
+    // and closes with OK, and the opener calls Tipareste once the save has committed.
+    bool TiparireDupaSalvare = false;
 
 private:
     QString LocatieSugestieInteligenta = QStringLiteral("CerereSupliment");

@@ -8,6 +8,7 @@
 #include <vector>
 
 class FereastraFisaCalcul;
+class TFisaPersonala;
 class ListaVirtuala;
 class QAction;
 class QDateEdit;
@@ -19,6 +20,8 @@ namespace UAsistentaInput {
 struct TAnchetaSocialaN;
 struct TCerereN;
 struct TFisaCalculN;
+class TDosarN;
+class TPersoana_InFisaPersonala;
 } // namespace UAsistentaInput
 
 // One case file of the person file: its number and date, and a tree of its applications,
@@ -97,6 +100,12 @@ private:
     // the kindergarten page's own flows
     bool ExecutaPrescolari(const QString &Optiune, const Nod &N);
     void CererePrescolari(const UAsistentaInput::TCerereN *C);
+    // Of the model's line alone, so that the person file can print it after its save, whatever page is then shown.
+    static void TiparesteCererePrescolari(const UAsistentaInput::TCerereN &C, UAsistentaInput::TDosarN *Dosar,
+                                          UAsistentaInput::TPersoana_InFisaPersonala *Persoana, const QString &TipCerere,
+                                          const QString &CalePdf, QWidget *Parinte);
+    // The person file whose OK saves this page's model; none for a page shown on its own.
+    TFisaPersonala *FisaCarePastreaza() const;
     void StergeCererePrescolari(UAsistentaInput::TCerereN &C);
     void AnchetaPrescolari();
     void Raport_FisaDeCalcul();

@@ -9,7 +9,9 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "benefits/documents/ui/CampuriCerere.h"
 #include "benefits/documents/ui/CerereDinForma.h"
+#include "personfile/ui/TFisaPersonala.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -69,22 +71,53 @@ bool PaginaBeneficiu::ExecutaPrescolari(const QString &o, const Nod &N)
 // C: the application to print again; none for a new one.
 void PaginaBeneficiu::CererePrescolari(const TCerereN *C)
 {
+    if (C)
+        return TiparesteCererePrescolari(*C, DosarN, PersoanaLoco, Descriere.TipCerere, CalePdf, this);
+    // a new application is printed once the person file's OK has stored it; a page on its own prints at once
+    TFisaPersonala *fisa = FisaCarePastreaza();
     TCerere_SuplimentPrescolari f(this);
     f.CalePdf = CalePdf;
-    if (C) {
-        const auto &r = *C->CERERI_DOSAR;
-        f.InitializareForm(r.ID_CERERE, DosarN, PersoanaLoco, r.NR_CERERE, r.DATA_CERERE, r.PERSOANA_DECLARA,
-                           Descriere.TipCerere);
-        return f.Tipareste();
-    }
+    f.TiparireDupaSalvare = fisa != nullptr;
     f.InitializareForm(-1, DosarN, PersoanaLoco, QString(), TDateTime(), QString(), Descriere.TipCerere);
     if (ArataFereastraModala(f) != QDialog::Accepted)
         return;
     auto c = CerereNouaDinForma(f, DosarN->DOSARE->ID_DOSAR);
     const auto &r = *c->CERERI_DOSAR;
     c->DocumentScanat = ScanareNoua(tdocCerere, r.NR_CERERE, r.DATA_CERERE);
-    DosarN->ListaCereri->Add(std::move(c));
+    const TCerereN *adaugata = DosarN->ListaCereri->Add(std::move(c));
     PopuleazaVT();
+    if (!fisa)
+        return;
+    // the page may be rebuilt before the OK: the paper holds the model's lines, which the person file owns
+    fisa->TiparesteDupaSalvare([adaugata, dosar = DosarN, persoana = PersoanaLoco, tip = Descriere.TipCerere,
+                                cale = CalePdf](QWidget *parinte) {
+        // removed before the OK, or its case file removed: nothing stored, no paper
+        if (adaugata->StareLinie == slSters || adaugata->CERERI_DOSAR->ID_CERERE == -1)
+            return;
+        TiparesteCererePrescolari(*adaugata, dosar, persoana, tip, cale, parinte);
+    });
+}
+
+void PaginaBeneficiu::TiparesteCererePrescolari(const TCerereN &C, TDosarN *Dosar, TPersoana_InFisaPersonala *Persoana,
+                                                const QString &TipCerere, const QString &CalePdf, QWidget *Parinte)
+{
+    const auto &r = *C.CERERI_DOSAR;
+    TCerere_SuplimentPrescolari f(Parinte);
+    f.CalePdf = CalePdf;
+    f.InitializareForm(r.ID_CERERE, Dosar, Persoana, r.NR_CERERE, r.DATA_CERERE, r.PERSOANA_DECLARA, TipCerere);
+    // the line's own values: the form reads a stored application from the cache, which may not hold it yet
+    f.RzEdit1->setText(r.NR_CERERE);
+    campuricerere::SeteazaData(f.RzDateTimeEdit1, r.DATA_CERERE);
+    f.DeclaratiaPersoanei->setPlainText(r.PERSOANA_DECLARA);
+    f.Tipareste();
+}
+
+TFisaPersonala *PaginaBeneficiu::FisaCarePastreaza() const
+{
+    for (QObject *o = parent(); o; o = o->parent())
+        if (auto *f = qobject_cast<TFisaPersonala *>(o))
+            return f;
+    return nullptr;
 }
 
 void PaginaBeneficiu::StergeCererePrescolari(TCerereN &C)
