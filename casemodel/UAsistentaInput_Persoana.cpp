@@ -5,6 +5,7 @@
 #include "core/util/GrupFunctiiValidari.h"
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "datamodel/Eroare.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/VerificaDrept.h"
 #include "platform/db/DataModule.h"
@@ -453,7 +454,13 @@ int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
             id = persoane.FaInsert(std::make_shared<TPERSOANE>(*Persoana), Q);
             JurnalSalvare::Seteaza(Persoana->ID_PERSOANA, id);
         } else if (InfoPersoana->Incarcate.Schimbat(*Persoana)) {
+            // the holder's row before any other row of his, as every save of a person takes them: a change
+            // request of the same holder then waits for this save, or this one for it, never each for the
+            // other; written, it is held anyway
             persoane.FaUpdate(*Persoana, Q);
+            TitularulScris(Q, id);
+        } else {
+            TineTitularul(Q, id);
         }
         InfoPersoana->Salveaza(id, nou, Q);
         if (nou)

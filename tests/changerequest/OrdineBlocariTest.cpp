@@ -1,6 +1,7 @@
 // Saves of one person on several workstations at once: the change request, the person file's save and the
 // numbers they file.
 #include "BazaCerere.h"
+#include "StatiiPeServer.h"
 
 #include "benefits/changerequest/IncarcareCerere.h"
 #include "benefits/changerequest/SalvareCerere.h"
@@ -9,18 +10,8 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/NumereDosar.h"
 #include "platform/db/Error.h"
-#include "tests/support/ServerPropriu.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <chrono>
-#include <cstdio>
-#include <iostream>
-#include <string>
-#include <thread>
-
+using namespace statiiserver;
 using namespace testcerere;
 using namespace UHelper_CerereDeModificareACereriiInitiale;
 using UCerereDeModificareACereriiInitiale::RezultatSalvare;
@@ -28,25 +19,8 @@ using UCerereDeModificareACereriiInitiale::SalveazaCererea;
 
 namespace {
 
-const QStringList kCont{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
 const TDateTime kData = TDateTime::EncodeDate(2024, 5, 6);
 constexpr int kNrDosar = 41;
-
-// A workstation's line to the test: its outcome and what it was told, on one line.
-void Raspunde(const QString &rezultat, const MesajeInregistrate &m)
-{
-    std::printf("%s | %s\n", rezultat.simplified().toUtf8().constData(),
-                m.Inregistrator.Texte().join(QStringLiteral(" / ")).simplified().toUtf8().constData());
-    std::fflush(stdout);
-}
-
-void Gata()
-{
-    std::printf("gata\n");
-    std::fflush(stdout);
-    std::string linie;
-    std::getline(std::cin, linie);
-}
 
 class OrdineBlocari : public BazaCerere
 {
@@ -143,38 +117,6 @@ TEST_F(OrdineBlocari, DISABLED_Statie)
     ElibereazaCache();
 }
 
-QString Raspuns(QProcess &p, int ms = 60000)
-{
-    QElapsedTimer ceas;
-    ceas.start();
-    for (;;) {
-        while (!p.canReadLine())
-            if (ceas.elapsed() > ms || !p.waitForReadyRead(std::max<int>(1, ms - int(ceas.elapsed()))))
-                return QStringLiteral("(no answer: %1)").arg(QString::fromUtf8(p.readAll()));
-        const QString linie = QString::fromUtf8(p.readLine()).trimmed();
-        if (linie == QLatin1String("gata") || linie.startsWith(QLatin1String("salvat "))
-            || linie.startsWith(QLatin1String("refuzat ")))
-            return linie;
-    }
-}
-
-// Statements of other attachments under way (waiting for a row among them).
-int64_t InLucru(db::Database &d)
-{
-    return testsupport::Scalar(d, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                                 "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-}
-
-bool Asteapta(db::Database &d, int64_t cate)
-{
-    for (int i = 0; i < 200; ++i) {
-        if (InLucru(d) >= cate)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 } // namespace
 
 // The change request's sections written and the save waiting on a row a third attachment holds, the
@@ -184,33 +126,16 @@ bool Asteapta(db::Database &d, int64_t cate)
 // meanwhile, the file saved with its number.
 void OrdineBlocari::doiSalvatori(bool schimba)
 {
-    QString gazda = testsupport::ServerComun();
-    std::unique_ptr<testsupport::ServerPropriu> propriu;
-    if (gazda.isEmpty()) {
-        // the workstations are processes: the embedded engine lets only one hold the file
-        propriu = std::make_unique<testsupport::ServerPropriu>();
-        gazda = propriu->Gazda;
-        if (gazda.isEmpty())
-            GTEST_SKIP() << "no Firebird server could be started";
-    }
+    const Server server;
+    if (server.Gazda.isEmpty())
+        GTEST_SKIP() << "no Firebird server could be started";
     const int t = titular(QStringLiteral("Pop"));
     A.reset();
     tmp.Db().Close();   // the server opens the file from now on
-    const QString nume = gazda + u':' + tmp.Path();
+    const QString nume = server.Gazda + u':' + tmp.Path();
 
     QProcess statii[2];
-    const char *roluri[2] = {"cerere", "fisa"};
-    for (int k = 0; k < 2; ++k) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELOR_STATIE_BAZA"), nume);
-        env.insert(QStringLiteral("VELOR_STATIE_ROL"), QLatin1String(roluri[k]));
-        env.insert(QStringLiteral("VELOR_STATIE_TITULAR"), QString::number(t));
-        statii[k].setProcessEnvironment(env);
-        statii[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        statii[k].start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=OrdineBlocari.DISABLED_Statie"),
-                         QStringLiteral("--gtest_also_run_disabled_tests")});
-    }
+    PornesteStatii(statii, "OrdineBlocari.DISABLED_Statie", nume, {"cerere", "fisa"}, t);
     for (QProcess &p : statii)
         ASSERT_EQ(Raspuns(p), "gata");
 
@@ -229,11 +154,9 @@ void OrdineBlocari::doiSalvatori(bool schimba)
         q.ExecSQL();
 
         const int64_t inainte = InLucru(d);
-        statii[0].write("hai\n");
-        statii[0].waitForBytesWritten(10000);
+        Salveaza(statii[0]);
         ASSERT_TRUE(Asteapta(d, inainte + 1)) << "the request's save does not wait on the held row";
-        statii[1].write("hai\n");
-        statii[1].waitForBytesWritten(10000);
+        Salveaza(statii[1]);
         ASSERT_TRUE(Asteapta(d, inainte + 2)) << "the file's save does not wait on the request";
         EXPECT_FALSE(statii[0].canReadLine() || statii[1].canReadLine());
 
