@@ -314,16 +314,8 @@ void Normalizeaza(TPersoana_InFisaPersonala &m)
                 *v = 0;
     if (m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR.isEmpty())
         m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR = QStringLiteral("1");
-    // what the boxes show for an empty value is what the model holds, so that the printed forms agree
-    if (p.TIP_BULETIN.isEmpty())
-        p.TIP_BULETIN = TipuriActIdentitate().first();
-    QString &tipPartener = m.InfoPersoana->PERSOANE_D->D1_TIP_ACT_IDENTITATE;
-    if (tipPartener.isEmpty())
-        tipPartener = TipuriActIdentitate().at(IndexTipActIdentitate(tipPartener));
-    if (p.A_CETATENIE_ROMANA.isEmpty()) {
-        p.A_CETATENIE_ROMANA = QStringLiteral("D");
-        p.A_CETATENIE_UE = QStringLiteral("N");
-    }
+    // An empty document type or citizenship stays empty: the boxes show their default for it and the
+    // printed forms leave it blank.
 }
 
 int IndexAfisat(const QString &control, int stocat)
@@ -339,12 +331,29 @@ int IndexAfisat(const QString &control, int stocat)
     return -1;   // no item chosen
 }
 
+bool ArataUnRaspunsNedat(TPersoana_InFisaPersonala &m, const Camp &c)
+{
+    if (c.Coloana.Nume.isEmpty())
+        return false;
+    RandBaza &r = RandModel(m, c.Sursa);
+    switch (c.Tip) {
+    case Fel::TextElement:
+    case Fel::DaNu: return (r.*c.Coloana.Text).isEmpty();
+    case Fel::Index:
+        if (c.Coloana.Text)
+            return (r.*c.Coloana.Text).isEmpty();   // citizenship, kept as "D"/"N"
+        return r.*c.Coloana.Intreg < 0 && IndexAfisat(QLatin1String(c.Control), -1) > 0;
+    default: return false;
+    }
+}
+
 QString TextActIdentitate(const TPERSOANE &p)
 {
     QString s = p.CNP.isEmpty() ? QStringLiteral("TIP ACT IDENTITATE: ")
                                 : p.CNP + QStringLiteral(", TIP ACT IDENTITATE: ");
-    // the form stores "BI"; older rows hold "B.I."
-    const bool buletin = p.TIP_BULETIN == QLatin1String("B.I.") || p.TIP_BULETIN == QLatin1String("BI");
+    // the form stores "BI"; older rows hold "B.I."; an empty type reads as the box shows it, "BI"
+    const bool buletin = p.TIP_BULETIN.isEmpty() || p.TIP_BULETIN == QLatin1String("B.I.") ||
+                         p.TIP_BULETIN == QLatin1String("BI");
     s += buletin ? QStringLiteral("buletin") : QStringLiteral("carte de identitate");
     if (!p.SERIE_BULETIN.isEmpty())
         s += QStringLiteral(", SERIA: ") + p.SERIE_BULETIN;

@@ -92,13 +92,16 @@ const RandDetaliu *CautaRandDetaliu(const QString &selector);
 // The row of the model that a field lives in.
 UStructuriDate::RandBaza &RandModel(UAsistentaInput::TPersoana_InFisaPersonala &m, Rand r);
 
-// The stored values the frame shows differently and the printed forms must show alike, set right in the
-// model when it loads; a new person's prompts.
+// The family type an empty value stands for, set in the model when it loads; a new person's prompts.
 void Normalizeaza(UAsistentaInput::TPersoana_InFisaPersonala &m);
 
 // The item a selector shows for a stored index; a stored -1 (no answer) shows the prompt, "Nu" for C2, or
 // nothing, and stays -1 in the model.
 int IndexAfisat(const QString &control, int stocat);
+
+// Whether the selector shows an item for a question stored unanswered (citizenship "Romana", document
+// type "BI" or "CI", a yes/no "Nu"), so that choosing that same item answers it.
+bool ArataUnRaspunsNedat(UAsistentaInput::TPersoana_InFisaPersonala &m, const Camp &c);
 
 using ListeCoduriPersoana::IndexTipActIdentitate;
 using ListeCoduriPersoana::TipuriActIdentitate;

@@ -55,7 +55,6 @@ Element Construieste(const ElementVenit &v)
         e.InaltimeNebifatIncarcare = 40;
     }
     e.InaltimeFixa = v.Sectiune == 3 || v.Sectiune == 11 || v.Sectiune == 13 || v.Sectiune == 16;
-    e.DataGoalaLaZero = v.Sectiune <= 2;
     e.DataInViitor = e.Cod == QLatin1String("H5_11") || e.Cod == QLatin1String("H8_1") || e.Cod == QLatin1String("H8_2");
     // the columns' widths; H2_1's series (11 wide) is held to 10, what older certificate histories hold
     e.LatimeSeria = e.Cod == QLatin1String("H10_1") ? 11 : e.Cod == QLatin1String("H10_2") ? 24 : 10;

@@ -29,7 +29,6 @@ struct Element
     int InaltimeBifatIncarcare = 69;   // H8_5 and H9_1 load to other heights than a click gives
     int InaltimeNebifatIncarcare = 29;
     bool InaltimeFixa = false;   // alone on its page: the height never changes
-    bool DataGoalaLaZero = false;   // H1 and H2: a zero date loads as an empty edit
     bool DataInViitor = false;      // H5_11, H8_1, H8_2 accept a future date
     int LatimeSeria = 10;
     int LatimeNr = 24;

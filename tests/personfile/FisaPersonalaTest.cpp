@@ -607,10 +607,9 @@ TEST_F(FisaPersonala, TheAddressCascadeAndTheWidths)
     EXPECT_EQ(p.ID_STRADA, 10) << "the street changes only when the clerk picks one";
     EXPECT_EQ(d.Combo("A2CodPostal")->currentText(), QStringLiteral("   ---== Selectati strada ==---"));
 
-    // alone, the partner's box still shows the kind the model holds, which a partner added later prints
-    EXPECT_EQ(d.Combo("D1TipBuletin")->currentText(), f->PersoanaLoco->InfoPersoana->PERSOANE_D->D1_TIP_ACT_IDENTITATE)
-        << "titular alone";
-    EXPECT_FALSE(d.Combo("D1TipBuletin")->currentText().isEmpty());
+    // alone, the partner's box shows "CI" for a kind nobody gave, and the model keeps none
+    EXPECT_EQ(d.Combo("D1TipBuletin")->currentText(), QStringLiteral("CI")) << "titular alone";
+    EXPECT_TRUE(f->PersoanaLoco->InfoPersoana->PERSOANE_D->D1_TIP_ACT_IDENTITATE.isEmpty());
     d.VTCopii->resize(400, 200);
     d.VTCopii->header()->resizeSection(2, 100);
     d.AjusteazaLatimi();

@@ -58,6 +58,7 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
         const char *eticheta;   // its line in the audit trail; nullptr: the table is not audited
         std::function<void(TFrameDate_DatePersonale &)> altCamp;
         const char *etichetaAlta;   // the audit line of the change the clerk made
+        const char *insotita = nullptr;   // a column of the same answer, stored empty with it
     } cazuri[] = {
         {"PERSOANE", "ADRESA_AFARA", "''", "A3ResedintaAfara", "Nu", "adresa din strainatate",
          [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
@@ -73,6 +74,13 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
          "situatia profesionala a solicitantului"},
         {"PERSOANE_D", "D1_GRAD_DIZABILITATE", "''", "D8GradDizabilitate", "Nu", nullptr,
          [](auto &d) { ScrieInCamp(d, "D2Telefon", "0258999888"); }, nullptr},
+        {"PERSOANE", "A_CETATENIE_ROMANA", "''", "A6Cetatenie", "Romana", "tipul cetateniei",
+         [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului",
+         "A_CETATENIE_UE"},
+        {"PERSOANE", "TIP_BULETIN", "''", "A1TipBuletin", "BI", "tipul actului de identitate",
+         [](auto &d) { ScrieInCamp(d, "A2Mobil", "0744333444"); }, "numarul de telefon mobil"},
+        {"PERSOANE_D", "D1_TIP_ACT_IDENTITATE", "''", "D1TipBuletin", "CI", nullptr,
+         [](auto &d) { ScrieInCamp(d, "D2Telefon", "0258999888"); }, nullptr},
     };
     for (const Caz &c : cazuri) {
         SCOPED_TRACE(c.coloana);
@@ -81,11 +89,17 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
         m->InfoPersoana->PERSOANE_D->D1_NUME = QStringLiteral("Pop");
         const int id = salveaza(*m);
         const QString unde = QStringLiteral(" FROM %1 WHERE ID_PERSOANA = %2").arg(QLatin1String(c.tabela)).arg(id);
-        A->Exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE ID_PERSOANA = %4")
-                    .arg(QLatin1String(c.tabela), QLatin1String(c.coloana), QLatin1String(c.gol))
+        QStringList coloane{QLatin1String(c.coloana)};
+        if (c.insotita)
+            coloane << QLatin1String(c.insotita);
+        QStringList goale;
+        for (const QString &col : coloane)
+            goale << col + QStringLiteral(" = ") + QLatin1String(c.gol);
+        A->Exec(QStringLiteral("UPDATE %1 SET %2 WHERE ID_PERSOANA = %3")
+                    .arg(QLatin1String(c.tabela), goale.join(QStringLiteral(", ")))
                     .arg(id));
-        const QString neschimbat = QStringLiteral("SELECT COUNT(*)") + unde +
-                                   QStringLiteral(" AND %1 = %2").arg(QLatin1String(c.coloana), QLatin1String(c.gol));
+        const QString neschimbat =
+            QStringLiteral("SELECT COUNT(*)") + unde + QStringLiteral(" AND ") + goale.join(QStringLiteral(" AND "));
         ASSERT_EQ(numar(neschimbat), 1);
         ElibereazaCache();
         CreeazaCache();
@@ -105,6 +119,44 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
             EXPECT_EQ(urmarire(c.eticheta), inainte) << "no audit line for a change nobody made";
         if (c.etichetaAlta)
             EXPECT_EQ(urmarire(c.etichetaAlta), alteInainte + 1) << "the clerk's own change is audited";
+    }
+}
+
+TEST_F(RaspunsuriNedate, ChoosingTheItemShownForAnUnansweredQuestionAnswersIt)
+{
+    const struct
+    {
+        const char *coloana;
+        const char *selector;
+        int element;            // the item shown for no answer, chosen again
+        const char *salvat;     // the condition it is then stored under
+        const char *eticheta;   // its audit line
+    } cazuri[] = {
+        {"ADRESA_AFARA", "A3ResedintaAfara", 0, "ADRESA_AFARA = 'N'", "adresa din strainatate"},
+        {"A_CETATENIE_ROMANA", "A6Cetatenie", 1, "A_CETATENIE_ROMANA = 'D' AND A_CETATENIE_UE = 'N'",
+         "tipul cetateniei"},
+        {"TIP_BULETIN", "A1TipBuletin", 0, "TIP_BULETIN = 'BI'", "tipul actului de identitate"},
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.coloana);
+        auto m = persoanaNoua(QStringLiteral("Pop"));
+        const int id = salveaza(*m);
+        A->Exec(QStringLiteral("UPDATE PERSOANE SET %1 = '' WHERE ID_PERSOANA = %2").arg(QLatin1String(c.coloana)).arg(id));
+        ElibereazaCache();
+        CreeazaCache();
+        const int64_t inainte = urmarire(c.eticheta);
+        TFisaPersonala f;
+        f.InitializareForm(id);
+        QComboBox *b = f.FrmDatePersonale_Mare->Combo(QLatin1String(c.selector));
+        ASSERT_EQ(b->currentIndex(), c.element);
+        emit b->activated(c.element);   // the clerk opens the list and picks the item it shows
+        f.RzBitBtn1Click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+        EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND %2")
+                            .arg(id)
+                            .arg(QLatin1String(c.salvat))),
+                  1);
+        EXPECT_EQ(urmarire(c.eticheta), inainte + 1) << "the clerk's answer is audited";
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(SectiuneaH, ANewPersonLoadsEveryItemUntickedWithEmptyRowsAndZeroTotals)
         EXPECT_FALSE(bifa(e.Cod)->isChecked()) << e.Cod.toStdString();
         EXPECT_TRUE(d->Control(e.Rand())->isHidden()) << e.Cod.toStdString();
         const QString text = data(e.Data())->text().trimmed();
-        EXPECT_EQ(text, e.Sectiune() <= 2 ? QString() : QStringLiteral("30.12.1899")) << e.Cod.toStdString();
+        EXPECT_EQ(text, QString()) << e.Cod.toStdString();
         EXPECT_EQ(bifa(e.Cod)->text(), QLatin1String(e.Venit->Denumire));
     }
     for (QRadioButton *r : {d->RzRadioButton1, d->RzRadioButton2, d->RzRadioButton3})
@@ -114,6 +114,16 @@ TEST_F(SectiuneaH, TickingShowsTheRowAndUntickingEmptiesItAndItsColumns)
 
     bifa(e.Cod)->setChecked(true);
     EXPECT_TRUE(d->Edit(e.Seria())->text().isEmpty()) << "ticked again: the row shows empty";
+    EXPECT_TRUE(data(e.Data())->text().trimmed().isEmpty()) << "and no date";
+    EXPECT_EQ(*campuri("H4_1").Data, TDateTime());
+
+    // an income ticked and valued without a date keeps none
+    const Element &pensie = el("H5_1");
+    bifa(pensie.Cod)->setChecked(true);
+    suma(pensie.Valoare())->SetText(QStringLiteral("800"));
+    EXPECT_EQ(*campuri("H5_1").Valoare, Lei(800));
+    EXPECT_EQ(*campuri("H5_1").Data, TDateTime());
+    EXPECT_TRUE(data(pensie.Data())->text().trimmed().isEmpty());
 
     // a pension item resizes its framed group by 40; H8_5 unticks to 70
     const int grup = d->Panou("RzPanel119")->height();

@@ -46,12 +46,15 @@ void titular(report::DataTable &t, const TBKAnchetaSociala_BK &bk, Forma forma)
     bifeazaUnul(t, {"StareScolara_FaraStudii", "StareScolara_Generale", "StareScolara_Medii", "StareScolara_Superioare"},
                 bk.SITUATIA_SCOLARA);
 
+    // an unanswered citizenship ticks none of the three boxes
+    const bool raspuns = !bk.A_CETATENIE_ROMANA.isEmpty();
     const bool romana = bk.A_CETATENIE_ROMANA == u"D";
-    const bool ue = !romana && bk.A_CETATENIE_UE == u"D";
+    const bool ue = raspuns && !romana && bk.A_CETATENIE_UE == u"D";
     t.Set(QStringLiteral("CetatenieRomana"), romana);
     t.Set(QStringLiteral("CetatenieUE"), ue);
-    t.Set(QStringLiteral("CetatenieNonUE"), !romana && !ue);
-    t.Set(QStringLiteral("CetatenieTara"), romana || bk.A_CETATENIE_TARA.isEmpty() ? Puncte : bk.A_CETATENIE_TARA);
+    t.Set(QStringLiteral("CetatenieNonUE"), raspuns && !romana && !ue);
+    t.Set(QStringLiteral("CetatenieTara"),
+          !raspuns || romana || bk.A_CETATENIE_TARA.isEmpty() ? Puncte : bk.A_CETATENIE_TARA);
 
     if (bk.BENEFICIAZA_DE_ALTA_ASISTENTA != 0)
         t.Set(QStringLiteral("PrimesteAltaAsistenta"), bk.BENEFICIAZA_DE_ALTA_ASISTENTA);

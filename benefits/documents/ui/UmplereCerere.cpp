@@ -82,10 +82,14 @@ void persoanaAntet(report::DataTable &t, const TBKCerere_BK &bk)
                                                : QString());
     t.Set(QStringLiteral("AltaTara"), afara ? bk.ALTA_TARA : QString());
     t.Set(QStringLiteral("AltaLocalitate"), afara ? bk.ALTA_LOCALITATE : QString());
-    const bool romana = bk.A_CETATENIE_ROMANA == u"D";
-    t.Set(QStringLiteral("CetatenieRomana"), romana ? QStringLiteral("DA") : QStringLiteral("NU"));
-    t.Set(QStringLiteral("CetatenieUE"), !romana && bk.A_CETATENIE_UE == u"D" ? QStringLiteral("DA") : QStringLiteral("NU"));
-    t.Set(QStringLiteral("CetatenieTara"), romana ? QString() : bk.A_CETATENIE_TARA);
+    // an unanswered citizenship prints neither answer
+    if (!bk.A_CETATENIE_ROMANA.isEmpty()) {
+        const bool romana = bk.A_CETATENIE_ROMANA == u"D";
+        t.Set(QStringLiteral("CetatenieRomana"), romana ? QStringLiteral("DA") : QStringLiteral("NU"));
+        t.Set(QStringLiteral("CetatenieUE"),
+              !romana && bk.A_CETATENIE_UE == u"D" ? QStringLiteral("DA") : QStringLiteral("NU"));
+        t.Set(QStringLiteral("CetatenieTara"), romana ? QString() : bk.A_CETATENIE_TARA);
+    }
     if (bk.STARE_CIVILA != 0) {
         t.Set(QStringLiteral("StareCivila"), bk.STARE_CIVILA);
         t.Set(QStringLiteral("StareCivilaAltele"), bk.STARE_CIVILA_ALTA);

@@ -420,6 +420,12 @@ void TFrameDate_DatePersonale::leaga(const Camp &c, QWidget *w)
         else
             f = [=, this] { campSchimbat(*camp); };
         connect(b, &QComboBox::currentIndexChanged, this, [=] { AfiseazaErorile(f); });
+        // the item shown for an unanswered question, chosen again, is the clerk's answer
+        connect(b, &QComboBox::activated, this, [=, this] {
+            if (!FacModificarileInitiale && Persoana_InFisaPersonala &&
+                ArataUnRaspunsNedat(*Persoana_InFisaPersonala, *camp))
+                AfiseazaErorile(f);
+        });
     } else if (auto *x = qobject_cast<QCheckBox *>(w)) {
         connect(x, &QCheckBox::toggled, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
     } else if (auto *d = qobject_cast<QDateEdit *>(w)) {
@@ -727,8 +733,7 @@ void TFrameDate_DatePersonale::golesteSectiuneaD()
         else if (c.Tip == Fel::Data)
             static_cast<QDateEdit *>(Control(n))->setDate(ZiuaZero);
     }
-    // the partner's document kind stays the one the model holds, so that a partner added later prints
-    // what the box shows
+    // the partner's document kind shows the one the model holds
     const Camp *act = CautaCamp(QStringLiteral("D1TipBuletin"));
     alegeFaraSemnal(Combo(QStringLiteral("D1TipBuletin")),
                     Persoana_InFisaPersonala && act

@@ -183,8 +183,7 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     data->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     data->setMinimumDate(ZiuaZero);
     data->setCalendarPopup(true);
-    if (e.DataGoalaLaZero)
-        data->setSpecialValueText(QStringLiteral(" "));
+    data->setSpecialValueText(QStringLiteral(" "));   // the zero date is no date
     data->setDate(ZiuaZero);
     adauga("Din data:", data, e.Data(), 121);
     auto *valoare = new TKebNumEdit(rand);
@@ -288,10 +287,7 @@ void TFrameDate_DatePersonale::incarcaElementH(const Element &e)
     Edit(e.Seria())->setText(*c.Seria);
     Edit(e.Nr())->setText(*c.Nr);
     auto *data = static_cast<QDateEdit *>(Control(e.Data()));
-    if (e.DataGoalaLaZero && c.Data->Days() <= 0)
-        data->setDate(ZiuaZero);
-    else
-        data->setDate(c.Data->ToDate());
+    data->setDate(c.Data->Days() > 0 ? c.Data->ToDate() : ZiuaZero);
     static_cast<TKebNumEdit *>(Control(e.Valoare()))->SetAsCurrency(*c.Valoare);
 }
 

@@ -104,8 +104,10 @@ TEST_F(CampuriNecompletate, ThePrintsAnswerOnlyWhatTheScreenAnswers)
         ASSERT_FALSE(afara.isEmpty()) << a.toStdString();
         EXPECT_EQ(bifat(afara, QStringLiteral("NU")), c.nu) << afara.toStdString();
         EXPECT_EQ(afara.contains(QStringLiteral("[X] DA")), c.da) << afara.toStdString();
-        // the applicant is Romanian as the screen says, on pages 1 and 2; the partner only for a "Nu"
-        EXPECT_EQ(a.count(QRegularExpression(QStringLiteral("(^|\\s)X\\s+Romana sau"))), c.romana ? 3 : 2);
+        // the applicant's citizenship, shown "Romana" but never answered, is ticked nowhere; the
+        // partner's only for a "Nu"
+        EXPECT_EQ(a.count(QRegularExpression(QStringLiteral("(^|\\s)X\\s+Romana sau"))), c.romana ? 1 : 0);
+        EXPECT_EQ(a.count(QRegularExpression(QStringLiteral("(^|\\s)X\\s+UE(\\s|$)"))), 0);
         // the applicant's disability as A7 shows it, the partner's as D8 does
         EXPECT_EQ(a.count(QRegularExpression(QStringLiteral("Grad de dizabilitate\\?\\s+X\\s+Nu"))), 2) << a.toStdString();
 

@@ -174,9 +174,21 @@ TEST_F(CerereFereastra, ANewApplicationPrintsItsFrozenCopyAndClosesWithOk)
     EXPECT_EQ(PdfPages(g->CalePdf).size(), 11);
 }
 
-TEST_F(CerereFereastra, ThePrintedApplicationShowsSectionAAsTheScreenDoes)
+// The text between two labels of the first printed line that holds both.
+QString Intre(const QString &pagini, const QString &inceput, const QString &sfarsit)
 {
-    // the town hall in Alba; the applicant's citizenship and ID type left as the boxes first show them
+    for (const QString &l : pagini.split(u'\n')) {
+        const int i = l.indexOf(inceput);
+        const int j = i < 0 ? -1 : l.indexOf(sfarsit, i + inceput.size());
+        if (j >= 0)
+            return l.mid(i + inceput.size(), j - i - inceput.size()).simplified();
+    }
+    return QStringLiteral("<no line with %1 ... %2>").arg(inceput, sfarsit);
+}
+
+TEST_F(CerereFereastra, ThePrintedApplicationShowsSectionAAsStoredAndLeavesBlankWhatNobodyAnswered)
+{
+    // the town hall in Alba
     UStructuriDate::TListaJUDETE::PtrRand alba;
     ASSERT_TRUE(Cache->NomenclaturaAdrese->ListaJUDETE.GetJUDETE(1, alba));
     ASSERT_EQ(alba->DENUMIRE, QStringLiteral("Alba"));
@@ -184,9 +196,6 @@ TEST_F(CerereFereastra, ThePrintedApplicationShowsSectionAAsTheScreenDoes)
     if (ConfigurariAlternativ)
         ConfigurariAlternativ->ID_JUDET = 1;
     UStructuriDate::TPERSOANE &p = *m->Persoana;
-    p.TIP_BULETIN.clear();
-    p.A_CETATENIE_ROMANA.clear();
-    p.A_CETATENIE_UE.clear();
     p.NUME = QStringLiteral("Popescu");
     p.PRENUME = QStringLiteral("Maria");
     p.CNP = QStringLiteral("2850101010018");
@@ -200,44 +209,65 @@ TEST_F(CerereFereastra, ThePrintedApplicationShowsSectionAAsTheScreenDoes)
     p.AP = QStringLiteral("31");
     p.TELEFON = QStringLiteral("0258111222");
     p.MOBIL = QStringLiteral("0744333444");
+    const struct
     {
-        TFrameDate_DatePersonale ecran;
-        ecran.InitializareFrame(m.get());
-        EXPECT_EQ(ecran.Combo(QStringLiteral("A6Cetatenie"))->currentText(), QStringLiteral("Romana"));
-        EXPECT_EQ(ecran.Combo(QStringLiteral("A1TipBuletin"))->currentText(), QStringLiteral("BI"));
-        EXPECT_EQ(ecran.Combo(QStringLiteral("A2Judet"))->currentText(), QStringLiteral("Alba (AB)"));
-    }
-    auto f = fereastra("416-VMG");
-    f->CalePdf = pdf("sectiunea_a.pdf");
-    f->Tipareste();
-    ASSERT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ(text(f->Tabele.ClientDataSet1, "CetatenieRomana"), QStringLiteral("DA"));
-    EXPECT_EQ(text(f->Tabele.ClientDataSet1, "CetatenieUE"), QStringLiteral("NU"));
-    struct Caz
-    {
-        const char *casute;
-        int numar;
-        QString asteptat;
+        const char *tip, *romana, *ue;   // as stored; empty: never answered
+        const char *tipTiparit, *romanaTiparit, *ueTiparit;
     } cazuri[] = {
-        {"T1_", 32, QStringLiteral("POPESCU")}, {"T2_", 32, QStringLiteral("MARIA")},
-        {"T3_", 32, QStringLiteral("2850101010018")}, {"T4_", 4, QStringLiteral("BI")},
-        {"T5_", 2, QStringLiteral("AX")}, {"T6_", 6, QStringLiteral("123456")},
-        {"T7_", 18, QStringLiteral("SPCLEP BLAJ")}, {"T8_", 6, QStringLiteral("070419")},
-        {"T11_", 4, QStringLiteral("12")}, {"T12_", 9, QStringLiteral("B4")}, {"T13_", 3, QStringLiteral("2")},
-        {"T14_", 4, QStringLiteral("31")}, {"T17_", 13, QStringLiteral("ALBA")},
-        {"T18_", 15, QStringLiteral("0258111222")}, {"T19_", 13, QStringLiteral("0744333444")},
+        // the screen shows "BI" and "Romana" for these, but nobody gave them
+        {"", "", "", "", "", ""},
+        {"CI", "D", "N", "CI", "DA", "NU"},
+        {"BI", "N", "D", "BI", "NU", "DA"},
     };
-    for (const Caz &c : cazuri) {
-        QString citit;
-        for (int i = 1; i <= c.numar; ++i)   // the boxes are numbered from 1
-            citit += casuta(f->Raport, QStringLiteral("%1%2").arg(QLatin1String(c.casute)).arg(i).toLatin1().constData());
-        EXPECT_EQ(citit.trimmed().toUpper(), c.asteptat) << c.casute;
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(c.tip);
+        p.TIP_BULETIN = QLatin1String(c.tip);
+        p.A_CETATENIE_ROMANA = QLatin1String(c.romana);
+        p.A_CETATENIE_UE = QLatin1String(c.ue);
+        {
+            TFrameDate_DatePersonale ecran;
+            ecran.InitializareFrame(m.get());
+            EXPECT_EQ(ecran.Combo(QStringLiteral("A2Judet"))->currentText(), QStringLiteral("Alba (AB)"));
+        }
+        EXPECT_EQ(p.TIP_BULETIN, QLatin1String(c.tip)) << "the load answers nothing";
+        EXPECT_EQ(p.A_CETATENIE_ROMANA, QLatin1String(c.romana));
+        EXPECT_EQ(p.A_CETATENIE_UE, QLatin1String(c.ue));
+
+        auto f = fereastra("416-VMG");
+        f->CalePdf = pdf("sectiunea_a.pdf");
+        f->Tipareste();
+        ASSERT_EQ(f->result(), QDialog::Accepted);
+        struct Casute
+        {
+            const char *casute;
+            int numar;
+            QString asteptat;
+        } casute[] = {
+            {"T1_", 32, QStringLiteral("POPESCU")}, {"T2_", 32, QStringLiteral("MARIA")},
+            {"T3_", 32, QStringLiteral("2850101010018")}, {"T4_", 4, QLatin1String(c.tipTiparit)},
+            {"T5_", 2, QStringLiteral("AX")}, {"T6_", 6, QStringLiteral("123456")},
+            {"T7_", 18, QStringLiteral("SPCLEP BLAJ")}, {"T8_", 6, QStringLiteral("070419")},
+            {"T11_", 4, QStringLiteral("12")}, {"T12_", 9, QStringLiteral("B4")}, {"T13_", 3, QStringLiteral("2")},
+            {"T14_", 4, QStringLiteral("31")}, {"T17_", 13, QStringLiteral("ALBA")},
+            {"T18_", 15, QStringLiteral("0258111222")}, {"T19_", 13, QStringLiteral("0744333444")},
+        };
+        for (const Casute &k : casute) {
+            QString citit;
+            for (int i = 1; i <= k.numar; ++i)   // the boxes are numbered from 1
+                citit += casuta(f->Raport, QStringLiteral("%1%2").arg(QLatin1String(k.casute)).arg(i).toLatin1().constData());
+            EXPECT_EQ(citit.trimmed().toUpper(), k.asteptat) << k.casute;
+        }
+        // and the printed page carries them
+        const QString tot = PdfPages(f->CalePdf).join(u'\n');
+        EXPECT_EQ(Intre(tot, QStringLiteral("Romana:"), QStringLiteral("UE:")), QLatin1String(c.romanaTiparit));
+        EXPECT_EQ(Intre(tot, QStringLiteral("UE:"), QStringLiteral("Alta tara:")), QLatin1String(c.ueTiparit));
+        EXPECT_EQ(Intre(tot, QStringLiteral("Act de identitate:"), QStringLiteral("Seria:")).remove(u' '),
+                  QLatin1String(c.tipTiparit));
+        QString compact = tot.toUpper();
+        compact.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const char *t : {"ALBA", "SPCLEPBLAJ", "0744333444"})
+            EXPECT_TRUE(compact.contains(QLatin1String(t))) << t;
     }
-    // and the printed page carries them
-    QString tot = PdfPages(f->CalePdf).join(u'\n');
-    tot.remove(QRegularExpression(QStringLiteral("\\s")));
-    for (const char *t : {"ALBA", "SPCLEPBLAJ", "0744333444"})
-        EXPECT_TRUE(tot.toUpper().contains(QLatin1String(t))) << t;
 }
 
 TEST_F(CerereFereastra, TheEnergyFormTicksTheAskedSupplementsAndNamesTheirSuppliers)
