@@ -209,7 +209,10 @@ void TObiect::IncarcaSectiune(const R &r, int sectiune)
         case Conversie::Cetatenie: {
             const bool ro = r.*ColoanaDupaNume<R>("A_CETATENIE_ROMANA").Text == QStringLiteral("D");
             const bool ue = r.*ColoanaDupaNume<R>("A_CETATENIE_UE").Text == QStringLiteral("D");
-            (this->*d.Intreg).fValoare = ro ? 1 : ue ? 2 : 3;
+            // never answered (both empty) shows the list's prompt, not "Non UE"
+            const bool nedat = (r.*ColoanaDupaNume<R>("A_CETATENIE_ROMANA").Text).isEmpty()
+                               && (r.*ColoanaDupaNume<R>("A_CETATENIE_UE").Text).isEmpty();
+            (this->*d.Intreg).fValoare = ro ? 1 : ue ? 2 : nedat ? 0 : 3;
             break;
         }
         case Conversie::Dizabilitate:
@@ -268,7 +271,9 @@ void TObiect::ScrieSectiune(R &r, int sectiune) const
         case Conversie::Cetatenie: {
             if (!(this->*d.Intreg).Modificat())
                 break;
-            const int v = (this->*d.Intreg).fValoare;   // 1 to 3, checked before the save
+            const int v = (this->*d.Intreg).fValoare;   // 0 to 3, checked before the save
+            if (v == 0)
+                break;   // the prompt chosen again: nothing declared, the stored answer stays
             r.*ColoanaDupaNume<R>("A_CETATENIE_ROMANA").Text = v == 1 ? QStringLiteral("D") : QStringLiteral("N");
             r.*ColoanaDupaNume<R>("A_CETATENIE_UE").Text = v == 2 ? QStringLiteral("D") : QStringLiteral("N");
             break;
@@ -415,9 +420,9 @@ void TObiect::VerificaInainteDeSalvare() const
 {
     if (a6_cetatenie.Modificat()) {
         const int v = a6_cetatenie.Valoare();
-        if (v < 1 || v > 3)
+        if (v < 0 || v > 3)
             throw EroareDate(QStringLiteral("<mesaj intern>\r\na6_cetatenie are o problema de identificare!!!!\r\n"
-                                            "Stiu gestiona doar valorile 1, 2 si 3, iar eu am primit valoarea %1")
+                                            "Stiu gestiona doar valorile 0, 1, 2 si 3, iar eu am primit valoarea %1")
                                  .arg(v));
     }
     int cod = 0;

@@ -72,9 +72,10 @@ void TBKCerere_BK::Initializare_CerereDeModificare(const TCititorCerereDeModific
     case 1: A_CETATENIE_ROMANA = QStringLiteral("D"); A_CETATENIE_UE = QStringLiteral("N"); break;
     case 2: A_CETATENIE_ROMANA = QStringLiteral("N"); A_CETATENIE_UE = QStringLiteral("D"); break;
     case 3: A_CETATENIE_ROMANA = QStringLiteral("N"); A_CETATENIE_UE = QStringLiteral("N"); break;
+    case 0: A_CETATENIE_ROMANA.clear(); A_CETATENIE_UE.clear(); break;   // never answered
     default:
         throw EroareDate(QStringLiteral("<mesaj intern>\r\na6_cetatenie are o problema de identificare!!!!\r\n"
-                                        "Stiu gestiona doar valorile 1, 2 si 3, iar eu am primit valoarea %1")
+                                        "Stiu gestiona doar valorile 0, 1, 2 si 3, iar eu am primit valoarea %1")
                              .arg(cetatenie));
     }
     A_CETATENIE_TARA = T("a6_tara");

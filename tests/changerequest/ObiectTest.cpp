@@ -164,6 +164,7 @@ TEST_F(ObiectCerere, AnswersNeverGivenStayEmptyWhenAnotherPropertyChanges)
     marcheazaScriitorii();
     cache();
     auto o = incarca(t);
+    EXPECT_EQ(o->a6_cetatenie.Valoare(), 0) << "shown as the list's prompt, not as a citizenship";
     o->a2_telefon = QStringLiteral("0740000000");
     EXPECT_TRUE(salveaza(*o));
     EXPECT_EQ(scrise(), QStringList{"PERSOANE"});
@@ -179,6 +180,16 @@ TEST_F(ObiectCerere, AnswersNeverGivenStayEmptyWhenAnotherPropertyChanges)
     EXPECT_TRUE(salveaza(*o));
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND GRAD_DIZABILITATE = 'N' "
                                       "AND COALESCE(A_CETATENIE_ROMANA, '') = ''").arg(t)),
+              1);
+    // the prompt chosen again declares nothing
+    o = incarca(t);
+    o->a6_cetatenie = 3;
+    o->a6_cetatenie = 0;
+    o->a2_telefon = QStringLiteral("0740000001");
+    EXPECT_TRUE(salveaza(*o));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 "
+                                      "AND COALESCE(A_CETATENIE_ROMANA, '') = '' AND COALESCE(A_CETATENIE_UE, '') = ''")
+                           .arg(t)),
               1);
     o = incarca(t);
     o->a6_cetatenie = 1;

@@ -135,7 +135,8 @@ TEST_F(CerereModificareSalvare, RefusedFieldWritesNothing)
     deschide(t);
     dosarNou("Incalzire");
     w->C<QLineEdit>(QStringLiteral("A1Nume"))->setText(QStringLiteral("Schimbat"));
-    w->C<QComboBox>(QStringLiteral("A6Cetatenie"))->setCurrentIndex(0);
+    // a postal code that is not a number is refused before anything is written
+    w->C<QLineEdit>(QStringLiteral("D2CodPostal"))->setText(QStringLiteral("12a"));
     marcheazaScriitorii();
     EXPECT_ANY_THROW(w->RzBitBtn5Click());
     EXPECT_EQ(dosareNoi(t), 0);
