@@ -54,10 +54,29 @@ void TineTitularul(db::Query &Q, int id_persoana)
     // kept prepared: a save on a slow link pays its execution only
     db::Query &S = InstructiunePastrata(
         Q, QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
-    S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
-    S.Open();
-    const bool exista = !S.Eof();
-    S.Close();
+    bool exista = false;
+    // a save of this person that committed while this one waited ends the wait with a conflict: the row
+    // is free then, and held at the next try (read committed); what both changed is judged by each row's
+    // own guard, not here
+    for (int incercare = 0;; ++incercare) {
+        try {
+            S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
+            S.Open();
+            exista = !S.Eof();
+            S.Close();
+            break;
+        } catch (const db::RowHeldError &) {
+            S.Close();
+            throw;
+        } catch (const db::RowDeletedError &) {
+            S.Close();
+            throw;
+        } catch (const db::ConflictError &) {
+            S.Close();
+            if (incercare >= 2)
+                throw;
+        }
+    }
     if (!exista)
         throw db::RowDeletedError(db::MesajRandSters());
     Tinut(Q, id_persoana);

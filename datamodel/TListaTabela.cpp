@@ -426,7 +426,20 @@ int64_t ListaTabelaBaza::Modifica(const RandBaza &rand, db::Query &Q)
         return n;
     };
     try {
-        schimbate = scrie(citit);
+        // A wait that ends on a plain conflict: the transaction ahead committed on this row, maybe no more
+        // than a hold on it (a save of the same person taking the holder first). Asked again, the update
+        // sees what it stored: the same version goes on, another is refused below as changed.
+        for (int incercare = 0;; ++incercare) {
+            try {
+                schimbate = scrie(citit);
+                break;
+            } catch (const db::ConflictError &e) {
+                if (S)
+                    S->Close();
+                if (incercare >= 2 || felRefuz(e) != Refuz::Schimbat)
+                    throw;
+            }
+        }
         if (schimbate == 0 && citit >= 0) {
             S = &InstructiunePastrata(Q, m_sqlVersiune);
             S->ParamByName(m_d.ColoanaCheie().Nume).SetAsInteger(cheie);

@@ -40,7 +40,7 @@ protected:
         return t;
     }
 
-    void doiSalvatori(bool schimba);
+    void doiSalvatori(bool schimba, bool randuriDiferite = false);
 };
 
 // A workstation of the test below, run as a process of its own on the server's database. "cerere" saves a
@@ -76,6 +76,21 @@ TEST_F(FisaSiCerere, DISABLED_Statie)
         } catch (const std::exception &e) {
             Raspunde(QStringLiteral("refuzat ") + MesajEroare(e), m);
         }
+    } else if (rol == QLatin1String("fisa-nume")) {
+        // only the holder's own row, which the request holds but does not change
+        UAsistentaInput::TPersoana_InFisaPersonala f;
+        f.InitializeazaPozitieExistenta(t);
+        f.Persoana->NUME = QStringLiteral("Fisa");
+        Gata();
+        try {
+            db::RollbackGuard g(*GlobalTR);
+            GlobalTR->StartTransaction();
+            f.Salveaza(*GlobalQ);
+            GlobalTR->Commit();
+            Raspunde(QStringLiteral("salvat"), m);
+        } catch (const std::exception &e) {
+            Raspunde(QStringLiteral("refuzat ") + MesajEroare(e), m);
+        }
     } else {
         UAsistentaInput::TPersoana_InFisaPersonala f;
         f.InitializeazaPozitieExistenta(t);
@@ -106,7 +121,7 @@ TEST_F(FisaSiCerere, DISABLED_Statie)
 // both end within a few seconds, neither waiting on the other for the whole lock wait, and neither told that
 // another computer holds the record. Let go unchanged: the request saved, the file refused for the
 // certificate and the child the request changed first. Changed there: the request refused, the file saved.
-void FisaSiCerere::doiSalvatori(bool schimba)
+void FisaSiCerere::doiSalvatori(bool schimba, bool randuriDiferite)
 {
     const Server server;
     if (server.Gazda.isEmpty())
@@ -117,7 +132,7 @@ void FisaSiCerere::doiSalvatori(bool schimba)
     const QString nume = server.Gazda + u':' + tmp.Path();
 
     QProcess statii[2];
-    PornesteStatii(statii, "FisaSiCerere.DISABLED_Statie", nume, {"cerere", "fisa"}, t);
+    PornesteStatii(statii, "FisaSiCerere.DISABLED_Statie", nume, {"cerere", randuriDiferite ? "fisa-nume" : "fisa"}, t);
     for (QProcess &p : statii)
         ASSERT_EQ(Raspuns(p), "gata");
 
@@ -151,7 +166,10 @@ void FisaSiCerere::doiSalvatori(bool schimba)
         EXPECT_LT(ceas.elapsed(), 5000) << "a save waited for the other";
         const QString refuzat = QStringLiteral("refuzat %1 |").arg(db::MesajConflict());
         EXPECT_EQ(cerere, schimba ? refuzat : QStringLiteral("salvat |"));
-        EXPECT_EQ(fisa, schimba ? QStringLiteral("salvat |") : refuzat);
+        if (randuriDiferite)
+            EXPECT_EQ(fisa, QStringLiteral("salvat |")) << "refused for a row only the other held";
+        else
+            EXPECT_EQ(fisa, schimba ? QStringLiteral("salvat |") : refuzat);
     }
     // nothing lost: what the saved one wrote and the third attachment's change when kept, nothing of the other
     const auto valoare = [&](const char *tabela, const char *coloana) {
@@ -167,9 +185,15 @@ void FisaSiCerere::doiSalvatori(bool schimba)
         tr.Commit();
         return v;
     };
-    const QString castigator = schimba ? QStringLiteral("fisa") : QStringLiteral("cerere");
-    EXPECT_EQ(valoare("ADEVERINTE_FINANTE", "NUMAR"), castigator);
-    EXPECT_EQ(valoare("COPIII_SOLICITANTULUI", "SCOALA"), castigator);
+    if (randuriDiferite) {
+        EXPECT_EQ(valoare("PERSOANE", "NUME"), QStringLiteral("Fisa"));
+        EXPECT_EQ(valoare("ADEVERINTE_FINANTE", "NUMAR"), QStringLiteral("cerere"));
+        EXPECT_EQ(valoare("COPIII_SOLICITANTULUI", "SCOALA"), QStringLiteral("cerere"));
+    } else {
+        const QString castigator = schimba ? QStringLiteral("fisa") : QStringLiteral("cerere");
+        EXPECT_EQ(valoare("ADEVERINTE_FINANTE", "NUMAR"), castigator);
+        EXPECT_EQ(valoare("COPIII_SOLICITANTULUI", "SCOALA"), castigator);
+    }
     EXPECT_EQ(valoare("ADEVERINTE_FORTELE_DE_MUNCA", "NUMAR"), schimba ? QStringLiteral("X9") : QStringLiteral("cerere"));
     d.Close();
     for (QProcess &p : statii) {
@@ -187,4 +211,11 @@ TEST_F(FisaSiCerere, APersonFileAndAChangeRequestOfOneHolderWaitOnlyForTheOneAhe
 TEST_F(FisaSiCerere, APersonFileAndAChangeRequestOfOneHolderWaitOnlyForTheOneAheadWhenItsRowWasChanged)
 {
     doiSalvatori(true);
+}
+
+// The file changes only the holder's surname, a row the request holds for its order but leaves as it was: once
+// the request commits, the file's save goes on instead of being refused as changed meanwhile.
+TEST_F(FisaSiCerere, APersonFileChangingARowTheRequestOnlyHeldIsSavedAfterIt)
+{
+    doiSalvatori(false, true);
 }
