@@ -1,12 +1,15 @@
-// A kindergarten application added in the person file is printed only once the person file's OK has stored it.
+// A document added in the person file is printed only once the person file's OK has stored it.
 #include "FixturaPagina.h"
 
+#include "benefits/calculation/ui/TFisaCalcul_L416_VMG.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
 #include "core/util/LoginGlobals.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TPaginaDosar.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -156,6 +159,181 @@ TEST_F(CererePrescolariDupaSalvare, ADeletedNewApplicationGetsNoPaperAndAStoredO
     alege(*p, TipNod::Cerere, QStringLiteral("Tipareste duplicat cerere"));
     EXPECT_TRUE(tiparita()) << "a duplicate waits for nothing";
 }
+
+// The other pages' new documents, one row each: the page kind, its menu row and how the clerk fills the form.
+struct DocumentNou
+{
+    const char *Nume;
+    int TipDosar;
+    const char *Optiune;
+    QString Grup;
+    std::function<void(QDialog &)> Completeaza;
+    const char *Numara;   // how many of it are stored
+};
+
+void cerere(QDialog &d)
+{
+    auto &c = dynamic_cast<TCerere_L416_VMG &>(d);
+    c.RzEdit1->setText(QStringLiteral("77"));
+    campuricerere::SeteazaData(c.RzDateTimeEdit1, Zi(2024, 4, 5));
+    c.DeclaratiaPersoanei->setPlainText(QStringLiteral("Declar"));
+    c.RzBitBtn1->click();
+}
+
+const DocumentNou Documente[] = {
+    {"VmgApplication", 1, "Adauga cerere la dosar", GrupCereri, cerere,
+     "SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '77'"},
+    {"HeatingApplication", 6, "Adauga cerere la dosar", GrupCereri, cerere,
+     "SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '77'"},
+    {"SocialInquiry", 1, "Adauga ancheta la dosar", GrupAnchete,
+     [](QDialog &d) {
+         auto &a = dynamic_cast<TAnchetaSociala_L416_VMG &>(d);
+         a.RzEdit1->setText(QStringLiteral("78"));
+         campuricerere::SeteazaData(a.RzDateTimeEdit1, Zi(2024, 4, 6));
+         a.RzComboBox1->setCurrentIndex(1);
+         a.InfoI->setPlainText(QStringLiteral("sanatate"));
+         a.RzRadioButton1->click();
+         a.RzBitBtn2->click();
+     },
+     "SELECT COUNT(*) FROM ANCHETE_SOCIALE_DOSAR WHERE NR_DOCUMENT = '78'"},
+    {"CalculationSheet", 1, "Adauga fisa de calcul la dosar", GrupFise,
+     [](QDialog &d) {
+         auto &f = dynamic_cast<TFisaCalcul_L416_VMG &>(d);
+         f.SeteazaData(Zi(2024, 4, 7));
+         f.RzComboBox1->setCurrentIndex(1);
+         f.RzBitBtn1->click();
+     },
+     "SELECT COUNT(*) FROM LISTA_FISE_CALCUL_DOSAR WHERE DATA_INTOCMIRII = '2024-04-07'"},
+};
+
+class DocumentDupaSalvare : public CererePrescolariDupaSalvare, public ::testing::WithParamInterface<DocumentNou>
+{
+protected:
+    void SetUp() override
+    {
+        CererePrescolariDupaSalvare::SetUp();
+        ConfigurariAlternativ->FISA_CALCUL_VMG_AUTOMAT = QStringLiteral("N");
+        // each case file with a stored application that an inquiry or a sheet rests on
+        TDosarN *incalzire = dosarNou(*m, 6);
+        adaugaCerere(*dosar, QStringLiteral("C1"), Zi(2024, 3, 3));
+        adaugaCerere(*incalzire, QStringLiteral("C2"), Zi(2024, 3, 4));
+        salveaza(*m);
+        idDosar = (GetParam().TipDosar == 6 ? incalzire : dosar)->DOSARE->ID_DOSAR;
+        Raspuns = [](QDialog &d) {
+            GetParam().Completeaza(d);
+            return d.result();
+        };
+    }
+
+    TDosarN *dosarDin(TFisaPersonala &f)
+    {
+        for (int i = 0; i < f.PersoanaLoco->ListaDosare->Count(); ++i)
+            if (TDosarN *d = f.PersoanaLoco->ListaDosare->GetItem(i); d->DOSARE->ID_DOSAR == idDosar)
+                return d;
+        return nullptr;
+    }
+    PaginaBeneficiu *pagina(TFisaPersonala &f)
+    {
+        for (auto *p : f.findChildren<PaginaBeneficiu *>())
+            if (p->DosarN && p->DosarN->DOSARE->ID_DOSAR == idDosar) {
+                p->CalePdf = cale();
+                p->ListaDeInformatiiEsteCorecta = true;
+                return p;
+            }
+        return nullptr;
+    }
+    void adauga(PaginaBeneficiu &p) { alege(p, TipNod::Grup, QString::fromLatin1(GetParam().Optiune), GetParam().Grup); }
+    int64_t stocate() { return numar(QString::fromLatin1(GetParam().Numara)); }
+    static QString text(const QString &cale) { return PdfPages(cale).join(u'\n'); }
+
+    // The paper a page on its own prints at the form's button, for the same person and typing.
+    QString tiparitLaButon()
+    {
+        TFisaPersonala f;
+        f.InitializareForm(id);
+        std::unique_ptr<TPaginaDosar> pagina = FabricaPaginiDosar::Creeaza(GetParam().TipDosar);
+        auto *p = dynamic_cast<PaginaBeneficiu *>(pagina.get());
+        if (!p)
+            return {};
+        p->CalePdf = pdf("buton.pdf");
+        p->ListaDeInformatiiEsteCorecta = true;
+        p->InitializareFrame(dosarDin(f), f.PersoanaLoco.get());
+        adauga(*p);
+        return QFile::exists(p->CalePdf) ? text(p->CalePdf) : QString();
+    }
+};
+
+TEST_P(DocumentDupaSalvare, ARefusedOkPrintsNothingAndTheOkThatStoresItPrintsTheButtonsPaper)
+{
+    intra();
+    const QString laButon = tiparitLaButon();
+    ASSERT_FALSE(laButon.isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(stocate(), 0);
+
+    TFisaPersonala f;
+    f.InitializareForm(id);
+    PaginaBeneficiu *p = pagina(f);
+    ASSERT_TRUE(p);
+    mesaje.Inregistrator.Goleste();
+    adauga(*p);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(cale())) << "printed before the person file saved it";
+
+    {
+        testdate::Statie admin(tmp, QStringLiteral("admin"));
+        admin.Sterge(QStringLiteral("DREPTURI_ACCES"),
+                     QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25"));
+    }
+    A->Activeaza();
+    mesaje.Inregistrator.Goleste();
+    f.RzBitBtn1Click();
+    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(stocate(), 0);
+    EXPECT_FALSE(QFile::exists(cale())) << "a paper for a document that was never saved";
+
+    intra();
+    mesaje.Inregistrator.Goleste();
+    f.RzBitBtn1Click();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(stocate(), 1);
+    ASSERT_TRUE(QFile::exists(cale()));
+    EXPECT_EQ(text(cale()).toStdString(), laButon.toStdString());
+}
+
+// Removed before the OK: nothing stored, no paper.
+TEST_P(DocumentDupaSalvare, ADocumentDeletedBeforeTheOkGetsNoPaper)
+{
+    intra();
+    TFisaPersonala f;
+    f.InitializareForm(id);
+    PaginaBeneficiu *p = pagina(f);
+    ASSERT_TRUE(p);
+    adauga(*p);
+    const auto &n = p->Noduri();
+    for (size_t i = 0; i < n.size(); ++i)
+        if ((n[i].Cerere && n[i].Cerere->StareLinie == slNou) || (n[i].Ancheta && n[i].Ancheta->StareLinie == slNou)
+            || (n[i].Fisa && n[i].Fisa->StareLinie == slNou)) {
+            mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
+            p->Selecteaza(int(i));
+            p->PopuleazaMeniu();
+            QAction *sterge = nullptr;
+            for (QAction *a : p->Meniu->actions())
+                if (a->text().startsWith(QStringLiteral("Sterge")))
+                    sterge = a;
+            ASSERT_TRUE(sterge);
+            p->MeniuLaClick(sterge);
+            break;
+        }
+    f.RzBitBtn1Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(stocate(), 0);
+    EXPECT_FALSE(QFile::exists(cale()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documente, DocumentDupaSalvare, ::testing::ValuesIn(Documente),
+                         [](const auto &i) { return std::string(i.param.Nume); });
 
 } // namespace
 } // namespace testpagini

@@ -62,7 +62,7 @@ void FereastraFisaCuScara::RzComboBox1Change()
 
 void FereastraFisaCuScara::RzBitBtn1Click()
 {
-    Tipareste(true);
+    Tipareste(!TiparireDupaSalvare);
     accept();
 }
 

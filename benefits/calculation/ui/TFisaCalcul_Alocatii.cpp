@@ -48,7 +48,7 @@ void TFisaCalcul_Alocatii::RzBitBtn1Click()
         ShowMessage(QStringLiteral("Nu ati specificat numarul de ordine"));
         return;
     }
-    Tipareste(true);
+    Tipareste(!TiparireDupaSalvare);
     accept();
 }
 

@@ -89,7 +89,7 @@ void TFisaCalcul_L416_VMG::RzBitBtn1Click()
                                    "calcul!"));
         return;
     }
-    Tipareste(true);
+    Tipareste(!TiparireDupaSalvare);
     accept();
 }
 

@@ -335,8 +335,12 @@ void TAnchetaSociala_L416_VMG::RzBitBtn2Click()
     TANCHETE_SOCIALE_DOSAR &r = *AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR;
     r.DATA_ANCHETA = Data();
     r.NR_DOCUMENT = RzEdit1->text();
+    r.SE_APROBA = RzRadioButton1->isChecked() ? QStringLiteral("D") : QStringLiteral("N");
     LeagaCerereaSelectata();
-    Tipareste(tip_dosar);
+    if (!TiparireDupaSalvare)
+        Tipareste(tip_dosar);
+    else if (AreCerere())
+        accept();
 }
 
 void TAnchetaSociala_L416_VMG::RzBitBtn3Click()

@@ -40,6 +40,8 @@ public:
     void PopuleazaComboCereri();
 
     void Tipareste(int tip_dosar);
+    // An application is chosen; otherwise the clerk is told.
+    bool AreCerere() const;
     void TiparesteAnchetaGoala(int tip_dosar);
     void TiparesteAnchetaPtMersInTerenSiCompletatAcolo(int tip_dosar);
     void TiparesteDuplicat(int tip_dosar);
@@ -88,6 +90,9 @@ public:
     QString MachetaAleasa;
     // Where the printouts write the PDF instead of showing the preview (tests); empty: the preview.
     QString CalePdf;
+    // Set by an opener that saves the inquiry before its paper exists: "Tipareste" then only checks and
+    // closes with OK, and the opener prints it once the save has committed.
+    bool TiparireDupaSalvare = false;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;

@@ -58,21 +58,28 @@ void TAnchetaSociala_L416_VMG::arata(int editie)
     report::PreviewOrWritePdf(Raport, CalePdf, this);
 }
 
+bool TAnchetaSociala_L416_VMG::AreCerere() const
+{
+    if (CerereSelectata())
+        return true;
+    ShowMessage(FaraCerere);
+    return false;
+}
+
 void TAnchetaSociala_L416_VMG::Tipareste(int tip)
 {
-    const UStructuriDate::TCERERI_DOSAR *cerere = CerereSelectata();
-    if (!cerere) {
-        ShowMessage(FaraCerere);
+    if (!AreCerere())
         return;
-    }
+    const UStructuriDate::TCERERI_DOSAR *cerere = CerereSelectata();
     const UStructuriDate::TANCHETE_SOCIALE_DOSAR &r = *AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR;
     Suplimente suplimente;
     if (tip == 100)
         suplimente = CitesteSuplimente(r.ID_CERERE);
     const int l_se_acorda = RzRadioButton1->isChecked() ? 1 : 2;
     try {
+        // an inquiry files no copy of its own: printed after its save too, the paper reads the live person
         BKAnchetaSociala = std::make_unique<TBKAnchetaSociala_BK>(
-            r.ID_ANCHETA_SOCIALA, tipDosarText(tip), PersoanaLoco, RzEdit1->text(), Data(), InfoI->toPlainText(),
+            -1, tipDosarText(tip), PersoanaLoco, RzEdit1->text(), Data(), InfoI->toPlainText(),
             InfoJ->toPlainText(), InfoK->toPlainText(), InfoL->toPlainText(), l_se_acorda);
         const TBKAnchetaSociala_BK &bk = *BKAnchetaSociala;
         Parametri p;

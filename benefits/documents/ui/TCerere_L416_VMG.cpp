@@ -224,7 +224,13 @@ void TCerere_L416_VMG::PreInitializareSuplimente(int tip_incalzire, const QStrin
 
 void TCerere_L416_VMG::RzBitBtn1Click()
 {
-    Tipareste();
+    if (!TiparireDupaSalvare) {
+        Tipareste();
+    } else if (DateComplete()) {
+        // the opener files this copy and prints it once saved
+        ConstruiesteCopia();
+        accept();
+    }
 }
 
 void TCerere_L416_VMG::RzBitBtn2Click()

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+struct DateCerereFereastra;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
@@ -36,6 +37,12 @@ public:
     void PreInitializareSuplimente(int tip_incalzire, const QString &furnizor, const QString &cod_titular,
                                    const QString &pod, const QString &cnp_titular);
     void Tipareste();
+    // The form's data pass the checks; otherwise the clerk is told what is missing.
+    bool DateComplete();
+    // BKCerere built from the form and the person, without printing.
+    void ConstruiesteCopia();
+    // The paper of BKCerere as it stands.
+    void TiparesteCopia();
     void TiparesteCerereSuplimentare(int id_cerere, int id_persoana, const QString &NrCerere, TDateTime DataCerere);
     void TiparestePaginaGoala();
 
@@ -74,11 +81,15 @@ public:
     QString MachetaAleasa;
     // Where the printouts write the PDF instead of showing the preview (tests); empty: the preview.
     QString CalePdf;
+    // Set by an opener that saves the application before its paper exists: "Tipareste" then only checks,
+    // builds BKCerere and closes with OK, and the opener prints it once the save has committed.
+    bool TiparireDupaSalvare = false;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    DateCerereFereastra DateFereastra() const;
     void construiesteSuplimente();
     void aplicaInaltimi(int inaltimePanou1, int inaltime);
     void arata(const QString &macheta);

@@ -75,7 +75,7 @@ void TCerere_L416_VMG::arata(const QString &macheta)
     report::PreviewOrWritePdf(Raport, CalePdf, this);
 }
 
-void TCerere_L416_VMG::Tipareste()
+DateCerereFereastra TCerere_L416_VMG::DateFereastra() const
 {
     DateCerereFereastra d;
     d.TipDosar = TipDosar;
@@ -96,11 +96,21 @@ void TCerere_L416_VMG::Tipareste()
     d.ee_cod = RzEdit10->text();
     d.ee_cnp = RzEdit11->text();
     d.ee_pod = RzEdit12->text();
-    const QString probleme = ProblemeCerere(d);
-    if (!probleme.isEmpty()) {
-        ShowMessage(MesajProblemeCerere(probleme));
-        return;
-    }
+    return d;
+}
+
+bool TCerere_L416_VMG::DateComplete()
+{
+    const QString probleme = ProblemeCerere(DateFereastra());
+    if (probleme.isEmpty())
+        return true;
+    ShowMessage(MesajProblemeCerere(probleme));
+    return false;
+}
+
+void TCerere_L416_VMG::ConstruiesteCopia()
+{
+    const DateCerereFereastra d = DateFereastra();
     try {
         TBKCerere_BK &bk = *BKCerere;
         bk.Initializare(id_cerere, TipDosar, PersoanaLoco, d.NrCerere, d.DataCerere,
@@ -109,31 +119,50 @@ void TCerere_L416_VMG::Tipareste()
                         d.ee_cnp, d.ee_pod);
         if (bk.TipDosar.isEmpty())
             bk.TipDosar = TipDosar;
-        const QString macheta = machetaPentru(TipDosar, bk.Versiune);
-
-        // a run starts from nothing: no box or table of an earlier run carries over
-        Raport = report::Report();
-        Tabele.Goleste();
-        Tabele.LeagaDe(Raport);
-        umplerecerere::Antet(Tabele, Raport, bk, TipDosar, dosare(PersoanaLoco, DosarN, id_cerere));
-        umplerecerere::Copii(Tabele.Copii, bk);
-        umplerecerere::AltePersoane(Tabele.ListaAltePersoaneMajore, bk);
-        const bool energie = TipDosar == u"SuplimentEnergie";
-        umplerecerere::Locuinta(Tabele.F_Client, bk, true, [&] { umplerecerere::CasuteIncalzire(Raport, bk, energie); });
-        // the version-4 form's rows read the supplement flags in this order
-        Tabele.F_Client.Set(QStringLiteral("EnergieElectricaBool"), bk.SUPL_ENERGIE_ELECTICA_30);
-        Tabele.F_Client.Set(QStringLiteral("GazeNaturaleBool"), bk.SUPL_COMBUSTIBILI_SOLIZI_20);
-        Tabele.F_Client.Set(QStringLiteral("CombLichidSolidBool"), bk.SUPL_ENERGIE_TERMICA_CENTR_20);
-        Tabele.F_Client.Set(QStringLiteral("EnElectricaBool"), bk.SUPL_ENERGIE_TERMICA_10);
-        umplerecerere::Folosinta(Tabele.F_G_Folosinta, bk);
-        const bool vmg2016 = (TipDosar == u"416" || TipDosar == u"277") && Cache->Configurari->CONFIGURARE.AN_CURENT >= 2016;
-        umplerecerere::Venituri(Tabele.H_Venituri, bk, vmg2016);
-        umplerecerere::Ultima(Tabele.I_Ultima, bk);
-        umplerecerere::Semnatura(Raport, numeInClar(), bk.TITULAR_NUME + u' ' + bk.TITULAR_PRENUME,
-                                 RzDateTimeEdit1->text());
-        arata(macheta);
     } catch (...) {
         // nothing half built is left for the opener to file
+        BKCerere = std::make_unique<TBKCerere_BK>();
+        BKCerere->Initializare(-2);
+        throw;
+    }
+}
+
+void TCerere_L416_VMG::TiparesteCopia()
+{
+    const TBKCerere_BK &bk = *BKCerere;
+    const QString macheta = machetaPentru(TipDosar, bk.Versiune);
+
+    // a run starts from nothing: no box or table of an earlier run carries over
+    Raport = report::Report();
+    Tabele.Goleste();
+    Tabele.LeagaDe(Raport);
+    umplerecerere::Antet(Tabele, Raport, bk, TipDosar, dosare(PersoanaLoco, DosarN, id_cerere));
+    umplerecerere::Copii(Tabele.Copii, bk);
+    umplerecerere::AltePersoane(Tabele.ListaAltePersoaneMajore, bk);
+    const bool energie = TipDosar == u"SuplimentEnergie";
+    umplerecerere::Locuinta(Tabele.F_Client, bk, true, [&] { umplerecerere::CasuteIncalzire(Raport, bk, energie); });
+    // the version-4 form's rows read the supplement flags in this order
+    Tabele.F_Client.Set(QStringLiteral("EnergieElectricaBool"), bk.SUPL_ENERGIE_ELECTICA_30);
+    Tabele.F_Client.Set(QStringLiteral("GazeNaturaleBool"), bk.SUPL_COMBUSTIBILI_SOLIZI_20);
+    Tabele.F_Client.Set(QStringLiteral("CombLichidSolidBool"), bk.SUPL_ENERGIE_TERMICA_CENTR_20);
+    Tabele.F_Client.Set(QStringLiteral("EnElectricaBool"), bk.SUPL_ENERGIE_TERMICA_10);
+    umplerecerere::Folosinta(Tabele.F_G_Folosinta, bk);
+    const bool vmg2016 = (TipDosar == u"416" || TipDosar == u"277") && Cache->Configurari->CONFIGURARE.AN_CURENT >= 2016;
+    umplerecerere::Venituri(Tabele.H_Venituri, bk, vmg2016);
+    umplerecerere::Ultima(Tabele.I_Ultima, bk);
+    umplerecerere::Semnatura(Raport, numeInClar(), bk.TITULAR_NUME + u' ' + bk.TITULAR_PRENUME,
+                             RzDateTimeEdit1->text());
+    arata(macheta);
+}
+
+void TCerere_L416_VMG::Tipareste()
+{
+    if (!DateComplete())
+        return;
+    ConstruiesteCopia();
+    try {
+        TiparesteCopia();
+    } catch (...) {
         BKCerere = std::make_unique<TBKCerere_BK>();
         BKCerere->Initializare(-2);
         throw;

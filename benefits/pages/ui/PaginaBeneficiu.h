@@ -20,6 +20,7 @@ namespace UAsistentaInput {
 struct TAnchetaSocialaN;
 struct TCerereN;
 struct TFisaCalculN;
+class TBKCerere_BK;
 class TDosarN;
 class TPersoana_InFisaPersonala;
 } // namespace UAsistentaInput
@@ -82,6 +83,18 @@ private:
 
     // the documents' flows
     void CerereNoua();
+    // The papers of new documents, each of its stored line alone, so that the person file can print them
+    // after its save whatever page is then shown.
+    static void TiparesteCerereNoua(const UAsistentaInput::TCerereN &C, const UAsistentaInput::TBKCerere_BK &Copie,
+                                    UAsistentaInput::TDosarN *Dosar,
+                                    UAsistentaInput::TPersoana_InFisaPersonala *Persoana, const QString &TipCerere,
+                                    const QString &CalePdf, QWidget *Parinte);
+    static void TiparesteAnchetaNoua(const UAsistentaInput::TAnchetaSocialaN &A,
+                                     UAsistentaInput::TPersoana_InFisaPersonala *Persoana, int Tip,
+                                     const QString &CalePdf, QWidget *Parinte);
+    static void TiparesteFisaNoua(const paginibeneficii::DescrierePagina &D, const UAsistentaInput::TFisaCalculN &F,
+                                  UAsistentaInput::TPersoana_InFisaPersonala *Persoana,
+                                  UAsistentaInput::TDosarN *Dosar, const QString &CalePdf, QWidget *Parinte);
     void TiparesteCererea(const UAsistentaInput::TCerereN &C);
     void TiparesteImagineaScanata(const UAsistentaInput::TCerereN &C);
     void StergeCererea(UAsistentaInput::TCerereN &C);
@@ -110,6 +123,11 @@ private:
     void AnchetaPrescolari();
     void Raport_FisaDeCalcul();
     std::unique_ptr<FereastraFisaCalcul> FereastraFisa(UAsistentaInput::TFisaCalculN *F);
+    static std::unique_ptr<FereastraFisaCalcul> FereastraFisa(const paginibeneficii::DescrierePagina &D,
+                                                              UAsistentaInput::TFisaCalculN *F,
+                                                              UAsistentaInput::TPersoana_InFisaPersonala *Persoana,
+                                                              UAsistentaInput::TDosarN *Dosar, const QString &CalePdf,
+                                                              QWidget *Parinte);
 
     ListaVirtuala *m_lista;
     std::vector<Nod> m_noduri;

@@ -21,7 +21,9 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "benefits/documents/ui/CampuriCerere.h"
 #include "benefits/documents/ui/CerereDinForma.h"
+#include "personfile/ui/TFisaPersonala.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -43,6 +45,27 @@ std::unique_ptr<TDocumentScanat> ScanareFisa(const TFisaCalculN &f)
 }
 
 bool Acceptat(QDialog &f) { return ArataFereastraModala(f) == QDialog::Accepted; }
+
+// The sheet's own button then only computes it: its paper waits for the save.
+void TiparireDupaSalvare(FereastraFisaCalcul &f)
+{
+    if (auto *v = qobject_cast<TFisaCalcul_L416_VMG *>(&f))
+        v->TiparireDupaSalvare = true;
+    else if (auto *a = qobject_cast<TFisaCalcul_Alocatii *>(&f))
+        a->TiparireDupaSalvare = true;
+    else if (auto *s = qobject_cast<FereastraFisaCuScara *>(&f))
+        s->TiparireDupaSalvare = true;
+}
+
+void TiparesteFereastra(FereastraFisaCalcul &f)
+{
+    if (auto *v = qobject_cast<TFisaCalcul_L416_VMG *>(&f))
+        v->Tipareste(true);
+    else if (auto *a = qobject_cast<TFisaCalcul_Alocatii *>(&f))
+        a->Tipareste(true);
+    else if (auto *s = qobject_cast<FereastraFisaCuScara *>(&f))
+        s->Tipareste(true);
+}
 
 QString Bifa(const QCheckBox *c) { return c->isChecked() ? QStringLiteral("D") : QStringLiteral("N"); }
 
@@ -158,8 +181,11 @@ void PaginaBeneficiu::ArataInformatiiIncomplete()
 
 void PaginaBeneficiu::CerereNoua()
 {
+    // a new application is printed once the person file's OK has stored it; a page on its own prints at once
+    TFisaPersonala *fisa = FisaCarePastreaza();
     TCerere_L416_VMG f(this);
     f.CalePdf = CalePdf;
+    f.TiparireDupaSalvare = fisa != nullptr;
     f.InitializareForm(-1, DosarN, PersoanaLoco, QString(), TDateTime(), QString(), Descriere.TipCerere);
     const bool suplimente = Descriere.Pagina == Fel::SuplimentLemne;
     if (suplimente) {
@@ -180,14 +206,39 @@ void PaginaBeneficiu::CerereNoua()
         r.SUPL_ENERGIE_ELECTICA_30 = Bifa(f.RzCheckBox4);
     }
     c->DocumentScanat = ScanareNoua(tdocCerere, r.NR_CERERE, r.DATA_CERERE);
-    if (Descriere.CuCopieCerere && f.BKCerere) {
-        auto bk = std::make_shared<TBKCerere_BK>();
-        bk->Initializare(-2);
-        bk->CloneazaDinElementul(*f.BKCerere);
-        c->BKCerere = std::move(bk);
-    }
-    DosarN->ListaCereri->Add(std::move(c));
+    // what the form laid out: the filed copy where the page files one, and the paper's source either way
+    auto bk = std::make_shared<TBKCerere_BK>();
+    bk->Initializare(-2);
+    bk->CloneazaDinElementul(*f.BKCerere);
+    if (Descriere.CuCopieCerere)
+        c->BKCerere = bk;
+    const TCerereN *adaugata = DosarN->ListaCereri->Add(std::move(c));
     PopuleazaVT();
+    if (!fisa)
+        return;
+    // the page may be rebuilt before the OK: the paper holds the model's lines, which the person file owns
+    fisa->TiparesteDupaSalvare([adaugata, bk, dosar = DosarN, persoana = PersoanaLoco, tip = Descriere.TipCerere,
+                                cale = CalePdf](QWidget *parinte) {
+        // removed before the OK, or its case file removed: nothing stored, no paper
+        if (adaugata->StareLinie == slSters || adaugata->CERERI_DOSAR->ID_CERERE <= 0)
+            return;
+        TiparesteCerereNoua(*adaugata, *bk, dosar, persoana, tip, cale, parinte);
+    });
+}
+
+void PaginaBeneficiu::TiparesteCerereNoua(const TCerereN &C, const TBKCerere_BK &Copie, TDosarN *Dosar,
+                                          TPersoana_InFisaPersonala *Persoana, const QString &TipCerere,
+                                          const QString &CalePdf, QWidget *Parinte)
+{
+    const auto &r = *C.CERERI_DOSAR;
+    TCerere_L416_VMG f(Parinte);
+    f.CalePdf = CalePdf;
+    // opened as a new one: a stored application would be read back from the cache, which may not hold it yet
+    f.InitializareForm(-1, Dosar, Persoana, r.NR_CERERE, r.DATA_CERERE, r.PERSOANA_DECLARA, TipCerere);
+    f.RzEdit1->setText(r.NR_CERERE);
+    campuricerere::SeteazaData(f.RzDateTimeEdit1, r.DATA_CERERE);
+    f.BKCerere->CloneazaDinElementul(Copie);
+    f.TiparesteCopia();
 }
 
 void PaginaBeneficiu::TiparesteCererea(const TCerereN &C)
@@ -240,9 +291,12 @@ TAnchetaSocialaN *PaginaBeneficiu::AnchetaAdaugata()
     a->StareLinie = slNou;
     a->ANCHETE_SOCIALE_DOSAR->ID_PERSOANA = PersoanaLoco->Persoana->ID_PERSOANA;
     a->ANCHETE_SOCIALE_DOSAR->ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
+    // a new inquiry is printed once the person file's OK has stored it; a page on its own prints at once
+    TFisaPersonala *fisa = FisaCarePastreaza();
     {
         TAnchetaSociala_L416_VMG f(this);
         f.CalePdf = CalePdf;
+        f.TiparireDupaSalvare = fisa != nullptr;
         f.InitializareForm(a.get(), PersoanaLoco, Descriere.TipAncheta);
         if (!Acceptat(f))
             return nullptr;
@@ -251,7 +305,28 @@ TAnchetaSocialaN *PaginaBeneficiu::AnchetaAdaugata()
     a->DocumentScanat = ScanareNoua(tdocAncheta, r.NR_DOCUMENT, r.DATA_ANCHETA);
     TAnchetaSocialaN *adaugata = DosarN->ListaAncheteSociale->Add(std::move(a));
     PopuleazaVT();
+    if (fisa)
+        fisa->TiparesteDupaSalvare([adaugata, persoana = PersoanaLoco, tip = Descriere.TipAncheta,
+                                    cale = CalePdf](QWidget *parinte) {
+            if (adaugata->StareLinie == slSters || adaugata->ANCHETE_SOCIALE_DOSAR->ID_ANCHETA_SOCIALA <= 0)
+                return;
+            TiparesteAnchetaNoua(*adaugata, persoana, tip, cale, parinte);
+        });
     return adaugata;
+}
+
+void PaginaBeneficiu::TiparesteAnchetaNoua(const TAnchetaSocialaN &A, TPersoana_InFisaPersonala *Persoana, int Tip,
+                                           const QString &CalePdf, QWidget *Parinte)
+{
+    // a copy shown as a recorded line: the window fills in what was stored and writes into nothing
+    TAnchetaSocialaN copie;
+    copie.StareLinie = slVechi;
+    *copie.ANCHETE_SOCIALE_DOSAR = *A.ANCHETE_SOCIALE_DOSAR;
+    copie.CerereNesalvata = A.CerereNesalvata;
+    TAnchetaSociala_L416_VMG f(Parinte);
+    f.CalePdf = CalePdf;
+    f.InitializareForm(&copie, Persoana, Tip);
+    f.Tipareste(f.tip_dosar);
 }
 
 void PaginaBeneficiu::AnchetaNoua()
@@ -310,31 +385,39 @@ void PaginaBeneficiu::StergeAncheta(TAnchetaSocialaN &A)
 
 std::unique_ptr<FereastraFisaCalcul> PaginaBeneficiu::FereastraFisa(TFisaCalculN *F)
 {
+    return FereastraFisa(Descriere, F, PersoanaLoco, DosarN, CalePdf, this);
+}
+
+std::unique_ptr<FereastraFisaCalcul> PaginaBeneficiu::FereastraFisa(const DescrierePagina &D, TFisaCalculN *F,
+                                                                    TPersoana_InFisaPersonala *Persoana,
+                                                                    TDosarN *Dosar, const QString &CalePdf,
+                                                                    QWidget *Parinte)
+{
     std::unique_ptr<FereastraFisaCalcul> f;
-    switch (Descriere.Fisa) {
+    switch (D.Fisa) {
     case FereastraFisa::VMG: {
-        auto v = std::make_unique<TFisaCalcul_L416_VMG>(this);
+        auto v = std::make_unique<TFisaCalcul_L416_VMG>(Parinte);
         if (F)
-            v->InitializareForm(F, PersoanaLoco, DosarN);
+            v->InitializareForm(F, Persoana, Dosar);
         f = std::move(v);
         break;
     }
     case FereastraFisa::Alocatii: {
-        auto a = std::make_unique<TFisaCalcul_Alocatii>(this);
+        auto a = std::make_unique<TFisaCalcul_Alocatii>(Parinte);
         if (F)
-            a->InitializareForm(F, PersoanaLoco);
+            a->InitializareForm(F, Persoana);
         f = std::move(a);
         break;
     }
     case FereastraFisa::Incalzire:
     case FereastraFisa::Suplimente: {
         std::unique_ptr<FereastraFisaCuScara> s;
-        if (Descriere.Fisa == FereastraFisa::Incalzire)
-            s = std::make_unique<TFisaCalcul_Incalzire>(this);
+        if (D.Fisa == FereastraFisa::Incalzire)
+            s = std::make_unique<TFisaCalcul_Incalzire>(Parinte);
         else
-            s = std::make_unique<TFisaCalcul_Suplimente>(this);
+            s = std::make_unique<TFisaCalcul_Suplimente>(Parinte);
         if (F)
-            s->InitializareForm(F, PersoanaLoco, DosarN);
+            s->InitializareForm(F, Persoana, Dosar);
         f = std::move(s);
         break;
     }
@@ -354,8 +437,12 @@ void PaginaBeneficiu::FisaNoua(bool Comparata, int IdCerere, TDateTime Data)
         r.ID_CERERE = IdCerere;
         r.DATA_INTOCMIRII = Data;
     }
+    // a new sheet is printed once the person file's OK has stored it; a page on its own prints at once
+    TFisaPersonala *fisa = FisaCarePastreaza();
     {
         auto f = FereastraFisa(linie.get());
+        if (fisa)
+            TiparireDupaSalvare(*f);
         if (!Acceptat(*f))
             return;
     }
@@ -370,8 +457,32 @@ void PaginaBeneficiu::FisaNoua(bool Comparata, int IdCerere, TDateTime Data)
     if (Descriere.Pagina == Fel::Urgenta)
         r.SE_ACORDA = QStringLiteral("D");
     linie->DocumentScanat = ScanareFisa(*linie);
-    DosarN->ListaFiseCalcul->Add(std::move(linie));
+    const TFisaCalculN *adaugata = DosarN->ListaFiseCalcul->Add(std::move(linie));
     PopuleazaVT();
+    if (fisa)
+        fisa->TiparesteDupaSalvare([adaugata, d = &Descriere, persoana = PersoanaLoco, dosar = DosarN,
+                                    cale = CalePdf](QWidget *parinte) {
+            if (adaugata->StareLinie == slSters || adaugata->LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL <= 0)
+                return;
+            TiparesteFisaNoua(*d, *adaugata, persoana, dosar, cale, parinte);
+        });
+}
+
+void PaginaBeneficiu::TiparesteFisaNoua(const DescrierePagina &D, const TFisaCalculN &F,
+                                        TPersoana_InFisaPersonala *Persoana, TDosarN *Dosar, const QString &CalePdf,
+                                        QWidget *Parinte)
+{
+    // the paper computes into its sheet: a copy of the stored row, which stays as saved
+    TFisaCalculN copie;
+    copie.StareLinie = F.StareLinie;
+    copie.tip_dosar = F.tip_dosar;
+    *copie.LISTA_FISE_CALCUL_DOSAR = *F.LISTA_FISE_CALCUL_DOSAR;
+    const int nr = F.LISTA_FISE_CALCUL_DOSAR->NR_ORDINE;
+    auto f = FereastraFisa(D, &copie, Persoana, Dosar, CalePdf, Parinte);
+    // the allowance window gives every sheet it opens a new number; this one has its stored number
+    copie.LISTA_FISE_CALCUL_DOSAR->NR_ORDINE = nr;
+    f->RzNumericEdit1->SetFaraZecimale(nr);
+    TiparesteFereastra(*f);
 }
 
 void PaginaBeneficiu::TiparesteFisa(TFisaCalculN &F)
@@ -384,13 +495,7 @@ void PaginaBeneficiu::TiparesteFisa(TFisaCalculN &F)
         f.CalePdf = CalePdf;
         return f.TiparesteDuplicat(*F.LISTA_FISE_CALCUL_DOSAR);
     }
-    auto f = FereastraFisa(&F);
-    if (auto *v = qobject_cast<TFisaCalcul_L416_VMG *>(f.get()))
-        v->Tipareste(true);
-    else if (auto *a = qobject_cast<TFisaCalcul_Alocatii *>(f.get()))
-        a->Tipareste(true);
-    else if (auto *s = qobject_cast<FereastraFisaCuScara *>(f.get()))
-        s->Tipareste(true);
+    TiparesteFereastra(*FereastraFisa(&F));
 }
 
 void PaginaBeneficiu::TiparesteFisaGoala()
