@@ -463,7 +463,11 @@ TRezultatInchidere TRulareInchidere::Ruleaza()
         rezervare.Elibereaza();
         fisiere.Anuleaza();
         NimicPastrat();
-        ShowMessage(m_mesajOprire.isEmpty() ? MesajAnulareInchidere() : m_mesajOprire);
+        // a cause the clerk must act on (her account, her right, the year) is a warning, not a notice
+        if (m_mesajOprire.isEmpty())
+            ShowMessage(MesajAnulareInchidere());
+        else
+            MessageDlg(m_mesajOprire, TipMesaj::Avertisment, {ButonMesaj::Ok});
     };
 
     GlobalTR->StartTransaction();

@@ -487,6 +487,8 @@ TEST_F(SetariDeAltCalculator, AClosingWhoseAccountRightOrVersionChangesWhileTheC
         }
         EXPECT_NE(f->result(), QDialog::Accepted);
         EXPECT_EQ(mesaje.Inregistrator.Texte().join("\n|\n"), c.mesaj) << "the cause, once";
+        if (!mesaje.Inregistrator.Afisate().isEmpty())
+            EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Avertisment) << "a cause to act on";
         EXPECT_EQ(decizii(), inainte);
         EXPECT_EQ(luniInchise(), QList<int>{202412});
         EXPECT_EQ(fise(), fiseInainte);
