@@ -13,6 +13,7 @@
 #include "personfile/ui/TFrameDateFolder.h"
 #include "personfile/ui/TPaginaDosar.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -297,8 +298,10 @@ void TFisaPersonala::RzBitBtn1Click()
     } catch (const std::exception &e) {
         for (auto [n, v] : aratate)
             *n = v;
-        MessageDlg(MesajRefuz(QStringLiteral("Datele nu au fost salvate:\r\n"), MesajEroare(e)), TipMesaj::Eroare,
-                   {ButonMesaj::Ok});
+        // another workstation's change, hold or delete is a warning, as in the change request
+        const bool altCalculator = dynamic_cast<const db::ConflictError *>(&e) != nullptr;
+        MessageDlg(MesajRefuz(QStringLiteral("Datele nu au fost salvate:\r\n"), MesajEroare(e)),
+                   altCalculator ? TipMesaj::Avertisment : TipMesaj::Eroare, {ButonMesaj::Ok});
         return;
     }
     if (!numereSchimbate.isEmpty())

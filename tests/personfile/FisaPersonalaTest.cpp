@@ -749,7 +749,7 @@ TEST_F(FisaPersonala, ASaveMeetingARowHeldElsewhereSaysSoAndOneChangedElsewhereS
         mesaje.Inregistrator.Goleste();
         f->RzBitBtn1Click();
         ASSERT_EQ(mesaje.Inregistrator.Afisate().size(), 1);
-        EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Eroare);
+        EXPECT_EQ(mesaje.Inregistrator.Afisate()[0].Tip, TipMesaj::Avertisment);
         const QString text = mesaje.Inregistrator.Texte()[0];
         EXPECT_TRUE(text.contains(c.Comite ? db::MesajConflict() : db::MesajRandTinut())) << text.toStdString();
         // that nothing was saved is said once: by the heading, or by the reason without one
