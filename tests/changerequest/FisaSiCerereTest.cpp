@@ -76,32 +76,22 @@ TEST_F(FisaSiCerere, DISABLED_Statie)
         } catch (const std::exception &e) {
             Raspunde(QStringLiteral("refuzat ") + MesajEroare(e), m);
         }
-    } else if (rol == QLatin1String("fisa-nume")) {
-        // only the holder's own row, which the request holds but does not change
-        UAsistentaInput::TPersoana_InFisaPersonala f;
-        f.InitializeazaPozitieExistenta(t);
-        f.Persoana->NUME = QStringLiteral("Fisa");
-        Gata();
-        try {
-            db::RollbackGuard g(*GlobalTR);
-            GlobalTR->StartTransaction();
-            f.Salveaza(*GlobalQ);
-            GlobalTR->Commit();
-            Raspunde(QStringLiteral("salvat"), m);
-        } catch (const std::exception &e) {
-            Raspunde(QStringLiteral("refuzat ") + MesajEroare(e), m);
-        }
     } else {
         UAsistentaInput::TPersoana_InFisaPersonala f;
         f.InitializeazaPozitieExistenta(t);
-        ASSERT_EQ(f.Adeverinte->AdeverinteFinante.Count(), 1);
-        ASSERT_EQ(f.InfoPersoana->ListaCopiii.Count(), 1);
-        UAsistentaInput::TLinieAdeverinteFinante &fin = *f.Adeverinte->AdeverinteFinante.GetItem(0);
-        fin.ADEVERINTE_FINANTE->NUMAR = QStringLiteral("fisa");
-        fin.Stadiu = UAsistentaInput::slModificat;
-        UAsistentaInput::TCopil &c = *f.InfoPersoana->ListaCopiii.GetItem(0);
-        c.COPIII_SOLICITANTULUI->SCOALA = QStringLiteral("fisa");
-        c.Stadiu = UAsistentaInput::slModificat;
+        if (rol == QLatin1String("fisa-nume")) {
+            // only the holder's own row, which the request holds but does not change
+            f.Persoana->NUME = QStringLiteral("Fisa");
+        } else {
+            ASSERT_EQ(f.Adeverinte->AdeverinteFinante.Count(), 1);
+            ASSERT_EQ(f.InfoPersoana->ListaCopiii.Count(), 1);
+            UAsistentaInput::TLinieAdeverinteFinante &fin = *f.Adeverinte->AdeverinteFinante.GetItem(0);
+            fin.ADEVERINTE_FINANTE->NUMAR = QStringLiteral("fisa");
+            fin.Stadiu = UAsistentaInput::slModificat;
+            UAsistentaInput::TCopil &c = *f.InfoPersoana->ListaCopiii.GetItem(0);
+            c.COPIII_SOLICITANTULUI->SCOALA = QStringLiteral("fisa");
+            c.Stadiu = UAsistentaInput::slModificat;
+        }
         Gata();
         try {
             db::RollbackGuard g(*GlobalTR);
