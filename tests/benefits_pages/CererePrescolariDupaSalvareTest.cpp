@@ -6,6 +6,7 @@
 #include "core/util/LoginGlobals.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TPaginaDosar.h"
+#include "tests/support/FunctionaraLogata.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,42 +50,54 @@ protected:
     {
         for (int tip : {1, 2, 3, 4, 5, 6, 7, 100, 200})
             FabricaPaginiDosar::Inregistreaza(tip, {});
-        DrepturiAcces.reset();
-        IdUtilizatorLogat = -1;
+        testsupport::UitaLogarea();
         FixturaPagina::TearDown();
     }
 
-    void intra()
+    void intra() { testsupport::IntraFunctionara(*A); }
+
+    // The administrator's workstation takes the clerk's rights away before her OK: refused, nothing stored and
+    // no paper; given back, the same window's OK stores the one document.
+    void okRefuzatApoiSalvat(TFisaPersonala &f)
     {
-        DrepturiAcces.reset();
-        IdUtilizatorLogat = -1;
-        A->Exec(QStringLiteral("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, "
-                               "PAROLA, FUNCTIE, LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'clerk', "
-                               "'x', 'referent', '1', 'ana', 'PC') MATCHING (ID_UTILIZATOR)"));
-        A->Exec(QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4"));
-        for (int s : {25, 19, 13, 14, 15})
-            A->Exec(QStringLiteral("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) "
-                                   "VALUES (4, %1, 'ana', 'PC')").arg(s));
-        scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
-        IdUtilizatorLogat = 4;
+        {
+            testdate::Statie admin(tmp, QStringLiteral("admin"));
+            admin.Sterge(QStringLiteral("DREPTURI_ACCES"),
+                         QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25"));
+        }
+        A->Activeaza();
+        mesaje.Inregistrator.Goleste();
+        f.RzBitBtn1Click();
+        EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_EQ(stocate(), 0);
+        EXPECT_FALSE(QFile::exists(cale())) << "a paper for a document that was never saved";
+
+        intra();
+        mesaje.Inregistrator.Goleste();
+        f.RzBitBtn1Click();
+        EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(stocate(), 1);
     }
 
-    // The page of the fixture's kindergarten case file in the open person file, printing to cerere.pdf.
-    TUFramePagina_SuplimentPrescolari *paginaDin(TFisaPersonala &f)
+    // The page of the fixture's case file in the open person file, printing to cerere.pdf; null when it has none.
+    template <class Pagina = PaginaBeneficiu>
+    Pagina *pagina(TFisaPersonala &f)
     {
-        for (auto *p : f.findChildren<TUFramePagina_SuplimentPrescolari *>())
+        for (auto *p : f.findChildren<Pagina *>())
             if (p->DosarN && p->DosarN->DOSARE->ID_DOSAR == idDosar) {
                 p->CalePdf = cale();
                 p->ListaDeInformatiiEsteCorecta = true;
                 return p;
             }
-        ADD_FAILURE() << "no page of the kindergarten case file";
         return nullptr;
     }
 
     QString cale() const { return pdf("cerere.pdf"); }
     bool tiparita() const { return QFile::exists(cale()) && PdfPages(cale()).join(u'\n').contains(Titlu); }
-    int64_t cereri() { return numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '77'")); }
+    // How many of the test's document are stored: the kindergarten application here.
+    virtual int64_t stocate() { return numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '77'")); }
 
     int id = -1;
     int idDosar = -1;
@@ -95,32 +108,14 @@ TEST_F(CererePrescolariDupaSalvare, ARefusedOkPrintsNothingAndTheOkThatStoresItP
     intra();
     TFisaPersonala f;
     f.InitializareForm(id);
-    TUFramePagina_SuplimentPrescolari *p = paginaDin(f);
+    auto *p = pagina<TUFramePagina_SuplimentPrescolari>(f);
     ASSERT_TRUE(p);
     alege(*p, TipNod::Grup, QStringLiteral("Adauga cerere la dosar"), GrupCereri);
     ASSERT_EQ(Deschise, QStringList{QStringLiteral("TCerere_SuplimentPrescolari")});
     EXPECT_FALSE(QFile::exists(cale())) << "printed before the person file saved it";
 
-    {
-        testdate::Statie admin(tmp, QStringLiteral("admin"));
-        admin.Sterge(QStringLiteral("DREPTURI_ACCES"),
-                     QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25"));
-    }
-    A->Activeaza();
-    mesaje.Inregistrator.Goleste();
-    f.RzBitBtn1Click();
-    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
-    EXPECT_NE(f.result(), QDialog::Accepted);
-    EXPECT_EQ(cereri(), 0);
-    EXPECT_FALSE(QFile::exists(cale())) << "a paper for an application that was never saved";
-
-    // the right given back: the same window stores the application, and only now its paper exists
-    intra();
-    mesaje.Inregistrator.Goleste();
-    f.RzBitBtn1Click();
-    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
-    EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(cereri(), 1);
+    okRefuzatApoiSalvat(f);
+    // the right given back: the same window stored the application, and only now its paper exists
     EXPECT_TRUE(tiparita());
 }
 
@@ -131,7 +126,7 @@ TEST_F(CererePrescolariDupaSalvare, ADeletedNewApplicationGetsNoPaperAndAStoredO
     {
         TFisaPersonala f;
         f.InitializareForm(id);
-        TUFramePagina_SuplimentPrescolari *p = paginaDin(f);
+        auto *p = pagina<TUFramePagina_SuplimentPrescolari>(f);
         ASSERT_TRUE(p);
         alege(*p, TipNod::Grup, QStringLiteral("Adauga cerere la dosar"), GrupCereri);
         mesaje.Inregistrator.RaspundeCu(ButonMesaj::Da);
@@ -139,22 +134,22 @@ TEST_F(CererePrescolariDupaSalvare, ADeletedNewApplicationGetsNoPaperAndAStoredO
         f.RzBitBtn1Click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(cereri(), 0);
+    EXPECT_EQ(stocate(), 0);
     EXPECT_FALSE(QFile::exists(cale()));
 
     {
         TFisaPersonala f;
         f.InitializareForm(id);
-        TUFramePagina_SuplimentPrescolari *p = paginaDin(f);
+        auto *p = pagina<TUFramePagina_SuplimentPrescolari>(f);
         ASSERT_TRUE(p);
         alege(*p, TipNod::Grup, QStringLiteral("Adauga cerere la dosar"), GrupCereri);
         f.RzBitBtn1Click();
     }
-    ASSERT_EQ(cereri(), 1);
+    ASSERT_EQ(stocate(), 1);
     ASSERT_TRUE(QFile::remove(cale()));
     TFisaPersonala f;
     f.InitializareForm(id);
-    TUFramePagina_SuplimentPrescolari *p = paginaDin(f);
+    auto *p = pagina<TUFramePagina_SuplimentPrescolari>(f);
     ASSERT_TRUE(p);
     alege(*p, TipNod::Cerere, QStringLiteral("Tipareste duplicat cerere"));
     EXPECT_TRUE(tiparita()) << "a duplicate waits for nothing";
@@ -232,18 +227,8 @@ protected:
                 return d;
         return nullptr;
     }
-    PaginaBeneficiu *pagina(TFisaPersonala &f)
-    {
-        for (auto *p : f.findChildren<PaginaBeneficiu *>())
-            if (p->DosarN && p->DosarN->DOSARE->ID_DOSAR == idDosar) {
-                p->CalePdf = cale();
-                p->ListaDeInformatiiEsteCorecta = true;
-                return p;
-            }
-        return nullptr;
-    }
     void adauga(PaginaBeneficiu &p) { alege(p, TipNod::Grup, QString::fromLatin1(GetParam().Optiune), GetParam().Grup); }
-    int64_t stocate() { return numar(QString::fromLatin1(GetParam().Numara)); }
+    int64_t stocate() override { return numar(QString::fromLatin1(GetParam().Numara)); }
     static QString text(const QString &cale) { return PdfPages(cale).join(u'\n'); }
 
     // The paper a page on its own prints at the form's button, for the same person and typing.
@@ -279,25 +264,7 @@ TEST_P(DocumentDupaSalvare, ARefusedOkPrintsNothingAndTheOkThatStoresItPrintsThe
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
     EXPECT_FALSE(QFile::exists(cale())) << "printed before the person file saved it";
 
-    {
-        testdate::Statie admin(tmp, QStringLiteral("admin"));
-        admin.Sterge(QStringLiteral("DREPTURI_ACCES"),
-                     QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4 AND ID_SECTIUNE <> 25"));
-    }
-    A->Activeaza();
-    mesaje.Inregistrator.Goleste();
-    f.RzBitBtn1Click();
-    EXPECT_EQ(mesaje.Inregistrator.Texte(), QStringList{MesajFaraAccesLaSalvare()});
-    EXPECT_NE(f.result(), QDialog::Accepted);
-    EXPECT_EQ(stocate(), 0);
-    EXPECT_FALSE(QFile::exists(cale())) << "a paper for a document that was never saved";
-
-    intra();
-    mesaje.Inregistrator.Goleste();
-    f.RzBitBtn1Click();
-    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
-    EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(stocate(), 1);
+    okRefuzatApoiSalvat(f);
     ASSERT_TRUE(QFile::exists(cale()));
     EXPECT_EQ(text(cale()).toStdString(), laButon.toStdString());
 }

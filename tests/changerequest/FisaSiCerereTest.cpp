@@ -54,7 +54,7 @@ TEST_F(FisaSiCerere, DISABLED_Statie)
     const int t = qEnvironmentVariableIntValue("VELOR_STATIE_TITULAR");
     ASSERT_FALSE(baza.isEmpty());
     A.reset();
-    A = std::make_unique<testdate::Statie>(baza, kCont,
+    A = std::make_unique<testdate::Statie>(baza, kContStatii,
                                           rol == QLatin1String("cerere") ? QStringLiteral("ana") : QStringLiteral("bogdan"));
     cache();
     MesajeInregistrate m;
@@ -113,58 +113,28 @@ TEST_F(FisaSiCerere, DISABLED_Statie)
 // certificate and the child the request changed first. Changed there: the request refused, the file saved.
 void FisaSiCerere::doiSalvatori(bool schimba, bool randuriDiferite)
 {
-    const Server server;
-    if (server.Gazda.isEmpty())
+    SalvariPeServer s;
+    if (s.Server.Gazda.isEmpty())
         GTEST_SKIP() << "no Firebird server could be started";
     const int t = gospodarie();
     A.reset();
-    tmp.Db().Close();   // the server opens the file from now on
-    const QString nume = server.Gazda + u':' + tmp.Path();
-
-    QProcess statii[2];
-    PornesteStatii(statii, "FisaSiCerere.DISABLED_Statie", nume, {"cerere", randuriDiferite ? "fisa-nume" : "fisa"}, t);
-    for (QProcess &p : statii)
-        ASSERT_EQ(Raspuns(p), "gata");
-
-    db::Database d;
-    d.SetDatabaseName(nume);
-    d.Params() = kCont;
-    d.Open();
-    {
-        db::Transaction tr(d);
-        db::Query q(d, tr);
-        tr.StartTransaction();
-        q.SetSQL(QStringLiteral("UPDATE ADEVERINTE_FORTELE_DE_MUNCA SET NUMAR = 'X9', UTILIZATOR = 'c', "
-                                "CALCULATOR = 'PC3' WHERE ID_PERSOANA = %1")
-                     .arg(t));
-        q.ExecSQL();
-
-        const int64_t inainte = InLucru(d);
-        Salveaza(statii[0]);
-        ASSERT_TRUE(Asteapta(d, inainte + 1)) << "the request's save does not wait on the held row";
-        Salveaza(statii[1]);
-        ASSERT_TRUE(Asteapta(d, inainte + 2)) << "the file's save does not wait on the request";
-        EXPECT_FALSE(statii[0].canReadLine() || statii[1].canReadLine());
-
-        QElapsedTimer ceas;
-        ceas.start();
-        if (schimba)
-            tr.Commit();
-        else
-            tr.Rollback();
-        const QString cerere = Raspuns(statii[0], 20000), fisa = Raspuns(statii[1], 20000);
-        EXPECT_LT(ceas.elapsed(), 5000) << "a save waited for the other";
-        const QString refuzat = QStringLiteral("refuzat %1 |").arg(db::MesajConflict());
-        EXPECT_EQ(cerere, schimba ? refuzat : QStringLiteral("salvat |"));
-        if (randuriDiferite)
-            EXPECT_EQ(fisa, QStringLiteral("salvat |")) << "refused for a row only the other held";
-        else
-            EXPECT_EQ(fisa, schimba ? QStringLiteral("salvat |") : refuzat);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        s.Porneste(tmp, "FisaSiCerere.DISABLED_Statie", {"cerere", randuriDiferite ? "fisa-nume" : "fisa"}, t));
+    ASSERT_NO_FATAL_FAILURE(
+        s.SalveazaPesteRandTinut(QStringLiteral("UPDATE ADEVERINTE_FORTELE_DE_MUNCA SET NUMAR = 'X9', UTILIZATOR = 'c', "
+                                                "CALCULATOR = 'PC3' WHERE ID_PERSOANA = %1")
+                                     .arg(t),
+                                 schimba));
+    const QString refuzat = QStringLiteral("refuzat %1 |").arg(db::MesajConflict());
+    EXPECT_EQ(s.Cerere, schimba ? refuzat : QStringLiteral("salvat |"));
+    if (randuriDiferite)
+        EXPECT_EQ(s.Fisa, QStringLiteral("salvat |")) << "refused for a row only the other held";
+    else
+        EXPECT_EQ(s.Fisa, schimba ? QStringLiteral("salvat |") : refuzat);
     // nothing lost: what the saved one wrote and the third attachment's change when kept, nothing of the other
     const auto valoare = [&](const char *tabela, const char *coloana) {
-        db::Transaction tr(d);
-        db::Query q(d, tr);
+        db::Transaction tr(s.Baza);
+        db::Query q(s.Baza, tr);
         tr.StartTransaction();
         q.SetSQL(QStringLiteral("SELECT %1 FROM %2 WHERE ID_PERSOANA = %3")
                      .arg(QLatin1String(coloana), QLatin1String(tabela))
@@ -185,12 +155,7 @@ void FisaSiCerere::doiSalvatori(bool schimba, bool randuriDiferite)
         EXPECT_EQ(valoare("COPIII_SOLICITANTULUI", "SCOALA"), castigator);
     }
     EXPECT_EQ(valoare("ADEVERINTE_FORTELE_DE_MUNCA", "NUMAR"), schimba ? QStringLiteral("X9") : QStringLiteral("cerere"));
-    d.Close();
-    for (QProcess &p : statii) {
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0);
-    }
+    s.Incheie();
 }
 
 TEST_F(FisaSiCerere, APersonFileAndAChangeRequestOfOneHolderWaitOnlyForTheOneAheadWhenItsRowIsLetGoUnchanged)

@@ -72,7 +72,7 @@ TEST_F(OrdineBlocari, DISABLED_Statie)
     const int t = qEnvironmentVariableIntValue("VELOR_STATIE_TITULAR");
     ASSERT_FALSE(baza.isEmpty());
     A.reset();
-    A = std::make_unique<testdate::Statie>(baza, kCont,
+    A = std::make_unique<testdate::Statie>(baza, kContStatii,
                                           rol == QLatin1String("cerere") ? QStringLiteral("ana") : QStringLiteral("bogdan"));
     cache();
     MesajeInregistrate m;
@@ -126,60 +126,29 @@ TEST_F(OrdineBlocari, DISABLED_Statie)
 // meanwhile, the file saved with its number.
 void OrdineBlocari::doiSalvatori(bool schimba)
 {
-    const Server server;
-    if (server.Gazda.isEmpty())
+    SalvariPeServer s;
+    if (s.Server.Gazda.isEmpty())
         GTEST_SKIP() << "no Firebird server could be started";
     const int t = titular(QStringLiteral("Pop"));
     A.reset();
-    tmp.Db().Close();   // the server opens the file from now on
-    const QString nume = server.Gazda + u':' + tmp.Path();
-
-    QProcess statii[2];
-    PornesteStatii(statii, "OrdineBlocari.DISABLED_Statie", nume, {"cerere", "fisa"}, t);
-    for (QProcess &p : statii)
-        ASSERT_EQ(Raspuns(p), "gata");
-
-    db::Database d;
-    d.SetDatabaseName(nume);
-    d.Params() = kCont;
-    d.Open();
-    {
-        // the third workstation holds the holder's H17 row
-        db::Transaction tr(d);
-        db::Query q(d, tr);
-        tr.StartTransaction();
-        q.SetSQL(QStringLiteral("UPDATE PERSOANE_H17 SET H17_1_NR = 'X9', UTILIZATOR = 'c', CALCULATOR = 'PC3' "
-                                "WHERE ID_PERSOANA = %1")
-                     .arg(t));
-        q.ExecSQL();
-
-        const int64_t inainte = InLucru(d);
-        Salveaza(statii[0]);
-        ASSERT_TRUE(Asteapta(d, inainte + 1)) << "the request's save does not wait on the held row";
-        Salveaza(statii[1]);
-        ASSERT_TRUE(Asteapta(d, inainte + 2)) << "the file's save does not wait on the request";
-        EXPECT_FALSE(statii[0].canReadLine() || statii[1].canReadLine());
-
-        QElapsedTimer ceas;
-        ceas.start();
-        if (schimba)
-            tr.Commit();
-        else
-            tr.Rollback();
-        const QString cerere = Raspuns(statii[0], 20000), fisa = Raspuns(statii[1], 20000);
-        EXPECT_LT(ceas.elapsed(), 5000) << "a save waited for the other";
-        if (schimba) {
-            EXPECT_EQ(cerere, QStringLiteral("refuzat %1 |").arg(db::MesajConflict()));
-            EXPECT_EQ(fisa, QStringLiteral("salvat %1 |").arg(kNrDosar));
-        } else {
-            EXPECT_EQ(cerere, QStringLiteral("salvat %1 |").arg(kNrDosar));
-            EXPECT_TRUE(fisa.startsWith(QStringLiteral("salvat %1 |").arg(kNrDosar + 1)) &&
-                        fisa.contains(QStringLiteral("%1 in loc de %2").arg(kNrDosar + 1).arg(kNrDosar)))
-                << fisa.toStdString();
-        }
+    ASSERT_NO_FATAL_FAILURE(s.Porneste(tmp, "OrdineBlocari.DISABLED_Statie", {"cerere", "fisa"}, t));
+    // the third workstation holds the holder's H17 row
+    ASSERT_NO_FATAL_FAILURE(
+        s.SalveazaPesteRandTinut(QStringLiteral("UPDATE PERSOANE_H17 SET H17_1_NR = 'X9', UTILIZATOR = 'c', "
+                                                "CALCULATOR = 'PC3' WHERE ID_PERSOANA = %1")
+                                     .arg(t),
+                                 schimba));
+    if (schimba) {
+        EXPECT_EQ(s.Cerere, QStringLiteral("refuzat %1 |").arg(db::MesajConflict()));
+        EXPECT_EQ(s.Fisa, QStringLiteral("salvat %1 |").arg(kNrDosar));
+    } else {
+        EXPECT_EQ(s.Cerere, QStringLiteral("salvat %1 |").arg(kNrDosar));
+        EXPECT_TRUE(s.Fisa.startsWith(QStringLiteral("salvat %1 |").arg(kNrDosar + 1)) &&
+                    s.Fisa.contains(QStringLiteral("%1 in loc de %2").arg(kNrDosar + 1).arg(kNrDosar)))
+            << s.Fisa.toStdString();
     }
     // nothing lost: the file's surname and case file, the request's incomes and case file when saved
-    const auto numar = [&](const QString &sql) { return testsupport::Scalar(d, sql.arg(t)); };
+    const auto numar = [&](const QString &sql) { return testsupport::Scalar(s.Baza, sql.arg(t)); };
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE NUME = 'Popescu' AND ID_PERSOANA = %1")), 1);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(DISTINCT NR_DOSAR) FROM DOSARE WHERE ID_PERSOANA = %1")),
               schimba ? 1 : 2);
@@ -187,12 +156,7 @@ void OrdineBlocari::doiSalvatori(bool schimba)
               schimba ? 0 : 1);
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE_H17 WHERE H17_1_NR = 'X9' AND ID_PERSOANA = %1")),
               schimba ? 1 : 0);
-    d.Close();
-    for (QProcess &p : statii) {
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0);
-    }
+    s.Incheie();
 }
 
 TEST_F(OrdineBlocari, TwoSavesOfOnePersonWaitOnlyForTheOneAheadWhenItsRowIsLetGoUnchanged)

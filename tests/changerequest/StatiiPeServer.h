@@ -6,23 +6,24 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "platform/db/Database.h"
-#include "tests/support/ServerPropriu.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/StatiiProces.h"
 #include "tests/support/TempDatabase.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <gtest/gtest.h>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <thread>
 
 namespace statiiserver {
 
-inline const QStringList kCont{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
+using testsupport::kContStatii;
+using testsupport::Raspuns;
 
 // In the workstation: its outcome and what it was told, on one line.
 inline void Raspunde(const QString &rezultat, const MesajeInregistrate &m)
@@ -41,54 +42,16 @@ inline void Gata()
     std::getline(std::cin, linie);
 }
 
-// The server the workstations reach: the suite's own, or one started for this test; empty when none could
-// be started.
-struct Server
-{
-    Server()
-    {
-        Gazda = testsupport::ServerComun();
-        if (Gazda.isEmpty()) {
-            propriu = std::make_unique<testsupport::ServerPropriu>();
-            Gazda = propriu->Gazda;
-        }
-    }
-    QString Gazda;
-    std::unique_ptr<testsupport::ServerPropriu> propriu;
-};
-
 // Starts one workstation per role, each running `test` on `baza` for the holder `titular`.
 template <size_t N>
 void PornesteStatii(QProcess (&statii)[N], const char *test, const QString &baza, const char *const (&roluri)[N],
                     int titular)
 {
-    for (size_t k = 0; k < N; ++k) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELOR_STATIE_BAZA"), baza);
-        env.insert(QStringLiteral("VELOR_STATIE_ROL"), QLatin1String(roluri[k]));
-        env.insert(QStringLiteral("VELOR_STATIE_TITULAR"), QString::number(titular));
-        statii[k].setProcessEnvironment(env);
-        statii[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        statii[k].start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(test)),
-                         QStringLiteral("--gtest_also_run_disabled_tests")});
-    }
-}
-
-// The workstation's next "gata" or outcome line.
-inline QString Raspuns(QProcess &p, int ms = 60000)
-{
-    QElapsedTimer ceas;
-    ceas.start();
-    for (;;) {
-        while (!p.canReadLine())
-            if (ceas.elapsed() > ms || !p.waitForReadyRead(std::max<int>(1, ms - int(ceas.elapsed()))))
-                return QStringLiteral("(no answer: %1)").arg(QString::fromUtf8(p.readAll()));
-        const QString linie = QString::fromUtf8(p.readLine()).trimmed();
-        if (linie == QLatin1String("gata") || linie.startsWith(QLatin1String("salvat "))
-            || linie.startsWith(QLatin1String("refuzat ")))
-            return linie;
-    }
+    for (size_t k = 0; k < N; ++k)
+        testsupport::PornesteStatie(statii[k], QLatin1String(test),
+                                    {{QStringLiteral("VELOR_STATIE_BAZA"), baza},
+                                     {QStringLiteral("VELOR_STATIE_ROL"), QLatin1String(roluri[k])},
+                                     {QStringLiteral("VELOR_STATIE_TITULAR"), QString::number(titular)}});
 }
 
 // Tells the workstation to save.
@@ -114,5 +77,68 @@ inline bool Asteapta(db::Database &d, int64_t cate)
     }
     return false;
 }
+
+// The change request ("cerere", the first workstation) and the person file (the second) saving one holder's
+// rows on the server's copy of the test's database while a third attachment holds one of them.
+struct SalvariPeServer
+{
+    // The test's database handed to the server, and both workstations ready.
+    void Porneste(testsupport::TempDatabase &tmp, const char *test, const char *const (&roluri)[2], int titular)
+    {
+        tmp.Db().Close();   // the server opens the file from now on
+        Nume = Server.Gazda + u':' + tmp.Path();
+        PornesteStatii(Statii, test, Nume, roluri, titular);
+        for (QProcess &p : Statii)
+            ASSERT_EQ(Raspuns(p), "gata");
+        Baza.SetDatabaseName(Nume);
+        Baza.Params() = kContStatii;
+        Baza.Open();
+    }
+
+    // The third attachment runs `tine`; the request saves and waits on it, the file saves and waits on the
+    // request; then the row is let go, kept changed or not, and both must answer within a few seconds.
+    void SalveazaPesteRandTinut(const QString &tine, bool schimba)
+    {
+        db::Transaction tr(Baza);
+        db::Query q(Baza, tr);
+        tr.StartTransaction();
+        q.SetSQL(tine);
+        q.ExecSQL();
+
+        const int64_t inainte = InLucru(Baza);
+        Salveaza(Statii[0]);
+        ASSERT_TRUE(Asteapta(Baza, inainte + 1)) << "the request's save does not wait on the held row";
+        Salveaza(Statii[1]);
+        ASSERT_TRUE(Asteapta(Baza, inainte + 2)) << "the file's save does not wait on the request";
+        EXPECT_FALSE(Statii[0].canReadLine() || Statii[1].canReadLine());
+
+        QElapsedTimer ceas;
+        ceas.start();
+        if (schimba)
+            tr.Commit();
+        else
+            tr.Rollback();
+        Cerere = Raspuns(Statii[0], 20000);
+        Fisa = Raspuns(Statii[1], 20000);
+        EXPECT_LT(ceas.elapsed(), 5000) << "a save waited for the other";
+    }
+
+    // Both workstations end well once told nothing more comes.
+    void Incheie()
+    {
+        Baza.Close();
+        for (QProcess &p : Statii) {
+            p.closeWriteChannel();
+            EXPECT_TRUE(p.waitForFinished(60000));
+            EXPECT_EQ(p.exitCode(), 0);
+        }
+    }
+
+    testsupport::ServerStatii Server;
+    QString Nume;
+    QProcess Statii[2];
+    db::Database Baza;   // the third attachment
+    QString Cerere, Fisa;   // the two answers
+};
 
 }  // namespace statiiserver

@@ -4,12 +4,10 @@
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "tests/datamodel/BazaTest.h"
-#include "tests/support/ServerPropriu.h"
+#include "tests/support/StatiiProces.h"
 #include "tests/support/TempDatabase.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -18,23 +16,10 @@
 
 namespace {
 
-const QStringList kContStatii{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=quillfern")};
-constexpr int Runde = 8;
+using testsupport::kContStatii;
+using testsupport::Raspuns;
 
-// The next line of the workstation's output that starts with one of its answers; gtest's own lines
-// are passed over.
-QString Raspuns(QProcess &p)
-{
-    for (;;) {
-        while (!p.canReadLine())
-            if (!p.waitForReadyRead(60000))
-                return QStringLiteral("(no answer: %1)").arg(QString::fromUtf8(p.readAll()));
-        const QString linie = QString::fromUtf8(p.readLine()).trimmed();
-        if (linie == QLatin1String("gata") || linie.startsWith(QLatin1String("salvat "))
-            || linie.startsWith(QLatin1String("refuzat ")))
-            return linie;
-    }
-}
+constexpr int Runde = 8;
 
 } // namespace
 
@@ -71,15 +56,10 @@ TEST(UtilizatoriSimultani, DISABLED_Statie)
 // after round: always exactly one account, and the other save is told the name is taken.
 TEST(UtilizatoriSimultani, TwoSavesOfOneNewNameAtOnceMakeOneAccount)
 {
-    QString gazda = testsupport::ServerComun();
-    std::unique_ptr<testsupport::ServerPropriu> propriu;
-    if (gazda.isEmpty()) {
-        // the workstations are processes: the embedded engine lets only one hold the file
-        propriu = std::make_unique<testsupport::ServerPropriu>();
-        gazda = propriu->Gazda;
-        if (gazda.isEmpty())
-            GTEST_SKIP() << "no Firebird server could be started";
-    }
+    // the workstations are processes: the embedded engine lets only one hold the file
+    const testsupport::ServerStatii server;
+    if (server.Gazda.isEmpty())
+        GTEST_SKIP() << "no Firebird server could be started";
     testsupport::TempDatabase tmp;
     testdate::PregatesteBazaReala(tmp);
     for (const char *sql :
@@ -89,20 +69,14 @@ TEST(UtilizatoriSimultani, TwoSavesOfOneNewNameAtOnceMakeOneAccount)
           "VALUES (7, 'Utilizatori', 2, 'ana', 'PC') MATCHING (ID_SECTIUNE)"})
         testsupport::ExecCommitted(tmp.Db(), QString::fromLatin1(sql));
     tmp.Db().Close();   // the server opens the file from now on
-    const QString baza = gazda + u':' + tmp.Path();
+    const QString baza = server.Gazda + u':' + tmp.Path();
 
     QProcess statii[2];
     const QString nume[2] = {QStringLiteral("nou%1"), QStringLiteral(" NOU%1 ")};
-    for (int k = 0; k < 2; ++k) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELOR_STATIE_BAZA"), baza);
-        env.insert(QStringLiteral("VELOR_STATIE_NUME"), nume[k]);
-        statii[k].setProcessEnvironment(env);
-        statii[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        statii[k].start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=UtilizatoriSimultani.DISABLED_Statie"),
-                         QStringLiteral("--gtest_also_run_disabled_tests")});
-    }
+    for (int k = 0; k < 2; ++k)
+        testsupport::PornesteStatie(statii[k], QStringLiteral("UtilizatoriSimultani.DISABLED_Statie"),
+                                    {{QStringLiteral("VELOR_STATIE_BAZA"), baza},
+                                     {QStringLiteral("VELOR_STATIE_NUME"), nume[k]}});
     for (QProcess &p : statii)
         ASSERT_EQ(Raspuns(p), "gata");
 

@@ -5,6 +5,7 @@
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/ui/TFisaPersonala.h"
+#include "tests/support/FunctionaraLogata.h"
 
 #include <QLineEdit>
 
@@ -25,26 +26,11 @@ protected:
     }
     void TearDown() override
     {
-        DrepturiAcces.reset();
-        IdUtilizatorLogat = -1;
+        testsupport::UitaLogarea();
         FixturaModel::TearDown();
     }
 
-    void intra()
-    {
-        // a new login: the session before (its account perhaps deleted) was forgotten
-        DrepturiAcces.reset();
-        IdUtilizatorLogat = -1;
-        A->Exec(QStringLiteral("UPDATE OR INSERT INTO UTILIZATORI (ID_UTILIZATOR, NUME, PRENUME, NUME_UTILIZATOR, "
-                               "PAROLA, FUNCTIE, LEGITIMATIE, UTILIZATOR, CALCULATOR) VALUES (4, 'Pop', 'Ana', 'clerk', "
-                               "'x', 'referent', '1', 'ana', 'PC') MATCHING (ID_UTILIZATOR)"));
-        A->Exec(QStringLiteral("DELETE FROM DREPTURI_ACCES WHERE ID_UTILIZATOR = 4"));
-        for (int s : {25, 19, 13, 14, 15})
-            A->Exec(QStringLiteral("INSERT INTO DREPTURI_ACCES (ID_UTILIZATOR, ID_SECTIUNE, UTILIZATOR, CALCULATOR) "
-                                   "VALUES (4, %1, 'ana', 'PC')").arg(s));
-        scrie([](db::Query &q) { DrepturiAcces = std::make_unique<TDrepturiAcces>(q); });
-        IdUtilizatorLogat = 4;
-    }
+    void intra() { testsupport::IntraFunctionara(*A); }
 
     MesajeInregistrate mesaje;
 };

@@ -4,6 +4,7 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "platform/ui/FerestreModale.h"
+#include "tests/support/FunctionaraLogata.h"
 
 #include <QDialog>
 #include <functional>
@@ -23,13 +24,20 @@ inline QString CNPValid(const QString &doisprezece)
     return doisprezece + QString::number(c);
 }
 
-// A copy of the template database with its cache; dialogs answered by the test.
+// A copy of the template database with its cache, worked on under the service account; dialogs answered by
+// the test.
 class FixturaListe : public FixturaModel
 {
 protected:
+    void SetUp() override
+    {
+        FixturaModel::SetUp();
+        IdUtilizatorLogat = -1;
+    }
     void TearDown() override
     {
         ArataFereastraModala = [](QDialog &d) { return d.exec(); };
+        testsupport::UitaLogarea();
         FixturaModel::TearDown();
     }
 

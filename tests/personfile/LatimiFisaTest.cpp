@@ -37,17 +37,6 @@ Currency SumaLei(int64_t lei, int64_t bani) { return Currency::FromRaw(lei * 100
 class LatimiFisa : public FixturaListe
 {
 protected:
-    void SetUp() override
-    {
-        FixturaListe::SetUp();
-        IdUtilizatorLogat = -1;
-    }
-    void TearDown() override
-    {
-        DrepturiAcces.reset();
-        FixturaListe::TearDown();
-    }
-
     // A person with every section filled as a clerk fills it: long names, a 13-digit CNP, dates,
     // a partner, a child and a dependant, every income with its paper and an amount of 12.345,67.
     int persoanaCompleta()

@@ -36,7 +36,6 @@ protected:
     void SetUp() override
     {
         FixturaListe::SetUp();
-        IdUtilizatorLogat = -1;
         m = std::make_unique<TPersoana_InFisaPersonala>();   // the frame adds its titular line
         m->Persoana->NUME = QStringLiteral("Pop");
         m->Persoana->PRENUME = QStringLiteral("Ion");
@@ -365,11 +364,6 @@ TEST_F(ListeDatePersonale, BothCertificateTabsShowTheLegendBesideTheirPersonList
 class SalvareListe : public FixturaListe
 {
 protected:
-    void SetUp() override
-    {
-        FixturaListe::SetUp();
-        IdUtilizatorLogat = -1;
-    }
     void TearDown() override
     {
         if (!A)

@@ -24,16 +24,6 @@ using namespace testliste;
 class RaspunsuriNedate : public FixturaListe
 {
 protected:
-    void SetUp() override
-    {
-        FixturaListe::SetUp();
-        IdUtilizatorLogat = -1;
-    }
-    void TearDown() override
-    {
-        DrepturiAcces.reset();
-        FixturaListe::TearDown();
-    }
     int64_t urmarire(const char *eticheta)
     {
         return numar(QStringLiteral("SELECT COUNT(*) FROM URMARIRE WHERE DETALIU CONTAINING '%1'")
