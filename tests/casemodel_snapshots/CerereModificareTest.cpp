@@ -115,9 +115,9 @@ TEST_F(CopiiCerereModificare, AnUnknownKindOrCitizenshipStopsTheBuildNamingTheVa
         {"SuplimentEnergie", 1,
          QStringLiteral("Aici ai uitat sa implementezi cod pentru TipDosar = \"SuplimentEnergie\" si nu stiu despre ce "
                         "raport sa scot semnaturile configurate automat!")},
-        {"", 0,
+        {"", 4,
          QStringLiteral("<mesaj intern>\r\na6_cetatenie are o problema de identificare!!!!\r\nStiu gestiona doar "
-                        "valorile 1, 2 si 3, iar eu am primit valoarea 0")},
+                        "valorile 0, 1, 2 si 3, iar eu am primit valoarea 4")},
     };
     for (const auto &k : cazuri) {
         CititorDeTest o = obiect();
@@ -131,6 +131,13 @@ TEST_F(CopiiCerereModificare, AnUnknownKindOrCitizenshipStopsTheBuildNamingTheVa
         }
         EXPECT_FALSE(c.ListaCopii) << "left without lists";
     }
+    // a citizenship never answered is filed unanswered, not as "Non UE"
+    CititorDeTest o = obiect();
+    o.Valori[QStringLiteral("a6_cetatenie")] = 0;
+    TBKCerere_BK c;
+    c.Initializare_CerereDeModificare(o, QString(), QStringLiteral("M"), Zi(2024, 5, 2));
+    EXPECT_EQ(c.A_CETATENIE_ROMANA, QString());
+    EXPECT_EQ(c.A_CETATENIE_UE, QString());
 }
 
 } // namespace
