@@ -14,11 +14,13 @@
 #include "datamodel/TabeleSectiuni.h"
 #include "datamodel/TabeleVenituri.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/StatiiProces.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace testcerere {
 
@@ -167,6 +169,21 @@ protected:
         A->DM->TR.StartTransaction();
         CreeazaCache();
         A->DM->TR.Commit();
+    }
+
+    // In a workstation process of a server test: attaches to the database the test named, as "ana" for the
+    // role "cerere" and "bogdan" for the others, fills the cache, and says the role and the holder.
+    std::pair<QString, int> IntraCaStatie()
+    {
+        const QString baza = qEnvironmentVariable("VELOR_STATIE_BAZA");
+        const QString rol = qEnvironmentVariable("VELOR_STATIE_ROL");
+        EXPECT_FALSE(baza.isEmpty());
+        A.reset();
+        A = std::make_unique<testdate::Statie>(baza, testsupport::kContStatii,
+                                              rol == QLatin1String("cerere") ? QStringLiteral("ana")
+                                                                             : QStringLiteral("bogdan"));
+        cache();
+        return {rol, qEnvironmentVariableIntValue("VELOR_STATIE_TITULAR")};
     }
 
     // The change request's save as the form runs it: one transaction, committed.

@@ -49,14 +49,7 @@ protected:
 // number and the same child's school changed, its surname not, as the person file's OK does.
 TEST_F(FisaSiCerere, DISABLED_Statie)
 {
-    const QString baza = qEnvironmentVariable("VELOR_STATIE_BAZA");
-    const QString rol = qEnvironmentVariable("VELOR_STATIE_ROL");
-    const int t = qEnvironmentVariableIntValue("VELOR_STATIE_TITULAR");
-    ASSERT_FALSE(baza.isEmpty());
-    A.reset();
-    A = std::make_unique<testdate::Statie>(baza, kContStatii,
-                                          rol == QLatin1String("cerere") ? QStringLiteral("ana") : QStringLiteral("bogdan"));
-    cache();
+    const auto [rol, t] = IntraCaStatie();
     MesajeInregistrate m;
     if (rol == QLatin1String("cerere")) {
         auto o = incarca(t);

@@ -67,14 +67,7 @@ protected:
 // holder's person file with a new surname and a new heating case file, as the person file's OK does.
 TEST_F(OrdineBlocari, DISABLED_Statie)
 {
-    const QString baza = qEnvironmentVariable("VELOR_STATIE_BAZA");
-    const QString rol = qEnvironmentVariable("VELOR_STATIE_ROL");
-    const int t = qEnvironmentVariableIntValue("VELOR_STATIE_TITULAR");
-    ASSERT_FALSE(baza.isEmpty());
-    A.reset();
-    A = std::make_unique<testdate::Statie>(baza, kContStatii,
-                                          rol == QLatin1String("cerere") ? QStringLiteral("ana") : QStringLiteral("bogdan"));
-    cache();
+    const auto [rol, t] = IntraCaStatie();
     MesajeInregistrate m;
     if (rol == QLatin1String("cerere")) {
         auto o = incarca(t);
