@@ -1,6 +1,6 @@
 #include "PaginaConfigurare.h"
 
-#include "ColoaneLista.h"
+#include "platform/ui/LatimiColoane.h"
 
 #include "platform/ui/Controale.h"
 #include "platform/ui/FerestreModale.h"

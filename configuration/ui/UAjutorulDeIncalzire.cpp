@@ -1,6 +1,6 @@
 #include "UAjutorulDeIncalzire.h"
 
-#include "ColoaneLista.h"
+#include "platform/ui/LatimiColoane.h"
 #include "ElementeFormular.h"
 #include "configuration/PerioadeValabilitate.h"
 #include "configuration/ScriereInTranzactie.h"

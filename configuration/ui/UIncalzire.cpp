@@ -1,6 +1,6 @@
 #include "UIncalzire.h"
 
-#include "ColoaneLista.h"
+#include "platform/ui/LatimiColoane.h"
 
 #include "configuration/PerioadeValabilitate.h"
 #include "core/util/EroareAplicatie.h"

@@ -5,7 +5,7 @@
 #include "datamodel/CeFolosesteRandul.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
-#include "personfile/MesajRefuz.h"
+#include "core/util/MesajRefuz.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"

@@ -6,7 +6,7 @@
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
-#include "personfile/MesajRefuz.h"
+#include "core/util/MesajRefuz.h"
 #include "personfile/TipuriFise.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/frame/ui/TFrame_InfoMareContribuabil.h"

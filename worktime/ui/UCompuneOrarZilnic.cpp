@@ -1,6 +1,6 @@
 #include "UCompuneOrarZilnic.h"
 
-#include "LatimiColoane.h"
+#include "platform/ui/LatimiColoane.h"
 #include "UAdaugaPozitieOrarZilnic.h"
 #include "UTiparesteOrarZilnic.h"
 #include "core/util/GrupConversiiData.h"

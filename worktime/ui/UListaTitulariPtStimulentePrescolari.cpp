@@ -1,6 +1,7 @@
 #include "UListaTitulariPtStimulentePrescolari.h"
 
-#include "LatimiColoane.h"
+#include "core/util/MesajRefuz.h"
+#include "platform/ui/LatimiColoane.h"
 #include "UCereInfoDosar.h"
 #include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/documents/ui/TCerere_SuplimentPrescolari.h"
@@ -225,9 +226,8 @@ bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDos
         if (!TitularulExista(id_persoana))
             return false;
         // a refusal that says by itself that nothing was saved needs no heading saying it again
-        const QString m = MesajEroare(e);
-        const bool spusDeja = m.contains(QStringLiteral("Nu s-a salvat nimic"));
-        MessageDlg(spusDeja ? m : QStringLiteral("Dosarul nu a fost salvat:\r\n") + m, TipMesaj::Eroare, {ButonMesaj::Ok});
+        MessageDlg(MesajRefuz(QStringLiteral("Dosarul nu a fost salvat:\r\n"), MesajEroare(e)), TipMesaj::Eroare,
+                   {ButonMesaj::Ok});
         return false;
     }
 }

@@ -1,6 +1,6 @@
 #include "UMacrouriOrareZilnice.h"
 
-#include "LatimiColoane.h"
+#include "platform/ui/LatimiColoane.h"
 #include "UAdaugaMacrouOrarZilnic.h"
 #include "UAdaugaPozitieMacrouOrarZilnic.h"
 #include "core/util/GrupConversiiData.h"

@@ -4,6 +4,7 @@
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
@@ -90,17 +91,10 @@ void TCerereDeModificareACereriiInitiale::showEvent(QShowEvent *e)
 void TCerereDeModificareACereriiInitiale::AranjeazaColoanele()
 {
     // the share a column is given, never less than what it holds: a list without room scrolls sideways
-    auto potriveste = [](QTreeView *v, int c, int latime) {
-        v->setColumnWidth(c, std::max({latime, static_cast<QAbstractItemView *>(v)->sizeHintForColumn(c), v->header()->sectionSizeHint(c)}));
-    };
-    potriveste(VTCopii, 2, 100);
-    const int wc = (VTCopii->viewport()->width() - VTCopii->columnWidth(2) - 22) / 2;
-    potriveste(VTCopii, 0, wc);
-    potriveste(VTCopii, 1, wc);
+    PotrivesteColoanele(VTCopii, {0, 0, 100}, {0, 1});
     for (QTreeView *v : {VT_AltePersoane, VT_DosareNoi}) {
-        potriveste(v, 1, v->header()->defaultSectionSize());
-        potriveste(v, 2, v->header()->defaultSectionSize());
-        potriveste(v, 0, v->viewport()->width() - v->columnWidth(1) - v->columnWidth(2) - 22);
+        const int d = v->header()->defaultSectionSize();
+        PotrivesteColoanele(v, {0, d, d}, {0});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "personfile/MesajRefuz.h"
+#include "core/util/MesajRefuz.h"
 
 #include <QRegularExpression>
 
