@@ -45,39 +45,38 @@ void Tinut(db::Query &Q, int ce)
     Q.Tr().OnEnd([tr, ce](bool) { locuriTinute().erase({tr, ce}); });
 }
 
+// Holds one row with a lock in the transaction of Q; says whether it is stored. A save that committed while
+// this one waited ends the wait with a plain conflict: the row is free then, and held at the next try (read
+// committed); a few tries bound it. A row still held past the wait raises db::RowHeldError.
+bool TineRandul(db::Query &Q, const QString &sql, const QString &parametru, int valoare)
+{
+    // kept prepared: a save on a slow link pays its execution only
+    db::Query &S = InstructiunePastrata(Q, sql);
+    for (int incercare = 0;; ++incercare) {
+        try {
+            S.ParamByName(parametru).SetAsInteger(valoare);
+            S.Open();
+            const bool exista = !S.Eof();
+            S.Close();
+            return exista;
+        } catch (const db::ConflictError &e) {
+            S.Close();
+            if (incercare >= 3 || dynamic_cast<const db::RowHeldError *>(&e) ||
+                dynamic_cast<const db::RowDeletedError *>(&e))
+                throw;
+        }
+    }
+}
+
 } // namespace
 
 void TineTitularul(db::Query &Q, int id_persoana)
 {
     if (id_persoana <= 0 || EsteTinut(Q, id_persoana))
         return;
-    // kept prepared: a save on a slow link pays its execution only
-    db::Query &S = InstructiunePastrata(
-        Q, QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"));
-    bool exista = false;
-    // a save of this person that committed while this one waited ends the wait with a conflict: the row
-    // is free then, and held at the next try (read committed); what both changed is judged by each row's
-    // own guard, not here
-    for (int incercare = 0;; ++incercare) {
-        try {
-            S.ParamByName(QStringLiteral("id_persoana")).SetAsInteger(id_persoana);
-            S.Open();
-            exista = !S.Eof();
-            S.Close();
-            break;
-        } catch (const db::RowHeldError &) {
-            S.Close();
-            throw;
-        } catch (const db::RowDeletedError &) {
-            S.Close();
-            throw;
-        } catch (const db::ConflictError &) {
-            S.Close();
-            if (incercare >= 2)
-                throw;
-        }
-    }
-    if (!exista)
+    // what both saves changed is judged by each row's own guard, not here
+    if (!TineRandul(Q, QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"),
+                    QStringLiteral("id_persoana"), id_persoana))
         throw db::RowDeletedError(db::MesajRandSters());
     Tinut(Q, id_persoana);
 }
@@ -92,34 +91,20 @@ void IaNumerele(db::Query &Q)
 {
     if (EsteTinut(Q, 0))
         return;
-    // a save that committed while this one waited ends the wait with a conflict: the lock is free then,
-    // and taken at the next try (read committed); a few tries bound it
-    for (int incercare = 0;; ++incercare) {
-        db::Query &S = InstructiunePastrata(
-            Q, QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare with lock"));
-        try {
-            S.ParamByName(QStringLiteral("id_lucrare")).SetAsInteger(static_cast<int>(Lucrare::NumereDosare));
-            S.Open();
-            const bool gasit = !S.Eof();
-            S.Close();
-            if (!gasit)
-                throw EroareDate(QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
-            Tinut(Q, 0);
-            return;
-        } catch (const db::RowHeldError &e) {
-            S.Close();
-            throw EroareDate(MesajNumereOcupate(
-                Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
-        } catch (const db::RowDeletedError &) {
-            S.Close();
-            throw;
-        } catch (const db::ConflictError &e) {
-            S.Close();
-            if (incercare >= 3)
-                throw EroareDate(MesajNumereOcupate(
-                    Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
-        }
+    bool gasit = false;
+    try {
+        gasit = TineRandul(
+            Q, QStringLiteral("select id_lucrare from lucrari_rezervate where id_lucrare = :id_lucrare with lock"),
+            QStringLiteral("id_lucrare"), static_cast<int>(Lucrare::NumereDosare));
+    } catch (const db::RowDeletedError &) {
+        throw;
+    } catch (const db::ConflictError &e) {
+        throw EroareDate(MesajNumereOcupate(
+            Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
     }
+    if (!gasit)
+        throw EroareDate(QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
+    Tinut(Q, 0);
 }
 
 std::vector<QString> TexteDinBaza(db::Query &Q, const QString &sql)

@@ -73,7 +73,7 @@ void RandUnicBaza::FaUpdate(db::Query &Q)
     QStringList set;
     for (size_t i = 0; i < d.Coloane.size(); ++i) {
         const auto &c = d.Coloane[i];
-        if (d.ColoaneNescrise.contains(c.Nume) || egal(c, m_citite[i]))
+        if (d.ColoaneNescrise.contains(c.Nume) || egale(c, ia(c), m_citite[i]))
             continue;
         schimbate.push_back(i);
         set << c.Nume + QStringLiteral(" = :") + c.Nume;
@@ -251,19 +251,6 @@ RandUnicBaza::Valoare RandUnicBaza::ia(const Coloana &c) const
     case TipColoana::Suma: v.C = r.*c.Bani; break;
     }
     return v;
-}
-
-bool RandUnicBaza::egal(const Coloana &c, const Valoare &v) const
-{
-    const RandBaza &r = *this;
-    switch (c.Tip) {
-    case TipColoana::Integer: return v.I == r.*c.Intreg;
-    case TipColoana::Text: return v.S == r.*c.Text;
-    case TipColoana::Data:
-    case TipColoana::Ora: return v.M == r.*c.Moment;
-    case TipColoana::Suma: return v.C == r.*c.Bani;
-    }
-    return true;
 }
 
 } // namespace UStructuriDate

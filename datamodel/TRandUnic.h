@@ -84,7 +84,6 @@ protected:
 private:
     Valoare ia(const Coloana &c) const;
     const Coloana &coloana(const QString &nume) const;
-    bool egal(const Coloana &c, const Valoare &v) const;
 
     QString m_sql, m_sqlUpdate;
     std::vector<Valoare> m_citite;   // each column as last read or written
