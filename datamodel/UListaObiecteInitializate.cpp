@@ -4,6 +4,7 @@
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/ContorModificari.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -326,6 +327,7 @@ void TLiniePozitieSugestieSmart::ConfirmaTextulCurent(const QString &Locatie)
     for (auto &[id, l] : Dict) {
         if (l->fText == fTextulCurentFinal) {
             l->fClasificare += 1;
+            l->fConfirmariNesalvate += 1;
             l->fTipLinie = TTipLinieLoco::tllModificat;
             gasit = true;
         }
@@ -337,45 +339,81 @@ void TLiniePozitieSugestieSmart::ConfirmaTextulCurent(const QString &Locatie)
         l->fLocatie = Locatie;
         l->fText = fTextulCurentFinal;
         l->fClasificare = 1;
+        l->fConfirmariNesalvate = 1;
         Dict.emplace(-1, std::move(l));
     }
 }
 
+namespace {
+
+// Adds `cate` to the stored rank of the line's row (by its id, else the first row of its location and
+// text); the id of the row counted, 0 when none is stored, -1 when the row stayed held by a save still
+// open elsewhere past the wait (the count then waits for the next save: a rank never refuses one). A
+// rank another save counted and committed meanwhile is counted on from what it stored.
+int AdunaLaRang(const TLinieSugestieSmart &l, int cate, db::Query &Q)
+{
+    db::Query &S = UStructuriDate::InstructiunePastrata(
+        Q, QStringLiteral("UPDATE SUGESTIE SET CLASIFICARE = CLASIFICARE + :CATE WHERE ID_SUGESTIE = COALESCE("
+                          "(SELECT ID_SUGESTIE FROM SUGESTIE WHERE ID_SUGESTIE = :ID), "
+                          "(SELECT FIRST 1 ID_SUGESTIE FROM SUGESTIE WHERE LOCATIE = :LOCATIE AND TEXT = :TEXT "
+                          "ORDER BY ID_SUGESTIE)) RETURNING ID_SUGESTIE"));
+    for (int incercare = 0;; ++incercare) {
+        try {
+            S.ParamByName(QStringLiteral("CATE")).SetAsInteger(cate);
+            S.ParamByName(QStringLiteral("ID")).SetAsInteger(l.fid_sugestie);
+            S.ParamByName(QStringLiteral("LOCATIE")).SetAsString(l.fLocatie);
+            S.ParamByName(QStringLiteral("TEXT")).SetAsString(l.fText);
+            S.ExecSQL();
+            const int id = S.Fields(0).IsNull() ? 0 : S.Fields(0).AsInteger();
+            S.Close();
+            return id;
+        } catch (const db::RowHeldError &) {
+            S.Close();
+            return -1;
+        } catch (const db::ConflictError &) {
+            S.Close();
+            // the other save committed its count: asked again, the update counts on from it
+            if (incercare >= 2)
+                return -1;
+        } catch (...) {
+            S.Close();
+            throw;
+        }
+    }
+}
+
+} // namespace
+
 void TLiniePozitieSugestieSmart::SalveazaInDB(UStructuriDate::TListaSUGESTIE &lista, db::Query &Q)
 {
     for (auto &intrare : Dict) {
-        auto &l = intrare.second;   // a lambda may not capture a structured binding before clang 16
-        auto insereaza = [&] {
-            auto rand = std::make_shared<UStructuriDate::TSUGESTIE>();
-            rand->LOCATIE = l->fLocatie;
-            rand->TEXT = l->fText;
-            rand->CLASIFICARE = l->fClasificare;
-            lista.FaInsert(rand, Q);
-        };
-        switch (l->fTipLinie) {
+        TLinieSugestieSmart &l = *intrare.second;
+        switch (l.fTipLinie) {
         case TTipLinieLoco::tllVechi:
-            break;
+            continue;
         case TTipLinieLoco::tllNou:
-            if (!l->fText.isEmpty())
-                insereaza();
-            break;
         case TTipLinieLoco::tllModificat:
-            if (l->fid_sugestie < 0) {
-                if (!l->fText.isEmpty())
-                    insereaza();
-            } else {
-                UStructuriDate::TListaSUGESTIE::PtrRand master;
-                if (!lista.GetSUGESTIE(l->fid_sugestie, master))
-                    throw EroareAplicatie(QStringLiteral("Boom!"));
-                UStructuriDate::TSUGESTIE copie = *master;
-                copie.CLASIFICARE = l->fClasificare;
-                lista.FaUpdate(copie, Q);
-            }
             break;
         default:
             throw EroareAplicatie(QStringLiteral(
                 "Oare de ce am ajuns aici cu o valoare necunoscuta pentru identificatorul de salvare?!?!"));
         }
+        if (l.fText.isEmpty() || l.fConfirmariNesalvate <= 0)
+            continue;
+        int id = AdunaLaRang(l, l.fConfirmariNesalvate, Q);
+        if (id < 0)
+            continue;
+        if (id == 0) {
+            auto rand = std::make_shared<UStructuriDate::TSUGESTIE>();
+            rand->LOCATIE = l.fLocatie;
+            rand->TEXT = l.fText;
+            rand->CLASIFICARE = l.fConfirmariNesalvate;
+            id = lista.FaInsert(rand, Q);
+        }
+        // stored: a later save of this same set counts on this row instead of inserting the text again
+        l.fid_sugestie = id;
+        l.fConfirmariNesalvate = 0;
+        l.fTipLinie = TTipLinieLoco::tllVechi;
     }
 }
 

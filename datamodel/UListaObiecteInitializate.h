@@ -173,6 +173,8 @@ public:
     QString fLocatie;
     QString fText;
     int fClasificare = 0;
+    // Confirmations since the line was last stored: what the next store adds to the stored rank.
+    int fConfirmariNesalvate = 0;
 
     void SetClasificare(int v);
 };
@@ -190,6 +192,10 @@ public:
     QString PozitiaAnterioara();
     void PreiaTextulCurent(const QString &TextulCurent) { fTextulCurentFinal = TextulCurent; }
     void ConfirmaTextulCurent(const QString &Locatie);
+    // A rank is bookkeeping that many saves touch: the confirmations are added to what is stored, never
+    // written over it, so no save is refused for a rank another workstation counted meanwhile. A text
+    // stored meanwhile (by another workstation, or by an earlier save of this one) is counted on, not
+    // inserted again.
     void SalveazaInDB(UStructuriDate::TListaSUGESTIE &lista, db::Query &Q);
 
     int Count() const { return static_cast<int>(m_afisare.size()); }

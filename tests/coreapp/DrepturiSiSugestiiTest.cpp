@@ -102,3 +102,45 @@ TEST_F(DrepturiSiSugestii, ConfirmedTextsAreStored)
     EXPECT_EQ(statie->Int64("select clasificare from sugestie where id_sugestie = 101"), 6);
     EXPECT_EQ(statie->Int64("select clasificare from sugestie where locatie = 'CerereASF'"), 1);
 }
+
+TEST_F(DrepturiSiSugestii, RanksConfirmedOnTwoWorkstationsBothCountAndATextIsStoredOnce)
+{
+    statie->Exec("insert into sugestie (id_sugestie, locatie, text, clasificare, fc_hash) values (101, 'CerereVMG', 'vechi', 5, 0)");
+    testdate::Statie alta(tmp, "ion");
+    // both forms opened on the ranks as stored
+    TListaSUGESTIE listaA(true);
+    TSugestieSmart a(listaA);
+    alta.Activeaza();
+    TListaSUGESTIE listaB(true);
+    TSugestieSmart b(listaB);
+    statie->Activeaza();
+    for (TSugestieSmart *s : {&a, &b}) {
+        s->ListaPentruLocatia("CerereVMG").PreiaTextulCurent("vechi");
+        s->ListaPentruLocatia("CerereASF").PreiaTextulCurent("nou");
+    }
+    const auto salveaza = [](TSugestieSmart &s) {
+        GlobalTR->StartTransaction();
+        s.SalveazaLista(*GlobalQ);
+        GlobalTR->Commit();
+    };
+    salveaza(a);
+    alta.Activeaza();
+    ASSERT_NO_THROW(salveaza(b)) << "a rank counted meanwhile elsewhere refuses no save";
+    statie->Activeaza();
+    EXPECT_EQ(statie->Int64("select clasificare from sugestie where id_sugestie = 101"), 7);
+    EXPECT_EQ(statie->Int64("select count(*) from sugestie where text = 'nou'"), 1);
+    EXPECT_EQ(statie->Int64("select clasificare from sugestie where text = 'nou'"), 2);
+
+    // saved again while the program stays open: counted on, never inserted a second time
+    salveaza(a);
+    EXPECT_EQ(statie->Int64("select count(*) from sugestie where text = 'nou'"), 1);
+    EXPECT_EQ(statie->Int64("select clasificare from sugestie where text = 'nou'"), 3);
+    EXPECT_EQ(statie->Int64("select clasificare from sugestie where id_sugestie = 101"), 8);
+
+    // a save rolled back counts nothing, and the next one counts once
+    GlobalTR->StartTransaction();
+    a.SalveazaLista(*GlobalQ);
+    GlobalTR->Rollback();
+    salveaza(a);
+    EXPECT_EQ(statie->Int64("select clasificare from sugestie where id_sugestie = 101"), 9);
+}
