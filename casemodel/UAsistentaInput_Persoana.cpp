@@ -4,6 +4,7 @@
 #include "core/util/AritmeticaCalcul.h"
 #include "core/util/GrupFunctiiValidari.h"
 #include "casemodel/UAsistentaInput_CNP.h"
+#include "casemodel/snapshots/TBKCerere_BK.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
@@ -472,6 +473,55 @@ int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
         jurnal.Anuleaza();
         throw;
     }
+}
+
+NumereDocumenteNoi::NumereDocumenteNoi(const TListaDosare *dosare)
+{
+    for (int i = 0; dosare && i < dosare->Count(); ++i) {
+        TDosarN *d = dosare->GetItem(i);
+        if (!d->DOSARE || d->Stadiu == slSters)
+            continue;
+        // a line a failed save left with its key unsaved is still new
+        for (int j = 0; d->ListaCereri && j < d->ListaCereri->Count(); ++j)
+            if (TCerereN *c = d->ListaCereri->GetItem(j);
+                c->StareLinie == slNou || (c->StareLinie != slSters && c->CERERI_DOSAR->ID_CERERE == -1))
+                m_cereri.push_back(c);
+        for (int j = 0; d->ListaAncheteSociale && j < d->ListaAncheteSociale->Count(); ++j)
+            if (TAnchetaSocialaN *a = d->ListaAncheteSociale->GetItem(j);
+                a->StareLinie == slNou ||
+                (a->StareLinie != slSters && a->ANCHETE_SOCIALE_DOSAR->ID_ANCHETA_SOCIALA == -1))
+                m_anchete.push_back(a);
+    }
+    for (TCerereN *c : m_cereri) {
+        m_aratate.emplace_back(&c->CERERI_DOSAR->NR_CERERE, c->CERERI_DOSAR->NR_CERERE);
+        if (c->BKCerere)
+            m_aratate.emplace_back(&c->BKCerere->NR_CERERE, c->BKCerere->NR_CERERE);
+    }
+    for (TAnchetaSocialaN *a : m_anchete)
+        m_aratate.emplace_back(&a->ANCHETE_SOCIALE_DOSAR->NR_DOCUMENT, a->ANCHETE_SOCIALE_DOSAR->NR_DOCUMENT);
+}
+
+QString NumereDocumenteNoi::Verifica(db::Query &Q)
+{
+    std::vector<DocumentNou> documente;
+    std::vector<QString> inainte;
+    for (TCerereN *c : m_cereri) {
+        documente.push_back({&c->CERERI_DOSAR->NR_CERERE, false});
+        inainte.push_back(c->CERERI_DOSAR->NR_CERERE);
+    }
+    for (TAnchetaSocialaN *a : m_anchete)
+        documente.push_back({&a->ANCHETE_SOCIALE_DOSAR->NR_DOCUMENT, true});
+    const QString spus = RenumeroteazaDocumenteNoi(Q, documente);
+    for (size_t i = 0; i < m_cereri.size(); ++i)
+        if (TCerereN *c = m_cereri[i]; c->BKCerere && c->CERERI_DOSAR->NR_CERERE != inainte[i])
+            c->BKCerere->NR_CERERE = c->CERERI_DOSAR->NR_CERERE;
+    return spus;
+}
+
+void NumereDocumenteNoi::PuneInapoi()
+{
+    for (auto &[n, v] : m_aratate)
+        *n = v;
 }
 
 } // namespace UAsistentaInput

@@ -7,7 +7,10 @@
 #include "datamodel/TabeleSectiuni.h"
 #include "datamodel/TabeleVenituri.h"
 
+#include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace UAsistentaInput {
 
@@ -85,6 +88,24 @@ public:
 
 // Family members by the family-type code of section D, the children and the dependants.
 int NrPersoaneInFamilie(const QString &cod, int copii, int intretinuti);
+
+// The numbers of the new applications and inquiries of a person file as the clerk was shown them: checked
+// again inside the OK's transaction, under the numbers' lock, before anything else is written (NumereDosar.h),
+// and put back when the save fails, so that the next OK judges and tells them anew.
+class NumereDocumenteNoi
+{
+public:
+    explicit NumereDocumenteNoi(const TListaDosare *dosare);
+    // What the clerk is told once the save has committed; empty when every number stood. A moved
+    // application's filed copy takes its new number too.
+    QString Verifica(db::Query &Q);
+    void PuneInapoi();
+
+private:
+    std::vector<TCerereN *> m_cereri;
+    std::vector<TAnchetaSocialaN *> m_anchete;
+    std::vector<std::pair<QString *, QString>> m_aratate;
+};
 
 // Currency quotient to 1/10,000 leu, an exact half going to the even neighbour.
 Currency ImparteJumatateLaPar(Currency suma, int64_t impartitor);

@@ -321,3 +321,131 @@ bool NumarFisaDeVerificat(const TLISTA_FISE_CALCUL_DOSAR &f)
     return NumarDeVerificat(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f.ID_FISA_CALCUL, f.NR_ORDINE,
                             &TLISTA_FISE_CALCUL_DOSAR::NR_ORDINE);
 }
+
+int64_t NumarDocumentSemnificativ(const QString &text)
+{
+    int64_t v = 0;
+    int cifre = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            continue;
+        if (++cifre > 18)
+            break;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+QString ModelNumarDocument(int64_t numar)
+{
+    // leading zeros and any other signs around the digits: "0308", "3/08" and "Nr. 308" all stand for 308
+    QString m = QStringLiteral("[^1-9]*");
+    const QString cifre = QString::number(numar);
+    for (int i = 0; i < cifre.size(); ++i)
+        m += (i ? QStringLiteral("[^0-9]*") : QString()) + cifre[i];
+    return m + QStringLiteral("[^0-9]*");
+}
+
+namespace {
+
+const char kToateNumereleDocumentelor[] =
+    "(select trim(nr_cerere) as n from cereri_dosar union all select trim(nr_document) from anchete_sociale_dosar)";
+
+// The largest significant number stored for an application or an inquiry: the plain numbers are compared by
+// the server, the few texts with other signs here.
+int64_t MaximDocumenteInBaza(db::Query &Q)
+{
+    Q.SetSQL(QStringLiteral("select max(cast(x.n as bigint)), cast(null as varchar(24)) from %1 x "
+                            "where x.n similar to '[0-9]{1,18}' "
+                            "union all select null, x.n from %1 x "
+                            "where x.n similar to '%[0-9]%' and not x.n similar to '[0-9]{1,18}'")
+                 .arg(QLatin1String(kToateNumereleDocumentelor)));
+    int64_t maxim = 0;
+    Q.Open();
+    try {
+        for (; !Q.Eof(); Q.Next())
+            maxim = std::max(maxim, Q.Fields(0).IsNull() ? NumarDocumentSemnificativ(Q.Fields(1).AsString())
+                                                         : Q.Fields(0).AsInt64());
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+    return maxim;
+}
+
+} // namespace
+
+int64_t NumarDocumentLiber(db::Query &Q, int64_t peLangaMaxim)
+{
+    IaNumerele(Q);
+    const int64_t maxim = std::max(MaximDocumenteInBaza(Q), peLangaMaxim);
+    // one step of the series, longer when stored numbers are ahead of it: a value no one else is given
+    Q.SetSQL(QStringLiteral("select gen_id(G_NR_DOCUMENT, maxvalue(1, cast(:maxim as bigint) + 1 - "
+                            "gen_id(G_NR_DOCUMENT, 0))) from rdb$database"));
+    Q.ParamByName(QStringLiteral("maxim")).SetAsInt64(maxim);
+    Q.Open();
+    const int64_t n = Q.Fields(0).AsInt64();
+    Q.Close();
+    return n;
+}
+
+QString RenumeroteazaDocumenteNoi(db::Query &Q, const std::vector<DocumentNou> &documente)
+{
+    std::vector<int64_t> numere;
+    for (const DocumentNou &d : documente)
+        if (const int64_t n = NumarDocumentSemnificativ(*d.Numar); n > 0 &&
+            std::find(numere.begin(), numere.end(), n) == numere.end())
+            numere.push_back(n);
+    if (numere.empty())
+        return {};
+    IaNumerele(Q);
+    // the stored texts that stand for one of the save's numbers, read in one statement
+    const auto unde = [&](const char *coloana) {
+        QStringList c;
+        for (size_t i = 0; i < numere.size(); ++i)
+            c << QStringLiteral("%1 similar to cast(:m%2 as varchar(200))").arg(QLatin1String(coloana)).arg(i);
+        return c.join(QStringLiteral(" or "));
+    };
+    Q.SetSQL(QStringLiteral("select nr_cerere from cereri_dosar where %1 "
+                            "union all select nr_document from anchete_sociale_dosar where %2")
+                 .arg(unde("nr_cerere"), unde("nr_document")));
+    for (size_t i = 0; i < numere.size(); ++i)
+        Q.ParamByName(QStringLiteral("m%1").arg(i)).SetAsString(ModelNumarDocument(numere[i]));
+    std::set<int64_t> stocate;
+    Q.Open();
+    try {
+        for (; !Q.Eof(); Q.Next())
+            stocate.insert(NumarDocumentSemnificativ(Q.Fields(0).AsString()));
+    } catch (...) {
+        Q.Close();
+        throw;
+    }
+    Q.Close();
+
+    int64_t maximSalvare = *std::max_element(numere.begin(), numere.end());
+    QStringList cereri, anchete;
+    for (const DocumentNou &d : documente) {
+        const int64_t n = NumarDocumentSemnificativ(*d.Numar);
+        if (n <= 0)
+            continue;
+        if (stocate.insert(n).second)
+            continue;
+        // stored already, or kept by an earlier document of this save
+        const int64_t dat = NumarDocumentLiber(Q, maximSalvare);
+        maximSalvare = dat;
+        (d.Ancheta ? anchete : cereri) << QStringLiteral("%1 in loc de %2").arg(dat).arg(*d.Numar);
+        *d.Numar = QString::number(dat);
+        stocate.insert(dat);
+    }
+    QStringList spuse;
+    if (!cereri.isEmpty())
+        spuse << QStringLiteral("Numarul de cerere propus a fost dat intre timp altui document, de pe alt calculator. "
+                                "Cererea noua a primit numarul ") +
+                     cereri.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!anchete.isEmpty())
+        spuse << QStringLiteral("Numarul de ancheta sociala propus a fost dat intre timp altui document, de pe alt "
+                                "calculator. Ancheta sociala noua a primit numarul ") +
+                     anchete.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return spuse.join(QStringLiteral("\r\n"));
+}

@@ -3,6 +3,7 @@
 #include "datamodel/RevendicareLucrare.h"
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace db {
@@ -76,3 +77,31 @@ QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numer
 // whose number is not the one the cache holds for it (a page or a sheet window proposed another).
 bool NumarDosarDeVerificat(const UStructuriDate::TDOSARE &d);
 bool NumarFisaDeVerificat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &f);
+
+// The applications' and the inquiries' numbers are one series, given by G_NR_DOCUMENT: the windows propose
+// its next value, the change request offers "1 + the largest application number". The person file's OK and
+// the change request check the number they store against both tables under the numbers' lock, so that they
+// store no number for two documents of the series.
+
+// The number a document's text stands for: its digits read as one number (the first 18); 0 for none.
+int64_t NumarDocumentSemnificativ(const QString &text);
+
+// A pattern (SIMILAR TO) that a text matches exactly when its significant number is `numar` (> 0).
+QString ModelNumarDocument(int64_t numar);
+
+// The next free number of the series, drawn from it, under the numbers' lock (IaNumerele): past every number
+// stored for an application or an inquiry, past `peLangaMaxim`, and past every value the series gave.
+int64_t NumarDocumentLiber(db::Query &Q, int64_t peLangaMaxim = 0);
+
+// A new application's or inquiry's number on the person file's OK.
+struct DocumentNou
+{
+    QString *Numar;
+    bool Ancheta;
+};
+
+// The numbers of a save's new applications and inquiries, checked inside its transaction under the numbers'
+// lock (taken here when any has a number): one that a stored application or inquiry holds, or an earlier
+// document of the same save, gives way to the next free number of the series. Returns what the clerk is told
+// once the save has committed, empty when every number stood.
+QString RenumeroteazaDocumenteNoi(db::Query &Q, const std::vector<DocumentNou> &documente);

@@ -3,6 +3,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "datamodel/Eroare.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleCereri.h"
 #include "datamodel/TabeleDosare.h"
@@ -187,16 +188,7 @@ QString MesajRefuzIncarcare(const TMesajEroare &erori)
 
 int64_t NumarSemnificativ(const QString &text)
 {
-    int64_t v = 0;
-    int cifre = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            continue;
-        if (++cifre > 18)
-            break;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    return v;
+    return NumarDocumentSemnificativ(text);
 }
 
 int64_t NumarCerereImplicit()

@@ -70,22 +70,34 @@ bool CerereInCache(int id_cerere)
 }
 
 // The application number the window offered ("1 + the largest"), checked again under the numbers' lock: an
-// application that another workstation saved since the request opened under the same number makes this one
-// take the next free number. Returns what the clerk is told, empty when the number stood.
+// application that another workstation saved since the request opened under the same number, or any inquiry
+// bearing it (the offer does not look at them), makes this one take the next free number of the series.
+// The series is moved past the number stored, so that no window proposes it again. Returns what the clerk is
+// told, empty when the number stood.
 QString VerificaNumarulCererii(db::Query &Q, int64_t &numar, const NumereVazute *vazute)
 {
     // with no keys seen at the opening, the rows the cache does not hold came meanwhile
     const int vazutPanaLa = vazute ? std::max(vazute->CheieCerere, 0) : 0;
     bool luat = false;
-    db::Query &S =
-        InstructiunePastrata(Q, QStringLiteral("select id_cerere, nr_cerere from cereri_dosar where id_cerere > :cheie"));
+    // one statement: the slow link pays one trip for the check and the series' move
+    db::Query &S = InstructiunePastrata(
+        Q, QStringLiteral("select 0, id_cerere from cereri_dosar where id_cerere > :cheie and nr_cerere similar to "
+                          "cast(:model as varchar(200)) "
+                          "union all select 1, id_ancheta_sociala from anchete_sociale_dosar where nr_document "
+                          "similar to cast(:model as varchar(200)) "
+                          "union all select 2, gen_id(G_NR_DOCUMENT, maxvalue(0, cast(:numar as bigint) - "
+                          "gen_id(G_NR_DOCUMENT, 0))) from rdb$database"));
     S.ParamByName(QStringLiteral("cheie")).SetAsInteger(vazutPanaLa);
+    S.ParamByName(QStringLiteral("model")).SetAsString(ModelNumarDocument(numar));
+    S.ParamByName(QStringLiteral("numar")).SetAsInt64(numar);
     S.Open();
     try {
-        for (; !S.Eof() && !luat; S.Next()) {
-            if (NumarSemnificativ(S.Fields(1).AsString()) != numar)
-                continue;
-            luat = vazute || !CerereInCache(S.Fields(0).AsInteger());
+        for (; !S.Eof(); S.Next()) {
+            const int fel = S.Fields(0).AsInteger();
+            if (fel == 1)
+                luat = true;
+            else if (fel == 0)
+                luat = luat || vazute || !CerereInCache(S.Fields(1).AsInteger());
         }
     } catch (...) {
         S.Close();
@@ -94,11 +106,8 @@ QString VerificaNumarulCererii(db::Query &Q, int64_t &numar, const NumereVazute 
     S.Close();
     if (!luat)
         return QString();
-    int64_t maxim = numar;
-    for (const QString &nr : TexteDinBaza(Q, QStringLiteral("select nr_cerere from cereri_dosar")))
-        maxim = std::max(maxim, NumarSemnificativ(nr));
     const int64_t propus = numar;
-    numar = maxim + 1;
+    numar = NumarDocumentLiber(Q, numar);
     return QStringLiteral("Numarul de cerere propus a fost dat intre timp altei cereri, de pe alt calculator. "
                           "Cererea a primit numarul %1 in loc de %2.")
         .arg(numar)

@@ -3,6 +3,7 @@
 #include "benefits/tools/RecitireDosare.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/Eroare.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
@@ -128,6 +129,18 @@ QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateT
     QString refuz;
     try {
         ScriereDosare::ScrieInTranzactie([&] {
+            db::Query &Q = *GlobalQ;
+            // a changed case-file number is checked under the numbers' lock, taken before anything is
+            // written, as every saver of case-file numbers takes it: a save filing that number elsewhere
+            // is waited for, and its number then met
+            if (NR_DOSAR != deschisa.NR_DOSAR) {
+                try {
+                    IaNumerele(Q);
+                } catch (const EroareDate &e) {
+                    refuz = e.Message();
+                    return false;
+                }
+            }
             TListaCuDosare &d = *Cache->ListaCuDosare;
             // one refresh first: a row deleted meanwhile by another workstation leaves the cache
             PauzaValidare<TListaCERERI_DOSAR> p1(d.ListaCERERI_DOSAR);
@@ -138,7 +151,6 @@ QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateT
                 refuz = MesajCerereDisparuta;
                 return false;
             }
-            db::Query &Q = *GlobalQ;
             if (NR_DOSAR != deschisa.NR_DOSAR && Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
                 refuz = TListaCuDosare::NumarulDeDosarEsteDuplicatInBaza(NR_DOSAR, ID_DOSAR, Q);
                 if (!refuz.isEmpty())

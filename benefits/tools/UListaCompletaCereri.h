@@ -73,7 +73,9 @@ QString TextTipDosar(int TIP_DOSAR);
 // Writes the application's number and date and its case file's, each table only when its own
 // values changed, in one transaction; the cache follows the tables also after a failure.
 // Returns the refusal shown to the clerk ('' when written): the application or the case file
-// gone meanwhile, or a case-file number already used while the configuration forbids it.
+// gone meanwhile, or a case-file number already used while the configuration forbids it. A changed
+// case-file number is written under the numbers' lock (NumereDosar.h), checked once it is held; another
+// workstation's save holding the numbers past the lock wait refuses it with nothing written.
 // `deschisa` is the application as the dialog opened on it: only the values changed from it are
 // written, and only while its rows are still as listed (otherwise the conflict text is returned).
 QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,

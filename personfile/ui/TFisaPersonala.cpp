@@ -281,6 +281,8 @@ void TFisaPersonala::RzBitBtn1Click()
     for (const std::vector<int *> *v : {&numereNoi, &fiseNoi})
         for (int *n : *v)
             aratate.emplace_back(n, *n);
+    // the new applications' and inquiries' numbers: one series with every other window's
+    UAsistentaInput::NumereDocumenteNoi documente(PersoanaLoco->ListaDosare.get());
     QString numereSchimbate;
     try {
         db::RollbackGuard g(*GlobalTR);
@@ -289,6 +291,8 @@ void TFisaPersonala::RzBitBtn1Click()
         numereSchimbate = RenumeroteazaDosareNoi(*GlobalQ, numereNoi, vazute);
         if (const QString fise = RenumeroteazaFiseNoi(*GlobalQ, fiseNoi, vazute); !fise.isEmpty())
             numereSchimbate += (numereSchimbate.isEmpty() ? QString() : QStringLiteral("\r\n")) + fise;
+        if (const QString cereri = documente.Verifica(*GlobalQ); !cereri.isEmpty())
+            numereSchimbate += (numereSchimbate.isEmpty() ? QString() : QStringLiteral("\r\n")) + cereri;
         // the suggestions first: a failure in them leaves the model untouched, and the model's own
         // save puts its keys back when it fails, so that "OK" can be pressed again
         if (SugestieSmart)
@@ -298,6 +302,7 @@ void TFisaPersonala::RzBitBtn1Click()
     } catch (const std::exception &e) {
         for (auto [n, v] : aratate)
             *n = v;
+        documente.PuneInapoi();
         // another workstation's change, hold or delete is a warning, as in the change request
         const bool altCalculator = dynamic_cast<const db::ConflictError *>(&e) != nullptr;
         MessageDlg(MesajRefuz(QStringLiteral("Datele nu au fost salvate:\r\n"), MesajEroare(e)),
