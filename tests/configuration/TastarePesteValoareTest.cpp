@@ -1,14 +1,18 @@
-// A clerk clicks into a setting that holds a value and types over it: the page, which saves at every keystroke,
-// stores what was typed, wherever the click fell.
+// A clerk clicks into a setting that holds a value and types over it: what she typed is stored, wherever the
+// click fell; on a page that saves at every keystroke and in a dialog, a date typed over a date included.
 #include "BazaConfigurare.h"
 
+#include "configuration/ui/ElementeFormular.h"
 #include "configuration/ui/UHcl.h"
+#include "configuration/ui/UValoriSalariale.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/ui/UKebEditors.h"
 #include "tests/support/ui/Ecran.h"
 #include "tests/support/ui/LatimiCampuri.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 using testconfig::BazaConfigurare;
 
@@ -63,6 +67,32 @@ TEST_F(TastarePesteValoare, ASettingClickedAnywhereAndTypedOverStoresWhatWasType
             c.edit->SetText(QStringLiteral("12"));
         }
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+}
+
+TEST_F(TastarePesteValoare, TheMinimumWageDialogTakesADateAndAnAmountTypedOverWhatItShowed)
+{
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
+    TConfigFrame_SalariulMinimBrut p;
+    LaDialog<TConfig_AdaugaSalarMinim>([](TConfig_AdaugaSalarMinim &d) {
+        d.Start->Camp->SeteazaData(TDateTime::EncodeDate(2026, 12, 17));
+        d.RzEdit1->setText(QStringLiteral("H.G. 1/2026"));
+        latimi::Afiseaza(d);
+        // "Data start" clicked in its day
+        auto *data = d.Start->Camp->findChild<QLineEdit *>();
+        ecran::Clic(data, QPoint(data->fontMetrics().horizontalAdvance(QLatin1Char('1')) + 3, data->height() / 2));
+        ecran::Scrie(QStringLiteral("01012026"));
+        EXPECT_EQ(d.Start->Data(), TDateTime::EncodeDate(2026, 1, 1));
+        // the wage holding 0,00, clicked after its decimals
+        ASSERT_EQ(d.KebNumEdit1->Text(), QStringLiteral("0,00"));
+        ecran::Clic(d.KebNumEdit1, QPoint(d.KebNumEdit1->width() - 4, d.KebNumEdit1->height() / 2));
+        ecran::Scrie(QStringLiteral("4050"));
+        EXPECT_EQ(d.KebNumEdit1->Text(), QStringLiteral("4050"));
+        ecran::Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join('|').toStdString();
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM FORMULE_SALAR_MINIM WHERE VALOARE = 4050 AND DATA_START = '2026-01-01'"), 1);
 }
 
 } // namespace tastareconfig
