@@ -89,7 +89,8 @@ bool ClicDeFocus::eventFilter(QObject *obiect, QEvent *eveniment)
         }
         if (m_tras)
             break;   // a real drag selects from where the press fell, as on a focused edit
-        if (m_dublu || (m->globalPosition().toPoint() - m_undeApasat).manhattanLength() < QApplication::startDragDistance())
+        const int drum = (m->globalPosition().toPoint() - m_undeApasat).manhattanLength();
+        if (m_dublu || drum < QApplication::startDragDistance())
             return true;
         m_tras = true;
         break;

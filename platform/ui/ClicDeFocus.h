@@ -9,9 +9,9 @@ class QWidget;
 
 // A click into a line edit, a spin box or an editable combo box that gives it the focus only focuses it: the
 // whole value is selected, as Tab does, so that typing replaces it. The window system hands the focus over
-// before it delivers the press, so the press (its release, a tiny move) must not put the caret back where the
-// mouse fell. A press on an edit that already had the focus places the caret; a double click selects all.
-// A date edit is focused as by Tab too: its first section selected.
+// before it delivers the press, so the edit's own press puts the caret where the mouse fell: its release selects
+// again, and a tiny move in between is held back. A press on an edit that already had the focus places the
+// caret; a drag selects; a double click selects all. A date edit is focused as by Tab too: its first section.
 class ClicDeFocus : public QObject
 {
 public:

@@ -96,7 +96,8 @@ private:
     // end is Qt's own typing under way and is left to it.
     static void SuprascrieSectiunea(QObject *o, const QKeyEvent *k)
     {
-        if (k->text().isEmpty() || !k->text().at(0).isDigit() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        if (k->text().isEmpty() || !k->text().at(0).isDigit()
+            || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return;
         QDateEdit *d = EditDeData(o);
         if (!d || d->isReadOnly() || DataEsteGoala(d))

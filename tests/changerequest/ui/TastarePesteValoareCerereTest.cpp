@@ -112,8 +112,9 @@ TEST_F(TastarePesteValoareCerere, TheOfferedCaseFileNumberTypedOverIsTheNumberSt
         w->RzDateTimeEdit1->setDate(QDate(2024, 5, 6));
         ecran::Clic(w->RzBitBtn5);
         EXPECT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
-        EXPECT_EQ(A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1 AND TIP_DOSAR = 4").arg(t)),
-                  caz.scris);
+        EXPECT_EQ(
+            A->Int64(QStringLiteral("SELECT NR_DOSAR FROM DOSARE WHERE ID_PERSOANA = %1 AND TIP_DOSAR = 4").arg(t)),
+            caz.scris);
     }
 }
 

@@ -162,20 +162,38 @@ TEST_F(ClicInEdit, CtrlAAndADoubleClickSelectAll)
         }
 }
 
-TEST_F(ClicInEdit, ADragFromTheFocusingPressSelectsWhatItCovers)
+TEST_F(ClicInEdit, ADragFromTheFocusingPressSelectsFromWhereThePressFell)
 {
-    auto *e = new TKebTextEdit;
-    e->SetText(QStringLiteral("abcdef"));
-    fereastra(e);
-    QWindow *w = f->windowHandle();
-    const QPoint inceput = e->mapTo(f.get(), QPoint(2, e->height() / 2));
-    const QPoint sfarsit = e->mapTo(f.get(), QPoint(e->width() - 5, e->height() / 2));
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, inceput);
-    QTest::mouseMove(w, inceput + QPoint(QApplication::startDragDistance() + 4, 0));
-    QTest::mouseMove(w, sfarsit);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, sfarsit);
-    EXPECT_EQ(e->SelectedText(), QStringLiteral("abcdef"));
-    EXPECT_EQ(e->CellStart(), 1) << "from where the press fell";
+    auto *kebText = new TKebTextEdit;
+    kebText->SetText(QStringLiteral("abcdef"));
+    auto *linie = new QLineEdit(QStringLiteral("abcdef"));
+    struct Caz
+    {
+        const char *nume;
+        QWidget *edit;
+        QFont font;
+        std::function<QString()> selectat;
+    } cazuri[] = {
+        {"in-house text", kebText, kebText->GetStyleForState(tsHot).Font, [=] { return kebText->SelectedText(); }},
+        {"line edit", linie, linie->font(), [=] { return linie->selectedText(); }}};
+    for (const Caz &c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        fereastra(c.edit);
+        QWindow *w = f->windowHandle();
+        // pressed inside the text, dragged past its end
+        const int x = QFontMetrics(c.font).horizontalAdvance(QStringLiteral("abc")) + 4;
+        const QPoint inceput = c.edit->mapTo(f.get(), QPoint(x, c.edit->height() / 2));
+        const QPoint sfarsit = c.edit->mapTo(f.get(), QPoint(c.edit->width() - 5, c.edit->height() / 2));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, inceput);
+        QTest::mouseMove(w, inceput + QPoint(QApplication::startDragDistance() + 2, 0));
+        QTest::mouseMove(w, sfarsit);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, sfarsit);
+        const QString selectat = c.selectat();
+        EXPECT_FALSE(selectat.isEmpty());
+        EXPECT_LT(selectat.size(), 6) << "not the whole text: " << selectat.toStdString();
+        EXPECT_TRUE(QStringLiteral("abcdef").endsWith(selectat)) << selectat.toStdString();
+        f.reset();
+    }
 }
 
 // A date as the windows make it: empty shown blank.
