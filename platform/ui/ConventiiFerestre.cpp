@@ -1,5 +1,7 @@
 #include "ConventiiFerestre.h"
 
+#include "ClicDeFocus.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -37,6 +39,7 @@ protected:
             if (SeparatorDupaSectiuneCompleta(o, static_cast<QKeyEvent *>(e)))
                 return true;
             IncepeDataTastata(o, static_cast<QKeyEvent *>(e));
+            SuprascrieSectiunea(o, static_cast<QKeyEvent *>(e));
             break;
         case QEvent::Show:
             // the empty date is 30.12.1899: nobody wants to page a calendar up from there
@@ -87,6 +90,34 @@ private:
         d->setCurrentSectionIndex(0);
         d->setSelectedSection(d->sectionAt(0));
     }
+
+    // Qt refuses a digit typed at the start or in the middle of a full section (where a click into a focused
+    // date leaves the caret): the digit types over that section instead, as after Tab. A caret at a section's
+    // end is Qt's own typing under way and is left to it.
+    static void SuprascrieSectiunea(QObject *o, const QKeyEvent *k)
+    {
+        if (k->text().isEmpty() || !k->text().at(0).isDigit()
+            || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return;
+        QDateEdit *d = EditDeData(o);
+        if (!d || d->isReadOnly() || DataEsteGoala(d))
+            return;
+        const QLineEdit *l = d->findChild<QLineEdit *>();
+        if (!l || l->hasSelectedText())
+            return;
+        const QString t = l->text();
+        const int poz = l->cursorPosition();
+        if (poz < 0 || poz >= t.size() || !t.at(poz).isDigit())
+            return;
+        int sectiune = -1;
+        for (int i = 0; i <= poz; ++i)
+            if (t.at(i).isDigit() && (i == 0 || !t.at(i - 1).isDigit()))
+                ++sectiune;
+        if (sectiune < 0 || sectiune >= d->sectionCount())
+            return;
+        d->setCurrentSectionIndex(sectiune);
+        d->setSelectedSection(d->sectionAt(sectiune));
+    }
 };
 
 } // namespace ConventiiFerestre
@@ -105,4 +136,5 @@ void InstaleazaConventiileFerestrelor()
     auto *f = new ConventiiFerestre::Filtru(app);
     f->setObjectName(nume);
     app->installEventFilter(f);
+    app->installEventFilter(new ClicDeFocus(f));
 }

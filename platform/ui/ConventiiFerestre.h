@@ -6,7 +6,9 @@ class QDateEdit;
 // - a push button answers Enter only when its window names it the default (no Qt "auto default"),
 //   so a stray Enter in an edit never presses a data-entry window's "OK";
 // - an empty date edit (its minimum shown as a blank special text) takes a typed date, and its
-//   calendar opens on today's month instead of the empty date's.
+//   calendar opens on today's month instead of the empty date's;
+// - a digit typed into a date where a click left the caret types over that section;
+// - a click that focuses an edit, a spin box or an editable combo box selects its value (ClicDeFocus.h).
 // Installed with the application (see FerestreModale.cpp); calling it again does nothing.
 void InstaleazaConventiileFerestrelor();
 

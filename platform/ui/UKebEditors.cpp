@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -205,6 +206,7 @@ void TKebCustomTextEdit::SetSelection(int cellStart, int cellLength)
 
 void TKebCustomTextEdit::keyPressEvent(QKeyEvent *e)
 {
+    m_focusDeLaApasare = false;   // a focusing press that never came must not eat a later one
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     const bool shift = mods == Qt::ShiftModifier;
     const bool ctrl = mods == Qt::ControlModifier;
@@ -278,15 +280,19 @@ void TKebCustomTextEdit::keyPressEvent(QKeyEvent *e)
         }
         update();
         break;
+    case Qt::Key_A:
     case Qt::Key_C:
     case Qt::Key_V:
     case Qt::Key_X:
         if (ctrl) {
-            if (e->key() == Qt::Key_C)
+            if (e->key() == Qt::Key_A) {
+                m_edit.SelecteazaTot();
+                update();
+            } else if (e->key() == Qt::Key_C) {
                 copiaza();
-            else if (e->key() == Qt::Key_V)
+            } else if (e->key() == Qt::Key_V) {
                 lipeste();
-            else {
+            } else {
                 copiaza();
                 if (m_edit.AreSelectie())
                     SetCellText(QString());
@@ -314,32 +320,75 @@ int TKebCustomTextEdit::TextLeft(TKebTextEditState State) const
     return 4;
 }
 
+int TKebCustomTextEdit::celulaLaX(qreal x) const
+{
+    return CelulaLaX(m_edit.Text, int(x), [this](const QString &t) { return latime(t); });
+}
+
 void TKebCustomTextEdit::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() != Qt::LeftButton) {
         TKebFieldBasedControl::mousePressEvent(e);
         return;
     }
+    m_apasare = ApasareTinuta::Niciuna;
     if (!hasFocus()) {
         setFocus(Qt::MouseFocusReason);
+        m_focusDeLaApasare = false;
         return;
     }
-    m_edit.PuneCursorul(CelulaLaX(m_edit.Text, int(e->position().x()), [this](const QString &t) { return latime(t); }));
+    // the press that brought the focus only focuses
+    if (std::exchange(m_focusDeLaApasare, false)) {
+        m_apasare = ApasareTinuta::DeFocus;
+        m_undeApasat = e->position();
+        return;
+    }
+    m_edit.PuneCursorul(celulaLaX(e->position().x()));
     update();
 }
 
 void TKebCustomTextEdit::mouseMoveEvent(QMouseEvent *e)
 {
-    if ((e->buttons() & Qt::LeftButton) && EsteStareHot(FState)) {
-        const int celula = CelulaLaX(m_edit.Text, int(e->position().x()), [this](const QString &t) { return latime(t); });
-        m_edit.CellLength = celula - m_edit.CellStart;
+    if (!(e->buttons() & Qt::LeftButton))
+        m_apasare = ApasareTinuta::Niciuna;
+    if (m_apasare == ApasareTinuta::DeFocus
+        && (e->position() - m_undeApasat).manhattanLength() >= QApplication::startDragDistance()) {
+        // a real drag selects from where the press fell
+        m_apasare = ApasareTinuta::Niciuna;
+        m_edit.PuneCursorul(celulaLaX(m_undeApasat.x()));
+    }
+    if ((e->buttons() & Qt::LeftButton) && EsteStareHot(FState) && m_apasare == ApasareTinuta::Niciuna) {
+        m_edit.CellLength = celulaLaX(e->position().x()) - m_edit.CellStart;
         update();
     }
     TKebFieldBasedControl::mouseMoveEvent(e);
 }
 
+void TKebCustomTextEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_apasare = ApasareTinuta::Niciuna;
+    TKebFieldBasedControl::mouseReleaseEvent(e);
+}
+
+void TKebCustomTextEdit::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        TKebFieldBasedControl::mouseDoubleClickEvent(e);
+        return;
+    }
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    m_focusDeLaApasare = false;
+    m_apasare = ApasareTinuta::DubluClic;
+    m_edit.SelecteazaTot();
+    update();
+}
+
 void TKebCustomTextEdit::focusInEvent(QFocusEvent *e)
 {
+    m_focusDeLaApasare = e->reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons() & Qt::LeftButton;
+    m_apasare = ApasareTinuta::Niciuna;
     SetState(StareLaPrimireaFocusului(FState));
     if (FAutoSelectOnEnter)
         m_edit.SelecteazaTot();
@@ -351,6 +400,8 @@ void TKebCustomTextEdit::focusInEvent(QFocusEvent *e)
 
 void TKebCustomTextEdit::focusOutEvent(QFocusEvent *e)
 {
+    m_focusDeLaApasare = false;
+    m_apasare = ApasareTinuta::Niciuna;
     SetState(StareLaPierdereaFocusului(FState));
     TKebFieldBasedControl::focusOutEvent(e);
 }

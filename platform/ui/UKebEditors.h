@@ -129,6 +129,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
@@ -141,6 +143,14 @@ private:
     TKebStareEditare::Acceptor acceptor();
     void aplica(bool schimbat);
     int latime(const QString &t) const;
+    int celulaLaX(qreal x) const;
+
+    // A press whose button is still down and that must not move the caret: the one that gave the focus
+    // (the window system focuses before it delivers the press) or a double click's.
+    enum class ApasareTinuta { Niciuna, DeFocus, DubluClic };
+    ApasareTinuta m_apasare = ApasareTinuta::Niciuna;
+    bool m_focusDeLaApasare = false;   // focused by a press not yet delivered
+    QPointF m_undeApasat;
 };
 
 class TKebTextEdit : public TKebCustomTextEdit
