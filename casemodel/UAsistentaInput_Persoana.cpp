@@ -477,21 +477,35 @@ int TPersoana_InFisaPersonala::Salveaza(db::Query &Q)
 
 NumereDocumenteNoi::NumereDocumenteNoi(const TListaDosare *dosare)
 {
-    for (int i = 0; dosare && i < dosare->Count(); ++i) {
-        TDosarN *d = dosare->GetItem(i);
-        if (!d->DOSARE || d->Stadiu == slSters)
-            continue;
-        // a line a failed save left with its key unsaved is still new
-        for (int j = 0; d->ListaCereri && j < d->ListaCereri->Count(); ++j)
-            if (TCerereN *c = d->ListaCereri->GetItem(j);
-                c->StareLinie == slNou || (c->StareLinie != slSters && c->CERERI_DOSAR->ID_CERERE == -1))
-                m_cereri.push_back(c);
-        for (int j = 0; d->ListaAncheteSociale && j < d->ListaAncheteSociale->Count(); ++j)
-            if (TAnchetaSocialaN *a = d->ListaAncheteSociale->GetItem(j);
-                a->StareLinie == slNou ||
-                (a->StareLinie != slSters && a->ANCHETE_SOCIALE_DOSAR->ID_ANCHETA_SOCIALA == -1))
-                m_anchete.push_back(a);
-    }
+    for (int i = 0; dosare && i < dosare->Count(); ++i)
+        adauga(dosare->GetItem(i));
+    retineAratate();
+}
+
+NumereDocumenteNoi::NumereDocumenteNoi(TDosarN &dosar)
+{
+    adauga(&dosar);
+    retineAratate();
+}
+
+void NumereDocumenteNoi::adauga(TDosarN *d)
+{
+    if (!d->DOSARE || d->Stadiu == slSters)
+        return;
+    // a line a failed save left with its key unsaved is still new
+    for (int j = 0; d->ListaCereri && j < d->ListaCereri->Count(); ++j)
+        if (TCerereN *c = d->ListaCereri->GetItem(j);
+            c->StareLinie == slNou || (c->StareLinie != slSters && c->CERERI_DOSAR->ID_CERERE == -1))
+            m_cereri.push_back(c);
+    for (int j = 0; d->ListaAncheteSociale && j < d->ListaAncheteSociale->Count(); ++j)
+        if (TAnchetaSocialaN *a = d->ListaAncheteSociale->GetItem(j);
+            a->StareLinie == slNou ||
+            (a->StareLinie != slSters && a->ANCHETE_SOCIALE_DOSAR->ID_ANCHETA_SOCIALA == -1))
+            m_anchete.push_back(a);
+}
+
+void NumereDocumenteNoi::retineAratate()
+{
     for (TCerereN *c : m_cereri) {
         m_aratate.emplace_back(&c->CERERI_DOSAR->NR_CERERE, c->CERERI_DOSAR->NR_CERERE);
         if (c->BKCerere)

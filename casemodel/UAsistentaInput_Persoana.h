@@ -96,12 +96,17 @@ class NumereDocumenteNoi
 {
 public:
     explicit NumereDocumenteNoi(const TListaDosare *dosare);
+    // The new documents of one case file saved on its own (a kindergarten request).
+    explicit NumereDocumenteNoi(TDosarN &dosar);
     // What the clerk is told once the save has committed; empty when every number stood. A moved
     // application's filed copy takes its new number too.
     QString Verifica(db::Query &Q);
     void PuneInapoi();
 
 private:
+    void adauga(TDosarN *d);
+    void retineAratate();
+
     std::vector<TCerereN *> m_cereri;
     std::vector<TAnchetaSocialaN *> m_anchete;
     std::vector<std::pair<QString *, QString>> m_aratate;

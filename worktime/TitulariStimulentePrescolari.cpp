@@ -3,6 +3,7 @@
 #include "benefits/changerequest/SalvareCerere.h"
 #include "casemodel/JurnalSalvare.h"
 #include "casemodel/UAsistentaInput_Dosare.h"
+#include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/NumereDosar.h"
@@ -66,6 +67,7 @@ QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int N
 {
     UAsistentaInput::JurnalSalvare jurnal;
     QString numarSchimbat;
+    QString cerereMutata;
     try {
         db::RollbackGuard g(*GlobalTR);
         GlobalTR->StartTransaction();
@@ -82,8 +84,16 @@ QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int N
             if (!refuz.isEmpty())
                 return refuz;
         }
-        Dosar.Salveaza(id_persoana, *GlobalQ);
-        GlobalTR->Commit();
+        // the request's number is of the applications' series: one another window stored meanwhile gives way
+        UAsistentaInput::NumereDocumenteNoi numere(Dosar);
+        try {
+            cerereMutata = numere.Verifica(*GlobalQ);
+            Dosar.Salveaza(id_persoana, *GlobalQ);
+            GlobalTR->Commit();
+        } catch (...) {
+            numere.PuneInapoi();
+            throw;
+        }
     } catch (...) {
         // the model's keys go back, so that the same case file can be saved again
         jurnal.Anuleaza();
@@ -91,6 +101,8 @@ QString SalveazaDosarNou(UAsistentaInput::TDosarN &Dosar, int id_persoana, int N
     }
     if (!numarSchimbat.isEmpty())
         ShowMessage(numarSchimbat);
+    if (!cerereMutata.isEmpty())
+        ShowMessage(cerereMutata);
     return QString();
 }
 

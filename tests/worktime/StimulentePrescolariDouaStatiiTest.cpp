@@ -147,3 +147,21 @@ TEST_F(StimulentePrescolariDouaStatii, ARunHoldingTheNumbersRefusesTheSaveWithNo
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR")), 1);
     EXPECT_TRUE(QFile::exists(pdf()));
 }
+
+// The request's number is of the applications' series: typed again for another holder it gives way to the
+// next free number and the clerk is told which.
+TEST_F(StimulentePrescolariDouaStatii, ARequestNumberAlreadyStoredGivesWayAndThePaperStatesTheStoredOne)
+{
+    adaugaCerereLui(QStringLiteral("ENE Maria"));
+    mesaje.Inregistrator.Goleste();
+    adaugaCerereLui(QStringLiteral("POPESCU Ion"));
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE TRIM(NR_CERERE) = '77'")), 1);
+    const int64_t dat = numar(QStringLiteral(
+        "SELECT MAX(CAST(NR_CERERE AS BIGINT)) FROM CERERI_DOSAR c JOIN DOSARE d ON d.ID_DOSAR = c.ID_DOSAR "
+        "WHERE d.ID_PERSOANA = %1").arg(popescu));
+    EXPECT_GT(dat, 77);
+    ASSERT_EQ(mesaje.Inregistrator.Texte().size(), 1) << mesaje.Inregistrator.Texte().join("|").toStdString();
+    EXPECT_TRUE(mesaje.Inregistrator.Texte()[0].contains(QStringLiteral("%1 in loc de 77").arg(dat)))
+        << mesaje.Inregistrator.Texte()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(pdf()));
+}

@@ -198,6 +198,8 @@ void TListaTitulariPtStimulentePrescolari::AdaugaCerereClick()
     dosar.ListaCereri->Add(CerereNouaDinForma(f, dosar.DOSARE->ID_DOSAR));
     if (!SalveazaCererea(dosar, id_persoana, propus))
         return;
+    // the paper states the number stored, which the save may have moved
+    f.RzEdit1->setText(dosar.ListaCereri->GetItem(dosar.ListaCereri->Count() - 1)->CERERI_DOSAR->NR_CERERE);
     f.CalePdf = CalePdf;
     f.Tipareste();
 }
