@@ -10,6 +10,7 @@
 #include "datamodel/TabeleAdrese.h"
 #include "datamodel/TabelePersoane.h"
 #include "datamodel/UListaObiecteInitializate.h"
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
@@ -70,7 +71,8 @@ void TCerereDeModificareACereriiInitiale::construiesteJos(QVBoxLayout *l)
     auto *r = new QHBoxLayout;
     l->addLayout(r);
     r->addWidget(new QLabel(QStringLiteral("Numar cerere:"), this));
-    KebNumEdit1 = new TKebNumEdit(this);
+    // one series with the inquiries' numbers, kept in integer columns
+    KebNumEdit1 = new TKebNumEditLimitat(this, 9);
     KebNumEdit1->setObjectName(QStringLiteral("KebNumEdit1"));
     KebNumEdit1->SetNrCifreDupaVirgula(0);
     KebNumEdit1->SetNoDots(true);
