@@ -1,6 +1,7 @@
 #include "FixturaFereastraCerere.h"
 
 #include "benefits/changerequest/ui/TAdaugaCopil_Completare.h"
+#include "benefits/changerequest/ui/TAdaugaDosarNouLaCerereSuplimentara.h"
 #include "benefits/changerequest/ui/TAdaugaPersoanaInIntretinere_Suplimentar.h"
 #include "tests/support/ui/Ecran.h"
 #include "tests/support/ui/LatimiCampuri.h"
@@ -151,6 +152,83 @@ TEST_F(CerereModificareCampuri, TwelveCharactersInEverySeriesAndNumberAreStoredA
     ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
     for (const CampStocat &c : campuri)
         EXPECT_EQ(stocat(c, QStringLiteral("ID_PERSOANA"), t), aratat[c.Nume]) << c.Nume.toStdString();
+}
+
+// Every box of the pages filled beyond its column: the save keeps what each box shows, and the window opened again
+// from the database shows the same.
+TEST_F(CerereModificareCampuri, EveryBoxOfThePagesIsSavedAsItShows)
+{
+    const int t = titularCuDosar();
+    sectiune(t, "PERSOANE_D", "D_TITULARUL_ESTE_SINGUR = '2'");
+    deschide(t);
+    // every answer that shows a box
+    const std::pair<const char *, int> raspunsuri[] = {
+        {"A3ResedintaAfara", 1}, {"A4StareCivila", 7}, {"A5SituatiaScolara", 3}, {"A6Cetatenie", 2},
+        {"BBeneficiazaDeAltaAsistenta", 3}, {"C1SituatiaProfesionala", 9}, {"C2LucreazaInAfaraTarii", 1},
+        {"D4SituatiaScolara", 3}, {"D5BeneficiazaDeAltaAsistenta", 3}, {"D6SituatiaProfesionala", 11},
+        {"D7LucreazaInAfaraTarii", 1},
+    };
+    for (const auto &[nume, index] : raspunsuri)
+        lista(nume)->setCurrentIndex(index);
+    for (const char *n : {"FAsigurareExista", "RegimJuridicAlteSituatii", "FDobandireAltele"})
+        c<QRadioButton>(n)->setChecked(true);
+    static const QRegularExpression venit(QStringLiteral("^H\\d+_\\d+$"));
+    for (QCheckBox *b : w->findChildren<QCheckBox *>())
+        if (venit.match(b->objectName()).hasMatch())
+            b->setChecked(true);
+
+    const QString lung(300, u'W');
+    // the account boxes of page I are kept nowhere; the partner's post office is not saved by the request
+    const QStringList nestocate{"INumeTitularCont", "INumarCont", "IBanca", "D2OficiuPostal"};
+    std::map<QString, QString> aratat;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+        if (e->isReadOnly() || e->objectName().isEmpty() || nestocate.contains(e->objectName()) ||
+            qobject_cast<QComboBox *>(e->parentWidget()) || qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+            continue;
+        e->setText(e->objectName() == u"D2CodPostal" ? QStringLiteral("550123") : lung);
+        EXPECT_LT(e->text().size(), lung.size()) << e->objectName().toStdString() << " has no bound";
+        aratat[e->objectName()] = e->text();
+    }
+    w->RzBitBtn5Click();
+    EXPECT_EQ(englezesti(), QStringList());
+    ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+
+    redeschide(t);
+    for (const auto &[nume, text] : aratat)
+        EXPECT_EQ(edit(nume.toLatin1().constData())->text(), text) << nume.toStdString();
+}
+
+// The request's number and a new case file's number take the digits a whole number of their columns holds.
+TEST_F(CerereModificareCampuri, RequestAndCaseFileNumbersTakeTheDigitsTheirColumnsHold)
+{
+    const int t = titularCuDosar();
+    deschide(t);
+    ecran::Activeaza(w.get());
+    const QString tastat = QStringLiteral("123456789012");
+    w->KebNumEdit1->SetText(QString());
+    ecran::Clic(w->KebNumEdit1);
+    ecran::Scrie(tastat);
+    EXPECT_EQ(w->KebNumEdit1->Text(), tastat.left(9));
+    raspunde([&](QDialog &d) {
+        auto &n = dynamic_cast<TAdaugaDosarNouLaCerereSuplimentara &>(d);
+        ecran::Activeaza(&n);
+        n.RzComboBox1->setCurrentIndex(n.RzComboBox1->findText(QStringLiteral("Incalzire")));
+        n.NumarDosar->SetText(QString());
+        ecran::Clic(n.NumarDosar);
+        ecran::Scrie(tastat);
+        EXPECT_EQ(n.NumarDosar->Text(), tastat.left(9));
+        n.RzBitBtn1Click();
+        return n.result();
+    });
+    w->RzBitBtn7Click();
+    ecran::Activeaza(w.get());
+    w->RzBitBtn5Click();
+    EXPECT_EQ(englezesti(), QStringList());
+    ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT MAX(NR_DOSAR) FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 123456789);
+    EXPECT_EQ(text(QStringLiteral("SELECT MAX(C.NR_CERERE) FROM CERERI_DOSAR C JOIN DOSARE D ON D.ID_DOSAR = "
+                                  "C.ID_DOSAR WHERE D.ID_PERSOANA = %1").arg(t)),
+              tastat.left(9));
 }
 
 // The child's and the dependant's dialogs: every box filled beyond its column is saved as it shows, and shows
