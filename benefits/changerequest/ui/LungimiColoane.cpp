@@ -2,6 +2,7 @@
 
 #include "benefits/changerequest/ProprietatiObiect.h"
 #include "platform/db/DataModule.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -56,7 +57,7 @@ QHash<QString, int> CitesteTabela(const QString &tabela)
 int Lungime(const QString &tabela, const QString &coloana)
 {
     static QHash<QString, QHash<QString, int>> tabele;
-    if (tabela.isEmpty() || coloana.isEmpty() || !GlobalTR || !GlobalTR->Db())
+    if (tabela.isEmpty() || coloana.isEmpty() || !GlobalTR || !GlobalTR->Db() || !GlobalTR->Db()->Connected())
         return 0;
     auto t = tabele.find(tabela);
     if (t == tabele.end())

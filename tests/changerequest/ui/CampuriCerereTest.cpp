@@ -294,6 +294,28 @@ TEST_F(CerereModificareCampuri, DialogBoxesHoldWhatTheirColumnsHold)
     w->RzBitBtn13Click();
 }
 
+// An adult child moved to the dependants takes the holder's address; a post office longer than a dependant's
+// column holds is copied as far as it fits, and the request saves.
+TEST_F(CerereModificareCampuri, AChildMovedToTheDependantsTakesTheHoldersPostOfficeAsFarAsItFits)
+{
+    const int t = titularCuDosar();
+    const QString oficiu = QStringLiteral("Oficiul postal nr. 1 ") + QString(100, u'O');
+    A->Exec(QStringLiteral("UPDATE PERSOANE SET OFICIUL_POSTAL = '%1', UTILIZATOR = 'setup', CALCULATOR = 'PC' "
+                           "WHERE ID_PERSOANA = %2").arg(oficiu).arg(t));
+    const int id = copil(t, QStringLiteral("Pop"), QStringLiteral("Mare"));
+    A->Exec(QStringLiteral("UPDATE COPIII_SOLICITANTULUI SET VARSTA = 19 WHERE ID_COPIL = %1").arg(id));
+    sectiune(t, "PERSOANE_D", "D_TITULARUL_ESTE_SINGUR = '1'");
+    A->Exec(QStringLiteral("UPDATE CONFIGURARE SET ID_JUDET = %1").arg(judet()));   // the institution's county
+    deschide(t);
+    raspunde([](QDialog &) { return int(QDialog::Accepted); });
+    w->RzBitBtn10Click();
+    w->RzBitBtn5Click();
+    EXPECT_EQ(englezesti(), QStringList());
+    ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+    const CampStocat c{"", "PERSOANE_IN_INTRETINERE", "OFICIU_POSTAL"};
+    EXPECT_EQ(stocat(c, QStringLiteral("ID_PERSOANA"), t), oficiu.left(lungime(c)));
+}
+
 // An answer never given shows the list's prompt (or no item where the list has none), and stays unstored
 // until the clerk chooses one; the one chosen is stored.
 TEST_F(CerereModificareCampuri, AnswersNeverGivenShowUnansweredAndStayUnstored)
