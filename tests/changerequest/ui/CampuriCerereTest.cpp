@@ -94,6 +94,23 @@ protected:
                 e << m;
         return e;
     }
+    // Adds a heating case file through its dialog: the save then files a frozen copy of the application too.
+    void dosarNouIncalzire()
+    {
+        raspunde([](QDialog &d) {
+            auto &n = dynamic_cast<TAdaugaDosarNouLaCerereSuplimentara &>(d);
+            n.RzComboBox1->setCurrentIndex(n.RzComboBox1->findText(QStringLiteral("Incalzire")));
+            n.RzBitBtn1Click();
+            return n.result();
+        });
+        w->RzBitBtn7Click();
+    }
+    int64_t copiiInghetate(int t)
+    {
+        return A->Int64(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE B JOIN CERERI_DOSAR C ON C.ID_CERERE = "
+                                       "B.ID_CERERE JOIN DOSARE D ON D.ID_DOSAR = C.ID_DOSAR WHERE D.ID_PERSOANA = %1")
+                            .arg(t));
+    }
     // The cache read again from the database, and the window opened on it.
     void redeschide(int t)
     {
@@ -189,9 +206,11 @@ TEST_F(CerereModificareCampuri, EveryBoxOfThePagesIsSavedAsItShows)
         EXPECT_LT(e->text().size(), lung.size()) << e->objectName().toStdString() << " has no bound";
         aratat[e->objectName()] = e->text();
     }
+    dosarNouIncalzire();
     w->RzBitBtn5Click();
     EXPECT_EQ(englezesti(), QStringList());
     ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+    EXPECT_EQ(copiiInghetate(t), 1);
 
     redeschide(t);
     for (const auto &[nume, text] : aratat)
@@ -274,9 +293,11 @@ TEST_F(CerereModificareCampuri, DialogBoxesHoldWhatTheirColumnsHold)
         return int(QDialog::Accepted);
     });
     w->RzBitBtn12Click();
+    dosarNouIncalzire();
     w->RzBitBtn5Click();
     EXPECT_EQ(englezesti(), QStringList());
     ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+    EXPECT_EQ(copiiInghetate(t), 1);
 
     redeschide(t);
     auto compara = [](QDialog &d, const std::map<QString, QString> &aratat) {
