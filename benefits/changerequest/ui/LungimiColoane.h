@@ -3,6 +3,7 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QString>
+#include <utility>
 
 class QLineEdit;
 

@@ -425,7 +425,7 @@ TEST_F(CerereModificareCampuri, PartnerPageHasRoomAndAnEmptyPostalCodeShowsEmpty
     for (QWidget *p = nume->parentWidget(); p && !panou; p = p->parentWidget())
         panou = qobject_cast<QScrollArea *>(p);
     ASSERT_TRUE(panou);
-    EXPECT_GE(panou->viewport()->height(), 220);   // it had 110
+    EXPECT_GE(panou->viewport()->height(), 220);   // several rows of fields at once, not two
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()))
         << w->frameGeometry().width() << "x" << w->frameGeometry().height();
     EXPECT_EQ(latimi::Probleme(w.get()), QStringList());
