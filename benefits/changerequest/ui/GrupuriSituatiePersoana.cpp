@@ -1,6 +1,7 @@
 #include "benefits/changerequest/ui/GrupuriSituatiePersoana.h"
 
 #include "benefits/changerequest/ULiniiCerere.h"
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 
 #include <QComboBox>
@@ -73,6 +74,17 @@ GrupuriSituatiePersoana::GrupuriSituatiePersoana(QDialog *d, QVBoxLayout *l, boo
         Lista(g5, "D5BeneficiazaDeAltaAsistenta",
               {Prompt, QStringLiteral("Nu"), QStringLiteral("Da, din Romania"), QStringLiteral("Da, din alte tari")});
     D5AltaTara = Rand(g5, "D5AltaTara", "Din tara:");
+
+    const std::pair<QLineEdit *, const char *> coloane[] = {
+        {D3AltaTara, "ALTA_TARA"},
+        {D3AltaLocalitate, "ALTA_LOCALITATE"},
+        {D4ActDoveditor, "SITUATIE_SCOLARA_ACT_DOVEDITOR"},
+        {D5AltaTara, "BENEFICIAZA_DE_ALTA_ASIST_DIN_T"},
+        {D6Detalii, "SITUATIA_PROFESIONALA_DETALII"},
+        {D7AltaTara, "LUCREAZA_IN_AFARA_TARII_TARA"},
+    };
+    for (const auto &[e, coloana] : coloane)
+        LungimiColoane::Limiteaza(e, TabelaPersoane, QLatin1String(coloana));
 
     for (QComboBox *c : {D3ResedintaAfara, D4SituatiaScolara, D5BeneficiazaDeAltaAsistenta, D6SituatiaProfesionala,
                          D7LucreazaInAfaraTarii})

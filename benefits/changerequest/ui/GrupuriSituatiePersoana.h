@@ -19,6 +19,9 @@ struct DatePersoanaInIntretinereCM;
 class GrupuriSituatiePersoana
 {
 public:
+    // Where a dependant is kept: the boxes take what its columns hold.
+    static inline const QString TabelaPersoane = QStringLiteral("PERSOANE_IN_INTRETINERE");
+
     // `golesteAscunse`: a box hidden by its answer is emptied (the dependant dialog).
     GrupuriSituatiePersoana(QDialog *d, QVBoxLayout *l, bool golesteAscunse);
 

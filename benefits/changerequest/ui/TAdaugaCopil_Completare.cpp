@@ -1,6 +1,7 @@
 #include "benefits/changerequest/ui/TAdaugaCopil_Completare.h"
 
 #include "benefits/changerequest/ui/ComboNomenclator.h"
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
@@ -34,6 +35,8 @@ namespace {
 const QString Prompt = QStringLiteral("   ---== Selectati ==---");
 const QString PromptScurt = QStringLiteral("---== Selectati ==---");
 const QString PromptSelectat = QStringLiteral("   ---== Selectat ==---");
+// where a child is kept: the boxes take what its columns hold
+const QString TabelaCopii = QStringLiteral("COPIII_SOLICITANTULUI");
 
 QStringList Cu(const QString &prompt, std::initializer_list<const char *> texte)
 {
@@ -43,9 +46,9 @@ QStringList Cu(const QString &prompt, std::initializer_list<const char *> texte)
     return l;
 }
 
-TKebNumEdit *Numar(QWidget *p, const char *nume)
+TKebNumEdit *Numar(QWidget *p, const char *nume, const char *coloana)
 {
-    auto *e = new TKebNumEdit(p);
+    auto *e = new TKebNumEditLimitat(p, LungimiColoane::Lungime(TabelaCopii, QLatin1String(coloana)));
     e->setObjectName(QLatin1String(nume));
     e->SetNrCifreDupaVirgula(0);
     e->SetNoDots(true);
@@ -100,11 +103,11 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     forma(GDateCopil)->addRow(QStringLiteral("Nume:"), RzEdit1);
     RzEdit2 = Text(GDateCopil, "RzEdit2", 64);
     forma(GDateCopil)->addRow(QStringLiteral("Prenume:"), RzEdit2);
-    RzNumericEdit1 = Numar(GDateCopil, "RzNumericEdit1");
+    RzNumericEdit1 = Numar(GDateCopil, "RzNumericEdit1", "VARSTA");
     forma(GDateCopil)->addRow(QStringLiteral("Varsta:"), RzNumericEdit1);
     DataNasterii = Data(GDateCopil, "DataNasterii");
     forma(GDateCopil)->addRow(QStringLiteral("Data nasterii"), DataNasterii);
-    RzNumericEdit2 = Numar(GDateCopil, "RzNumericEdit2");
+    RzNumericEdit2 = Numar(GDateCopil, "RzNumericEdit2", "CNP");
     forma(GDateCopil)->addRow(QStringLiteral("CNP:"), RzNumericEdit2);
 
     GActIdentitate = grup("Act identitate");
@@ -168,6 +171,14 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     stanga->addStretch();
     dreapta->addStretch();
 
+    const std::pair<QLineEdit *, const char *> coloane[] = {
+        {RzEdit1, "NUME"},    {RzEdit2, "PRENUME"}, {RzEdit3, "SERIE_ACT_IDENTITATE"}, {RzEdit4, "NR_ACT_IDENTITATE"},
+        {edBuletinEliberatDe, "BULETIN_ELIBERAT_DE"}, {RzEdit5, "SCOALA"}, {RzEdit6, "CLASA"},
+        {RzEdit7, "TARA_ALTA_ASISTENTA"},
+    };
+    for (const auto &[e, coloana] : coloane)
+        LungimiColoane::Limiteaza(e, TabelaCopii, QLatin1String(coloana));
+
     PanouMotiv = new QWidget(this);
     auto *fm = new QFormLayout(PanouMotiv);
     ComboMotivulSchimbarii =
@@ -218,7 +229,10 @@ void TAdaugaCopil_Completare::InitializareForm(const TCopilCM *c)
         Copil = *c;
         RzBitBtn1->setText(QStringLiteral("Modifica"));
         setWindowTitle(QStringLiteral("Modifica informatii copil"));
-        RzComboBox5->setCurrentIndex(Copil.GRAD_DIZABILITATE == u"D" ? 2 : 1);
+        // never declared: the prompt, until the clerk chooses
+        RzComboBox5->setCurrentIndex(Copil.GRAD_DIZABILITATE == u"D"                ? 2
+                                     : Copil.GRAD_DIZABILITATE.trimmed().isEmpty() ? 0
+                                                                                   : 1);
         RzEdit1->setText(Copil.NUME);
         RzEdit2->setText(Copil.PRENUME);
         RzNumericEdit1->SetFaraZecimale(Copil.VARSTA);
@@ -469,7 +483,9 @@ void TAdaugaCopil_Completare::Scrie(DateCopilCM &c, bool adaugare) const
     c.BENEFICIAZA_DE_ALTA_ASISTENTA = RzComboBox3->currentIndex();
     c.TARA_ALTA_ASISTENTA = RzEdit7->text();
     c.GRAD_RUDENIE = RzComboBox4->currentIndex();
-    c.GRAD_DIZABILITATE = RzComboBox5->currentIndex() == 2 ? QStringLiteral("D") : QStringLiteral("N");
+    // the prompt declares nothing: what the line held stays
+    if (RzComboBox5->currentIndex() > 0)
+        c.GRAD_DIZABILITATE = RzComboBox5->currentIndex() == 2 ? QStringLiteral("D") : QStringLiteral("N");
     c.ID_LOCALITATE_SCOALA = out_id_localitate_selectata;
     c.MERGE_LA_GRADINITA = RzRadioButton7->isChecked()   ? QStringLiteral("D")
                            : RzRadioButton8->isChecked() || adaugare ? QStringLiteral("N")

@@ -1,5 +1,6 @@
 #include "benefits/changerequest/ui/TAdaugaDosarNouLaCerereSuplimentara.h"
 
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
@@ -27,7 +28,7 @@ TAdaugaDosarNouLaCerereSuplimentara::TAdaugaDosarNouLaCerereSuplimentara(QWidget
     // its kinds come after the dialog is built: it widens to the longest, the prompt included
     RzComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f->addRow(QStringLiteral("Tip dosar:"), RzComboBox1);
-    NumarDosar = new TKebNumEdit(this);
+    NumarDosar = new TKebNumEditLimitat(this, LungimiColoane::Lungime(QStringLiteral("DOSARE"), QStringLiteral("NR_DOSAR")));
     NumarDosar->setObjectName(QStringLiteral("NumarDosar"));
     NumarDosar->SetNrCifreDupaVirgula(0);
     NumarDosar->setMinimumHeight(22);

@@ -2,6 +2,7 @@
 
 #include "benefits/changerequest/ULiniiCerere.h"
 #include "benefits/changerequest/ui/ComboNomenclator.h"
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
@@ -80,6 +81,16 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
     D2Judet = ControaleDialog::Lista(this, "D2Judet", {QStringLiteral("   ---== Selectati judetul ==---")});
     c->addRow(QStringLiteral("Judet:"), D2Judet);
 
+    const std::pair<QLineEdit *, const char *> coloane[] = {
+        {D1Nume, "NUME"}, {D1Prenume, "PRENUME"}, {D1CNP, "CNP"}, {D1SerieBuletin, "SERIE_BULETIN"},
+        {D1NrBuletin, "NR_BULETIN"}, {D1EliberatDe, "BULETIN_ELIBERAT_DE"}, {D1SeriePasaport, "SERIE_PASAPORT"},
+        {D1NumarPasaport, "NR_PASAPORT"}, {D2Localitate, "LOCALITATE"}, {D2Strada, "STRADA"}, {D2Nr, "NR"},
+        {D2CodPostal, "COD_POSTAL"}, {D2Bloc, "BLOC"}, {D2Scara, "SC"}, {D2Etaj, "ETAJ"}, {D2Apartament, "AP"},
+        {D2OficiuPostal, "OFICIU_POSTAL"}, {D2Telefon, "TELEFON"},
+    };
+    for (const auto &[e, coloana] : coloane)
+        LungimiColoane::Limiteaza(e, Grupuri::TabelaPersoane, QLatin1String(coloana));
+
     Situatie = std::make_unique<GrupuriSituatiePersoana>(this, dreapta, true);
     QFormLayout *g = Grupuri::Grup(this, dreapta, "Grad de dizabilitate");
     GradDizabilitate = ControaleDialog::Lista(
@@ -115,8 +126,8 @@ void TAdaugaPersoanaInIntretinere_Suplimentar::InitializareForm(const TPersoanaI
     D1Nume->setText(x->NUME);
     D1Prenume->setText(x->PRENUME);
     D1CNP->setText(x->CNP);
-    // a type the list does not hold shows, and is saved, as "BI"
-    D1TipBuletin->setCurrentIndex(std::max(0, D1TipBuletin->findText(x->TIP_BULETIN)));
+    // a type never given, or one the list does not hold, shows no item and stays as stored
+    D1TipBuletin->setCurrentIndex(D1TipBuletin->findText(x->TIP_BULETIN));
     D1SerieBuletin->setText(x->SERIE_BULETIN);
     D1NrBuletin->setText(x->NR_BULETIN);
     D1EliberatDe->setText(x->BULETIN_ELIBERAT_DE);
@@ -136,7 +147,9 @@ void TAdaugaPersoanaInIntretinere_Suplimentar::InitializareForm(const TPersoanaI
     const int j = x->ID_JUDET > 0 ? D2Judet->findData(x->ID_JUDET) : -1;
     D2Judet->setCurrentIndex(j > 0 ? j : 0);
     Situatie->Arata(*x);
-    GradDizabilitate->setCurrentIndex(x->GRAD_DIZABILITATE == u"D" ? 1 : 2);
+    GradDizabilitate->setCurrentIndex(x->GRAD_DIZABILITATE == u"D"                ? 1
+                                      : x->GRAD_DIZABILITATE.trimmed().isEmpty() ? 0
+                                                                                 : 2);
 }
 
 void TAdaugaPersoanaInIntretinere_Suplimentar::RzBitBtn1Click()
@@ -160,7 +173,8 @@ void TAdaugaPersoanaInIntretinere_Suplimentar::Scrie(DatePersoanaInIntretinereCM
     p.NUME = D1Nume->text();
     p.PRENUME = D1Prenume->text();
     p.CNP = D1CNP->text();
-    p.TIP_BULETIN = D1TipBuletin->currentText();
+    if (D1TipBuletin->currentIndex() >= 0)
+        p.TIP_BULETIN = D1TipBuletin->currentText();
     p.SERIE_BULETIN = D1SerieBuletin->text();
     p.NR_BULETIN = D1NrBuletin->text();
     p.BULETIN_ELIBERAT_DE = D1EliberatDe->text();
@@ -179,7 +193,9 @@ void TAdaugaPersoanaInIntretinere_Suplimentar::Scrie(DatePersoanaInIntretinereCM
     p.TELEFON = D2Telefon->text();
     p.ID_JUDET = D2Judet->currentIndex() > 0 ? D2Judet->currentData().toInt() : -1;
     Situatie->ScrieToate(p);
-    p.GRAD_DIZABILITATE = GradDizabilitate->currentIndex() == 1 ? QStringLiteral("D") : QStringLiteral("N");
+    // the prompt declares nothing: what the line held stays
+    if (GradDizabilitate->currentIndex() > 0)
+        p.GRAD_DIZABILITATE = GradDizabilitate->currentIndex() == 1 ? QStringLiteral("D") : QStringLiteral("N");
 }
 
 TSincDateMutareCopilLaPersInIntretinere::TSincDateMutareCopilLaPersInIntretinere(QWidget *parent) : QDialog(parent)
@@ -193,6 +209,7 @@ TSincDateMutareCopilLaPersInIntretinere::TSincDateMutareCopilLaPersInIntretinere
     EdNumeSiPrenume->setEnabled(false);
     f->addRow(QStringLiteral("Pentru copilul:"), EdNumeSiPrenume);
     EdTelefon = ControaleDialog::Text(this, "EdTelefon", 64);
+    LungimiColoane::Limiteaza(EdTelefon, GrupuriSituatiePersoana::TabelaPersoane, QStringLiteral("TELEFON"));
     f->addRow(QStringLiteral("Telefon:"), EdTelefon);
     Situatie = std::make_unique<GrupuriSituatiePersoana>(this, l, false);
     Butoane(this, l, RzBitBtn1, RzBitBtn2);

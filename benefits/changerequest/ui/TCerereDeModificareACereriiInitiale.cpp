@@ -1,5 +1,6 @@
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "core/util/EroareAplicatie.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
@@ -168,12 +169,17 @@ QLineEdit *TCerereDeModificareACereriiInitiale::Pagina::text(const char *nume, c
     eticheta(QLatin1String(titlu), e);
     if (!proprietate)
         return e;
+    LungimiColoane::LimiteazaProprietate(e, QLatin1String(proprietate));
     const Membru<QString> m = ProprietateText(QLatin1String(proprietate));
     auto *fw = w;
     QObject::connect(e, &QLineEdit::textChanged, e, [fw, e, m, gol] {
         fw->scrie([&](TObiect &o) { o.*m = e->text().isEmpty() && !gol.isNull() ? gol : e->text(); });
     });
-    fw->laIncarcare([fw, e, m] { e->setText((fw->Obiect.get()->*m).Valoare()); });
+    fw->laIncarcare([fw, e, m, gol] {
+        const QString v = (fw->Obiect.get()->*m).Valoare();
+        // a number stored for no text (the partner's postal code: -1, or 0 from older saves) shows empty
+        e->setText(!gol.isNull() && (v == gol || v == u"0") ? QString() : v);
+    });
     return e;
 }
 
@@ -249,7 +255,8 @@ QDateEdit *TCerereDeModificareACereriiInitiale::Pagina::data(const char *nume, c
 TKebNumEdit *TCerereDeModificareACereriiInitiale::Pagina::numar(const char *nume, const char *titlu,
                                                                 const char *proprietate, bool zecimale)
 {
-    auto *e = new TKebNumEdit(Grup);
+    const auto [tabela, coloana] = LungimiColoane::ColoanaProprietatii(QLatin1String(proprietate));
+    auto *e = new TKebNumEditLimitat(Grup, LungimiColoane::Lungime(tabela, coloana));
     e->setObjectName(QLatin1String(nume));
     e->setMinimumHeight(22);
     e->SetNrCifreDupaVirgula(zecimale ? 2 : 0);

@@ -10,6 +10,8 @@
 #include "datamodel/TabeleAdrese.h"
 #include "datamodel/TabelePersoane.h"
 #include "datamodel/UListaObiecteInitializate.h"
+#include "benefits/changerequest/ui/GrupuriSituatiePersoana.h"
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
@@ -70,7 +72,8 @@ void TCerereDeModificareACereriiInitiale::construiesteJos(QVBoxLayout *l)
     auto *r = new QHBoxLayout;
     l->addLayout(r);
     r->addWidget(new QLabel(QStringLiteral("Numar cerere:"), this));
-    KebNumEdit1 = new TKebNumEdit(this);
+    // one series with the inquiries' numbers, kept in integer columns
+    KebNumEdit1 = new TKebNumEditLimitat(this, 9);
     KebNumEdit1->setObjectName(QStringLiteral("KebNumEdit1"));
     KebNumEdit1->SetNrCifreDupaVirgula(0);
     KebNumEdit1->SetNoDots(true);
@@ -204,7 +207,9 @@ void TCerereDeModificareACereriiInitiale::mutaCopil(TCopilCM &c)
         p->SC = titular->SC;
         p->ETAJ = titular->ET;
         p->AP = titular->AP;
-        p->OFICIU_POSTAL = titular->OFICIUL_POSTAL;
+        // the holder's post office may be longer than a dependant's column holds: the copy takes what fits
+        const int oficiu = LungimiColoane::Lungime(GrupuriSituatiePersoana::TabelaPersoane, QStringLiteral("OFICIU_POSTAL"));
+        p->OFICIU_POSTAL = oficiu > 0 ? titular->OFICIUL_POSTAL.left(oficiu) : titular->OFICIUL_POSTAL;
     }
     TSincDateMutareCopilLaPersInIntretinere d(this);
     d.InitializareForm(c.NUME + QLatin1Char(' ') + c.PRENUME);

@@ -2,6 +2,7 @@
 
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ElementeVenit.h"
+#include "benefits/changerequest/ui/LungimiColoane.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
 #include "platform/ui/UKebEditors.h"
@@ -113,7 +114,10 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
             r.Seria = ControaleDialog::Text(rand, (cod + QStringLiteral("_Adeverinta_Seria")).toLatin1().constData());
             r.Nr = ControaleDialog::Text(rand, (cod + QStringLiteral("_Adeverinta_NR")).toLatin1().constData());
             r.Data = ControaleDialog::Data(rand, (cod + QStringLiteral("_Adeverinta_Data")).toLatin1().constData());
-            r.Valoare = new TKebNumEdit(rand);
+            const QString tabela = QStringLiteral("PERSOANE_H%1").arg(n);
+            LungimiColoane::Limiteaza(r.Seria, tabela, cod + QStringLiteral("_SERIA"));
+            LungimiColoane::Limiteaza(r.Nr, tabela, cod + QStringLiteral("_NR"));
+            r.Valoare = new TKebNumEditLimitat(rand, LungimiColoane::Lungime(tabela, cod + QStringLiteral("_VALOARE")));
             r.Valoare->setObjectName(cod + QStringLiteral("_valoare"));
             r.Valoare->setFixedHeight(22);
             const char *etichete[] = {"Seria:", "Nr:", "Din data:", "Valoare:"};

@@ -1,5 +1,6 @@
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 
+#include "datamodel/TabelePersoane.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -122,7 +123,9 @@ void TCerereDeModificareACereriiInitiale::construiestePaginiA(QTabWidget *pc)
     };
     connect(rez, &QComboBox::currentIndexChanged, this, rezAfara);
     laIncarcare([this, rez, rezAfara] {
-        rez->setCurrentIndex(Obiect->a3_resedinta_afara.Valoare() ? 1 : 0);
+        // never answered: neither item until the clerk chooses
+        const bool nedat = PERSOANE && PERSOANE->ADRESA_AFARA.trimmed().isEmpty();
+        rez->setCurrentIndex(nedat ? -1 : Obiect->a3_resedinta_afara.Valoare() ? 1 : 0);
         rezAfara(rez->currentIndex());
     });
 
@@ -195,11 +198,15 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
         {"RzRadioButton6", "Doar persoana in intretinere"},
         {"RzRadioButton7", "Partener si persoane in intretinere"},
     };
-    for (const auto &[n, t] : butoane) {
-        auto *rb = new QRadioButton(QLatin1String(t), m.Grup);
-        rb->setObjectName(QLatin1String(n));
-        m.Grila->addWidget(rb, m.Rand++, 0, 1, 2);
+    // side by side: the partner's forty fields below get the page's height
+    for (int i = 0; i < 4; ++i) {
+        auto *rb = new QRadioButton(QLatin1String(butoane[i].second), m.Grup);
+        rb->setObjectName(QLatin1String(butoane[i].first));
+        m.Grila->addWidget(rb, 0, i);
     }
+    m.Grila->setColumnStretch(1, 0);
+    m.Grila->setColumnStretch(4, 1);
+    m.Rand = 1;
     // the handlers act for the button being chosen only
     connect(C<QRadioButton>(QStringLiteral("RzRadioButton4")), &QRadioButton::clicked, this,
             &TCerereDeModificareACereriiInitiale::RzRadioButton4Click);
@@ -212,7 +219,10 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
 
     RzGroupBox1 = new QGroupBox(QStringLiteral("   Informatii despre componenta familiei (persoane adulte)   "), pd);
     RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-    pd->layout()->addWidget(RzGroupBox1);
+    // the group takes what the page has left, not its own small hint: its pages scroll inside it
+    auto *lpd = static_cast<QVBoxLayout *>(pd->layout());
+    lpd->setAlignment(Qt::Alignment());
+    lpd->addWidget(RzGroupBox1, 1);
     auto *lg = new QVBoxLayout(RzGroupBox1);
     PaginiComponenta = new QTabWidget(RzGroupBox1);
     PaginiComponenta->setObjectName(QStringLiteral("RzPageControl3"));
@@ -277,10 +287,17 @@ void TCerereDeModificareACereriiInitiale::construiestePaginileBCD(QTabWidget *pc
     Pagina d8 = grup(pp, QStringLiteral("D8. Grad de dizabilitate"));
     QComboBox *gd = ControaleDialog::Lista(d8.Grup, "D8GradDizabilitate", CuPrompt({"Da", "Nu"}));
     d8.eticheta(QString(), gd);
-    connect(gd, &QComboBox::currentIndexChanged, this, [this](int i) {
-        scrie([i](TObiect &o) { o.d8_grad_dizabilitate = i == 1 ? QStringLiteral("D") : QStringLiteral("N"); });
+    // the prompt declares nothing: the answer loaded stays, an answer never given shows the prompt
+    auto incarcat = std::make_shared<QString>();
+    connect(gd, &QComboBox::currentIndexChanged, this, [this, incarcat](int i) {
+        scrie([&](TObiect &o) {
+            o.d8_grad_dizabilitate = i == 1 ? QStringLiteral("D") : i == 2 ? QStringLiteral("N") : *incarcat;
+        });
     });
-    laIncarcare([this, gd] { gd->setCurrentIndex(Obiect->d8_grad_dizabilitate.Valoare() == u"D" ? 1 : 2); });
+    laIncarcare([this, gd, incarcat] {
+        *incarcat = Obiect->d8_grad_dizabilitate.Valoare();
+        gd->setCurrentIndex(*incarcat == u"D" ? 1 : incarcat->trimmed().isEmpty() ? 0 : 2);
+    });
 
     QWidget *pa = new QWidget(PaginiComponenta);
     PaginiComponenta->addTab(pa, QStringLiteral("Alte persoane in intretinere"));

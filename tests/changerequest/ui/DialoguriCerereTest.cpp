@@ -191,9 +191,11 @@ TEST_F(CerereModificareDialoguri, DependantChecks)
     TAdaugaPersoanaInIntretinere_Suplimentar m;
     m.InitializareForm(&p);
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Modifica informatii pentru persoana in intretinere"));
-    DatePersoanaInIntretinereCM iesire;
+    // a type the list does not hold shows no item and stays as stored
+    EXPECT_EQ(m.D1TipBuletin->currentIndex(), -1);
+    DatePersoanaInIntretinereCM iesire = p;
     m.Scrie(iesire);
-    EXPECT_EQ(iesire.TIP_BULETIN, QStringLiteral("BI"));
+    EXPECT_EQ(iesire.TIP_BULETIN, QStringLiteral("XY"));
     EXPECT_EQ(iesire.GRAD_DIZABILITATE, QStringLiteral("D"));
     EXPECT_EQ(iesire.ID_JUDET, -1);
 }

@@ -83,8 +83,9 @@ TEST_F(CerereModificarePagini, DependentFieldsAndConversions)
 
     lista("D8GradDizabilitate")->setCurrentIndex(1);
     EXPECT_EQ(o.d8_grad_dizabilitate.Valoare(), QStringLiteral("D"));
+    // the prompt declares nothing: the answer loaded (never given here) stays
     lista("D8GradDizabilitate")->setCurrentIndex(0);
-    EXPECT_EQ(o.d8_grad_dizabilitate.Valoare(), QStringLiteral("N"));
+    EXPECT_EQ(o.d8_grad_dizabilitate.Valoare(), QString());
     lista("A7GradDizabilitate")->setCurrentIndex(2);
     EXPECT_EQ(o.a7_grad_dizabilitate.Valoare(), 2);
 
