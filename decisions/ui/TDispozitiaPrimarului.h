@@ -76,14 +76,11 @@ public:
     const std::vector<UHelper_DispozitiaPrimarului_N::TDosar *> &Randuri(int tab) const { return m_randuri[tab]; }
     ListaVirtuala &Lista(int tab) { return *m_liste[tab]; }
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void ConstruiesteTab(int tab);
     void GolesteVederile();
     void PopuleazaTab(int tab);
-    void AranjeazaColoane();
+    void AranjeazaColoane(int tab);
 
     db::Query *Q1_Loco = nullptr;
     db::Query *Q2_Loco = nullptr;
