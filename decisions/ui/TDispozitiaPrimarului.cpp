@@ -344,6 +344,7 @@ void TDispozitiaPrimarului::RzBitBtn9Click()
     if (documente.RefuzSalvare)
         std::rethrow_exception(documente.RefuzSalvare);
     CoadaPublicare.Preia(documente.CoadaPublicare);
+    DeTiparitDupaCommit = documente.DeTiparitDupaCommit;
     if (rezultat == QDialog::Accepted)
         accept();
 }
