@@ -6,11 +6,13 @@
 #include "core/util/GrupConversiiNumerice.h"
 #include "core/util/WinUtil.h"
 #include "datamodel/TCache.h"
+#include "decisions/UHelper_DispozitiaPrimarului_N.h"
 
 #include <unordered_map>
 #include <unordered_set>
 
 using namespace UStructuriDate;
+using UHelper_DispozitiaPrimarului_N::FaraMinus;
 
 namespace UDispozitiiSingulare {
 
@@ -107,7 +109,7 @@ TDateSeAcorda DateSeAcorda(const TDISPOZITIA_PRIMARULUI &Dispozitie, const QStri
         liste.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(Dispozitie.ID_FISA_CALCUL, fisa);
     }
     if (fisa) {
-        suma = fisa->CUANTUM_AJUTOR;
+        suma = FaraMinus(fisa->CUANTUM_AJUTOR);
         TListaCERERI_DOSAR::PtrRand cerere;
         {
             PauzaValidare<TListaCERERI_DOSAR> p(liste.ListaCERERI_DOSAR);
@@ -160,7 +162,7 @@ TDateAlocatie DateAlocatie(const TDISPOZITIA_PRIMARULUI &Dispozitie)
     }
     const TLegaturi l = Legaturi(Dispozitie.ID_FISA_CALCUL);
     if (l.Fisa) {
-        d.Suma = Bani(l.Fisa->CUANTUM_AJUTOR);
+        d.Suma = Bani(FaraMinus(l.Fisa->CUANTUM_AJUTOR));
         d.NrCopii = QString::number((l.Fisa->NR_COPII + Currency::FromRaw(Currency::Scale / 2)).WholeLei());
     } else {
         d.Suma = QStringLiteral("0,00");
@@ -252,7 +254,7 @@ std::vector<TLinieModificare> LiniiModificare(const std::vector<int> &id_dosare,
         l.DATA_START_ACORDARE = DataStart;
         l.DENUMIRE_TIP_CONTRACT = DenumireTipDosar(dosar->TIP_DOSAR);
         if (auto f = fise.find(id); f != fise.end())
-            l.SUMA_LUNARA = f->second->CUANTUM_AJUTOR;
+            l.SUMA_LUNARA = FaraMinus(f->second->CUANTUM_AJUTOR);
         linii.push_back(l);
     }
     return linii;

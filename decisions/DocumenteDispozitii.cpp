@@ -244,7 +244,7 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
     D.AdresaTituar = titular->Adresa;
     D.cerere_nr = r->NR_CERERE;
     D.cerere_data = r->DATA_CERERE;
-    D.CuantumAjutor_CalculatCurent = r->CUANTUM_AJUTOR;
+    D.CuantumAjutor_CalculatCurent = FaraMinus(r->CUANTUM_AJUTOR);
     D.NrDispozitieInregistrataACUM = r->NR_INREGISTRARE;
     D.DataIntocmiriiAcum = r->DATA_INTOCMIRII;
     D.DataStartAplicareAcum = r->DATA_START_ACORDARE;
@@ -261,7 +261,7 @@ std::unique_ptr<TDuplicatDispozitie> DuplicatDispozitie(int ID_DISPOZITIE)
             anterioara = &a;
     });
     if (anterioara) {
-        D.CuantumAjutor_Anterior = anterioara->CUANTUM_AJUTOR;
+        D.CuantumAjutor_Anterior = FaraMinus(anterioara->CUANTUM_AJUTOR);
         TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisaAnterioara;
         if (ld.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(anterioara->ID_FISA_CALCUL, fisaAnterioara))
             D.NrOre_Anterior = UProceduriCalcul::SumaCumSePastreaza(fisaAnterioara->NR_ORE_MUNCA_CALCULAT);

@@ -749,8 +749,9 @@ bool TRulareInchidere::RuleazaInTranzactie(TFisiereScrise &fisiere, TCoadaPublic
         // the answer may have come long after the recalculation's check: it is made again at the next write
         GlobalTR->CheckWritesAgain();
     } else {
-        Scrie(QStringLiteral("   -> Nu s-a constatat dosare care vor fi suspendate / modificate / suspendate / "
-                             "cu neacordare / nefinalizate. Pot trece linistit la pasul urmator"));
+        // the four kinds the question above would have named
+        Scrie(QStringLiteral("   -> Nu s-au constatat dosare care vor fi suspendate / modificate / incetate / trecute "
+                             "la neacordare. Pot trece linistit la pasul urmator"));
     }
 
     // nothing is numbered under a year the run did not begin with

@@ -199,6 +199,11 @@ TDateTime InceputFereastraAnchete(int PentruLuna, int PentruAnul)
     return TDateTime::EncodeDate(PentruAnul - 1, PentruLuna + 6, 1);
 }
 
+Currency FaraMinus(Currency c)
+{
+    return c < Currency() ? Currency() : c;
+}
+
 // ---- TDosar
 
 void TDosar::CloneazaDinObiectul(const TDosar &D)
@@ -252,7 +257,7 @@ void TDosar::Gestioneaza_id_fisa_calcul(int id_fisa_calcul, Currency CuantumAnte
 {
     if (id_fisa_calcul > fid_fisa_calcul_max) {
         fid_fisa_calcul_max = id_fisa_calcul;
-        CuantumAjutor_CalculatCurent = CuantumAnterior;
+        CuantumAjutor_CalculatCurent = FaraMinus(CuantumAnterior);
     }
 }
 
@@ -547,10 +552,10 @@ void TListaDosare::Construieste(int PentruLuna, int PentruAnul,
             d.NrOre_Anterior = x.oreMuncite;
             // compared and saved as DOSARE keeps them, else a holder whose amount has a fraction of a
             // cent would be modified every month
-            d.CuantumAjutor_CalculatCurent =
-                UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR);
-            d.NrOre_CalculatCurent =
-                UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT);
+            d.CuantumAjutor_CalculatCurent = FaraMinus(
+                UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.CUANTUM_AJUTOR));
+            d.NrOre_CalculatCurent = FaraMinus(
+                UProceduriCalcul::SumaCumSePastreaza(x.loco->LISTA_FISE_CALCUL_DOSAR_Calculat.NR_ORE_MUNCA_CALCULAT));
         }
 
         m_nrDeciseUlterior = 0;

@@ -91,6 +91,10 @@ private:
     bool fDecisUlterior = false;   // a decision of it comes into force after this run's would
 };
 
+// A sheet or decision of an older version may hold an income above the level as a negative aid (or negative
+// hours): nothing is paid, and no list, total or paper states less than 0. Stored rows are not rewritten.
+Currency FaraMinus(Currency c);
+
 // The lists of one decisions run, in the order their decisions are numbered and saved.
 enum class TLista : int {
     Completa,

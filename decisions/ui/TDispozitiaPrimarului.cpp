@@ -15,6 +15,7 @@
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
 #include "reports/DateRaportSQL.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -50,7 +51,7 @@ struct DescriereTab
     TLista Lista;
     const char *Total;
     std::vector<ColoanaDispozitii> Coloane;
-    int Elastica;   // the column that takes the width left; -1: the last one stretches
+    int Elastica;   // the column that takes the width left
 };
 
 const std::vector<ColoanaDispozitii> &ColoaneStandard()
@@ -191,6 +192,7 @@ void TDispozitiaPrimarului::ConstruiesteTab(int tab)
     }
     auto *vedere = new QTreeView(pagina);
     vedere->setObjectName(QLatin1String(d.Vedere));
+    vedere->header()->setStretchLastSection(false);
     vedere->setRootIsDecorated(false);
     vedere->setUniformRowHeights(true);
     vedere->setSortingEnabled(true);
@@ -209,6 +211,7 @@ void TDispozitiaPrimarului::ConstruiesteTab(int tab)
     Vederi[tab] = vedere;
     Totaluri[tab] = total;
     m_liste[tab] = lista;
+    LaRedimensionare(vedere, [this, tab] { AranjeazaColoane(tab); });
     if (tab == TabNefinalizate)
         connect(lista, &ListaVirtuala::DubluClick, this,
                 [this](int rand) { AfiseazaErorile([this, rand] { VT_NoiNefinalizateDblClick(rand); }); });
@@ -308,7 +311,7 @@ void TDispozitiaPrimarului::PopuleazaTab(int tab)
     m_liste[tab]->Populeaza(int(randuri.size()));
     Vederi[tab]->setUpdatesEnabled(true);
     Totaluri[tab]->setText(QLatin1String(d.Total) + Bani(total) + QStringLiteral(" Lei"));
-    AranjeazaColoane();
+    AranjeazaColoane(tab);
 }
 
 void TDispozitiaPrimarului::FiltreazaAsteptare(int ce)
@@ -341,6 +344,7 @@ void TDispozitiaPrimarului::RzBitBtn9Click()
     if (documente.RefuzSalvare)
         std::rethrow_exception(documente.RefuzSalvare);
     CoadaPublicare.Preia(documente.CoadaPublicare);
+    DeTiparitDupaCommit = documente.DeTiparitDupaCommit;
     if (rezultat == QDialog::Accepted)
         accept();
 }
@@ -381,28 +385,13 @@ void TDispozitiaPrimarului::MeniuIstoric(int comanda, int rand)
     }
 }
 
-void TDispozitiaPrimarului::resizeEvent(QResizeEvent *e)
+void TDispozitiaPrimarului::AranjeazaColoane(int tab)
 {
-    QDialog::resizeEvent(e);
-    AranjeazaColoane();
-}
-
-void TDispozitiaPrimarului::AranjeazaColoane()
-{
-    constexpr int Latime = 130;
-    constexpr int LatimeNume = 250;   // a holder's full name
-    for (int t = 0; t < NrTaburi; ++t) {
-        const DescriereTab &d = Taburi()[size_t(t)];
-        QHeaderView *h = Vederi[t]->header();
-        h->setStretchLastSection(d.Elastica < 0);
-        if (d.Elastica < 0)
-            continue;
-        const int n = int(d.Coloane.size());
-        for (int c = 0; c < n; ++c)
-            if (c != d.Elastica)
-                Vederi[t]->setColumnWidth(
-                    c, std::max(d.Coloane[size_t(c)].Ce == cNume ? LatimeNume : Latime, h->sectionSizeHint(c)));
-        // the header stretches it itself: a tab not yet shown has no width to compute from
-        h->setSectionResizeMode(d.Elastica, QHeaderView::Stretch);
-    }
+    constexpr int LatimeNume = 250;   // a holder's full name, so that the lists line up while they fill
+    const DescriereTab &d = Taburi()[size_t(tab)];
+    QList<int> minime;
+    for (const ColoanaDispozitii &c : d.Coloane)
+        minime << (c.Ce == cNume ? LatimeNume : 0);
+    // each column whole; the reasons or the names take what is left, and a list wider than its tab scrolls
+    PotrivesteColoanele(Vederi[tab], minime, {d.Elastica});
 }

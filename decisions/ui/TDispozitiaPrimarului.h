@@ -10,6 +10,7 @@
 #include <vector>
 
 class ListaVirtuala;
+class TDispozitiaPrimarului_Documente_Raport;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +64,8 @@ public:
     // Web files of the documents written in the caller's transaction, for the caller to publish
     // after its commit (or drop after a rollback).
     TCoadaPublicare CoadaPublicare;
+    // The decisions issued in the caller's transaction, for the caller to offer for print after its commit.
+    std::shared_ptr<TDispozitiaPrimarului_Documente_Raport> DeTiparitDupaCommit;
 
     static constexpr int NrTaburi = 10;
     QLabel *Label1;
@@ -76,14 +79,11 @@ public:
     const std::vector<UHelper_DispozitiaPrimarului_N::TDosar *> &Randuri(int tab) const { return m_randuri[tab]; }
     ListaVirtuala &Lista(int tab) { return *m_liste[tab]; }
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void ConstruiesteTab(int tab);
     void GolesteVederile();
     void PopuleazaTab(int tab);
-    void AranjeazaColoane();
+    void AranjeazaColoane(int tab);
 
     db::Query *Q1_Loco = nullptr;
     db::Query *Q2_Loco = nullptr;

@@ -9,6 +9,7 @@
 #include "decisions/SalvareDispozitii.h"
 #include "decisions/SalvareNesigura.h"
 #include "decisions/TitulariDispozitii.h"
+#include "decisions/ui/PrevizualizareFaraTiparire.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
@@ -51,7 +52,7 @@ QStringList FoldereLipsa(const QString &cale)
 
 const QDate DataGoala(1900, 1, 1);
 
-constexpr int Latime = 461;
+constexpr int LatimeFereastra = 461;
 constexpr int Inaltime = 310;
 constexpr int InaltimeCuDosar = 344;   // the clerk's folder row
 
@@ -105,7 +106,7 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
     Label1->ensurePolished();
     const int plus = std::max(0, Label1->heightForWidth(Label1->width()) - Label1->height());
     Label1->resize(Label1->width(), Label1->height() + plus);
-    setFixedSize(Latime, Inaltime + plus);
+    setFixedSize(LatimeFereastra, Inaltime + plus);
     m_clipire = new QTimer(this);
     m_clipire->setInterval(600);
     connect(m_clipire, &QTimer::timeout, this, [this] {
@@ -184,7 +185,7 @@ void TDispozitiaPrimarului_Documente::InitializareForm(db::Query *Q1, db::Query 
                        static_cast<QWidget *>(AlegeLocatia)})
         w->setVisible(m_alFunctionarului);
     const int inaltime = (m_alFunctionarului ? InaltimeCuDosar : Inaltime) + LocatiePDF->y() - 258;
-    setFixedSize(Latime, inaltime);
+    setFixedSize(LatimeFereastra, inaltime);
     RzBitBtn1->move(RzBitBtn1->x(), inaltime - 40);
     RzBitBtn2->move(RzBitBtn2->x(), inaltime - 40);
     if (m_alFunctionarului && LocatiePDF->text().isEmpty()) {
@@ -333,7 +334,8 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
         if (InainteDeCommit)
             InainteDeCommit();
     };
-    TDispozitiaPrimarului_Documente_Raport raport;
+    const auto hartie = std::make_shared<TDispozitiaPrimarului_Documente_Raport>();
+    TDispozitiaPrimarului_Documente_Raport &raport = *hartie;
     raport.IncarcaSiglele();
     raport.ScrieAntet(AntetDispozitii(data));
     // one file each, even for holders of one name, and never over an earlier run's copy: the site
@@ -352,21 +354,26 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
     const QString comasate = LocatieSalvarePDF + QStringLiteral("/Dispozitii/Comasate");
     if (!AscundDatele_GDPR) {
         CaleFisierPDF.clear();
+        DeTiparitDupaCommit.reset();
         if (LocatieSalvarePDF.isEmpty()) {
             salvare.Salveaza(Q1, Q2, Q3);
         } else if (Q1 && Q2 && Q3) {
             // the clerk was waited for at this window: the caller's transaction asks its check again
             Q1->Tr().CheckWritesAgain();
             salvare.Salveaza(Q1, Q2, Q3);
-            ArataPrevizualizareRaport(raport.Raport, this);
+            raport.Raport.title = TitluDispozitiiLuna(data);
+            // the caller may still take them back: read here, printed only after its commit
+            ArataPrevizualizareFaraTiparire(raport.Raport, NotaDispozitiiNesalvate(), this);
             // and again after the preview, before the caller writes on
             Q1->Tr().CheckWritesAgain();
-            QDir().mkpath(comasate);
-            // the print file holds addresses and CNPs: it stays on this computer; a month closed again
-            // keeps the print of its first closing
-            const QString nume = NumeNou(comasate, numeComasat);
-            CaleFisierPDF = comasate + QLatin1Char('/') + nume;
-            raport.PublicaDocumentul(CaleFisierPDF, nume, ymd, TitluDispozitiiLuna(data), nullptr);
+            if (raport.NrDispozitii() > 0) {
+                QDir().mkpath(comasate);
+                // the print file holds addresses and CNPs: it stays on this computer; a month closed again
+                // keeps the print of its first closing. A rollback of the caller takes it back.
+                CaleFisierPDF = comasate + QLatin1Char('/') + NumeNou(comasate, numeComasat);
+                report::WritePdf(raport.Raport, CaleFisierPDF);
+                DeTiparitDupaCommit = hartie;
+            }
         } else {
             // the save commits at once: the file is written first and taken back when the save fails, so
             // that no decision is saved without its document and no document stands for unsaved decisions
@@ -402,6 +409,12 @@ void TDispozitiaPrimarului_Documente::GenereazaRaport(db::Query *Q1, db::Query *
         QSet<QString> folosite = NumeFolosite(online);
         PublicaCopiaWeb(raport, online, numeComasat, folosite, ymd, TitluDispozitiiLuna(data), CoadaPublicare);
     }
+}
+
+QString NotaDispozitiiNesalvate()
+{
+    return QStringLiteral("Dispozitiile de mai jos nu sunt inca salvate: se salveaza odata cu inchiderea lunii, dupa "
+                          "care vi se arata din nou, pentru tiparire. De aici nu se tipareste nimic.");
 }
 
 void TiparesteDuplicatulDispozitiei(int ID_DISPOZITIE, QWidget *parinte, const QString &CalePdf)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <memory>
 
 class QDateEdit;
 class QLabel;
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class TKebNumEdit;
+class TDispozitiaPrimarului_Documente_Raport;
 
 namespace db {
 class Query;
@@ -54,6 +56,9 @@ public:
     TCoadaPublicare CoadaPublicare;
     // The print file written by the last generation; empty when none was.
     QString CaleFisierPDF;
+    // In the caller's transaction: the decisions as the print file holds them, which the preview showed without
+    // a print; the caller offers them for print once its commit kept them. Empty when none were issued.
+    std::shared_ptr<TDispozitiaPrimarului_Documente_Raport> DeTiparitDupaCommit;
     // The clerk's folder dialog: the folder chosen, empty when cancelled. Tests replace it.
     std::function<QString(QWidget *parinte, const QString &inceput)> AlegeDosarul;
     // Called right before the window's own save commits (tests cut the connection there).
@@ -91,6 +96,9 @@ private:
     // The folders the clerk's save made for its file, deepest first, taken back when the save is refused.
     QStringList m_foldereNoi;
 };
+
+// What heads the decisions shown inside a caller's transaction, before they are stored.
+QString NotaDispozitiiNesalvate();
 
 // Shows a saved decision again with its number and date; with a path, writes its PDF there instead.
 void TiparesteDuplicatulDispozitiei(int ID_DISPOZITIE, QWidget *parinte, const QString &CalePdf = {});

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace documentsimplu;
 
@@ -25,34 +26,47 @@ const QDate DataNecompletata(1900, 1, 1);
 TDialogDispozitieSingulara::TDialogDispozitieSingulara(QWidget *parent, const QString &eticheta, bool cuData)
     : QDialog(parent)
 {
-    setFixedSize(420, cuData ? 150 : 115);
+    constexpr int Margine = 10, LatimeCamp = 135, LatimeButon = 100;
     Label1 = new QLabel(eticheta, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 14, 260, 22);
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
-    RzEdit1->setGeometry(275, 12, 135, 24);
     if (cuData) {
         Label2 = new QLabel(QStringLiteral("Data intocmirii:"), this);
         Label2->setObjectName(QStringLiteral("Label2"));
-        Label2->setGeometry(10, 50, 260, 22);
         RzDateTimeEdit1 = new QDateEdit(this);
         RzDateTimeEdit1->setObjectName(QStringLiteral("RzDateTimeEdit1"));
         RzDateTimeEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         RzDateTimeEdit1->setCalendarPopup(true);
         RzDateTimeEdit1->setMinimumDate(DataNecompletata);
         RzDateTimeEdit1->setSpecialValueText(QStringLiteral(" "));
-        RzDateTimeEdit1->setGeometry(275, 48, 135, 24);
         SeteazaData(TDateTime::FromDate(QDate::currentDate()));
+    }
+    // the captions whole in the clerk's font: the fields start after the longest, and the dialog widens with it
+    int necesar = 0;
+    for (QLabel *l : {Label1, Label2})
+        if (l) {
+            l->ensurePolished();
+            necesar = std::max(necesar, l->sizeHint().width());
+        }
+    const int latimeEticheta = std::max(260, necesar);
+    const int xCamp = Margine + latimeEticheta + 5;
+    const int latime = xCamp + LatimeCamp + Margine;
+    setFixedSize(latime, cuData ? 150 : 115);
+    Label1->setGeometry(Margine, 14, latimeEticheta, 22);
+    RzEdit1->setGeometry(xCamp, 12, LatimeCamp, 24);
+    if (cuData) {
+        Label2->setGeometry(Margine, 50, latimeEticheta, 22);
+        RzDateTimeEdit1->setGeometry(xCamp, 48, LatimeCamp, 24);
     }
     const int y = height() - 40;
     RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setDefault(true);
-    RzBitBtn1->setGeometry(205, y, 100, 28);
+    RzBitBtn1->setGeometry(latime - Margine - 2 * LatimeButon - 5, y, LatimeButon, 28);
     RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    RzBitBtn2->setGeometry(310, y, 100, 28);
+    RzBitBtn2->setGeometry(latime - Margine - LatimeButon, y, LatimeButon, 28);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     CentreazaForma(this);

@@ -12,9 +12,11 @@
 #include "decisions/ui/TAnexa5.h"
 #include "decisions/ui/TAnexa7.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
+#include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
+#include "reports/ui/IesireRaport.h"
 #include "reports/ui/TAnexa14.h"
 #include "reports/ui/TAnexa6.h"
 #include "reports/ui/TRaport_ASF.h"
@@ -128,6 +130,20 @@ void TInchidereLuna::RzBitBtn13Click()
         throw;
     }
     Durate = rulare.Durate;
+    // the preview inside the run printed nothing: the decisions are printed once the commit stored them
+    if ((rezultat == TRezultatInchidere::Reusita || rezultat == TRezultatInchidere::ReusitaCuTabelaNemutata) && banc &&
+        banc->DeTiparitDupaCommit) {
+        try {
+            ArataPrevizualizareRaport(banc->DeTiparitDupaCommit->Raport, this);
+        } catch (const std::exception &e) {
+            MessageDlg(QStringLiteral("Luna a fost inchisa si dispozitiile au fost salvate, dar nu pot fi aratate "
+                                      "pentru tiparire: ") +
+                           MesajEroare(e) +
+                           QStringLiteral("\r\nLe puteti tipari ca duplicat din fereastra dispozitiilor, tabul "
+                                          "\"Istoric activitate\"."),
+                       TipMesaj::Avertisment, {ButonMesaj::Ok});
+        }
+    }
     if (rezultat == TRezultatInchidere::Reusita)
         accept();
 }

@@ -89,6 +89,22 @@ TEST_F(BancDispozitii, TabsShowTheListsWithTheirTotalsAndTheFilter)
     EXPECT_NE(b.result(), QDialog::Accepted) << "a cancelled documents window keeps the workbench open";
 }
 
+// A refusal and a cessation over sheets an older version stored negative are shown at 0,00, and so are their
+// tabs' totals.
+TEST_F(BancDispozitii, ARefusalIsListedAtZeroNeverNegative)
+{
+    complet(persoana("Nou", "X", "2800101000001"), 1, "A", 1, Lei(-130), Lei(-7));
+    complet(persoana("Vechi", "Y", "1800101000001"), 1, "P", 2, Lei(-130), Lei(-7), Lei(300), Lei(10));
+    TDispozitiaPrimarului b;
+    faraRecalculare(b);
+    b.InitializareForm(3, QString(), nullptr, nullptr, nullptr);
+    const int respingere = 8, incetare = 3;
+    EXPECT_EQ(coloana(b, respingere, 4), QStringList{"0,00"});
+    EXPECT_EQ(b.Totaluri[respingere]->text(), "Total sume: 0,00 Lei");
+    EXPECT_EQ(coloana(b, incetare, 4), QStringList{"0,00"});
+    EXPECT_EQ(b.Totaluri[incetare]->text(), "Total sume incetate: 0,00 Lei");
+}
+
 TEST_F(BancDispozitii, NothingToIssueClosesWithoutDocuments)
 {
     const int p = persoana(QStringLiteral("Pop"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));

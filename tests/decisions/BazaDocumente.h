@@ -3,6 +3,7 @@
 #include "BazaDecizii.h"
 
 #include "core/util/ServiciuMesaje.h"
+#include "decisions/ui/PrevizualizareFaraTiparire.h"
 #include "platform/ui/FerestreModale.h"
 #include "reports/ui/IesireRaport.h"
 
@@ -36,6 +37,9 @@ protected:
         c.WEB_FORMAT = QStringLiteral("1");
         scrie([&](db::Query &q) { c.FaUpdate(q); });
         ArataPrevizualizareRaport = [this](const report::Report &, QWidget *) { ++previzualizari; };
+        ArataPrevizualizareFaraTiparire = [this](const report::Report &, const QString &, QWidget *) {
+            ++previzualizariFaraTiparire;
+        };
     }
     // A file written whole, its folder made first.
     static void scrieFisier(const QString &cale, const QByteArray &continut)
@@ -53,6 +57,7 @@ protected:
     void TearDown() override
     {
         ArataPrevizualizareRaport = [](const report::Report &, QWidget *) {};
+        ArataPrevizualizareFaraTiparire = [](const report::Report &, const QString &, QWidget *) {};
         ArataFereastraModala = [](QDialog &d) { return d.exec(); };
         BazaDecizii::TearDown();
     }
@@ -97,7 +102,8 @@ protected:
     MesajeInregistrate mesaje;
     QTemporaryDir setari;
     QTemporaryDir folder;
-    int previzualizari = 0;
+    int previzualizari = 0;             // with a print
+    int previzualizariFaraTiparire = 0;   // before the caller's commit
 };
 
 } // namespace testdecizii

@@ -1,6 +1,8 @@
 #include "BazaDocumente.h"
 
+#include "decisions/ui/PrevizualizareFaraTiparire.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
+#include "decisions/ui/TDispozitiaPrimarului_Documente_Raport.h"
 #include "platform/ui/UKebEditors.h"
 #include "tests/platform/net/LocalFtpServer.h"
 #include "tests/platform/net/LocalHttpServer.h"
@@ -11,12 +13,18 @@
 #include "core/util/URelatiaCuRegistrii.h"
 #include "decisions/DocumenteDispozitii.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QMap>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -268,7 +276,10 @@ TEST_F(Documente, ClosingPathPrintsTheCombinedFileAndQueuesOnlyTheWebFiles)
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(numere(*L), (QStringList{"120", "121", "122", "123", "124"})) << "the web variant numbers the same";
     EXPECT_EQ(decizii(), 5);
-    EXPECT_EQ(previzualizari, 1);
+    EXPECT_EQ(previzualizariFaraTiparire, 1) << "the caller may still take them back";
+    EXPECT_EQ(previzualizari, 0) << "nothing printable before the caller's commit";
+    ASSERT_TRUE(f->DeTiparitDupaCommit);
+    EXPECT_EQ(f->DeTiparitDupaCommit->NrDispozitii(), 5) << "the caller prints what the file holds";
     EXPECT_TRUE(http.Requests().isEmpty()) << "nothing is announced before the caller's commit";
 
     const QStringList pagini = PdfPages(comasat());
@@ -298,6 +309,46 @@ TEST_F(Documente, ClosingPathPrintsTheCombinedFileAndQueuesOnlyTheWebFiles)
 
     f->CoadaPublicare.Publica(TSetariPublicare::DinConfigurare());
     EXPECT_EQ(http.Requests().size(), 5);
+}
+
+// The preview inside the caller's transaction, as the clerk gets it: the decisions and the note, and nothing
+// on it that prints or sets up a printer.
+TEST_F(Documente, ThePreviewBeforeTheCallersCommitHasNoPrint)
+{
+    treiAcordariDouaSuspendari();
+    auto L = ruleaza();
+    auto f = fereastra(*L, true, folder.path());
+    QStringList comenzi, note;
+    int pagini = -1;
+    ArataPrevizualizareFaraTiparire = [&](const report::Report &r, const QString &nota, QWidget *parinte) {
+        QTimer::singleShot(0, [&] {
+            QWidget *w = nullptr;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->objectName() == "PrevizualizareFaraTiparire" && t->isVisible())
+                    w = t;
+            ASSERT_TRUE(w);
+            for (const QAction *a : w->findChildren<QAction *>())
+                if (!a->text().isEmpty())
+                    comenzi << a->text();
+            for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                comenzi << b->text();
+            for (const QLabel *l : w->findChildren<QLabel *>())
+                note << l->text();
+            if (auto *p = w->findChild<QPrintPreviewWidget *>())
+                pagini = p->pageCount();
+            w->findChild<QPushButton *>("Inchide")->click();
+        });
+        PrevizualizeazaFaraTiparire(r, nota, parinte);
+    };
+    inTranzactiaApelantului(*f, true);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(pagini, 5);
+    EXPECT_EQ(note, QStringList{NotaDispozitiiNesalvate()});
+    for (const QString &c : comenzi)
+        EXPECT_FALSE(c.contains("Tipar", Qt::CaseInsensitive) || c.contains("Print", Qt::CaseInsensitive) ||
+                     c.contains("Page setup", Qt::CaseInsensitive))
+            << c.toStdString();
+    EXPECT_TRUE(comenzi.contains("Inchide")) << comenzi.join('|').toStdString();
 }
 
 TEST_F(Documente, AHoldersNameMakesOneWebFileInsideThePublicationFolder)

@@ -227,6 +227,12 @@ TEST_F(InchidereLuna, RecordsEveryMonthSinceTheLastClosing)
             asteptat.prepend(c.ultima);
         EXPECT_EQ(luniInchise(), asteptat) << c.tabela;
         EXPECT_EQ(anexe, QStringList{fisier("/Documente AJEPIS/Borderouri VMG/Anexa7.PDF")});
+        // the first run's grant alone has no negative effect: the log names the four kinds the question
+        // would have named
+        if (&c == &cazuri[0])
+            EXPECT_TRUE(jurnal(*f).contains("   -> Nu s-au constatat dosare care vor fi suspendate / modificate / "
+                                            "incetate / trecute la neacordare. Pot trece linistit la pasul urmator"))
+                << jurnal(*f).join('\n').toStdString();
         EXPECT_TRUE(QFile::exists(fisier("/") + c.tabela + ".DBF")) << c.tabela;
         QFile::remove(fisier("/") + c.tabela + ".DBF");
     }

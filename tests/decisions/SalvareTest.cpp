@@ -298,5 +298,32 @@ TEST_F(SalvareTest, CallersRollbackLeavesTheCacheAsTheDatabase)
     EXPECT_EQ(decizii().size(), 2);
 }
 
+// Sheets stored by an older version with the income above the level as a negative aid and negative hours:
+// a new case file is refused and one in payment ceased, each at 0,00 and 0 hours, in the lists, their totals,
+// the decisions and the case files; the sheets stay as they were stored.
+TEST_F(SalvareTest, ASheetStoredNegativeIsDecidedAtZeroAndKeptAsStored)
+{
+    semnaturi();
+    const int nou = complet(persoana("Nou", "X", "2800101000001"), 1, "A", 1, Lei(-130), Lei(-7));
+    const int vechi = complet(persoana("Vechi", "Y", "1800101000001"), 1, "P", 2, Lei(-130), Lei(-7), Lei(300), Lei(10));
+    auto L = ruleaza();
+    const std::pair<TLista, int> cazuri[] = {{TLista::PtRespingere, nou}, {TLista::Incetare, vechi}};
+    for (const auto &[lista, id] : cazuri) {
+        TDosar *d = nullptr;
+        ASSERT_TRUE(L->GetDosar(lista, id, d)) << id;
+        EXPECT_EQ(d->CuantumAjutor_CalculatCurent, Currency()) << id;
+        EXPECT_EQ(d->NrOre_CalculatCurent, Currency()) << id;
+        EXPECT_EQ(L->TotalSume(lista), Currency()) << id;
+        EXPECT_EQ(d->MotivSuspendare_Incetare, QStringLiteral("Cuantumul calculat al ajutorului este 0")) << id;
+    }
+    Numeroteaza(*L, 1);
+    salveaza(*L);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE <> 'ASTEPTARE' AND CUANTUM_AJUTOR = 0"), 2);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM DOSARE WHERE SUMA_IN_PLATA < 0 OR ORE_MUNCITE < 0"), 0);
+    EXPECT_EQ(numar("SELECT COUNT(*) FROM LISTA_FISE_CALCUL_DOSAR WHERE CUANTUM_AJUTOR = -130 AND "
+                    "NR_ORE_MUNCA_CALCULAT = -7"),
+              2);
+}
+
 } // namespace
 } // namespace testdecizii

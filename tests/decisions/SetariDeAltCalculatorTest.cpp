@@ -4,6 +4,7 @@
 #include "core/util/LoginGlobals.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "decisions/RulareInchidereLuna.h"
+#include "decisions/ui/PrevizualizareFaraTiparire.h"
 #include "decisions/ui/TCfgListaDocumenteInchidereLuna.h"
 #include "decisions/ui/TDispozitiaPrimarului.h"
 #include "decisions/ui/TDispozitiaPrimarului_Documente.h"
@@ -397,7 +398,8 @@ TEST_F(SetariDeAltCalculator, RightsAreAskedBeforeTheRecalculationAndTheYearRefu
 // The clerk's account deleted, her rights cut to the persons window's, or the database brought to a later
 // version on another workstation while the closing waits for her at "Generare dispozitii" or at the decisions'
 // preview: nothing of the run stays (no decision, the month open, the sheets its recalculation wrote taken back,
-// no paper in the folder), and the clerk reads the cause once. With nothing changed the month closes.
+// no paper in the folder, nothing printable shown), and the clerk reads the cause once. With nothing changed the
+// month closes, and its decisions are offered for print only once the second workstation sees them stored.
 TEST_F(SetariDeAltCalculator, AClosingWhoseAccountRightOrVersionChangesWhileTheClerkAnswersKeepsNothing)
 {
     lunaInchisa(202412);
@@ -466,14 +468,37 @@ TEST_F(SetariDeAltCalculator, AClosingWhoseAccountRightOrVersionChangesWhileTheC
             }
         };
         laDocumente = c.cand == Cand::LaGenerare ? std::function<void()>(schimba) : nullptr;
-        ArataPrevizualizareRaport = [&](const report::Report &, QWidget *) {
+        // each preview with what the administrator's workstation sees stored at that moment
+        QStringList previzualizate;
+        const auto stocat = [&] {
+            return QStringLiteral("%1 dispozitii, ultima luna inchisa %2")
+                .arg(B->Int64("SELECT COUNT(*) FROM DISPOZITIA_PRIMARULUI WHERE STARE <> 'ASTEPTARE'"))
+                .arg(B->Int64("SELECT MAX(LUNA) FROM LUNI_INCHISE"));
+        };
+        ArataPrevizualizareFaraTiparire = [&](const report::Report &, const QString &, QWidget *) {
+            previzualizate << "fara tiparire: " + stocat();
             if (c.cand == Cand::LaPrevizualizare)
                 schimba();
+        };
+        ArataPrevizualizareRaport = [&](const report::Report &r, QWidget *) {
+            previzualizate << QStringLiteral("de tiparit (%1): ").arg(r.title) + stocat();
         };
         A->Activeaza();
         auto f = fereastra(1, 2025);
         AfiseazaErorile([&] { f->RzBitBtn13Click(); });
         EXPECT_EQ(ferestre, QStringList{"DispozitiaPrimarului_Documente"});
+        const QString nimicStocat = QStringLiteral("%1 dispozitii, ultima luna inchisa 202412").arg(inainte);
+        if (c.cand == Cand::LaPrevizualizare)
+            EXPECT_EQ(previzualizate, QStringList{"fara tiparire: " + nimicStocat}) << "nothing printable";
+        else if (!c.mesaj.isEmpty())
+            EXPECT_EQ(previzualizate, QStringList()) << "refused before the preview";
+        else
+            EXPECT_EQ(previzualizate,
+                      (QStringList{"fara tiparire: " + nimicStocat,
+                                   QStringLiteral("de tiparit (Dispozitiile primarului pentru luna ianuarie 2025): "
+                                                  "%1 dispozitii, ultima luna inchisa 202501")
+                                       .arg(inainte + 1)}))
+                << "printed only once the month and its decision are stored";
         EXPECT_EQ(laAutentificare > 0, c.laLogin);
         EXPECT_FALSE(GlobalTR->Active());
         if (c.mesaj.isEmpty()) {
