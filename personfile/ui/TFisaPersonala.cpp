@@ -8,6 +8,7 @@
 #include "datamodel/UListaObiecteInitializate.h"
 #include "core/util/MesajRefuz.h"
 #include "personfile/TipuriFise.h"
+#include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/frame/ui/TFrame_InfoMareContribuabil.h"
 #include "personfile/ui/TFrameDateFolder.h"
@@ -165,6 +166,7 @@ void TFisaPersonala::InitializareForm(int id)
         SugestieSmart->Populeaza();
     if (id == -1) {
         PersoanaLoco->InitializeazaPozitieGoala();
+        CampuriDatePersonale::RaspunsuriOferite(*PersoanaLoco);
     } else {
         PersoanaLoco->InitializeazaPozitieExistenta(id);
         if (PersoanaLoco->Persoana->ID_PERSOANA != id)

@@ -249,16 +249,18 @@ void TFrameDate_DatePersonale::construieste()
             da->setObjectName(partener ? QStringLiteral("RzRadioButton11") : QStringLiteral("RzRadioButton9"));
             (partener ? RzRadioButton10 : RzRadioButton8) = nu;
             (partener ? RzRadioButton11 : RzRadioButton9) = da;
-            connect(nu, &QRadioButton::toggled, this, [this, partener] { aranjeazaStrainatate(partener); });
-            connect(da, &QRadioButton::toggled, this, [this, partener](bool bifat) {
-                aranjeazaStrainatate(partener);
-                if (FacModificarileInitiale)
-                    return;
-                auto &m = *Persoana_InFisaPersonala;
-                (partener ? m.InfoPersoana->PERSOANE_D->A_LUCRAT_IN_AFARA_TARII : m.Persoana->A_LUCRAT_IN_AFARA_TARII) =
-                    bifat ? 1 : 0;
-                anunta();
-            });
+            // the button the clerk checks writes its answer: with none checked (never answered) either may be
+            // the first
+            for (auto [buton, valoare] : {std::pair{nu, 0}, std::pair{da, 1}})
+                connect(buton, &QRadioButton::toggled, this, [this, partener, valoare = valoare](bool bifat) {
+                    aranjeazaStrainatate(partener);
+                    if (FacModificarileInitiale || !bifat)
+                        return;
+                    auto &m = *Persoana_InFisaPersonala;
+                    (partener ? m.InfoPersoana->PERSOANE_D->A_LUCRAT_IN_AFARA_TARII
+                              : m.Persoana->A_LUCRAT_IN_AFARA_TARII) = valoare;
+                    anunta();
+                });
         }
         coloane[size_t(g.Tab)]->addWidget(box);
     }
@@ -420,12 +422,6 @@ void TFrameDate_DatePersonale::leaga(const Camp &c, QWidget *w)
         else
             f = [=, this] { campSchimbat(*camp); };
         connect(b, &QComboBox::currentIndexChanged, this, [=] { AfiseazaErorile(f); });
-        // the item shown for an unanswered question, chosen again, is the clerk's answer
-        connect(b, &QComboBox::activated, this, [=, this] {
-            if (!FacModificarileInitiale && Persoana_InFisaPersonala &&
-                ArataUnRaspunsNedat(*Persoana_InFisaPersonala, *camp))
-                AfiseazaErorile(f);
-        });
     } else if (auto *x = qobject_cast<QCheckBox *>(w)) {
         connect(x, &QCheckBox::toggled, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
     } else if (auto *d = qobject_cast<QDateEdit *>(w)) {
@@ -534,8 +530,9 @@ void TFrameDate_DatePersonale::A6CetatenieChange()
     if (FacModificarileInitiale)
         return;
     TPERSOANE &p = *Persoana_InFisaPersonala->Persoana;
-    p.A_CETATENIE_ROMANA = i == 1 ? QStringLiteral("D") : QStringLiteral("N");
-    p.A_CETATENIE_UE = i == 2 ? QStringLiteral("D") : QStringLiteral("N");
+    // the prompt is no answer, not "Non UE"
+    p.A_CETATENIE_ROMANA = i <= 0 ? QString() : i == 1 ? QStringLiteral("D") : QStringLiteral("N");
+    p.A_CETATENIE_UE = i <= 0 ? QString() : i == 2 ? QStringLiteral("D") : QStringLiteral("N");
     anunta();
 }
 
@@ -652,6 +649,28 @@ void TFrameDate_DatePersonale::alegeFaraSemnal(QComboBox *box, int index)
     box->setCurrentIndex(index);
 }
 
+void TFrameDate_DatePersonale::alegeTipAct(QComboBox *box, const QString &tip)
+{
+    // the stored kind itself, an older one ("B.I.") too; none stored, none shown
+    int i = tip.isEmpty() ? -1 : box->findText(tip);
+    if (i < 0 && !tip.isEmpty()) {
+        box->addItem(tip);
+        i = box->count() - 1;
+    }
+    alegeFaraSemnal(box, i);
+}
+
+void TFrameDate_DatePersonale::alegeRaspuns(QRadioButton *nu, QRadioButton *da, int valoare)
+{
+    QButtonGroup *g = nu->group();
+    if (valoare < 0 && g)
+        g->setExclusive(false);
+    nu->setChecked(valoare == 0);
+    da->setChecked(valoare > 0);
+    if (g)
+        g->setExclusive(true);
+}
+
 void TFrameDate_DatePersonale::seteazaText(const QString &control, const QString &text)
 {
     QWidget *w = Control(control);
@@ -673,28 +692,11 @@ void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
         seteazaText(QLatin1String(c.Control), v > 0 ? QString::number(v) : QString());
         break;
     }
-    case Fel::TextElement: {
-        const QString v = Text(r, c.Coloana);
-        int i;
-        if (c.Sursa == Rand::Persoana) {   // the applicant's box shows the stored text itself
-            auto *b = static_cast<QComboBox *>(w);
-            i = v.isEmpty() ? 0 : b->findText(v);
-            if (i < 0) {
-                b->addItem(v);
-                i = b->count() - 1;
-            }
-        } else {
-            i = IndexTipActIdentitate(v);
-        }
-        alegeFaraSemnal(static_cast<QComboBox *>(w), i);
-        break;
-    }
+    case Fel::TextElement: alegeTipAct(static_cast<QComboBox *>(w), Text(r, c.Coloana)); break;
     case Fel::Index:
         alegeFaraSemnal(static_cast<QComboBox *>(w), IndexAfisat(QLatin1String(c.Control), Intreg(r, c.Coloana)));
         break;
-    case Fel::DaNu:
-        alegeFaraSemnal(static_cast<QComboBox *>(w), Text(r, c.Coloana) == QLatin1String("D") ? c.IndexDa : c.IndexNu);
-        break;
+    case Fel::DaNu: alegeFaraSemnal(static_cast<QComboBox *>(w), IndexDaNu(c, Text(r, c.Coloana))); break;
     case Fel::Bifa: static_cast<QCheckBox *>(w)->setChecked(Text(r, c.Coloana) == QLatin1String("D")); break;
     case Fel::Data: {
         const TDateTime d = r.*c.Coloana.Moment;
@@ -734,11 +736,8 @@ void TFrameDate_DatePersonale::golesteSectiuneaD()
             static_cast<QDateEdit *>(Control(n))->setDate(ZiuaZero);
     }
     // the partner's document kind shows the one the model holds
-    const Camp *act = CautaCamp(QStringLiteral("D1TipBuletin"));
-    alegeFaraSemnal(Combo(QStringLiteral("D1TipBuletin")),
-                    Persoana_InFisaPersonala && act
-                        ? IndexTipActIdentitate(Text(RandModel(*Persoana_InFisaPersonala, act->Sursa), act->Coloana))
-                        : 0);
+    if (Persoana_InFisaPersonala)
+        incarcaCamp(*CautaCamp(QStringLiteral("D1TipBuletin")));
     Grup(QStringLiteral("RzGroupBoxD1"))->setFixedHeight(81);
     Grup(QStringLiteral("RzGroupBoxD2"))->setFixedHeight(125);
     for (const char *g : {"RzGroupBoxD3", "RzGroupBoxD4", "RzGroupBoxD5", "RzGroupBoxD6", "RzGroupBoxD7", "RzGroupBoxD8"})
@@ -798,9 +797,11 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
         }
         Normalizeaza(*model);
         TPERSOANE &p = *model->Persoana;
-        // a stored NULL (-1) says nothing was declared: "NU", as for a new person
-        (p.A_LUCRAT_IN_AFARA_TARII <= 0 ? RzRadioButton8 : RzRadioButton9)->setChecked(true);
-        (info.PERSOANE_D->A_LUCRAT_IN_AFARA_TARII <= 0 ? RzRadioButton10 : RzRadioButton11)->setChecked(true);
+        // a stored NULL (-1) was never answered: neither button
+        alegeRaspuns(RzRadioButton8, RzRadioButton9, p.A_LUCRAT_IN_AFARA_TARII);
+        alegeRaspuns(RzRadioButton10, RzRadioButton11, info.PERSOANE_D->A_LUCRAT_IN_AFARA_TARII);
+        aranjeazaStrainatate(false);   // no button toggled when neither is checked
+        aranjeazaStrainatate(true);
 
         PopuleazaJudete(Combo(QStringLiteral("A2Judet")));
         PopuleazaJudete(Combo(QStringLiteral("D2Judet")));
@@ -816,9 +817,8 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
             if (c.Tip == Fel::Id || c.Tip == Fel::Adresa || c.Sursa == Rand::F)
                 continue;
             if (QLatin1String(c.Control) == QLatin1String("A6Cetatenie")) {
-                const bool strain =
-                    p.A_CETATENIE_ROMANA != QLatin1String("D") && !p.A_CETATENIE_ROMANA.isEmpty();
-                const int i = !strain ? 1 : p.A_CETATENIE_UE == QLatin1String("D") ? 2 : 3;
+                const int i = IndexCetatenie(p.A_CETATENIE_ROMANA, p.A_CETATENIE_UE);
+                const bool strain = i > 1;
                 alegeFaraSemnal(Combo(QStringLiteral("A6Cetatenie")), i);
                 aranjeazaDetaliu(*CautaRandDetaliu(QStringLiteral("A6Cetatenie")), i);
                 seteazaText(QStringLiteral("A6Tara"), strain ? p.A_CETATENIE_TARA : QString());
