@@ -7,7 +7,9 @@
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/ListeDatePersonale.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/UKebEditors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -206,6 +208,8 @@ void TFrameDate_DatePersonale::construieste()
         grid->setColumnStretch(3, 1);
         grid->setColumnStretch(5, 1);
         const bool strainatate = QByteArray(g.Nume).endsWith("Strainatate");
+        // an account's holder, number and bank each need a long line
+        const bool unulPeRand = QByteArray(g.Nume) == "RzGroupBoxI";
         int rand = strainatate ? 1 : 0, col = 0;
         for (const Camp &c : Campuri()) {
             if (qstrcmp(c.Grup, g.Nume) != 0)
@@ -230,6 +234,10 @@ void TFrameDate_DatePersonale::construieste()
             e->setObjectName(c.Eticheta ? QLatin1String(c.Eticheta) : QStringLiteral("Label_") + QLatin1String(c.Control));
             m_etichete.insert(QLatin1String(c.Control), e);
             grid->addWidget(e, rand, col * 2);
+            if (unulPeRand && col == 0 && c.Tip == Fel::Text) {
+                grid->addWidget(w, rand++, 1, 1, 5);
+                continue;
+            }
             grid->addWidget(w, rand, col * 2 + 1);
             if (++col == 3) {
                 col = 0;
@@ -328,8 +336,11 @@ void TFrameDate_DatePersonale::construieste()
     }
     for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
                          VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
-                         VT_ListaMersoaleCareMuncesc})
+                         VT_ListaMersoaleCareMuncesc}) {
         v->installEventFilter(this);
+        // what a column needs changes with the rows it shows
+        connect(v->model(), &QAbstractItemModel::modelReset, this, [this, v] { ajusteazaLista(v); });
+    }
 
     construiesteSectiuneaF(coloane[6]);
     construiesteSectiuneaG(coloane[7]);
@@ -881,18 +892,25 @@ void TFrameDate_DatePersonale::ajusteazaLista(QTreeView *v)
         pune(0, nume);
         pune(1, nume);
     } else if (v == VT_PersoanePtAdeverinteFinante || v == VT_PersoanePtAdeverinteForteleDeMunca) {
-        pune(1, w - col(0) - 22);
+        PotrivesteColoanele(v, {}, {1});
     } else if (v == VTAdeverinteFinante || v == VTAdeverinteForteleDeMunca) {
-        pune(3, w - col(0) - col(1) - col(2) - 22);
+        // the issuer takes the room the others leave, never less than it holds: a narrow list scrolls
+        PotrivesteColoanele(v, {}, {3});
     } else if (v == VT_AltePersoane) {
-        pune(0, w - col(1) - col(2) - 22);
+        PotrivesteColoanele(v, {}, {0});
     } else if (v == VT_ListaMersoaleCareMuncesc) {
-        pune(0, w - col(1) - col(2) - col(3) - 22);
+        PotrivesteColoanele(v, {}, {0});
     }
 }
 
 bool TFrameDate_DatePersonale::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::FocusOut)
+        if (auto *suma = qobject_cast<TKebNumEdit *>(o)) {
+            // an amount typed shows as its neighbours do, with its two decimals; the model already holds it
+            const QSignalBlocker b(suma);
+            suma->SetAsCurrency(suma->AsCurrency());
+        }
     // a list on a tab never shown has no width yet when the frame resizes: it takes its widths when it
     // is shown or resized itself
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
