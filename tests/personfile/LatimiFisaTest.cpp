@@ -14,7 +14,9 @@
 #include "personfile/frame/ElementeSectiuneaH.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/ui/TAdaugaAdeverintaLunara.h"
+#include "personfile/TFRM_AnuarAdeverinteLogica.h"
 #include "personfile/ui/TAdaugaOreMunciteEfectiv.h"
+#include "personfile/ui/TFRM_AnuarAdeverinte.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TFrameDateFolder.h"
@@ -159,6 +161,13 @@ TEST_F(LatimiFisa, AtItsOwnSizeNoPageOfThePersonFileScrollsSidewaysAndTheIncomes
     d.Lista(QStringLiteral("VT_PersoanePtAdeverinteForteleDeMunca"))->Selecteaza(0);
     ASSERT_EQ(d.VTAdeverinteForteleDeMunca->model()->rowCount(), 1);
     ASSERT_EQ(d.VTAdeverinteFinante->model()->rowCount(), 1);
+    // and a yearly certificate of a large amount in the list beside the folders
+    auto *anuar = f.RzPageControl2->widget(0)->findChild<TFRM_AnuarAdeverinte *>();
+    ASSERT_NE(anuar, nullptr);
+    AnuarAdeverinte::Adauga(a.ListaAdeverinteVenit, anuar->Tip,
+                            {testmodel::Zi(2024, 12, 28), QStringLiteral("HD"), QStringLiteral("1234567890"),
+                             SumaLei(123456, 78)});
+    anuar->PopuleazaVT();
 
     // the size it takes where no window manager maximises it
     latimi::Afiseaza(f);
