@@ -90,8 +90,16 @@ TEST_F(InchidereFisa, EscapeWithTypedWorkAsksAndNuKeepsTheTyping)
 
 TEST_F(InchidereFisa, AFileWithNothingChangedClosesWithoutAQuestion)
 {
+    if (!latimi::PeEcranul({1366, 768}))
+        return;
     auto m = persoanaNoua(QStringLiteral("Pop"));
     dosarNou(*m, 1);
+    m->InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR = QStringLiteral("4");
+    m->InfoPersoana->PERSOANE_D->D1_NUME = QStringLiteral("Pop");
+    adaugaCopil(*m, QStringLiteral("Pop"), QStringLiteral("5010101123456"));
+    adaugaIntretinut(*m, QStringLiteral("Pop Ana"));
+    m->InfoPersoana->PERSOANE_H5->H5_1 = 1;
+    m->InfoPersoana->PERSOANE_H5->H5_1_VALOARE = Currency::FromLei(800);
     const int id = salveaza(*m);
     for (const int deschisa : {-1, id}) {
         SCOPED_TRACE(deschisa);
@@ -99,8 +107,25 @@ TEST_F(InchidereFisa, AFileWithNothingChangedClosesWithoutAQuestion)
         TFisaPersonala f;
         f.InitializareForm(deschisa);
         ecran::Activeaza(&f);
-        f.RzBitBtn4Click();   // what the clerk looks at changes nothing
-        f.RzPageControl1->setCurrentIndex(1);
+        // what the clerk looks at changes nothing: every section, every income page, every folder
+        if (!f.AfisezFrameMare)
+            f.RzBitBtn4Click();
+        TFrameDate_DatePersonale &d = *f.FrmDatePersonale_Mare;
+        for (QTabWidget *t : {d.RzPageControl1, d.RzPageControl2, d.RzPageControl3, d.RzPageControl4,
+                              d.RzPageControl5, f.RzPageControl1})
+            for (int i = 0; i < t->count(); ++i) {
+                if (t == d.RzPageControl2)
+                    d.RzPageControl1->setCurrentIndex(8);
+                t->setCurrentIndex(i);
+                QApplication::processEvents();
+            }
+        d.RzPageControl1->setCurrentIndex(8);
+        d.RzPageControl2->setCurrentIndex(4);
+        QApplication::processEvents();
+        if (deschisa != -1) {   // into an amount and out again
+            ecran::Clic(d.Control(QStringLiteral("H5_1_valoare")));
+            ecran::Tasta(Qt::Key_Tab);
+        }
         EXPECT_FALSE(f.AreLucruNesalvat());
         ecran::Tasta(Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
