@@ -6,6 +6,7 @@
 namespace CampuriDatePersonale {
 
 using namespace UStructuriDate;
+using UAsistentaInput::TInfoPersoana;
 using UAsistentaInput::TPersoana_InFisaPersonala;
 
 namespace {
@@ -303,63 +304,87 @@ RandBaza &RandModel(TPersoana_InFisaPersonala &m, Rand r)
 void Normalizeaza(TPersoana_InFisaPersonala &m)
 {
     TPERSOANE &p = *m.Persoana;
-    // A stored person keeps every answer as stored until the clerk gives one: the selectors show an
-    // unanswered question as IndexAfisat says, and the save writes no answer nobody gave. A new person
-    // starts from the prompts.
+    TInfoPersoana &info = *m.InfoPersoana;
+    // A stored person keeps every answer as stored until the clerk gives one: an unanswered question shows
+    // its prompt or nothing, and the save writes no answer nobody gave. A new person starts from the prompts.
     if (p.ID_PERSOANA == -1)
-        for (int *v : {&p.STARE_CIVILA, &p.SITUATIA_SCOLARA, &m.InfoPersoana->PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA,
-                       &m.InfoPersoana->PERSOANE_C->SITUATIA_PROFESIONALA, &p.IN_CALITATE_DE_REPREZENTANT_AL,
-                       &p.MOD_PLATA})
+        for (int *v : {&p.STARE_CIVILA, &p.SITUATIA_SCOLARA, &info.PERSOANE_B->BENEFICIAZA_DE_ALTA_ASISTENTA,
+                       &info.PERSOANE_C->SITUATIA_PROFESIONALA, &p.IN_CALITATE_DE_REPREZENTANT_AL, &p.MOD_PLATA})
             if (*v < 0)
                 *v = 0;
-    if (m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR.isEmpty())
-        m.InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR = QStringLiteral("1");
-    // An empty document type or citizenship stays empty: the boxes show their default for it and the
-    // printed forms leave it blank.
+    if (info.PERSOANE_D->D_TITULARUL_ESTE_SINGUR.isEmpty())
+        info.PERSOANE_D->D_TITULARUL_ESTE_SINGUR = QStringLiteral("1");
+}
+
+void RaspunsuriOferite(TPersoana_InFisaPersonala &m)
+{
+    TPERSOANE &p = *m.Persoana;
+    if (p.TIP_BULETIN.isEmpty())
+        p.TIP_BULETIN = QStringLiteral("BI");
+    if (p.A_CETATENIE_ROMANA.isEmpty()) {
+        p.A_CETATENIE_ROMANA = QStringLiteral("D");
+        p.A_CETATENIE_UE = QStringLiteral("N");
+    }
+    if (p.A_LUCRAT_IN_AFARA_TARII < 0)
+        p.A_LUCRAT_IN_AFARA_TARII = 0;
+    if (p.ADRESA_AFARA.isEmpty())
+        p.ADRESA_AFARA = QStringLiteral("N");
+    if (p.GRAD_DIZABILITATE.isEmpty())
+        p.GRAD_DIZABILITATE = QStringLiteral("N");
+    if (m.InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII < 0)
+        m.InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII = 2;   // "Nu"
+}
+
+bool ArePrompt(const QString &control)
+{
+    for (const char *c : {"A4StareCivila", "A5SituatiaScolara", "A6Cetatenie", "A7GradDizabilitate",
+                          "BBeneficiazaDeAltaAsistenta", "C1SituatiaProfesionala", "C2LucreazaInAfaraTarii",
+                          "InCalitateDeReprezentantAl", "IModPlata", "D4SituatiaScolara",
+                          "D5BeneficiazaDeAltaAsistenta", "D6SituatiaProfesionala", "D7LucreazaInAfaraTarii",
+                          "D8GradDizabilitate"})
+        if (control == QLatin1String(c))
+            return true;
+    return false;
 }
 
 int IndexAfisat(const QString &control, int stocat)
 {
     if (stocat >= 0)
         return stocat;
-    if (control == QLatin1String("C2LucreazaInAfaraTarii"))
-        return 2;   // "Nu"
-    for (const char *prompt : {"A4StareCivila", "A5SituatiaScolara", "BBeneficiazaDeAltaAsistenta",
-                               "C1SituatiaProfesionala", "InCalitateDeReprezentantAl", "IModPlata"})
-        if (control == QLatin1String(prompt))
-            return 0;
-    return -1;   // no item chosen
+    return ArePrompt(control) ? 0 : -1;
 }
 
-bool ArataUnRaspunsNedat(TPersoana_InFisaPersonala &m, const Camp &c)
+int IndexDaNu(const Camp &c, const QString &stocat)
 {
-    if (c.Coloana.Nume.isEmpty())
-        return false;
-    RandBaza &r = RandModel(m, c.Sursa);
-    switch (c.Tip) {
-    case Fel::TextElement:
-    case Fel::DaNu: return (r.*c.Coloana.Text).isEmpty();
-    case Fel::Index:
-        if (c.Coloana.Text)
-            return (r.*c.Coloana.Text).isEmpty();   // citizenship, kept as "D"/"N"
-        return r.*c.Coloana.Intreg < 0 && IndexAfisat(QLatin1String(c.Control), -1) > 0;
-    default: return false;
-    }
+    if (stocat.isEmpty())
+        return ArePrompt(QLatin1String(c.Control)) ? 0 : -1;
+    return stocat == QLatin1String("D") ? c.IndexDa : c.IndexNu;
+}
+
+int IndexCetatenie(const QString &romana, const QString &ue)
+{
+    if (romana.isEmpty())
+        return 0;
+    if (romana == QLatin1String("D"))
+        return 1;
+    return ue == QLatin1String("D") ? 2 : 3;
 }
 
 QString TextActIdentitate(const TPERSOANE &p)
 {
-    QString s = p.CNP.isEmpty() ? QStringLiteral("TIP ACT IDENTITATE: ")
-                                : p.CNP + QStringLiteral(", TIP ACT IDENTITATE: ");
-    // the form stores "BI"; older rows hold "B.I."; an empty type reads as the box shows it, "BI"
-    const bool buletin = p.TIP_BULETIN.isEmpty() || p.TIP_BULETIN == QLatin1String("B.I.") ||
-                         p.TIP_BULETIN == QLatin1String("BI");
-    s += buletin ? QStringLiteral("buletin") : QStringLiteral("carte de identitate");
+    QStringList parti;
+    if (!p.CNP.isEmpty())
+        parti << p.CNP;
+    // the form stores "BI"; older rows hold "B.I."; a kind never given is not named
+    if (p.TIP_BULETIN == QLatin1String("B.I.") || p.TIP_BULETIN == QLatin1String("BI"))
+        parti << QStringLiteral("TIP ACT IDENTITATE: buletin");
+    else if (!p.TIP_BULETIN.isEmpty())
+        parti << QStringLiteral("TIP ACT IDENTITATE: carte de identitate");
     if (!p.SERIE_BULETIN.isEmpty())
-        s += QStringLiteral(", SERIA: ") + p.SERIE_BULETIN;
+        parti << QStringLiteral("SERIA: ") + p.SERIE_BULETIN;
     if (!p.NR_BULETIN.isEmpty())
-        s += QStringLiteral(", NR: ") + p.NR_BULETIN;
-    return s;
+        parti << QStringLiteral("NR: ") + p.NR_BULETIN;
+    return parti.join(QStringLiteral(", "));
 }
 
 QString TextJudet(const TJUDETE &j) { return j.DENUMIRE + QStringLiteral(" (") + j.COD_JUDET + QLatin1Char(')'); }

@@ -78,6 +78,8 @@ struct RandDetaliu
     int InaltimeAscuns = 0;
     bool Arata(int index) const
     {
+        if (index < 0)
+            return false;   // nothing chosen, no details
         switch (Cand) {
         case Egal: return index == Valoare;
         case Diferit: return index != Valoare;
@@ -94,14 +96,19 @@ UStructuriDate::RandBaza &RandModel(UAsistentaInput::TPersoana_InFisaPersonala &
 
 // The family type an empty value stands for, set in the model when it loads; a new person's prompts.
 void Normalizeaza(UAsistentaInput::TPersoana_InFisaPersonala &m);
+// The answers the form offers a new person (document "BI", citizenship "Romana", "Nu" and "NU" where asked),
+// put into her model before it is shown, so that what the boxes show is what the OK stores.
+void RaspunsuriOferite(UAsistentaInput::TPersoana_InFisaPersonala &m);
 
-// The item a selector shows for a stored index; a stored -1 (no answer) shows the prompt, "Nu" for C2, or
-// nothing, and stays -1 in the model.
+// Whether the selector's first item is a prompt, shown for a question never answered.
+bool ArePrompt(const QString &control);
+// The item a selector shows for a stored index; a stored -1 (no answer) shows the prompt, or nothing where
+// the list has none, and stays -1 in the model.
 int IndexAfisat(const QString &control, int stocat);
-
-// Whether the selector shows an item for a question stored unanswered (citizenship "Romana", document
-// type "BI" or "CI", a yes/no "Nu"), so that choosing that same item answers it.
-bool ArataUnRaspunsNedat(UAsistentaInput::TPersoana_InFisaPersonala &m, const Camp &c);
+// The item a yes/no selector shows for its stored "D"/"N"; empty (no answer): the prompt, or nothing.
+int IndexDaNu(const Camp &c, const QString &stocat);
+// The citizenship item for its two columns: the prompt when never answered.
+int IndexCetatenie(const QString &romana, const QString &ue);
 
 using ListeCoduriPersoana::IndexTipActIdentitate;
 using ListeCoduriPersoana::TipuriActIdentitate;

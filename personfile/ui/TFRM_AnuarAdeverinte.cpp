@@ -8,6 +8,7 @@
 #include "personfile/frame/ElementeSectiuneaH.h"
 #include "personfile/ui/TAdaugaAdeverintaLunara.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 
 #include <QHBoxLayout>
@@ -54,8 +55,6 @@ TFRM_AnuarAdeverinte::TFRM_AnuarAdeverinte(QWidget *parent) : QWidget(parent)
         }
     });
     VT->header()->setStretchLastSection(false);
-    VT->header()->resizeSection(0, 100);
-    VT->header()->resizeSection(3, 70);
 
     auto *jos = new QWidget(this);
     jos->setFixedHeight(41);
@@ -86,12 +85,13 @@ void TFRM_AnuarAdeverinte::PopuleazaVT()
 {
     m_linii = Linii(*ListaAdeverinteVenit, Tip);
     m_lista->Populeaza(int(m_linii.size()));
+    AjusteazaColoanele();
 }
 
 void TFRM_AnuarAdeverinte::AjusteazaColoanele()
 {
-    QHeaderView *h = VT->header();
-    h->resizeSection(2, std::max(VT->width() - h->sectionSize(0) - h->sectionSize(1) - h->sectionSize(3) - 22, 0));
+    // the number takes what the others leave, none narrower than what it holds: a large amount reads whole
+    PotrivesteColoanele(VT, {100, 0, 0, 70}, {2});
 }
 
 void TFRM_AnuarAdeverinte::resizeEvent(QResizeEvent *e)

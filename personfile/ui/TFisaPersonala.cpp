@@ -7,7 +7,9 @@
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "core/util/MesajRefuz.h"
+#include "personfile/LucruNesalvat.h"
 #include "personfile/TipuriFise.h"
+#include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/frame/ui/TFrame_InfoMareContribuabil.h"
 #include "personfile/ui/TFrameDateFolder.h"
@@ -165,6 +167,7 @@ void TFisaPersonala::InitializareForm(int id)
         SugestieSmart->Populeaza();
     if (id == -1) {
         PersoanaLoco->InitializeazaPozitieGoala();
+        CampuriDatePersonale::RaspunsuriOferite(*PersoanaLoco);
     } else {
         PersoanaLoco->InitializeazaPozitieExistenta(id);
         if (PersoanaLoco->Persoana->ID_PERSOANA != id)
@@ -242,7 +245,14 @@ void TFisaPersonala::RzPageControl1Change()
 
 void TFisaPersonala::AmFacutOSchimbareIn_FRM_DatePersonale_Mare(QObject *)
 {
+    m_modificat = true;
     reconstruiesteFolderele();
+}
+
+bool TFisaPersonala::AreLucruNesalvat() const
+{
+    return m_modificat || !m_deTiparit.empty() ||
+           (PersoanaLoco->ListaDosare && DosareCuLucruNesalvat(*PersoanaLoco->ListaDosare));
 }
 
 void TFisaPersonala::RzBitBtn1Click()
@@ -331,7 +341,18 @@ void TFisaPersonala::tiparesteCeS_aSalvat()
 
 void TFisaPersonala::RzBitBtn2Click()
 {
-    reject();
+    QDialog::reject();
+}
+
+void TFisaPersonala::reject()
+{
+    // a key or the title bar's button must not throw away what the clerk typed without a word
+    if (isVisible() && AreLucruNesalvat() &&
+        MessageDlg(QStringLiteral("Datele introduse in fisa personala nu au fost salvate.\r\n"
+                                  "Inchideti fisa fara sa le salvati?"),
+                   TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+        return;
+    QDialog::reject();
 }
 
 bool TFisaPersonala::eventFilter(QObject *o, QEvent *e)

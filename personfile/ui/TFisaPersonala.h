@@ -71,6 +71,11 @@ public:
     // document has committed; a refused OK keeps it for the next one, closing without saving drops it.
     void TiparesteDupaSalvare(std::function<void(QWidget *)> Tiparire);
 
+    // Whether the file holds work the clerk did that no OK has stored.
+    bool AreLucruNesalvat() const;
+    // Escape and the window's close: asked first when typed work would be lost. "Renunt" asks nothing.
+    void reject() override;
+
     std::unique_ptr<UAsistentaInput::TPersoana_InFisaPersonala> PersoanaLoco;
     int id_persoana = -1;
     int id_persoana_out = -1;
@@ -96,6 +101,7 @@ private:
     void reconstruiesteFolderele();
     void aplicaAfisarea();
     bool m_construiesteFolderele = false;
+    bool m_modificat = false;   // the person-data frame or a certificate tab wrote into the model
     std::unique_ptr<NumereVazute> m_numereVazute;   // what the clerk could see when the file opened
     std::vector<std::function<void(QWidget *)>> m_deTiparit;
     void tiparesteCeS_aSalvat();

@@ -45,6 +45,7 @@ void TFisaPersonala::AdaugaTabAdeverinte(const QString &titlu, const QString &ch
 
 void TFisaPersonala::AmFacutOSchimbareIn_FRM_AnuarAdeverinte(QObject *Sender)
 {
+    m_modificat = true;
     TFRM_AnuarAdeverinte *frame = nullptr;
     for (QObject *o = Sender; o && !frame; o = o->parent())
         frame = qobject_cast<TFRM_AnuarAdeverinte *>(o);

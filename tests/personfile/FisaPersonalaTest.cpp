@@ -113,6 +113,13 @@ TEST_F(FisaPersonala, ANewPersonOpensOnTheFullFrameWithTheDefaults)
     EXPECT_EQ(d.Combo("A6Cetatenie")->currentText(), QStringLiteral("Romana"));
     EXPECT_EQ(d.Combo("A7GradDizabilitate")->currentText(), QStringLiteral("NU"));
     EXPECT_EQ(d.Combo("C2LucreazaInAfaraTarii")->currentText(), QStringLiteral("Nu"));
+    // what the boxes offer is what the model holds, for the OK to store
+    const UStructuriDate::TPERSOANE &p = *f->PersoanaLoco->Persoana;
+    EXPECT_EQ(p.TIP_BULETIN, QStringLiteral("BI"));
+    EXPECT_EQ(p.A_CETATENIE_ROMANA + p.A_CETATENIE_UE, QStringLiteral("DN"));
+    EXPECT_EQ(p.GRAD_DIZABILITATE, QStringLiteral("N"));
+    EXPECT_EQ(p.A_LUCRAT_IN_AFARA_TARII, 0);
+    EXPECT_EQ(f->PersoanaLoco->InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII, 2);
     EXPECT_EQ(d.Combo("IModPlata")->currentIndex(), 0);
     EXPECT_EQ(d.Combo("A2Strada")->currentText(), QStringLiteral("   ---== Selectati localitatea ==---"));
     EXPECT_FALSE(d.Combo("A2Judet")->isEnabled());
@@ -143,14 +150,16 @@ TEST_F(FisaPersonala, AnExistingPersonShowsTheHeaderAndItsStoredOddValuesNormali
     EXPECT_EQ(f->FrmDatePersonale_Mic->Label1->text(), QStringLiteral("Pop Ion"));
     EXPECT_EQ(f->FrmDatePersonale_Mic->Label2->text(), QStringLiteral("TIP ACT IDENTITATE: buletin, SERIA: HD"));
     EXPECT_EQ(f->PersoanaLoco->InfoPersoana->ComponentaFamilie.Count(), 1) << "no second titular line";
-    // no answer shows as the prompt or "Nu" and stays unanswered in the model, so that the save writes none
+    // no answer shows as the prompt or as nothing and stays unanswered in the model, so that the save writes none
     EXPECT_EQ(f->PersoanaLoco->Persoana->STARE_CIVILA, -1);
     EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("A4StareCivila")->currentIndex(), 0) << "the prompt";
     EXPECT_EQ(f->PersoanaLoco->InfoPersoana->PERSOANE_C->LUCREAZA_IN_AFARA_TARII, -1);
-    EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("C2LucreazaInAfaraTarii")->currentText(), QStringLiteral("Nu"));
+    EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("C2LucreazaInAfaraTarii")->currentIndex(), 0) << "the prompt";
     EXPECT_EQ(f->PersoanaLoco->InfoPersoana->PERSOANE_D->D_TITULARUL_ESTE_SINGUR, QStringLiteral("1"));
     EXPECT_EQ(f->FrmDatePersonale_Mare->Combo("A1TipBuletin")->currentText(), QStringLiteral("B.I."));
-    EXPECT_TRUE(f->FrmDatePersonale_Mare->RzRadioButton8->isChecked()) << "nothing stored reads as \"NU\"";
+    EXPECT_FALSE(f->FrmDatePersonale_Mare->RzRadioButton8->isChecked() ||
+                 f->FrmDatePersonale_Mare->RzRadioButton9->isChecked())
+        << "nothing stored, no answer shown";
     EXPECT_TRUE(f->FrmDatePersonale_Mare->RzRadioButton11->isChecked());
 
     f->RzBitBtn4Click();
@@ -535,9 +544,10 @@ TEST_F(FisaPersonala, SelectorsStoreTheirKindsAndLayOutTheirDetails)
     EXPECT_EQ(d.Grup("RzGroupBoxA5")->height(), 43);
     EXPECT_EQ(p.SITUATIA_SCOLARA_ACT_DOVEDITOR, QStringLiteral("diploma")) << "hidden, kept";
 
+    d.Combo("A6Cetatenie")->setCurrentIndex(3);
+    EXPECT_EQ(p.A_CETATENIE_ROMANA + p.A_CETATENIE_UE, QStringLiteral("NN")) << "Non UE";
     d.Combo("A6Cetatenie")->setCurrentIndex(0);
-    EXPECT_EQ(p.A_CETATENIE_ROMANA, QStringLiteral("N"));
-    EXPECT_EQ(p.A_CETATENIE_UE, QStringLiteral("N"));
+    EXPECT_EQ(p.A_CETATENIE_ROMANA + p.A_CETATENIE_UE, QString()) << "the prompt is no answer";
     d.Combo("A6Cetatenie")->setCurrentIndex(2);
     EXPECT_EQ(p.A_CETATENIE_UE, QStringLiteral("D"));
     EXPECT_FALSE(d.Edit("A6Tara")->isHidden());
@@ -607,8 +617,8 @@ TEST_F(FisaPersonala, TheAddressCascadeAndTheWidths)
     EXPECT_EQ(p.ID_STRADA, 10) << "the street changes only when the clerk picks one";
     EXPECT_EQ(d.Combo("A2CodPostal")->currentText(), QStringLiteral("   ---== Selectati strada ==---"));
 
-    // alone, the partner's box shows "CI" for a kind nobody gave, and the model keeps none
-    EXPECT_EQ(d.Combo("D1TipBuletin")->currentText(), QStringLiteral("CI")) << "titular alone";
+    // alone, the partner's box shows no kind, and the model keeps none
+    EXPECT_EQ(d.Combo("D1TipBuletin")->currentIndex(), -1) << "titular alone";
     EXPECT_TRUE(f->PersoanaLoco->InfoPersoana->PERSOANE_D->D1_TIP_ACT_IDENTITATE.isEmpty());
     d.VTCopii->resize(400, 200);
     d.VTCopii->header()->resizeSection(2, 100);

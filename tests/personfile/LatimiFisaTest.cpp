@@ -14,15 +14,20 @@
 #include "personfile/frame/ElementeSectiuneaH.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/ui/TAdaugaAdeverintaLunara.h"
+#include "personfile/TFRM_AnuarAdeverinteLogica.h"
 #include "personfile/ui/TAdaugaOreMunciteEfectiv.h"
+#include "personfile/ui/TFRM_AnuarAdeverinte.h"
 #include "personfile/ui/TCautarePersoana.h"
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TFrameDateFolder.h"
 #include "personfile/ui/TIstoricOreDeMunca.h"
+#include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/UKebEditors.h"
 #include "tests/support/ui/LatimiCampuri.h"
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <functional>
 
@@ -125,6 +130,60 @@ TEST_F(LatimiFisa, ThePersonFileShowsEverySectionWholeOnALaptop)
     toate.removeDuplicates();
     EXPECT_TRUE(toate.isEmpty()) << toate.join(u'\n').toStdString();
     EXPECT_GE(pagini, 13 + 2 + 17 + 2 + 4) << "every section, the partner's, the incomes' and the certificates' tabs";
+}
+
+TEST_F(LatimiFisa, AtItsOwnSizeNoPageOfThePersonFileScrollsSidewaysAndTheIncomesAndCertificatesShowWhole)
+{
+    if (!latimi::PeEcranul(EcranLaptop))
+        return;
+    const int id = persoanaCompleta();
+    TFisaPersonala f;
+    f.InitializareForm(id);
+    f.RzBitBtn4Click();
+    // certificates from the offices as a clerk types their issuers, under every member
+    UAsistentaInput::TAdeverinte &a = *f.PersoanaLoco->Adeverinte;
+    auto finante = std::make_unique<UAsistentaInput::TLinieAdeverinteFinante>();
+    finante->ADEVERINTE_FINANTE->ID_COMPONENTA_PERSOANE = -1;
+    finante->ADEVERINTE_FINANTE->DATA_EMITERII = testmodel::Zi(2024, 12, 28);
+    finante->ADEVERINTE_FINANTE->SERIE = QStringLiteral("HD");
+    finante->ADEVERINTE_FINANTE->NUMAR = QStringLiteral("1234567");
+    finante->ADEVERINTE_FINANTE->EMISA_DE = QStringLiteral("Administratia Finantelor Publice Deva");
+    a.AdeverinteFinante.Add(std::move(finante));
+    auto fm = std::make_unique<UAsistentaInput::TLinieAdeverinteForteleDeMunca>();
+    fm->ADEVERINTE_FORTELE_DE_MUNCA->ID_COMPONENTA_PERSOANE = -1;
+    fm->ADEVERINTE_FORTELE_DE_MUNCA->DATA_EMITERII = testmodel::Zi(2024, 12, 28);
+    fm->ADEVERINTE_FORTELE_DE_MUNCA->SERIE = QStringLiteral("HD");
+    fm->ADEVERINTE_FORTELE_DE_MUNCA->NUMAR = QStringLiteral("7654321");
+    fm->ADEVERINTE_FORTELE_DE_MUNCA->EMISA_DE = QStringLiteral("AJOFM Hunedoara");
+    a.AdeverinteForteleDeMunca.Add(std::move(fm));
+    TFrameDate_DatePersonale &d = *f.FrmDatePersonale_Mare;
+    d.Lista(QStringLiteral("VT_PersoanePtAdeverinteFinante"))->Selecteaza(0);
+    d.Lista(QStringLiteral("VT_PersoanePtAdeverinteForteleDeMunca"))->Selecteaza(0);
+    ASSERT_EQ(d.VTAdeverinteForteleDeMunca->model()->rowCount(), 1);
+    ASSERT_EQ(d.VTAdeverinteFinante->model()->rowCount(), 1);
+    // and a yearly certificate of a large amount in the list beside the folders
+    auto *anuar = f.RzPageControl2->widget(0)->findChild<TFRM_AnuarAdeverinte *>();
+    ASSERT_NE(anuar, nullptr);
+    AnuarAdeverinte::Adauga(a.ListaAdeverinteVenit, anuar->Tip,
+                            {testmodel::Zi(2024, 12, 28), QStringLiteral("HD"), QStringLiteral("1234567890"),
+                             SumaLei(123456, 78)});
+    anuar->PopuleazaVT();
+
+    // the size it takes where no window manager maximises it
+    latimi::Afiseaza(f);
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1200, 728);
+    latimi::Afiseaza(f);
+    ASSERT_EQ(f.size(), QSize(1200, 728));
+    QStringList toate;
+    PeFiecarePagina(d, [&](const QString &pagina) {
+        for (const QString &p : latimi::Probleme(&f))
+            toate << pagina + QStringLiteral(": ") + p;
+    });
+    toate.removeDuplicates();
+    EXPECT_TRUE(toate.isEmpty()) << toate.join(u'\n').toStdString();
+    // the judge reads what shows: the amounts hold the value as the clerk reads it
+    EXPECT_EQ(static_cast<TKebNumEdit *>(d.Control(QStringLiteral("H2_1_valoare")))->Text(), QStringLiteral("12345,67"));
 }
 
 TEST_F(LatimiFisa, TheDialogsOfThePersonFileShowTheirValuesWholeOnALaptop)

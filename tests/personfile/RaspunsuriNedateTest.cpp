@@ -1,17 +1,26 @@
 // A question stored without an answer stays unanswered until the clerk answers it: the person file
-// shows it as its selector shows no answer, and an OK for another change writes neither an answer
-// nobody gave nor a line in the audit trail for it. The household dialogs do the same.
+// shows its prompt, or nothing where the list has none, and an OK for another change writes neither an
+// answer nobody gave nor a line in the audit trail for it. A new person's offered answers are stored as
+// shown. The household dialogs keep unanswered questions unanswered too.
 #include "tests/personfile/FixturaListe.h"
 
+#include "benefits/documents/ui/CompleteazaCasuteCaractere.h"
+#include "benefits/documents/ui/TabeleCerere.h"
+#include "benefits/documents/ui/UmplereCerere.h"
+#include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/LoginGlobals.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/dialogs/ui/TAdaugaCopil.h"
 #include "personfile/dialogs/ui/TAdaugaPersoanaInIntretinere.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/ui/TFisaPersonala.h"
+#include "personfile/frame/ui/TFrame_InfoMareContribuabil.h"
 #include "personfile/ui/TFrameDateFolder.h"
+#include "platform/report/Layout.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -30,6 +39,8 @@ protected:
                          .arg(QLatin1String(eticheta)));
     }
 };
+
+const char *const Prompt = "   ---== Selectati ==---";
 
 void ScrieInCamp(TFrameDate_DatePersonale &d, const char *edit, const char *text)
 {
@@ -50,26 +61,26 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
         const char *etichetaAlta;   // the audit line of the change the clerk made
         const char *insotita = nullptr;   // a column of the same answer, stored empty with it
     } cazuri[] = {
-        {"PERSOANE", "ADRESA_AFARA", "''", "A3ResedintaAfara", "Nu", "adresa din strainatate",
+        {"PERSOANE", "ADRESA_AFARA", "''", "A3ResedintaAfara", "", "adresa din strainatate",
          [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
-        {"PERSOANE", "GRAD_DIZABILITATE", "''", "A7GradDizabilitate", "NU", "gradul de dizabilitate",
+        {"PERSOANE", "GRAD_DIZABILITATE", "''", "A7GradDizabilitate", Prompt, "gradul de dizabilitate",
          [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului"},
-        {"PERSOANE", "STARE_CIVILA", "-1", "A4StareCivila", "   ---== Selectati ==---", "starea civila",
+        {"PERSOANE", "STARE_CIVILA", "-1", "A4StareCivila", Prompt, "starea civila",
          [](auto &d) { ScrieInCamp(d, "A2Mobil", "0744333444"); }, "numarul de telefon mobil"},
         {"PERSOANE", "MOD_PLATA", "-1", "IModPlata", "   ---== Selectati modul de plata ==---",
          "modalitatea de plata", [](auto &d) { ScrieInCamp(d, "A2Mail", "pop@example.ro"); }, "adresa de mail"},
-        {"PERSOANE_C", "LUCREAZA_IN_AFARA_TARII", "-1", "C2LucreazaInAfaraTarii", "Nu",
+        {"PERSOANE_C", "LUCREAZA_IN_AFARA_TARII", "-1", "C2LucreazaInAfaraTarii", Prompt,
          "daca solicitantul lucreaza in afara tarii",
          [](auto &d) { d.Combo(QStringLiteral("C1SituatiaProfesionala"))->setCurrentIndex(2); },
          "situatia profesionala a solicitantului"},
-        {"PERSOANE_D", "D1_GRAD_DIZABILITATE", "''", "D8GradDizabilitate", "Nu", nullptr,
+        {"PERSOANE_D", "D1_GRAD_DIZABILITATE", "''", "D8GradDizabilitate", Prompt, nullptr,
          [](auto &d) { ScrieInCamp(d, "D2Telefon", "0258999888"); }, nullptr},
-        {"PERSOANE", "A_CETATENIE_ROMANA", "''", "A6Cetatenie", "Romana", "tipul cetateniei",
+        {"PERSOANE", "A_CETATENIE_ROMANA", "''", "A6Cetatenie", Prompt, "tipul cetateniei",
          [](auto &d) { ScrieInCamp(d, "A2Telefon", "0258111222"); }, "numarul de telefon al titularului",
          "A_CETATENIE_UE"},
-        {"PERSOANE", "TIP_BULETIN", "''", "A1TipBuletin", "BI", "tipul actului de identitate",
+        {"PERSOANE", "TIP_BULETIN", "''", "A1TipBuletin", "", "tipul actului de identitate",
          [](auto &d) { ScrieInCamp(d, "A2Mobil", "0744333444"); }, "numarul de telefon mobil"},
-        {"PERSOANE_D", "D1_TIP_ACT_IDENTITATE", "''", "D1TipBuletin", "CI", nullptr,
+        {"PERSOANE_D", "D1_TIP_ACT_IDENTITATE", "''", "D1TipBuletin", "", nullptr,
          [](auto &d) { ScrieInCamp(d, "D2Telefon", "0258999888"); }, nullptr},
     };
     for (const Caz &c : cazuri) {
@@ -99,7 +110,7 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
         TFisaPersonala f;
         f.InitializareForm(id);
         TFrameDate_DatePersonale &d = *f.FrmDatePersonale_Mare;
-        EXPECT_EQ(d.Combo(QLatin1String(c.selector))->currentText(), QLatin1String(c.arata));
+        EXPECT_EQ(d.Combo(QLatin1String(c.selector))->currentText(), QLatin1String(c.arata)) << "no answer shown";
         c.altCamp(d);
         f.RzBitBtn1Click();
         ASSERT_EQ(f.result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
@@ -112,13 +123,13 @@ TEST_F(RaspunsuriNedate, AnUnansweredQuestionIsNeitherSavedNorAuditedWhenTheCler
     }
 }
 
-TEST_F(RaspunsuriNedate, ChoosingTheItemShownForAnUnansweredQuestionAnswersIt)
+TEST_F(RaspunsuriNedate, AnAnswerChosenForAnUnansweredQuestionIsStoredAndACitizenshipPromptStoresNone)
 {
     const struct
     {
         const char *coloana;
         const char *selector;
-        int element;            // the item shown for no answer, chosen again
+        int element;            // the answer the clerk picks
         const char *salvat;     // the condition it is then stored under
         const char *eticheta;   // its audit line
     } cazuri[] = {
@@ -126,6 +137,7 @@ TEST_F(RaspunsuriNedate, ChoosingTheItemShownForAnUnansweredQuestionAnswersIt)
         {"A_CETATENIE_ROMANA", "A6Cetatenie", 1, "A_CETATENIE_ROMANA = 'D' AND A_CETATENIE_UE = 'N'",
          "tipul cetateniei"},
         {"TIP_BULETIN", "A1TipBuletin", 0, "TIP_BULETIN = 'BI'", "tipul actului de identitate"},
+        {"GRAD_DIZABILITATE", "A7GradDizabilitate", 1, "GRAD_DIZABILITATE = 'N'", "gradul de dizabilitate"},
     };
     for (const auto &c : cazuri) {
         SCOPED_TRACE(c.coloana);
@@ -138,8 +150,8 @@ TEST_F(RaspunsuriNedate, ChoosingTheItemShownForAnUnansweredQuestionAnswersIt)
         TFisaPersonala f;
         f.InitializareForm(id);
         QComboBox *b = f.FrmDatePersonale_Mare->Combo(QLatin1String(c.selector));
-        ASSERT_EQ(b->currentIndex(), c.element);
-        emit b->activated(c.element);   // the clerk opens the list and picks the item it shows
+        ASSERT_NE(b->currentIndex(), c.element) << "the answer is not shown before it is given";
+        b->setCurrentIndex(c.element);
         f.RzBitBtn1Click();
         ASSERT_EQ(f.result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
         EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND %2")
@@ -148,6 +160,98 @@ TEST_F(RaspunsuriNedate, ChoosingTheItemShownForAnUnansweredQuestionAnswersIt)
                   1);
         EXPECT_EQ(urmarire(c.eticheta), inainte + 1) << "the clerk's answer is audited";
     }
+
+    // a citizenship taken back to the prompt is no answer: it reopens on the prompt, not on "Non UE"
+    auto m = persoanaNoua(QStringLiteral("Pop"));
+    m->Persoana->A_CETATENIE_ROMANA = QStringLiteral("D");
+    m->Persoana->A_CETATENIE_UE = QStringLiteral("N");
+    const int id = salveaza(*m);
+    ElibereazaCache();
+    CreeazaCache();
+    {
+        TFisaPersonala f;
+        f.InitializareForm(id);
+        f.FrmDatePersonale_Mare->Combo(QStringLiteral("A6Cetatenie"))->setCurrentIndex(0);
+        f.RzBitBtn1Click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND A_CETATENIE_ROMANA = '' "
+                                   "AND A_CETATENIE_UE = ''")
+                        .arg(id)),
+              1);
+    TFisaPersonala f;
+    f.InitializareForm(id);
+    EXPECT_EQ(f.FrmDatePersonale_Mare->Combo(QStringLiteral("A6Cetatenie"))->currentText(), QLatin1String(Prompt));
+}
+
+TEST_F(RaspunsuriNedate, NeitherWorkedAbroadButtonIsCheckedForAnAnswerNeverGivenAndEitherAnswersIt)
+{
+    auto m = persoanaNoua(QStringLiteral("Pop"));
+    const int id = salveaza(*m);
+    for (const bool nu : {true, false}) {
+        SCOPED_TRACE(nu ? "NU" : "DA");
+        // -1: the answer never given, as a section row made in memory holds it
+        A->Exec(QStringLiteral("UPDATE PERSOANE SET A_LUCRAT_IN_AFARA_TARII = -1 WHERE ID_PERSOANA = %1").arg(id));
+        ElibereazaCache();
+        CreeazaCache();
+        TFisaPersonala f;
+        f.InitializareForm(id);
+        TFrameDate_DatePersonale &d = *f.FrmDatePersonale_Mare;
+        EXPECT_FALSE(d.RzRadioButton8->isChecked() || d.RzRadioButton9->isChecked());
+        (nu ? d.RzRadioButton8 : d.RzRadioButton9)->click();
+        EXPECT_TRUE((nu ? d.RzRadioButton8 : d.RzRadioButton9)->isChecked());
+        f.RzBitBtn1Click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+        EXPECT_EQ(numar(QStringLiteral("SELECT A_LUCRAT_IN_AFARA_TARII FROM PERSOANE WHERE ID_PERSOANA = %1").arg(id)),
+                  nu ? 0 : 1);
+    }
+}
+
+TEST_F(RaspunsuriNedate, ANewPersonIsStoredWithTheAnswersHerFileShowedAndHerApplicationPrintsThem)
+{
+    int id = -1;
+    {
+        TFisaPersonala f;
+        f.InitializareForm(-1);
+        TFrameDate_DatePersonale &d = *f.FrmDatePersonale_Mare;
+        const struct
+        {
+            const char *selector;
+            const char *arata;
+        } oferite[] = {{"A1TipBuletin", "BI"}, {"A3ResedintaAfara", "Nu"}, {"A6Cetatenie", "Romana"},
+                       {"A7GradDizabilitate", "NU"}, {"C2LucreazaInAfaraTarii", "Nu"}, {"A4StareCivila", Prompt}};
+        for (const auto &o : oferite)
+            EXPECT_EQ(d.Combo(QLatin1String(o.selector))->currentText(), QLatin1String(o.arata)) << o.selector;
+        EXPECT_TRUE(d.RzRadioButton8->isChecked()) << "\"NU\" for working abroad";
+        ScrieInCamp(d, "A1Nume", "Pop");
+        ScrieInCamp(d, "A1Prenume", "Ana");
+        f.RzBitBtn1Click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+        id = f.id_persoana_out;
+    }
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND TIP_BULETIN = 'BI' AND "
+                                   "A_CETATENIE_ROMANA = 'D' AND A_CETATENIE_UE = 'N' AND ADRESA_AFARA = 'N' AND "
+                                   "GRAD_DIZABILITATE = 'N' AND A_LUCRAT_IN_AFARA_TARII = 0 AND STARE_CIVILA = 0")
+                        .arg(id)),
+              1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT LUCREAZA_IN_AFARA_TARII FROM PERSOANE_C WHERE ID_PERSOANA = %1").arg(id)), 2);
+
+    // what is printed is what is stored
+    ElibereazaCache();
+    CreeazaCache();
+    TPersoana_InFisaPersonala stocata;
+    stocata.InitializeazaPozitieExistenta(id);
+    UAsistentaInput::TBKCerere_BK bk;
+    bk.Initializare(-1, QStringLiteral("416"), &stocata, QStringLiteral("1"), TDateTime::FromDate(QDate(2026, 12, 1)));
+    TabeleCerere t;
+    report::Report r;
+    umplerecerere::Antet(t, r, bk, QStringLiteral("416"), {});
+    EXPECT_EQ(TextCasuta(r, QStringLiteral("T4_1")) + TextCasuta(r, QStringLiteral("T4_2")), QStringLiteral("BI"));
+    const report::Value &romana = t.ClientDataSet1.Get(0, QStringLiteral("CetatenieRomana"));
+    EXPECT_EQ(romana.GetKind() == report::Value::Kind::Text ? romana.AsText() : QString(), QStringLiteral("DA"));
+    TFisaPersonala f;
+    f.InitializareForm(id);
+    EXPECT_EQ(f.FrmDatePersonale_Mic->Label2->text(), QStringLiteral("TIP ACT IDENTITATE: buletin"));
 }
 
 TEST_F(RaspunsuriNedate, AnAnswerTheClerkGivesIsSaved)

@@ -43,19 +43,21 @@ TEST_F(SectiuneaD, APartnerAddedToANewFileShowsNoAnswerTheModelDoesNotHold)
     EXPECT_EQ(f.Combo(QStringLiteral("D4SituatiaScolara"))->currentIndex(), 0) << "the prompt";
     EXPECT_EQ(f.Edit(QStringLiteral("D2CodPostal"))->text(), QString());
     EXPECT_EQ(D.D2_COD_POSTAL, -1);
-    // the yes/no selectors show "Nu" for an empty value; the model keeps it empty until the clerk answers
+    // a yes/no question the model holds no answer for shows its prompt, or nothing where the list has none,
+    // and stays empty until the clerk answers
     const struct
     {
         const char *control;
         const QString *valoare;
-        const char *arata;
-    } daNu[] = {{"A3ResedintaAfara", &P.ADRESA_AFARA, "Nu"},
-                {"A7GradDizabilitate", &P.GRAD_DIZABILITATE, "NU"},
-                {"D8GradDizabilitate", &D.D1_GRAD_DIZABILITATE, "Nu"}};
+        int arata;
+    } daNu[] = {{"A3ResedintaAfara", &P.ADRESA_AFARA, -1},
+                {"A7GradDizabilitate", &P.GRAD_DIZABILITATE, 0},
+                {"D8GradDizabilitate", &D.D1_GRAD_DIZABILITATE, 0}};
     for (const auto &x : daNu) {
-        EXPECT_EQ(f.Combo(QLatin1String(x.control))->currentText(), QLatin1String(x.arata)) << x.control;
+        EXPECT_EQ(f.Combo(QLatin1String(x.control))->currentIndex(), x.arata) << x.control;
         EXPECT_EQ(*x.valoare, QString()) << x.control;
     }
+    EXPECT_EQ(f.Combo(QStringLiteral("D1TipBuletin"))->currentIndex(), -1) << "no kind";
 
     f.Combo(QStringLiteral("D3ResedintaAfara"))->setCurrentIndex(0);
     EXPECT_EQ(D.D3_RESEDINTA_AFARA, 0) << "a \"Nu\" picked is stored";

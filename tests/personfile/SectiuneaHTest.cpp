@@ -3,6 +3,7 @@
 
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ElementeVenit.h"
+#include "tests/support/ui/Ecran.h"
 
 #include <QDate>
 #include <QDir>
@@ -221,6 +222,28 @@ TEST_F(SectiuneaH, SeriesAndNumberEditsAreNoWiderThanTheirColumns)
     }
     EXPECT_EQ(d->Edit("H2_1_Adeverinta_Seria")->maxLength(), 10);
     EXPECT_EQ(d->Edit("H10_2_Adeverinta_Seria")->maxLength(), 24);
+}
+
+TEST_F(SectiuneaH, AnAmountTypedShowsWithItsDecimalsOnceTheClerkLeavesIt)
+{
+    *campuri("H2_1").Bifa = 1;
+    *campuri("H2_2").Bifa = 1;
+    *campuri("H2_2").Valoare = Lei(500);
+    incarca();
+    d->RzPageControl1->setCurrentIndex(8);
+    d->RzPageControl2->setCurrentIndex(1);
+    ecran::Activeaza(d.get());
+    TKebNumEdit *h21 = suma("H2_1_valoare");
+    h21->setFocus(Qt::TabFocusReason);   // entered as by Tab: the whole value selected
+    ecran::Scrie(QStringLiteral("500"));
+    EXPECT_EQ(*campuri("H2_1").Valoare, Lei(500));
+    const int dupaTastare = apeluri;
+    ecran::Tasta(Qt::Key_Tab);
+    EXPECT_FALSE(h21->hasFocus());
+    EXPECT_EQ(h21->Text(), suma("H2_2_valoare")->Text()) << "as its neighbour shows the same amount";
+    EXPECT_EQ(h21->Text(), QStringLiteral("500,00"));
+    EXPECT_EQ(*campuri("H2_1").Valoare, Lei(500));
+    EXPECT_EQ(apeluri, dupaTastare) << "leaving the field changes nothing";
 }
 
 } // namespace

@@ -130,6 +130,9 @@ TEST(CampuriDatePersonale, IdentityHeaderDocumentTypesAndPostalCodes)
         b.TIP_BULETIN = QLatin1String(tip);
         EXPECT_EQ(TextActIdentitate(b), QStringLiteral("TIP ACT IDENTITATE: buletin")) << tip;
     }
+    b.TIP_BULETIN.clear();
+    b.SERIE_BULETIN = QStringLiteral("HD");
+    EXPECT_EQ(TextActIdentitate(b), QStringLiteral("SERIA: HD")) << "a kind never given is not named";
 
     EXPECT_EQ(IndexTipActIdentitate(QStringLiteral("PSTL")), 6);
     EXPECT_EQ(IndexTipActIdentitate(QStringLiteral("X")), 1);

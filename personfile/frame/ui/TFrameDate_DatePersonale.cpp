@@ -7,7 +7,9 @@
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/ListeDatePersonale.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/UKebEditors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -206,6 +208,8 @@ void TFrameDate_DatePersonale::construieste()
         grid->setColumnStretch(3, 1);
         grid->setColumnStretch(5, 1);
         const bool strainatate = QByteArray(g.Nume).endsWith("Strainatate");
+        // an account's holder, number and bank each need a long line
+        const bool unulPeRand = QByteArray(g.Nume) == "RzGroupBoxI";
         int rand = strainatate ? 1 : 0, col = 0;
         for (const Camp &c : Campuri()) {
             if (qstrcmp(c.Grup, g.Nume) != 0)
@@ -230,6 +234,10 @@ void TFrameDate_DatePersonale::construieste()
             e->setObjectName(c.Eticheta ? QLatin1String(c.Eticheta) : QStringLiteral("Label_") + QLatin1String(c.Control));
             m_etichete.insert(QLatin1String(c.Control), e);
             grid->addWidget(e, rand, col * 2);
+            if (unulPeRand && col == 0 && c.Tip == Fel::Text) {
+                grid->addWidget(w, rand++, 1, 1, 5);
+                continue;
+            }
             grid->addWidget(w, rand, col * 2 + 1);
             if (++col == 3) {
                 col = 0;
@@ -249,16 +257,18 @@ void TFrameDate_DatePersonale::construieste()
             da->setObjectName(partener ? QStringLiteral("RzRadioButton11") : QStringLiteral("RzRadioButton9"));
             (partener ? RzRadioButton10 : RzRadioButton8) = nu;
             (partener ? RzRadioButton11 : RzRadioButton9) = da;
-            connect(nu, &QRadioButton::toggled, this, [this, partener] { aranjeazaStrainatate(partener); });
-            connect(da, &QRadioButton::toggled, this, [this, partener](bool bifat) {
-                aranjeazaStrainatate(partener);
-                if (FacModificarileInitiale)
-                    return;
-                auto &m = *Persoana_InFisaPersonala;
-                (partener ? m.InfoPersoana->PERSOANE_D->A_LUCRAT_IN_AFARA_TARII : m.Persoana->A_LUCRAT_IN_AFARA_TARII) =
-                    bifat ? 1 : 0;
-                anunta();
-            });
+            // the button the clerk checks writes its answer: with none checked (never answered) either may be
+            // the first
+            for (auto [buton, valoare] : {std::pair{nu, 0}, std::pair{da, 1}})
+                connect(buton, &QRadioButton::toggled, this, [this, partener, valoare = valoare](bool bifat) {
+                    aranjeazaStrainatate(partener);
+                    if (FacModificarileInitiale || !bifat)
+                        return;
+                    auto &m = *Persoana_InFisaPersonala;
+                    (partener ? m.InfoPersoana->PERSOANE_D->A_LUCRAT_IN_AFARA_TARII
+                              : m.Persoana->A_LUCRAT_IN_AFARA_TARII) = valoare;
+                    anunta();
+                });
         }
         coloane[size_t(g.Tab)]->addWidget(box);
     }
@@ -326,8 +336,11 @@ void TFrameDate_DatePersonale::construieste()
     }
     for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
                          VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
-                         VT_ListaMersoaleCareMuncesc})
+                         VT_ListaMersoaleCareMuncesc}) {
         v->installEventFilter(this);
+        // what a column needs changes with the rows it shows
+        connect(v->model(), &QAbstractItemModel::modelReset, this, [this, v] { ajusteazaLista(v); });
+    }
 
     construiesteSectiuneaF(coloane[6]);
     construiesteSectiuneaG(coloane[7]);
@@ -420,12 +433,6 @@ void TFrameDate_DatePersonale::leaga(const Camp &c, QWidget *w)
         else
             f = [=, this] { campSchimbat(*camp); };
         connect(b, &QComboBox::currentIndexChanged, this, [=] { AfiseazaErorile(f); });
-        // the item shown for an unanswered question, chosen again, is the clerk's answer
-        connect(b, &QComboBox::activated, this, [=, this] {
-            if (!FacModificarileInitiale && Persoana_InFisaPersonala &&
-                ArataUnRaspunsNedat(*Persoana_InFisaPersonala, *camp))
-                AfiseazaErorile(f);
-        });
     } else if (auto *x = qobject_cast<QCheckBox *>(w)) {
         connect(x, &QCheckBox::toggled, this, [=, this] { ruleaza([=, this] { campSchimbat(*camp); }); });
     } else if (auto *d = qobject_cast<QDateEdit *>(w)) {
@@ -534,8 +541,9 @@ void TFrameDate_DatePersonale::A6CetatenieChange()
     if (FacModificarileInitiale)
         return;
     TPERSOANE &p = *Persoana_InFisaPersonala->Persoana;
-    p.A_CETATENIE_ROMANA = i == 1 ? QStringLiteral("D") : QStringLiteral("N");
-    p.A_CETATENIE_UE = i == 2 ? QStringLiteral("D") : QStringLiteral("N");
+    // the prompt is no answer, not "Non UE"
+    p.A_CETATENIE_ROMANA = i <= 0 ? QString() : i == 1 ? QStringLiteral("D") : QStringLiteral("N");
+    p.A_CETATENIE_UE = i <= 0 ? QString() : i == 2 ? QStringLiteral("D") : QStringLiteral("N");
     anunta();
 }
 
@@ -652,6 +660,28 @@ void TFrameDate_DatePersonale::alegeFaraSemnal(QComboBox *box, int index)
     box->setCurrentIndex(index);
 }
 
+void TFrameDate_DatePersonale::alegeTipAct(QComboBox *box, const QString &tip)
+{
+    // the stored kind itself, an older one ("B.I.") too; none stored, none shown
+    int i = tip.isEmpty() ? -1 : box->findText(tip);
+    if (i < 0 && !tip.isEmpty()) {
+        box->addItem(tip);
+        i = box->count() - 1;
+    }
+    alegeFaraSemnal(box, i);
+}
+
+void TFrameDate_DatePersonale::alegeRaspuns(QRadioButton *nu, QRadioButton *da, int valoare)
+{
+    QButtonGroup *g = nu->group();
+    if (valoare < 0 && g)
+        g->setExclusive(false);
+    nu->setChecked(valoare == 0);
+    da->setChecked(valoare > 0);
+    if (g)
+        g->setExclusive(true);
+}
+
 void TFrameDate_DatePersonale::seteazaText(const QString &control, const QString &text)
 {
     QWidget *w = Control(control);
@@ -673,28 +703,11 @@ void TFrameDate_DatePersonale::incarcaCamp(const Camp &c)
         seteazaText(QLatin1String(c.Control), v > 0 ? QString::number(v) : QString());
         break;
     }
-    case Fel::TextElement: {
-        const QString v = Text(r, c.Coloana);
-        int i;
-        if (c.Sursa == Rand::Persoana) {   // the applicant's box shows the stored text itself
-            auto *b = static_cast<QComboBox *>(w);
-            i = v.isEmpty() ? 0 : b->findText(v);
-            if (i < 0) {
-                b->addItem(v);
-                i = b->count() - 1;
-            }
-        } else {
-            i = IndexTipActIdentitate(v);
-        }
-        alegeFaraSemnal(static_cast<QComboBox *>(w), i);
-        break;
-    }
+    case Fel::TextElement: alegeTipAct(static_cast<QComboBox *>(w), Text(r, c.Coloana)); break;
     case Fel::Index:
         alegeFaraSemnal(static_cast<QComboBox *>(w), IndexAfisat(QLatin1String(c.Control), Intreg(r, c.Coloana)));
         break;
-    case Fel::DaNu:
-        alegeFaraSemnal(static_cast<QComboBox *>(w), Text(r, c.Coloana) == QLatin1String("D") ? c.IndexDa : c.IndexNu);
-        break;
+    case Fel::DaNu: alegeFaraSemnal(static_cast<QComboBox *>(w), IndexDaNu(c, Text(r, c.Coloana))); break;
     case Fel::Bifa: static_cast<QCheckBox *>(w)->setChecked(Text(r, c.Coloana) == QLatin1String("D")); break;
     case Fel::Data: {
         const TDateTime d = r.*c.Coloana.Moment;
@@ -734,11 +747,8 @@ void TFrameDate_DatePersonale::golesteSectiuneaD()
             static_cast<QDateEdit *>(Control(n))->setDate(ZiuaZero);
     }
     // the partner's document kind shows the one the model holds
-    const Camp *act = CautaCamp(QStringLiteral("D1TipBuletin"));
-    alegeFaraSemnal(Combo(QStringLiteral("D1TipBuletin")),
-                    Persoana_InFisaPersonala && act
-                        ? IndexTipActIdentitate(Text(RandModel(*Persoana_InFisaPersonala, act->Sursa), act->Coloana))
-                        : 0);
+    if (Persoana_InFisaPersonala)
+        incarcaCamp(*CautaCamp(QStringLiteral("D1TipBuletin")));
     Grup(QStringLiteral("RzGroupBoxD1"))->setFixedHeight(81);
     Grup(QStringLiteral("RzGroupBoxD2"))->setFixedHeight(125);
     for (const char *g : {"RzGroupBoxD3", "RzGroupBoxD4", "RzGroupBoxD5", "RzGroupBoxD6", "RzGroupBoxD7", "RzGroupBoxD8"})
@@ -798,9 +808,11 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
         }
         Normalizeaza(*model);
         TPERSOANE &p = *model->Persoana;
-        // a stored NULL (-1) says nothing was declared: "NU", as for a new person
-        (p.A_LUCRAT_IN_AFARA_TARII <= 0 ? RzRadioButton8 : RzRadioButton9)->setChecked(true);
-        (info.PERSOANE_D->A_LUCRAT_IN_AFARA_TARII <= 0 ? RzRadioButton10 : RzRadioButton11)->setChecked(true);
+        // a stored NULL (-1) was never answered: neither button
+        alegeRaspuns(RzRadioButton8, RzRadioButton9, p.A_LUCRAT_IN_AFARA_TARII);
+        alegeRaspuns(RzRadioButton10, RzRadioButton11, info.PERSOANE_D->A_LUCRAT_IN_AFARA_TARII);
+        aranjeazaStrainatate(false);   // no button toggled when neither is checked
+        aranjeazaStrainatate(true);
 
         PopuleazaJudete(Combo(QStringLiteral("A2Judet")));
         PopuleazaJudete(Combo(QStringLiteral("D2Judet")));
@@ -816,9 +828,8 @@ void TFrameDate_DatePersonale::InitializareFrame(TPersoana_InFisaPersonala *mode
             if (c.Tip == Fel::Id || c.Tip == Fel::Adresa || c.Sursa == Rand::F)
                 continue;
             if (QLatin1String(c.Control) == QLatin1String("A6Cetatenie")) {
-                const bool strain =
-                    p.A_CETATENIE_ROMANA != QLatin1String("D") && !p.A_CETATENIE_ROMANA.isEmpty();
-                const int i = !strain ? 1 : p.A_CETATENIE_UE == QLatin1String("D") ? 2 : 3;
+                const int i = IndexCetatenie(p.A_CETATENIE_ROMANA, p.A_CETATENIE_UE);
+                const bool strain = i > 1;
                 alegeFaraSemnal(Combo(QStringLiteral("A6Cetatenie")), i);
                 aranjeazaDetaliu(*CautaRandDetaliu(QStringLiteral("A6Cetatenie")), i);
                 seteazaText(QStringLiteral("A6Tara"), strain ? p.A_CETATENIE_TARA : QString());
@@ -881,18 +892,25 @@ void TFrameDate_DatePersonale::ajusteazaLista(QTreeView *v)
         pune(0, nume);
         pune(1, nume);
     } else if (v == VT_PersoanePtAdeverinteFinante || v == VT_PersoanePtAdeverinteForteleDeMunca) {
-        pune(1, w - col(0) - 22);
+        PotrivesteColoanele(v, {}, {1});
     } else if (v == VTAdeverinteFinante || v == VTAdeverinteForteleDeMunca) {
-        pune(3, w - col(0) - col(1) - col(2) - 22);
+        // the issuer takes the room the others leave, never less than it holds: a narrow list scrolls
+        PotrivesteColoanele(v, {}, {3});
     } else if (v == VT_AltePersoane) {
-        pune(0, w - col(1) - col(2) - 22);
+        PotrivesteColoanele(v, {}, {0});
     } else if (v == VT_ListaMersoaleCareMuncesc) {
-        pune(0, w - col(1) - col(2) - col(3) - 22);
+        PotrivesteColoanele(v, {}, {0});
     }
 }
 
 bool TFrameDate_DatePersonale::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::FocusOut)
+        if (auto *suma = qobject_cast<TKebNumEdit *>(o)) {
+            // an amount typed shows as its neighbours do, with its two decimals; the model already holds it
+            const QSignalBlocker b(suma);
+            suma->SetAsCurrency(suma->AsCurrency());
+        }
     // a list on a tab never shown has no width yet when the frame resizes: it takes its widths when it
     // is shown or resized itself
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)

@@ -129,6 +129,9 @@ private:
     void incarcaSectiuneaD();
     void golesteSectiuneaD();
     void alegeFaraSemnal(QComboBox *box, int index);
+    void alegeTipAct(QComboBox *box, const QString &tip);
+    // The two answer buttons of a yes/no question; -1 checks neither.
+    void alegeRaspuns(QRadioButton *nu, QRadioButton *da, int valoare);
     void seteazaText(const QString &control, const QString &text);
 
     // sections F, G and H, in their own files

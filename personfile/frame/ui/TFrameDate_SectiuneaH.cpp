@@ -50,13 +50,15 @@ void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
 {
     // every part is made inside its page: moving a finished subtree there would restyle each of its widgets
     QWidget *parinte = coloana->parentWidget();
-    auto *sus = new QWidget(parinte);
-    auto *sl = new QHBoxLayout(sus);
-    sl->setContentsMargins(0, 0, 0, 0);
-    auto *intrebare = Eticheta(QStringLiteral("FAMILIA sau PERSOANA INDREPTATITA gospodareste:"), sus, sl);
+    // the question over its three answers: on one line they are wider than the file at its own size
+    auto *intrebare = new QLabel(QStringLiteral("FAMILIA sau PERSOANA INDREPTATITA gospodareste:"), parinte);
     QFont gros = intrebare->font();
     gros.setBold(true);
     intrebare->setFont(gros);
+    coloana->addWidget(intrebare);
+    auto *sus = new QWidget(parinte);
+    auto *sl = new QHBoxLayout(sus);
+    sl->setContentsMargins(0, 0, 0, 0);
     const auto h0 = ButoaneRadio(sus, sl, {"RzRadioButton1", "RzRadioButton2", "RzRadioButton3"},
                                  {QStringLiteral("Singura"), QStringLiteral("Impreuna cu alta(e) persoana(e) singura(e)"),
                                   QStringLiteral("Impreuna cu alta(e) familie(i)")},
@@ -165,7 +167,10 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     QFont gros = document->font();
     gros.setBold(true);
     document->setFont(gros);
-    rl->addStretch();
+    // where the file is narrower than the row, the document's name takes a second line instead of pushing
+    // the amount out of sight
+    document->setWordWrap(true);
+    rl->setStretch(0, 1);
     auto adauga = [&](const char *text, QWidget *w, const QString &nume, int latime) {
         Eticheta(QString::fromLatin1(text), rand, rl);
         w->setObjectName(nume);
@@ -191,6 +196,7 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     valoare->SetAutoSelectOnEnter(true);
     valoare->setFixedHeight(22);
     adauga("Valoare:", valoare, e.Valoare(), 86);
+    valoare->installEventFilter(this);   // formatted on leaving (eventFilter)
     pl->addWidget(rand);
     rand->hide();
 
