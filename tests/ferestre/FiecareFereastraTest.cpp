@@ -239,7 +239,7 @@ protected:
         if (QGuiApplication::primaryScreen()->geometry().size() != Laptop)
             return;
         testdate::PregatesteBazaReala(tmp);
-        velorgen::GenereazaOras(tmp.Db(), {11, 0.002, {}, QDate(2025, 1, 15)});
+        velorgen::GenereazaOras(tmp.Db(), {11, 0.01, {}, QDate(2025, 1, 15)});
         A = std::make_unique<testdate::Statie>(tmp, QStringLiteral("ana"));
         IdUtilizatorLogat = -1;
         LeagaModulele();
