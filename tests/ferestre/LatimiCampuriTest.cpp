@@ -76,6 +76,15 @@ const std::vector<Caz> &Cazuri()
              return w;
          },
          "Eticheta \"Data anchetei\": 9 px of the"},
+        {"a caption that wraps onto two lines in one line's height",
+         [] {
+             auto w = Fereastra(300, 100);
+             auto *l = Pune<QLabel>(w.get(), "Eticheta", QRect(10, 10, 120, 20));
+             l->setText(QStringLiteral("Peste 50 capete iepuri de casa"));
+             l->setWordWrap(true);
+             return w;
+         },
+         "Eticheta \"Peste 50 capete iepuri de casa\": 20 px of the"},
         {"a caption below the fold of a page that scrolls",
          [] {
              auto w = Fereastra(300, 60);
