@@ -7,6 +7,7 @@
 #include "app/USelectieLunaDeLucru.h"
 #include "app/USplashScreen.h"
 #include "app/USplashSuplimentar.h"
+#include "app/USplashVerificariInitiale.h"
 #include "benefits/calculation/ui/TFisaCalcul_Alocatii.h"
 #include "benefits/calculation/ui/TFisaCalcul_Incalzire.h"
 #include "benefits/calculation/ui/TFisaCalcul_L416_VMG.h"
@@ -388,6 +389,7 @@ TEST_F(FiecareFereastra, EveryWindowBuiltAloneShowsItsValuesWhole)
              return w;
          }},
         {"TSplashSuplimentar", Construita<TSplashSuplimentar>()},
+        {"TSplashVerificariInitiale", Construita<TSplashVerificariInitiale>()},
         {"TSelectieLunaDeLucru", Construita<TSelectieLunaDeLucru>()},
         {"TVexoProccesWizard", Construita<TVexoProccesWizard>()},
         {"TDownloadFileFromWEB", Construita<TDownloadFileFromWEB>()},
