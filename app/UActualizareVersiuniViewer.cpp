@@ -5,6 +5,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/URelatiaCuRegistrii.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ TActualizareVersiuniViewer::TActualizareVersiuniViewer(QWidget *parent) : QDialo
     VT->setColumnCount(1);
     VT->setHeaderLabels({QStringLiteral("Versiune - din data")});
     VT->setRootIsDecorated(false);
+    VT->header()->setStretchLastSection(false);
+    LaRedimensionare(VT, [this] { ImparteLatimea(VT, {0}); });
     auto *scroll = new QScrollArea(split);
     scroll->setWidgetResizable(true);
     auto *continut = new QWidget(scroll);
@@ -101,6 +104,7 @@ void TActualizareVersiuniViewer::InitializareForm(const QString &LocatieFisier_,
     VT->clear();
     for (int i = 0; i < Lista.Count(); ++i)
         VT->addTopLevelItem(new QTreeWidgetItem(QStringList{VTGetText(i)}));
+    ImparteLatimea(VT, {0});
     golesteBlocuri();
     for (int i = 0; i < Lista.Count(); ++i)
         if (maiNoua(Lista[i].Versiune, DeLaVersiunea))
@@ -168,12 +172,6 @@ void TActualizareVersiuniViewer::adaugaBloc(const TVersiune &v)
     g.GB_Versiune = bloc;
     m_blocuri->insertWidget(m_blocuri->count() - 1, bloc);
     ListaGUIVersiuni.push_back(std::move(g));
-}
-
-void TActualizareVersiuniViewer::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    VT->setColumnWidth(0, qMax(0, VT->width() - 22));
 }
 
 void VerificaSiAfiseazaActualizari(const QString &Aplicatia, TListaVersiuni &Lista, bool ArataToateVersiunile)

@@ -45,9 +45,6 @@ public:
     // the versions whose blocks are shown, top to bottom
     QStringList VersiuniAfisate() const;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void golesteBlocuri();
     void adaugaBloc(const TVersiune &v);

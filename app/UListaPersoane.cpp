@@ -24,6 +24,7 @@
 #include "exchange/ui/UPreluareAdeverinte_AJOFM_ANAF.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Error.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "reports/ui/CadreMici.h"
@@ -359,9 +360,6 @@ TListaPersoane::TListaPersoane(QWidget *parent) : QDialog(parent)
     VT->header()->setSectionsMovable(true);
     VT->header()->setSectionResizeMode(QHeaderView::Interactive);
     VT->header()->setStretchLastSection(false);
-    VT->setColumnWidth(0, 110);
-    VT->setColumnWidth(1, 250);
-    VT->setColumnWidth(2, 300);
     VT->setAlternatingRowColors(true);
     VT->setContextMenuPolicy(Qt::CustomContextMenu);
     VT->installEventFilter(this);
@@ -565,6 +563,7 @@ int TListaPersoane::PopuleazaVT(int id_persoana_de_urmarit)
     m_lista->Selecteaza(-1);
     m_iduri.swap(iduri);
     m_lista->Populeaza(static_cast<int>(m_iduri.size()));
+    AranjareGrafica();
     return gasit;
 }
 
@@ -605,9 +604,8 @@ void TListaPersoane::RzEdit1Change()
 
 void TListaPersoane::AranjareGrafica()
 {
-    const int rest = VT->width() - VT->columnWidth(0) - VT->columnWidth(1) - 22;
-    if (rest > 0)
-        VT->setColumnWidth(2, rest);
+    // the names keep a steady width while the filter narrows the list; the address takes the rest
+    PotrivesteColoanele(VT, {0, 250}, {2});
 }
 
 bool TListaPersoane::eventFilter(QObject *obj, QEvent *e)

@@ -5,6 +5,7 @@
 #include "datamodel/UListaObiecteInitializate.h"
 #include "platform/files/Foaie.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/Controale.h"
 
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTime>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,6 +69,8 @@ TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpecial
     VT = new QTreeView(RzGroupBox2);
     VT->setObjectName(QStringLiteral("VT"));
     VT->setRootIsDecorated(false);
+    VT->header()->setStretchLastSection(false);
+    LaRedimensionare(VT, [this] { ImparteLatimea(VT, {0, 1}); });
     m_harta = new ListaVirtuala(VT);
     m_harta->SeteazaColoane(QStringList{QStringLiteral("Denumire coloana REPER"), QStringLiteral("Denumire coloana XLS")});
     m_harta->Model().SeteazaText([this](int rand, int coloana) {
@@ -122,6 +126,7 @@ TConfigFrame_ConfigurariSpeciale_ImportPersoane::TConfigFrame_ConfigurariSpecial
 void TConfigFrame_ConfigurariSpeciale_ImportPersoane::PopuleazaVT()
 {
     m_harta->Populeaza(ListaCorelareColoane.Count());
+    ImparteLatimea(VT, {0, 1});
     m_harta->Model().Reimprospateaza();
 }
 

@@ -1,8 +1,10 @@
 #include "UListaColoaneCititeDinXLS.h"
 
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
+#include <QHeaderView>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -16,6 +18,8 @@ TListaColoaneCititeDinXLS::TListaColoaneCititeDinXLS(QWidget *parent) : QDialog(
     VT->setObjectName(QStringLiteral("VT"));
     VT->setRootIsDecorated(false);
     VT->setSelectionBehavior(QAbstractItemView::SelectRows);
+    VT->header()->setStretchLastSection(false);
+    LaRedimensionare(VT, [this] { ImparteLatimea(VT, {0}); });
     m_lista = new ListaVirtuala(VT);
     m_lista->SeteazaColoane(QStringList{QStringLiteral("Denumire coloana")});
     m_lista->Model().SeteazaText([this](int rand, int) { return ListaColoaneDinXLS[rand].DenumireXLS; });
@@ -35,6 +39,7 @@ void TListaColoaneCititeDinXLS::QuickAdd(const QString &Denumire)
 void TListaColoaneCititeDinXLS::PopuleazaVT()
 {
     m_lista->Populeaza(int(ListaColoaneDinXLS.size()));
+    ImparteLatimea(VT, {0});
 }
 
 void TListaColoaneCititeDinXLS::Selecteaza(int rand)

@@ -4,6 +4,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QDateEdit>
@@ -39,8 +40,9 @@ TPreluareAdeverinte_AJOFM_ANAF::TPreluareAdeverinte_AJOFM_ANAF(QWidget *parent) 
     VT->setObjectName(QStringLiteral("VT"));
     VT->setRootIsDecorated(false);
     VT->setHeaderLabels({QStringLiteral("Nume si prenume"), QStringLiteral("CNP"), QStringLiteral("Tip persoana")});
-    VT->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     VT->header()->setStretchLastSection(false);
+    // the names take what the CNP and the kind leave, never less than the longest
+    LaRedimensionare(VT, [this] { PotrivesteColoanele(VT, {}, {0}); });
     auto *eticheta = new QLabel(QStringLiteral("Data adeverintelor:"), this);
     RzDateTimeEdit1 = new QDateEdit(this);
     RzDateTimeEdit1->setObjectName(QStringLiteral("RzDateTimeEdit1"));
@@ -105,6 +107,7 @@ void TPreluareAdeverinte_AJOFM_ANAF::PopuleazaVT()
         }
     }
     VT->addTopLevelItems(noduri);
+    PotrivesteColoanele(VT, {}, {0});
     VT->setUpdatesEnabled(true);
     m_populez = false;
 }

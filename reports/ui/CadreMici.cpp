@@ -128,6 +128,8 @@ TFRM_RAP_CertificatMedicalBlank::TFRM_RAP_CertificatMedicalBlank(QWidget *owner)
 {
     RzNumericEdit1 = new TKebNumEdit(Alegeri);
     RzNumericEdit1->setObjectName(QStringLiteral("RzNumericEdit1"));
+    // the box has no height of its own: a line of its text and the frame around it
+    RzNumericEdit1->setMinimumHeight(RzNumericEdit1->fontMetrics().height() + 8);
     Rand(QStringLiteral("Numar exemplare:"), RzNumericEdit1);
 }
 

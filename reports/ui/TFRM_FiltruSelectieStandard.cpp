@@ -4,6 +4,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 
 #include <QButtonGroup>
@@ -175,6 +176,7 @@ void TFRM_FiltruSelectieStandard::construiestePagini()
         return c == 0 ? p.nume : c == 1 ? p.CNP : p.adresa;
     });
     VTInfo->setModel(m_model);
+    LaRedimensionare(VTInfo, [this] { latimeAdresa(); });
 }
 
 void TFRM_FiltruSelectieStandard::PopuleazaListaLocalitati()
@@ -310,22 +312,12 @@ void TFRM_FiltruSelectieStandard::PopuleazaVTInfo()
     m_model->Populeaza(0);
     LabelRezultat->setText(::PopuleazaVTInfo(Selectie, ListaPersoane));
     m_model->Populeaza(int(ListaPersoane.Lista.size()));
-    // the clerk checks who is on the list by name and CNP: both whole, the address takes what is left
-    VTInfo->resizeColumnToContents(0);
-    const int cnp = VTInfo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 16;
-    VTInfo->setColumnWidth(1, std::max(cnp, VTInfo->header()->sectionSizeHint(1)));
     latimeAdresa();
 }
 
 void TFRM_FiltruSelectieStandard::latimeAdresa()
 {
-    const int rest = VTInfo->viewport()->width() - VTInfo->columnWidth(0) - VTInfo->columnWidth(1) - 22;
-    if (rest > 0)
-        VTInfo->setColumnWidth(2, rest);
+    // the clerk checks who is on the list by name and CNP: both whole, the address takes what is left
+    PotrivesteColoanele(VTInfo, {}, {2});
 }
 
-void TFRM_FiltruSelectieStandard::resizeEvent(QResizeEvent *e)
-{
-    QFrame::resizeEvent(e);
-    latimeAdresa();
-}

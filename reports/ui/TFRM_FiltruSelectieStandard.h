@@ -55,9 +55,6 @@ public:
     QRadioButton *DupaAdresa, *DupaNume, *DupaCNP;
     QTreeView *VTInfo;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void construiestePagini();
     QList<int> bifate(QListWidget *lista) const;

@@ -5,6 +5,7 @@
 #include "worktime/ui/UListaCuPrezenteLaGradinita.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -73,7 +74,8 @@ TEST_F(PrezenteGradinitaFerestre, TheGridHasAColumnPerWorkingDayAndAFilter)
     EXPECT_EQ(w.VT->model()->headerData(2, Qt::Horizontal).toString(), "01.03.23");
     EXPECT_EQ(w.VT->model()->headerData(4, Qt::Horizontal).toString(), "03.03.23");
     EXPECT_EQ(w.VT->model()->headerData(5, Qt::Horizontal).toString(), "06.03.23") << "the weekend is skipped";
-    EXPECT_EQ(w.VT->columnWidth(2), 65);
+    for (int c : {2, 24})
+        EXPECT_GE(w.VT->columnWidth(c), w.VT->header()->sectionSizeHint(c)) << "a day's date shows whole over its column";
     ASSERT_EQ(w.CopiiAfisati().size(), 2u);
     const int r = randul(w, "Popescu Ana");
     ASSERT_GE(r, 0);

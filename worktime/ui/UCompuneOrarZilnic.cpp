@@ -314,9 +314,5 @@ void TForm_CompuneOrarZilnic::AranjareGrafica()
 {
     QHeaderView *h = VT->header();
     h->setStretchLastSection(false);
-    h->resizeSection(3, LatimeOra);
-    h->resizeSection(4, LatimeOra);
-    CelPutinCatCuprinde(VT, 3);
-    CelPutinCatCuprinde(VT, 4);
-    ImparteLatimea(VT, {0, 1, 2, 5});
+    PotrivesteColoanele(VT, {0, 0, 0, LatimeOra, LatimeOra}, {0, 1, 2, 5});
 }

@@ -5,6 +5,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -26,6 +27,8 @@ TForm_IstoricOrareActivitateZilnice::TForm_IstoricOrareActivitateZilnice(QWidget
     m_lista = new ListaVirtuala(VT);
     m_lista->SeteazaColoane(QStringList{QStringLiteral("Orarul din data")});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
+    VT->header()->setStretchLastSection(false);
+    LaRedimensionare(VT, [this] { ImparteLatimea(VT, {0}); });
     BtnTipareste = new QPushButton(QStringLiteral("Tipareste"), this);
     BtnTipareste->setObjectName(QStringLiteral("BtnTipareste"));
     BtnTipareste->setAutoDefault(false);
@@ -95,8 +98,3 @@ void TForm_IstoricOrareActivitateZilnice::BtnTiparesteClick()
     t.GenereazaRaport(m_orare[size_t(r)].ID_ORAR, m_orare[size_t(r)].DATA);
 }
 
-void TForm_IstoricOrareActivitateZilnice::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    VT->header()->resizeSection(0, std::max(0, VT->viewport()->width() - 22));
-}

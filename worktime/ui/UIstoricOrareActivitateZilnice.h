@@ -34,9 +34,6 @@ public:
     QTreeView *VT;
     QPushButton *BtnTipareste;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     ListaVirtuala *m_lista = nullptr;
     std::vector<Orar> m_orare;

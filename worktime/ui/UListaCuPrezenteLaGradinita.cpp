@@ -9,6 +9,7 @@
 #include "datamodel/TCache.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/Controale.h"
@@ -112,8 +113,6 @@ void TListaCuPrezenteLaGradinita::construiesteColoane()
         }
     }
     m_lista->SeteazaColoane(coloane);
-    for (int i = 0; i < int(m_zile.size()); ++i)
-        VT->setColumnWidth(2 + i, 65);
 }
 
 void TListaCuPrezenteLaGradinita::potrivesteColoane()
@@ -124,9 +123,8 @@ void TListaCuPrezenteLaGradinita::potrivesteColoane()
     for (char c = '0'; c <= '9'; ++c)
         cifra = std::max(cifra, fm.horizontalAdvance(QLatin1Char(c)));
     const int margini = 2 * (VT->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VT) + 1) + 8;
-    const QAbstractItemView *v = VT;
-    VT->setColumnWidth(0, std::max(400, v->sizeHintForColumn(0)));
-    VT->setColumnWidth(1, std::max({90, 13 * cifra + margini, v->sizeHintForColumn(1), VT->header()->sectionSizeHint(1)}));
+    // the names keep a steady width while the filter narrows the list; each day as wide as its date
+    PotrivesteColoanele(VT, {400, 13 * cifra + margini}, {});
 }
 
 void TListaCuPrezenteLaGradinita::construiesteArbore()

@@ -41,10 +41,9 @@ QTreeView *arbore(QWidget *parinte, const char *nume)
     return t;
 }
 
-void coloaneTitulari(ListaVirtuala &l, QTreeView *t)
+void coloaneTitulari(ListaVirtuala &l)
 {
     l.SeteazaColoane(QStringList{QStringLiteral("CNP"), QStringLiteral("Nume si prenume titular")});
-    t->setColumnWidth(0, 120);
 }
 
 } // namespace
@@ -69,7 +68,7 @@ TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidg
     }
     VT = arbore(tab1, "VT");
     m_lista = new ListaVirtuala(VT);
-    coloaneTitulari(*m_lista, VT);
+    coloaneTitulari(*m_lista);
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -89,7 +88,7 @@ TListaTitulariPtStimulentePrescolari::TListaTitulariPtStimulentePrescolari(QWidg
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     VT2 = arbore(tab2, "VT2");
     m_lista2 = new ListaVirtuala(VT2);
-    coloaneTitulari(*m_lista2, VT2);
+    coloaneTitulari(*m_lista2);
     auto *l2 = new QVBoxLayout(tab2);
     l2->addWidget(VT2, 1);
     PageControl1->addTab(tab2, QStringLiteral("Copii cu situatia neclara sau neprinsi in program"));
@@ -236,6 +235,5 @@ bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDos
 
 void TListaTitulariPtStimulentePrescolari::aranjeaza(QTreeView *t)
 {
-    CelPutinCatCuprinde(t, 0);
-    ImparteLatimea(t, {1});
+    PotrivesteColoanele(t, {}, {1});
 }

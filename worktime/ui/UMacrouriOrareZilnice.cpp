@@ -294,9 +294,5 @@ void TMacrouriOrareZilnice::aranjareGrafica()
     ImparteLatimea(VTMacrouri, {0});
     QHeaderView *h = VTPozitii->header();
     h->setStretchLastSection(false);
-    for (int c : {3, 4, 5}) {
-        h->resizeSection(c, LatimeFixa);
-        CelPutinCatCuprinde(VTPozitii, c);
-    }
-    ImparteLatimea(VTPozitii, {0, 1, 2});
+    PotrivesteColoanele(VTPozitii, {0, 0, 0, LatimeFixa, LatimeFixa, LatimeFixa}, {0, 1, 2});
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -80,6 +81,46 @@ int LatimeLineEdit(const QLineEdit *e, const QString &text)
 }
 
 QString Zero(int n) { return QString(n, QLatin1Char('0')); }
+
+// The height the text of a field, caption or box needs to show whole; 0 when it shows no text of its own.
+int InaltimeNecesara(const QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return 0;
+        return l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+    }
+    // a button's text may run on several lines
+    const auto randuri = [&fm](const QString &t) {
+        return t.isEmpty() ? 0 : fm.boundingRect(QRect(), Qt::TextShowMnemonic, t).height();
+    };
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        const auto *b = static_cast<const QAbstractButton *>(w);
+        const int bifa = w->style()->pixelMetric(qobject_cast<const QCheckBox *>(w) ? QStyle::PM_IndicatorHeight
+                                                                                   : QStyle::PM_ExclusiveIndicatorHeight,
+                                                 nullptr, w);
+        return std::max(bifa, randuri(b->text()));
+    }
+    if (auto *b = qobject_cast<const QPushButton *>(w))
+        return b->text().isEmpty() ? 0 : randuri(b->text()) + 2;
+    // a field: its line of text within a frame of at least a pixel
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+        const QMargins tm = e->textMargins();
+        return fm.height() + tm.top() + tm.bottom() + (e->hasFrame() ? 2 : 0);
+    }
+    if (qobject_cast<const TKebCustomTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+        qobject_cast<const QComboBox *>(w))
+        return fm.height() + 2;
+    return 0;
+}
+
+// Scrolling a page up and down shows what its pane hides: the pane's edges cut nothing.
+bool PaginaDerulata(const QWidget *p)
+{
+    auto *z = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+    return z && z->viewport() == p;
+}
 
 } // namespace
 
@@ -166,6 +207,34 @@ QStringList TaiateDeParinte(QWidget *radacina)
     return r;
 }
 
+QStringList InaltimiStramte(QWidget *radacina)
+{
+    QStringList r;
+    for (QWidget *w : radacina->findChildren<QWidget *>()) {
+        if (!Vizibil(w, radacina) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        const int trebuie = InaltimeNecesara(w);
+        if (trebuie <= 0)
+            continue;
+        // the part of it every ancestor up to the window or a scrolled page lets through, up and down
+        int sus = 0, jos = w->height();
+        for (QWidget *p = w->parentWidget(), *copil = w; p && copil != radacina && !PaginaDerulata(p);
+             copil = p, p = p->parentWidget()) {
+            const QPoint y = w->mapTo(p, QPoint(0, 0));
+            sus = std::max(sus, -y.y());
+            jos = std::min(jos, p->height() - y.y());
+            if (p == radacina)
+                break;
+        }
+        const int arata = std::max(0, jos - sus);
+        if (arata < trebuie)
+            r << QStringLiteral("%1: %2 px of the %3 its text needs in height").arg(Nume(w)).arg(arata).arg(trebuie);
+    }
+    return r;
+}
+
 QStringList ColoaneStramte(QWidget *radacina)
 {
     QStringList r;
@@ -186,15 +255,23 @@ QStringList ColoaneStramte(QWidget *radacina)
         for (int c = 0; c < v->model()->columnCount(v->rootIndex()); ++c) {
             if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
                 continue;
-            const int trebuie = v->sizeHintForColumn(c);
-            if (h->sectionSize(c) < trebuie)
-                r << QStringLiteral("%1, column %2 \"%3\": %4 px of the %5 its cells need")
+            const int celule = v->sizeHintForColumn(c);
+            const int titlu = h->isHidden() ? 0 : h->sectionSizeHint(c);
+            if (h->sectionSize(c) < std::max(celule, titlu))
+                r << QStringLiteral("%1, column %2 \"%3\": %4 px of the %5 its %6")
                          .arg(Nume(v))
                          .arg(c)
                          .arg(v->model()->headerData(c, Qt::Horizontal).toString())
                          .arg(h->sectionSize(c))
-                         .arg(trebuie);
+                         .arg(std::max(celule, titlu))
+                         .arg(celule >= titlu ? QStringLiteral("cells need") : QStringLiteral("heading needs"));
         }
+        // columns wider than the list are reached only by scrolling sideways
+        if (v->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && h->length() > v->viewport()->width())
+            r << QStringLiteral("%1: columns %2 px wide in %3 px that do not scroll sideways")
+                     .arg(Nume(v))
+                     .arg(h->length())
+                     .arg(v->viewport()->width());
     }
     return r;
 }
@@ -216,7 +293,8 @@ QStringList PaginiLate(QWidget *radacina)
 
 QStringList Probleme(QWidget *radacina)
 {
-    return CampuriStramte(radacina) + TaiateDeParinte(radacina) + ColoaneStramte(radacina) + PaginiLate(radacina);
+    return CampuriStramte(radacina) + TaiateDeParinte(radacina) + InaltimiStramte(radacina) + ColoaneStramte(radacina) +
+           PaginiLate(radacina);
 }
 
 QStringList Randuri(const QAbstractItemView *v)

@@ -7,8 +7,8 @@ class QAbstractItemView;
 class QWidget;
 
 // What a clerk sees of a window, judged as she would: a field she types in that cannot hold its value, a value
-// or a caption cut at the right by whatever holds it, a list column narrower than what it holds, a page wider
-// than its pane. Each problem is one line naming the widget (its objectName, else its class and caption) and
+// or a caption cut at the right by whatever holds it, a field or caption lower than its text, a list column
+// narrower than what it holds or than its heading, a page wider than its pane. Each problem is one line naming the widget (its objectName, else its class and caption) and
 // the pixels it has and needs; an empty list when the window shows everything whole.
 namespace latimi {
 
@@ -18,11 +18,15 @@ QStringList CampuriStramte(QWidget *radacina);
 // Fields, labels, check boxes and buttons cut at the right by a parent (a page wider than its pane included),
 // outside lists.
 QStringList TaiateDeParinte(QWidget *radacina);
-// Visible columns of visible lists narrower than the widest visible cell of theirs.
+// Fields, labels, check boxes and buttons lower than their text, or whose text a parent cuts at the top or the
+// bottom (a scroll area's page scrolls up and down: that is not a cut), outside lists.
+QStringList InaltimiStramte(QWidget *radacina);
+// Visible columns of visible lists narrower than their heading or the widest visible cell of theirs; a list
+// whose columns are wider than it and that does not scroll sideways.
 QStringList ColoaneStramte(QWidget *radacina);
 // Scroll areas that scroll sideways (only a list may).
 QStringList PaginiLate(QWidget *radacina);
-// All four.
+// All five.
 QStringList Probleme(QWidget *radacina);
 
 // The room an empty typed field must have: this many digits.
