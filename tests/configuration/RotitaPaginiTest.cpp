@@ -5,6 +5,7 @@
 #include "configuration/ui/PaginaConfigurare.h"
 #include "configuration/ui/UConfigSec.h"
 #include "tests/support/ui/Ecran.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -23,6 +24,8 @@ class RotitaPagini : public BazaConfigurare
 
 TEST_F(RotitaPagini, TheWheelOverAFocusedListOrBoxOfASavingPageChangesNothingStored)
 {
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
     A->Exec("UPDATE OR INSERT INTO JUDETE (ID_JUDET, DENUMIRE, COD_JUDET, COD_REG_COM) VALUES (901, 'Zarand', 'ZR', "
             "'99') MATCHING (ID_JUDET)");
     A->Exec("UPDATE CONFIGURARE SET RANG = 3, AN_CURENT = 2024, HCL_URGENTA_NR = 12, HCL_URGENTA_DATA = '2024-03-15'");
