@@ -43,7 +43,9 @@ TFormUrmarireActvitate::TFormUrmarireActvitate(QWidget *owner) : QDialog(owner)
                                         QStringLiteral("In data"), QStringLiteral("La ora"),
                                         QStringLiteral("Detalii")});
     m_lista->Model().SeteazaText([this](int rand, int coloana) { return VTGetText(rand, coloana); });
-    // the lines scrolled into view widen their columns, never narrow them
+    // the columns hold the lines in view, and the lines scrolled into view widen them, never narrow them:
+    // a trail of many thousand lines is never measured whole
+    VT->header()->setResizeContentsPrecision(0);
     connect(VT->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         for (int c = 0; c < VT->header()->count(); ++c)
             CelPutinCatCuprinde(VT, c);

@@ -220,3 +220,25 @@ TEST_F(Urmarire, TheViewerShowsEveryColumnWholeAndScrollsSideways)
     EXPECT_GE(f.VT->columnWidth(6), (f.VT->width() - 22) / 9);
     EXPECT_TRUE(latimi::Probleme(&f).isEmpty()) << latimi::Probleme(&f).join('\n').toStdString();
 }
+
+TEST_F(Urmarire, ALongLineScrolledIntoViewWidensItsColumn)
+{
+    // the oldest line, shown last, is the long one
+    linie(1, "ana", "PC1", 1, 3000, "dosar (Dosar nr. 77, la Constantinescu-Dumitrescu Alexandra-Mihaela Ecaterina)");
+    A->Exec("EXECUTE BLOCK AS DECLARE i INTEGER = 10; BEGIN WHILE (i < 300) DO BEGIN "
+            "INSERT INTO URMARIRE (ID_URMARIRE, UTILIZATOR, CALCULATOR, MOMENT, OPERATIUNE, ZONA, DETALIU) "
+            "VALUES (:i, 'ana', 'PC1', '2023-03-01 10:00:00', 2, 100, 'x'); i = i + 1; END END");
+    TFormUrmarireActvitate f;
+    latimi::Afiseaza(f);
+    const int ultim = static_cast<int>(f.Afisate().size()) - 1;
+    const QString lung = f.VTGetText(ultim, 6);
+    const QFontMetrics fm(f.VT->font());
+    ASSERT_LT(f.VT->columnWidth(6), fm.horizontalAdvance(lung)) << "the long line is measured before it is seen";
+    f.VT->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(f.VT->columnWidth(6), fm.horizontalAdvance(lung));
+    // scrolled back, the column keeps its width
+    f.VT->scrollToTop();
+    QApplication::processEvents();
+    EXPECT_GT(f.VT->columnWidth(6), fm.horizontalAdvance(lung));
+}
