@@ -2,6 +2,7 @@
 
 #include "platform/db/DataModule.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -52,14 +53,24 @@ QString TextOperatiune(int operatiune)
     return QString::number(operatiune);
 }
 
+QString DetaliuSeparat(const QString &detaliu)
+{
+    // the triggers write a document's date straight before the case file's words ("din 2026-12-17Dosar nr. 3")
+    static const QRegularExpression lipit(
+        QStringLiteral("(\\d{4}-\\d{2}-\\d{2}(?: \\d{2}:\\d{2}:\\d{2}(?:\\.\\d{1,4})?)?)(?=\\p{L})"));
+    QString s = detaliu;
+    return s.replace(lipit, QStringLiteral("\\1 "));
+}
+
 QString TLinieUrmarire::Detaliu() const
 {
+    const QString d = DetaliuSeparat(DETALIU);
     switch (Operatiune) {
-    case 1: return QStringLiteral("Adauga ") + DETALIU;
-    case 2: return QStringLiteral("Modifica ") + DETALIU;
-    case 3: return QStringLiteral("Sterge ") + DETALIU;
+    case 1: return QStringLiteral("Adauga ") + d;
+    case 2: return QStringLiteral("Modifica ") + d;
+    case 3: return QStringLiteral("Sterge ") + d;
     }
-    return QString::number(Operatiune) + QLatin1Char(' ') + DETALIU;
+    return QString::number(Operatiune) + QLatin1Char(' ') + d;
 }
 
 namespace UFormUrmarireActvitate {

@@ -21,6 +21,8 @@ const std::vector<ZonaProgram> &ZoneProgram();
 QString TextZona(int cod);
 // "Adaugare", "Modificare", "Stergere"; another code as its number.
 QString TextOperatiune(int operatiune);
+// A stored detail as the clerk reads it: a date the trigger glued to the next word is set apart by a blank.
+QString DetaliuSeparat(const QString &detaliu);
 
 class TLinieUrmarire
 {

@@ -16,15 +16,26 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 TConfigFrame::TConfigFrame(QWidget *owner) : QFrame(owner) {}
 
 TConfigFrame::~TConfigFrame() = default;
+
+int TConfigFrame::LatimeDorita() const
+{
+    // the page as wide as its widest-needing list asks, more or less than now; known once laid out
+    std::optional<int> lipsa;
+    if (isVisible())
+        for (const QTreeView *v : findChildren<QTreeView *>())
+            if (v->isVisible())
+                lipsa = std::max(lipsa.value_or(INT_MIN), LatimeListaIntreaga(v) - v->width());
+    return std::max(minimumSizeHint().width(), lipsa ? width() + *lipsa : 0);
+}
 
 void TConfigFrame::SeteazaDreptul(int acces)
 {
@@ -108,6 +119,12 @@ void TPaginaLista::AranjareGrafica()
     PotrivesteColoanele(VT, Latimi, Impart);
 }
 
+int TPaginaLista::LatimeDorita() const
+{
+    const QMargins m = layout()->contentsMargins();
+    return std::max(TConfigFrame::LatimeDorita(), m.left() + LatimeListaIntreaga(VT, Latimi) + m.right());
+}
+
 void TPaginaLista::resizeEvent(QResizeEvent *e)
 {
     TConfigFrame::resizeEvent(e);
@@ -118,6 +135,7 @@ void TPaginaLista::Afiseaza(int n)
 {
     m_lista->Populeaza(n);
     AranjareGrafica();   // the columns follow the new values
+    VT->updateGeometry();   // and the window gives the page the room they need
 }
 
 int TPaginaLista::RandSelectat() const
@@ -174,19 +192,6 @@ void TDialogConfigurare::RzBitBtn1Click()
 
 namespace {
 
-// The width a line edit needs to show `text` whole, as its style lays it out.
-int LatimeText(const QLineEdit *e, const QString &text)
-{
-    const QFontMetrics fm(e->font());
-    const QMargins tm = e->textMargins();
-    const QMargins cm = e->contentsMargins();
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    const int interior = fm.horizontalAdvance(text) + tm.left() + tm.right() + cm.left() + cm.right() + 4 + 1;
-    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interior, fm.height()), e).width();
-}
-
 // Widens the dialog's text fields to the values they were given, up to the screen; the dialog grows with them.
 void LargesteCampurile(QDialog &d)
 {
@@ -194,7 +199,7 @@ void LargesteCampurile(QDialog &d)
     for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
         if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()))
             continue;
-        const int trebuie = std::min(maxim, LatimeText(e, e->displayText()));
+        const int trebuie = std::min(maxim, LatimeCamp(e, e->displayText()));
         if (trebuie > e->minimumWidth())
             e->setMinimumWidth(trebuie);
     }

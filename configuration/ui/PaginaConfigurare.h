@@ -28,6 +28,9 @@ public:
     explicit TConfigFrame(QWidget *owner = nullptr);
     ~TConfigFrame() override;
     virtual void InitializareFrame() {}
+    // The width at which the page shows its fields and its lists whole: the window's section tree gives
+    // room up to it.
+    virtual int LatimeDorita() const;
     // The page's access section (-1: none), asked again at each of its writes while it lives.
     void SeteazaDreptul(int acces);
 
@@ -66,6 +69,7 @@ public:
     virtual void RzBitBtn3Click() = 0;
     // Sizes the columns to what they hold, at least `Latimi`; those in `Impart` share what the others leave.
     void AranjareGrafica();
+    int LatimeDorita() const override;
 
     QLabel *Titlu = nullptr;
     QTreeView *VT = nullptr;

@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -89,9 +91,13 @@ void TConfigSec::AranjareGrafica()
     const int nume =
         static_cast<QAbstractItemView *>(VT)->sizeHintForColumn(0) + VT->indentation() + 2 * VT->frameWidth() + 24;
     int stanga = std::min(std::max(w / 5, nume), w / 2);
-    // but the open page keeps the room its fields need: the tree gives it back, and scrolls sideways
+    // but the open page keeps the room its fields and its lists need: the tree gives it back, down to its
+    // fifth, and scrolls sideways
     if (m_pagina) {
-        const int pagina = m_pagina->minimumSizeHint().width() + RzSplitter1->handleWidth();
+        int pagina = m_pagina->LatimeDorita() + RzSplitter1->handleWidth();
+        // a page taller than its pane shares the width with its scroll bar
+        if (auto *d = findChild<QScrollArea *>(QStringLiteral("DerularePagina")); d && d->verticalScrollBar()->isVisible())
+            pagina += d->verticalScrollBar()->width();
         stanga = std::max(w / 5, std::min(stanga, w - pagina));
     }
     RzSplitter1->setSizes({stanga, w - stanga});
@@ -166,8 +172,11 @@ void TConfigSec::DeschideSectiunea(const QString &cale)
     RzPanel7->layout()->addWidget(pagina.get());
     pagina->setVisible(true);
     m_pagina = pagina.release();
-    // a page whose fields come to need more room (a picker filled) takes it from the tree
+    // a page whose fields or lists come to need more room (a picker filled) takes it from the tree
     m_pagina->installEventFilter(this);
+    for (QTreeView *v : m_pagina->findChildren<QTreeView *>())
+        connect(v->horizontalScrollBar(), &QScrollBar::rangeChanged, m_pagina, [this] { AranjareGrafica(); },
+                Qt::QueuedConnection);
     AranjareGrafica();
 }
 

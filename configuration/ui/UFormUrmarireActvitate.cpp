@@ -3,12 +3,14 @@
 #include "core/util/GrupConversiiData.h"
 #include "platform/db/DataModule.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -41,6 +43,13 @@ TFormUrmarireActvitate::TFormUrmarireActvitate(QWidget *owner) : QDialog(owner)
                                         QStringLiteral("In data"), QStringLiteral("La ora"),
                                         QStringLiteral("Detalii")});
     m_lista->Model().SeteazaText([this](int rand, int coloana) { return VTGetText(rand, coloana); });
+    // the columns hold the lines in view, and the lines scrolled into view widen them, never narrow them:
+    // a trail of many thousand lines is never measured whole
+    VT->header()->setResizeContentsPrecision(0);
+    connect(VT->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        for (int c = 0; c < VT->header()->count(); ++c)
+            CelPutinCatCuprinde(VT, c);
+    });
 
     auto *f = new QFormLayout;
     f->addRow(QStringLiteral("Pentru utilizatorul (doar utilizatorii care au inregistrat operatiuni):"),
@@ -96,6 +105,7 @@ void TFormUrmarireActvitate::Filtreaza()
         zona = ComboZone->currentData().toInt();
     m_afisate = Urmarire.Filtreaza(utilizator, calculator, std::max(0, ComboTipOperatiune->currentIndex()), zona);
     m_lista->Populeaza(static_cast<int>(m_afisate.size()));
+    dimensioneazaColoanele();
 }
 
 QString TFormUrmarireActvitate::VTGetText(int rand, int coloana) const
@@ -115,10 +125,9 @@ QString TFormUrmarireActvitate::VTGetText(int rand, int coloana) const
 
 void TFormUrmarireActvitate::dimensioneazaColoanele()
 {
+    // a ninth of the width each, three for the details, widened to what they hold: the list scrolls sideways
     const int w = std::max(0, VT->width() - 22) / 9;
-    for (int c = 0; c < 6; ++c)
-        VT->setColumnWidth(c, w);
-    VT->setColumnWidth(6, 3 * w);
+    PotrivesteColoanele(VT, {w, w, w, w, w, w, 3 * w}, {});
 }
 
 void TFormUrmarireActvitate::resizeEvent(QResizeEvent *e)

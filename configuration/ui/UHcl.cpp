@@ -11,6 +11,7 @@
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
+#include "platform/ui/RotitaDoarCuFocus.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -43,6 +44,7 @@ QLabel *Titlu(const QString &text, QWidget *parinte)
 TConfigFrame_HCL_G::TConfigFrame_HCL_G()
 {
     setObjectName(QStringLiteral("TConfigFrame_HCL_G"));
+    RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     auto *continut = new QWidget(scroll);
@@ -246,6 +248,7 @@ RandUnicBaza::Valoare InRand(size_t i, const QString &v)
 TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
 {
     setObjectName(QStringLiteral("TConfigFrame_AlteConfigurari"));
+    RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
     RzNumericEdit1 = EditNumeric("RzNumericEdit1", 0, this);
     RzNumericEdit2 = EditNumeric("RzNumericEdit2", 0, this);
     KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this);

@@ -7,6 +7,7 @@
 #include "datamodel/TCache.h"
 #include "platform/ui/FerestreModale.h"
 #include "datamodel/ui/UHelperLoadPozeFromDB.h"
+#include "platform/ui/RotitaDoarCuFocus.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -188,6 +189,7 @@ TConfigFrame_Integrare_Registratura::TConfigFrame_Integrare_Registratura()
                 {&TCONFIGURARE::INTEGRATCUREGISTRATURA, &TCONFIGURARE::REGISTRATURA_LOCATIE_DB}, statiaUrmeazaBaza)
 {
     setObjectName(QStringLiteral("TConfigFrame_Integrare_Registratura"));
+    RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
     RzCheckBox1 = new QCheckBox(
         QStringLiteral("Programul Velor - Asistenta sociala este integrat cu programul Ordalis"), this);
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));

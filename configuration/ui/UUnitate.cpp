@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/RotitaDoarCuFocus.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -78,6 +79,7 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
                    {QStringLiteral("Functia"), QStringLiteral("Nume functionar")}),
       m_salvari(QStringLiteral("Configurare unitate"), coloanePagina())
 {
+    RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
     Latimi = {220};
     Impart = {1};
     for (const CampText &c : kCampuri) {

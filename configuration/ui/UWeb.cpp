@@ -5,6 +5,7 @@
 #include "datamodel/TCache.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
+#include "platform/ui/RotitaDoarCuFocus.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -86,6 +87,7 @@ TConfigFrame_Configurar_WEB::TConfigFrame_Configurar_WEB()
     : m_salvari(QStringLiteral("Configurare WEB"), coloaneWeb())
 {
     setObjectName(QStringLiteral("TConfigFrame_Configurar_WEB"));
+    RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
     RzCheckBox1 = new QCheckBox(QStringLiteral("Aplicatia se conecteaza la site-ul web al institutiei"), this);
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));
     for (int k = 1; k <= 9; ++k) {
@@ -228,6 +230,7 @@ TConfigFrame_HCL_AcordareAjutorUrgenta::TConfigFrame_HCL_AcordareAjutorUrgenta()
                 {&TCONFIGURARE::HCL_URGENTA_NR, &TCONFIGURARE::HCL_URGENTA_DATA})
 {
     setObjectName(QStringLiteral("TConfigFrame_HCL_AcordareAjutorUrgenta"));
+    RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
     KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this);
     RzDateTimeEdit1 = new TCampData(this);
     RzDateTimeEdit1->setObjectName(QStringLiteral("RzDateTimeEdit1"));

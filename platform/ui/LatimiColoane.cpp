@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <algorithm>
 #include <vector>
@@ -73,10 +76,48 @@ void ImparteLatimea(QTreeView *v, const QList<int> &impart)
 void PotrivesteColoanele(QTreeView *v, const QList<int> &minime, const QList<int> &impart)
 {
     QHeaderView *h = v->header();
-    for (int c = 0; c < h->count(); ++c)
-        if (!h->isSectionHidden(c) && !impart.contains(c))
-            Pune(h, c, std::max(LatimeNecesara(v, c), minime.value(c, 0)));
+    std::vector<int> nevoie(static_cast<size_t>(h->count()), 0);
+    int nevoi = 0, peste = 0;   // what the columns hold, and what their own widths add above it
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c))
+            continue;
+        nevoie[c] = LatimeNecesara(v, c);
+        nevoi += nevoie[c];
+        if (!impart.contains(c))
+            peste += std::max(0, minime.value(c, 0) - nevoie[c]);
+    }
+    // a list too narrow for the own widths takes them back, evenly, before it scrolls sideways
+    const int loc = std::max(0, v->width() - 2 * v->frameWidth() - 22 - nevoi);
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || impart.contains(c))
+            continue;
+        const int adaos = std::max(0, minime.value(c, 0) - nevoie[c]);
+        Pune(h, c, nevoie[c] + (peste > loc ? static_cast<int>(int64_t(adaos) * loc / peste) : adaos));
+    }
     ImparteLatimea(v, impart);
+}
+
+int LatimeListaIntreaga(const QTreeView *v, const QList<int> &minime)
+{
+    const QHeaderView *h = v->header();
+    int total = 2 * v->frameWidth() + 22;
+    for (int c = 0; c < h->count(); ++c)
+        if (!h->isSectionHidden(c))
+            total += std::max(LatimeNecesara(v, c), minime.value(c, 0));
+    return total;
+}
+
+int LatimeCamp(const QLineEdit *e, const QString &text)
+{
+    const QFontMetrics fm(e->font());
+    const QMargins tm = e->textMargins();
+    const QMargins cm = e->contentsMargins();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    // the style's own margins around the text, as QLineEdit::sizeHint counts them
+    const int interior = fm.horizontalAdvance(text) + tm.left() + tm.right() + cm.left() + cm.right() + 4 + 1;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interior, fm.height()), e).width();
 }
 
 void LaRedimensionare(QTreeView *v, std::function<void()> aranjeaza)

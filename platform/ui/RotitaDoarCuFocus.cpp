@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QVariant>
 #include <QWheelEvent>
 
 namespace {
@@ -17,6 +18,17 @@ QWidget *ControlCuValoare(QObject *obiect)
     return nullptr;
 }
 
+const char *const kSalvareImediata = "velorSalvareImediata";
+
+// The control sits on a page that stores every change at once (its own window only).
+bool PePaginaCuSalvareImediata(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->property(kSalvareImediata).toBool())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void RotitaDoarCuFocus::Instaleaza()
@@ -26,6 +38,12 @@ void RotitaDoarCuFocus::Instaleaza()
         return;
     filtru = new RotitaDoarCuFocus(qApp);
     qApp->installEventFilter(filtru);
+}
+
+void RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(QWidget *pagina)
+{
+    Instaleaza();
+    pagina->setProperty(kSalvareImediata, true);
 }
 
 bool RotitaDoarCuFocus::eventFilter(QObject *obiect, QEvent *eveniment)
@@ -40,7 +58,10 @@ bool RotitaDoarCuFocus::eventFilter(QObject *obiect, QEvent *eveniment)
     if (eveniment->type() != QEvent::Wheel)
         return false;
     QWidget *control = ControlCuValoare(obiect);
-    if (!control || control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()))
+    if (!control)
+        return false;
+    const bool areFocus = control->hasFocus() || control->isAncestorOf(QApplication::focusWidget());
+    if (areFocus && !PePaginaCuSalvareImediata(control))
         return false;
     // the page under it scrolls: the nearest ancestor that takes the wheel, as Qt itself passes an ignored one on
     auto *r = static_cast<QWheelEvent *>(eveniment);

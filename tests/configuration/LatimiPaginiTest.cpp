@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -156,6 +159,47 @@ TEST_F(LatimiPagini, EveryPageFitsItsPaneAtTheOpeningSizeAndMaximized)
         }
     }
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << mesaje.Inregistrator.Texte().join("|").toStdString();
+}
+
+// At the window's opening size the section tree gives a page's lists the room they need, down to a fifth of
+// the window: the minimum wage shows its value and its hours without a sideways scroll.
+TEST_F(LatimiPagini, TheSectionTreeYieldsTheRoomThePagesListsNeed)
+{
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
+    TConfigSec w;
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1000, 700);
+    latimi::Afiseaza(w);
+    const int cincime = w.RzSplitter1->width() / 5;
+    QStringList r;
+    for (const SectiuneConfigurare &s : SectiuniArbore()) {
+        const QString cale = QLatin1String(s.Cale);
+        TConfigFrame *p = Deschide(w, cale);
+        if (!p)
+            continue;
+        for (QTreeView *v : p->findChildren<QTreeView *>()) {
+            if (!v->isVisible() || v->horizontalScrollBar()->maximum() == 0)
+                continue;
+            if (w.VT->width() > cincime + 1)
+                r << QStringLiteral("%1 › %2 scrolls sideways while the tree keeps %3 px")
+                         .arg(cale, v->objectName())
+                         .arg(w.VT->width());
+        }
+    }
+    EXPECT_TRUE(r.isEmpty()) << r.join(QLatin1Char('\n')).toStdString();
+
+    TConfigFrame *p = Deschide(w, QStringLiteral("Alte configurari legislative/Salariul minim brut"));
+    ASSERT_NE(p, nullptr);
+    auto *v = p->findChild<QTreeView *>(QStringLiteral("VT"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+    for (const int c : {3, 4}) {
+        const int dreapta = v->header()->sectionViewportPosition(c) + v->columnWidth(c);
+        EXPECT_LE(dreapta, v->viewport()->width()) << v->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        EXPECT_GE(v->columnWidth(c), v->header()->sectionSizeHint(c));
+    }
+    EXPECT_TRUE(latimi::Probleme(&w).isEmpty()) << latimi::Probleme(&w).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LatimiPagini, TheDialogsOfThePagesShowTheirValuesWhole)

@@ -2,8 +2,13 @@
 
 #include "configuration/ui/UFormUrmarireActvitate.h"
 #include "configuration/ui/UOperatiuniService.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,4 +165,80 @@ TEST_F(Urmarire, TheConsoleCommitsOneStatementOrRollsItBack)
 
     Clic(c.RzBitBtn2);
     EXPECT_TRUE(c.Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(Urmarire, AGluedDateIsSetApartFromTheWordsAfterIt)
+{
+    struct Caz
+    {
+        const char *stocat, *aratat;
+    };
+    const Caz cazuri[] = {
+        {"ancheta sociala (Nr. 5, din 2026-12-17Dosar nr. 3, la Pop Ion)",
+         "ancheta sociala (Nr. 5, din 2026-12-17 Dosar nr. 3, la Pop Ion)"},
+        {"angajare (din 2026-12-17fara inforamtii disponibile)",
+         "angajare (din 2026-12-17 fara inforamtii disponibile)"},
+        {"moment 2026-12-17 10:11:12.3450Dosar 4", "moment 2026-12-17 10:11:12.3450 Dosar 4"},
+        // already apart, or a date at the end: as stored
+        {"cerere (Nr. 7 din 2026-12-17 Dosar nr. 3, la Pop Ion)", "cerere (Nr. 7 din 2026-12-17 Dosar nr. 3, la Pop Ion)"},
+        {"fisa calcul (Nr. 2, din 2026-12-17)", "fisa calcul (Nr. 2, din 2026-12-17)"},
+        {"cod 12345-67-890Dosar", "cod 12345-67-890Dosar"},
+    };
+    for (const Caz &c : cazuri)
+        EXPECT_EQ(DetaliuSeparat(QLatin1String(c.stocat)), QLatin1String(c.aratat)) << c.stocat;
+    linie(1, "ana", "PC1", 1, 3000, cazuri[0].stocat);
+    TFormUrmarireActvitate f;
+    EXPECT_EQ(f.VTGetText(0, 6), QStringLiteral("Adauga ") + QLatin1String(cazuri[0].aratat));
+}
+
+TEST_F(Urmarire, TheViewerShowsEveryColumnWholeAndScrollsSideways)
+{
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
+    const QString lung = QStringLiteral("indemnizatie persoane cu handicap (Dosar nr. 1234, la Constantinescu-"
+                                        "Dumitrescu Alexandra-Mihaela Ecaterina) - ") + QString(60, u'x');
+    linie(1, "aconstantinescu", "PRIMARIA-ASISTENTA-SOCIALA-02", 2, 150, "componenta familiei (Pop Ion)");
+    linie(2, "ana", "PC1", 1, 500, lung.toLatin1().constData());
+    linie(3, "ana", "PC1", 3, 4000, "istoric ore muncite (Pop Ion)");
+    TFormUrmarireActvitate f;
+    latimi::Afiseaza(f);
+    EXPECT_TRUE(latimi::Probleme(&f).isEmpty()) << latimi::Probleme(&f).join('\n').toStdString();
+    const QFontMetrics fm(f.VT->font());
+    for (int c = 0; c < f.VT->header()->count(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(f.VT->columnWidth(c), f.VT->header()->sectionSizeHint(c)) << "the heading is cut";
+        for (int r = 0; r < 3; ++r)
+            EXPECT_GT(f.VT->columnWidth(c), fm.horizontalAdvance(f.VTGetText(r, c)));
+    }
+    // wider than the window: the list scrolls to its last column
+    EXPECT_GT(f.VT->horizontalScrollBar()->maximum(), 0);
+    // a filter that leaves short lines narrows the columns again: they fit the window
+    f.ComboZone->setCurrentIndex(f.ComboZone->findText("Alte informatii din dosare"));
+    EXPECT_EQ(f.Afisate().size(), 1u);
+    QApplication::processEvents();
+    EXPECT_EQ(f.VT->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(f.VT->columnWidth(6), (f.VT->width() - 22) / 9);
+    EXPECT_TRUE(latimi::Probleme(&f).isEmpty()) << latimi::Probleme(&f).join('\n').toStdString();
+}
+
+TEST_F(Urmarire, ALongLineScrolledIntoViewWidensItsColumn)
+{
+    // the oldest line, shown last, is the long one
+    linie(1, "ana", "PC1", 1, 3000, "dosar (Dosar nr. 77, la Constantinescu-Dumitrescu Alexandra-Mihaela Ecaterina)");
+    A->Exec("EXECUTE BLOCK AS DECLARE i INTEGER = 10; BEGIN WHILE (i < 300) DO BEGIN "
+            "INSERT INTO URMARIRE (ID_URMARIRE, UTILIZATOR, CALCULATOR, MOMENT, OPERATIUNE, ZONA, DETALIU) "
+            "VALUES (:i, 'ana', 'PC1', '2023-03-01 10:00:00', 2, 100, 'x'); i = i + 1; END END");
+    TFormUrmarireActvitate f;
+    latimi::Afiseaza(f);
+    const int ultim = static_cast<int>(f.Afisate().size()) - 1;
+    const QString lung = f.VTGetText(ultim, 6);
+    const QFontMetrics fm(f.VT->font());
+    ASSERT_LT(f.VT->columnWidth(6), fm.horizontalAdvance(lung)) << "the long line is measured before it is seen";
+    f.VT->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(f.VT->columnWidth(6), fm.horizontalAdvance(lung));
+    // scrolled back, the column keeps its width
+    f.VT->scrollToTop();
+    QApplication::processEvents();
+    EXPECT_GT(f.VT->columnWidth(6), fm.horizontalAdvance(lung));
 }
