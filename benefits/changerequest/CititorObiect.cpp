@@ -16,7 +16,7 @@ struct Proprietati
 {
     Harta<QString> Texte;
     Harta<int> Intregi;
-    Harta<bool> Logice;
+    Harta<RaspunsDaNu> Logice;
     Harta<TDateTime> Date;
     Harta<Currency> Sume;
 
@@ -25,7 +25,7 @@ struct Proprietati
     {
         if constexpr (std::is_same_v<T, QString>) return Texte;
         else if constexpr (std::is_same_v<T, int>) return Intregi;
-        else if constexpr (std::is_same_v<T, bool>) return Logice;
+        else if constexpr (std::is_same_v<T, RaspunsDaNu>) return Logice;
         else if constexpr (std::is_same_v<T, TDateTime>) return Date;
         else return Sume;
     }
@@ -94,8 +94,9 @@ int TCititorObiect::Intreg(const QString &p) const
 
 bool TCititorObiect::Logic(const QString &p) const
 {
-    if (const bool *v = Camp<bool>(m_o, p))
-        return *v;
+    // true only for a "Da" given: the interface has no room for an answer never given
+    if (const RaspunsDaNu *v = Camp<RaspunsDaNu>(m_o, p))
+        return *v == RaspunsDaNu::Da;
     Necunoscuta(p);
 }
 

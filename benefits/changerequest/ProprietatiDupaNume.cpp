@@ -14,13 +14,13 @@ struct Registru
     QHash<QString, Membru<int>> Intregi;
     QHash<QString, Membru<TDateTime>> Date;
     QHash<QString, Membru<Currency>> Sume;
-    QHash<QString, Membru<bool>> Logice;
+    QHash<QString, Membru<RaspunsDaNu>> Logice;
 
     void Pune(const char *n, Membru<QString> m) { Texte.insert(QLatin1String(n), m); }
     void Pune(const char *n, Membru<int> m) { Intregi.insert(QLatin1String(n), m); }
     void Pune(const char *n, Membru<TDateTime> m) { Date.insert(QLatin1String(n), m); }
     void Pune(const char *n, Membru<Currency> m) { Sume.insert(QLatin1String(n), m); }
-    void Pune(const char *n, Membru<bool> m) { Logice.insert(QLatin1String(n), m); }
+    void Pune(const char *n, Membru<RaspunsDaNu> m) { Logice.insert(QLatin1String(n), m); }
 };
 
 const Registru &R()

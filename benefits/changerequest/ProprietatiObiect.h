@@ -5,7 +5,7 @@
 // the item table instead (82 items of five values each).
 // Sections: 0 PERSOANE, 1 B, 2 C, 3 D, 4 F, 5 G. Conversions: Directa (the
 // column as it is), DoarTest (change test only), Nelegata (kept here only),
-// DaNu (flag as "D"/"N"), Cetatenie, Dizabilitate, TextInIntreg.
+// DaNu (a RaspunsDaNu as "D"/"N", empty when never given), Cetatenie, Dizabilitate, TextInIntreg.
 
 #define VELOR_PROPRIETATI_A(X)                                                                  \
     X(QString, a1_nume, 0, NUME, Directa)                                                       \
@@ -36,7 +36,7 @@
     X(int, a2_id_strada, 0, ID_STRADA, Directa)                                                 \
     X(int, a2_id_cod_postal, 0, ID_COD_POSTAL, Directa)                                         \
     X(int, a2_id_judet, 0, , DoarTest)                                                          \
-    X(bool, a3_resedinta_afara, 0, ADRESA_AFARA, DaNu)                                          \
+    X(RaspunsDaNu, a3_resedinta_afara, 0, ADRESA_AFARA, DaNu)                                   \
     X(int, a3_tip_stat, 0, TARA_UE, Directa)                                                    \
     X(int, a4_stare_civila, 0, STARE_CIVILA, Directa)                                           \
     X(int, a5_situatia_scolara, 0, SITUATIA_SCOLARA, Directa)                                   \

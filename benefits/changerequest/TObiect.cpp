@@ -37,7 +37,7 @@ struct DescriereProprietate
     Pereche<QString> TObiect::*Text = nullptr;
     Pereche<TDateTime> TObiect::*Data = nullptr;
     Pereche<Currency> TObiect::*Bani = nullptr;
-    Pereche<bool> TObiect::*Steag = nullptr;
+    Pereche<RaspunsDaNu> TObiect::*Steag = nullptr;
 };
 
 DescriereProprietate P(const char *n, int s, const char *c, Conversie v, Pereche<int> TObiect::*m)
@@ -64,7 +64,7 @@ DescriereProprietate P(const char *n, int s, const char *c, Conversie v, Pereche
     d.Bani = m;
     return d;
 }
-DescriereProprietate P(const char *n, int s, const char *c, Conversie v, Pereche<bool> TObiect::*m)
+DescriereProprietate P(const char *n, int s, const char *c, Conversie v, Pereche<RaspunsDaNu> TObiect::*m)
 {
     DescriereProprietate d{n, s, c, v};
     d.Steag = m;
@@ -203,9 +203,13 @@ void TObiect::IncarcaSectiune(const R &r, int sectiune)
                 TipNepotrivit(d);
             break;
         }
-        case Conversie::DaNu:
-            (this->*d.Steag).fValoare = r.*ColoanaDupaNume<R>(d.Coloana).Text == QStringLiteral("D");
+        case Conversie::DaNu: {
+            const QString &t = r.*ColoanaDupaNume<R>(d.Coloana).Text;
+            (this->*d.Steag).fValoare = t == QLatin1String("D")    ? RaspunsDaNu::Da
+                                        : t.trimmed().isEmpty() ? RaspunsDaNu::Nedat
+                                                                : RaspunsDaNu::Nu;
             break;
+        }
         case Conversie::Cetatenie: {
             const bool ro = r.*ColoanaDupaNume<R>("A_CETATENIE_ROMANA").Text == QStringLiteral("D");
             const bool ue = r.*ColoanaDupaNume<R>("A_CETATENIE_UE").Text == QStringLiteral("D");
@@ -215,9 +219,12 @@ void TObiect::IncarcaSectiune(const R &r, int sectiune)
             (this->*d.Intreg).fValoare = ro ? 1 : ue ? 2 : nedat ? 0 : 3;
             break;
         }
-        case Conversie::Dizabilitate:
-            (this->*d.Intreg).fValoare = r.*ColoanaDupaNume<R>(d.Coloana).Text == QStringLiteral("N") ? 1 : 2;
+        case Conversie::Dizabilitate: {
+            // never declared (empty) is 0, the list's prompt, not a disability
+            const QString &t = r.*ColoanaDupaNume<R>(d.Coloana).Text;
+            (this->*d.Intreg).fValoare = t == QLatin1String("N") ? 1 : t.trimmed().isEmpty() ? 0 : 2;
             break;
+        }
         case Conversie::TextInIntreg:
             (this->*d.Text).fValoare = QString::number(r.*ColoanaDupaNume<R>(d.Coloana).Intreg);
             break;
@@ -261,13 +268,14 @@ void TObiect::ScrieSectiune(R &r, int sectiune) const
                 TipNepotrivit(d);
             break;
         }
-        // The coded answers are written only when the clerk changed them: their load reads an
-        // empty (never answered) column as an answer, which an unrelated change must not store.
-        case Conversie::DaNu:
-            if ((this->*d.Steag).Modificat())
-                r.*ColoanaDupaNume<R>(d.Coloana).Text =
-                    (this->*d.Steag).fValoare ? QStringLiteral("D") : QStringLiteral("N");
+        // The coded answers are written only when the clerk changed them, and never as unanswered:
+        // a column the clerk left alone keeps what is stored, another program's value included.
+        case Conversie::DaNu: {
+            const RaspunsDaNu v = (this->*d.Steag).fValoare;
+            if (v != RaspunsDaNu::Nedat && (this->*d.Steag).Modificat())
+                r.*ColoanaDupaNume<R>(d.Coloana).Text = v == RaspunsDaNu::Da ? QStringLiteral("D") : QStringLiteral("N");
             break;
+        }
         case Conversie::Cetatenie: {
             if (!(this->*d.Intreg).Modificat())
                 break;

@@ -17,6 +17,9 @@ namespace UHelper_CerereDeModificareACereriiInitiale {
 
 class TObiect;
 
+// A yes/no answer stored as "D"/"N"; stored empty it was never given, and stays so until the clerk chooses.
+enum class RaspunsDaNu : signed char { Nedat, Nu, Da };
+
 // A value of the working copy and, hidden, its value as loaded.
 template <class T>
 class Pereche

@@ -87,7 +87,7 @@ TEST_F(ObiectCerere, LoadsEveryColumnAndSavesNothingUnchanged)
     auto o = incarca(t);
     EXPECT_EQ(o->a1_nume.Valoare(), "Pop");
     EXPECT_EQ(o->a6_cetatenie.Valoare(), 2);
-    EXPECT_TRUE(o->a3_resedinta_afara.Valoare());
+    EXPECT_EQ(o->a3_resedinta_afara.Valoare(), RaspunsDaNu::Da);
     EXPECT_EQ(o->a7_grad_dizabilitate.Valoare(), 2);
     EXPECT_EQ(o->a3_alta_tara.Valoare(), "Italia");
     EXPECT_EQ(o->d2_cod_postal.Valoare(), "400123");
@@ -132,7 +132,7 @@ TEST_F(ObiectCerere, SavesOnlyChangedSectionsWithTheirConversions)
     marcheazaScriitorii();
     o->a6_cetatenie = 2;
     o->a7_grad_dizabilitate = 0;   // the prompt: the stored answer stays
-    o->a3_resedinta_afara = true;
+    o->a3_resedinta_afara = RaspunsDaNu::Da;
     o->d2_cod_postal = QStringLiteral("-1");
     o->d1_nume = QStringLiteral("Maria");
     EXPECT_TRUE(salveaza(*o));
@@ -165,6 +165,8 @@ TEST_F(ObiectCerere, AnswersNeverGivenStayEmptyWhenAnotherPropertyChanges)
     cache();
     auto o = incarca(t);
     EXPECT_EQ(o->a6_cetatenie.Valoare(), 0) << "shown as the list's prompt, not as a citizenship";
+    EXPECT_EQ(o->a7_grad_dizabilitate.Valoare(), 0) << "shown as the list's prompt, not as a disability";
+    EXPECT_EQ(o->a3_resedinta_afara.Valoare(), RaspunsDaNu::Nedat);
     o->a2_telefon = QStringLiteral("0740000000");
     EXPECT_TRUE(salveaza(*o));
     EXPECT_EQ(scrise(), QStringList{"PERSOANE"});
@@ -196,6 +198,13 @@ TEST_F(ObiectCerere, AnswersNeverGivenStayEmptyWhenAnotherPropertyChanges)
     EXPECT_TRUE(salveaza(*o));
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND A_CETATENIE_ROMANA = 'D' "
                                       "AND A_CETATENIE_UE = 'N' AND COALESCE(ADRESA_AFARA, '') = ''").arg(t)),
+              1);
+    // "Nu" from unanswered is an answer, though the loaded value was no "Da" either
+    o = incarca(t);
+    o->a3_resedinta_afara = RaspunsDaNu::Nu;
+    EXPECT_TRUE(o->SectiuneModificata(sPERSOANE));
+    EXPECT_TRUE(salveaza(*o));
+    EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM PERSOANE WHERE ID_PERSOANA = %1 AND ADRESA_AFARA = 'N'").arg(t)),
               1);
 }
 

@@ -69,9 +69,6 @@ bool TCerereDeModificareACereriiInitiale::Initializare(int id_persoana_)
 
     Obiect->id_persoana = id_persoana;
     Obiect->IncarcaDinCache(id_persoana);
-    // a disability never declared loads as "DA": it shows the prompt, and only the clerk's choice is stored
-    if (PERSOANE->GRAD_DIZABILITATE.trimmed().isEmpty())
-        Obiect->a7_grad_dizabilitate = 0;
     umplePagini();
     Obiect->AmTerminatDeImplementatInitialele();
     return true;

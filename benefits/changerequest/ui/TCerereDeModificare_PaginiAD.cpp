@@ -119,13 +119,14 @@ void TCerereDeModificareACereriiInitiale::construiestePaginiA(QTabWidget *pc)
     auto rezAfara = [this, stat, tara, loc](int i) {
         for (QWidget *c : {static_cast<QWidget *>(stat), static_cast<QWidget *>(tara), static_cast<QWidget *>(loc)})
             arata(c, i == 1);
-        scrie([i](TObiect &o) { o.a3_resedinta_afara = i == 1; });
+        const RaspunsDaNu r = i == 1 ? RaspunsDaNu::Da : i == 0 ? RaspunsDaNu::Nu : RaspunsDaNu::Nedat;
+        scrie([r](TObiect &o) { o.a3_resedinta_afara = r; });
     };
     connect(rez, &QComboBox::currentIndexChanged, this, rezAfara);
     laIncarcare([this, rez, rezAfara] {
         // never answered: neither item until the clerk chooses
-        const bool nedat = PERSOANE && PERSOANE->ADRESA_AFARA.trimmed().isEmpty();
-        rez->setCurrentIndex(nedat ? -1 : Obiect->a3_resedinta_afara.Valoare() ? 1 : 0);
+        const RaspunsDaNu r = Obiect->a3_resedinta_afara.Valoare();
+        rez->setCurrentIndex(r == RaspunsDaNu::Nedat ? -1 : r == RaspunsDaNu::Da ? 1 : 0);
         rezAfara(rez->currentIndex());
     });
 

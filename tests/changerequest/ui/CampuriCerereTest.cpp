@@ -404,6 +404,68 @@ TEST_F(CerereModificareCampuri, AnswersNeverGivenShowUnansweredAndStayUnstored)
     EXPECT_EQ(stocat({"", "PERSOANE_D", "D1_GRAD_DIZABILITATE"}, QStringLiteral("ID_PERSOANA"), t), QStringLiteral("N"));
 }
 
+// A yes/no answer never given, left alone while another field is saved, stays unstored and unaudited; chosen
+// through its list with the mouse and the keyboard, "Nu" as well as "Da", it is stored and audited.
+TEST_F(CerereModificareCampuri, AYesNoAnswerNeverGivenIsStoredOnlyOnceChosen)
+{
+    const struct
+    {
+        const char *lista;
+        const char *coloana;
+        const char *eticheta;   // its line in the audit trail
+        const char *arataNedat;
+        const char *tastat;     // the first letter of the item chosen
+        const char *stocat;
+    } cazuri[] = {
+        {"A3ResedintaAfara", "ADRESA_AFARA", "adresa din strainatate", "", "N", "N"},
+        {"A3ResedintaAfara", "ADRESA_AFARA", "adresa din strainatate", "", "D", "D"},
+        {"A7GradDizabilitate", "GRAD_DIZABILITATE", "gradul de dizabilitate", "   ---== Selectati ==---", "N", "N"},
+        {"A7GradDizabilitate", "GRAD_DIZABILITATE", "gradul de dizabilitate", "   ---== Selectati ==---", "D", "D"},
+    };
+    auto urmarire = [&](const char *eticheta) {
+        return A->Int64(
+            QStringLiteral("SELECT COUNT(*) FROM URMARIRE WHERE DETALIU CONTAINING '%1'").arg(QLatin1String(eticheta)));
+    };
+    for (const auto &c : cazuri) {
+        SCOPED_TRACE(std::string(c.lista) + " " + c.tastat);
+        const int t = titularCuDosar();
+        sectiune(t, "PERSOANE",
+                 QByteArray(c.coloana).append(" = '', UTILIZATOR = 'setup', CALCULATOR = 'PC'").constData());
+        const CampStocat col{QLatin1String(c.lista), QStringLiteral("PERSOANE"), QLatin1String(c.coloana)};
+
+        redeschide(t);
+        ecran::Activeaza(w.get());
+        EXPECT_EQ(lista(c.lista)->currentText(), QLatin1String(c.arataNedat));
+        const int64_t inainte = urmarire(c.eticheta);
+        QLineEdit *telefon = edit("A2Telefon");
+        AduLaVedere(telefon);
+        ecran::Clic(telefon);
+        ecran::Scrie(QStringLiteral("0740000000"));
+        ecran::Clic(w->RzBitBtn5);
+        LasaSaSeAseze();
+        ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+        EXPECT_EQ(stocat({"", "PERSOANE", "TELEFON"}, QStringLiteral("ID_PERSOANA"), t), QStringLiteral("0740000000"));
+        EXPECT_EQ(stocat(col, QStringLiteral("ID_PERSOANA"), t), QString()) << "left alone, it stays unanswered";
+        EXPECT_EQ(urmarire(c.eticheta), inainte) << "no audit line for an answer nobody gave";
+
+        redeschide(t);
+        ecran::Activeaza(w.get());
+        QComboBox *l = lista(c.lista);
+        EXPECT_EQ(l->currentText(), QLatin1String(c.arataNedat));
+        AduLaVedere(l);
+        ecran::Clic(l);
+        ecran::Scrie(QLatin1String(c.tastat));
+        ecran::Tasta(Qt::Key_Return);
+        EXPECT_TRUE(l->currentText().startsWith(QLatin1String(c.tastat), Qt::CaseInsensitive))
+            << l->currentText().toStdString();
+        ecran::Clic(w->RzBitBtn5);
+        LasaSaSeAseze();
+        ASSERT_EQ(w->result(), QDialog::Accepted) << mesaje.Inregistrator.Texte().join(u'\n').toStdString();
+        EXPECT_EQ(stocat(col, QStringLiteral("ID_PERSOANA"), t), QLatin1String(c.stocat));
+        EXPECT_EQ(urmarire(c.eticheta), inainte + 1);
+    }
+}
+
 // The partner's forty fields scroll in a pane of the page's height, not in a strip; a postal code stored for no
 // code shows empty.
 TEST_F(CerereModificareCampuri, PartnerPageHasRoomAndAnEmptyPostalCodeShowsEmpty)

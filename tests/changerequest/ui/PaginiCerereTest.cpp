@@ -92,7 +92,7 @@ TEST_F(CerereModificarePagini, DependentFieldsAndConversions)
     lista("A3ResedintaAfara")->setCurrentIndex(1);
     edit("A3AltaTara")->setText(QStringLiteral("Italia"));
     lista("A3ResedintaAfara")->setCurrentIndex(0);
-    EXPECT_FALSE(o.a3_resedinta_afara.Valoare());
+    EXPECT_EQ(o.a3_resedinta_afara.Valoare(), RaspunsDaNu::Nu);
     EXPECT_TRUE(edit("A3AltaTara")->isHidden());
     EXPECT_EQ(o.a3_alta_tara.Valoare(), QStringLiteral("Italia"));
 
