@@ -21,6 +21,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/UKebEditors.h"
 #include "benefits/documents/ui/CampuriCerere.h"
 #include "benefits/documents/ui/CerereDinForma.h"
 #include "personfile/ui/TFisaPersonala.h"
