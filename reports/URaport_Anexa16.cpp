@@ -1,7 +1,6 @@
 #include "URaport_Anexa16.h"
 
 #include "CitireSeparata.h"
-#include "core/util/AritmeticaCalcul.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/TCache.h"
 
@@ -95,7 +94,7 @@ void TListaCuDispozitiilePrimarului::Populeaza()
             continue;
         TDispozitiaPrimarului &d = m_dict[z->ID_DOSAR];
         if (z->ID_DISPOZITIE > d.id_dispozitie)
-            d = {z->ID_DOSAR, z->ID_DISPOZITIE, z->NR_INREGISTRARE, z->CUANTUM_AJUTOR};
+            d = {z->ID_DOSAR, z->ID_DISPOZITIE, z->NR_INREGISTRARE, z->CUANTUM_AJUTOR, z->ID_FISA_CALCUL};
     }
 }
 
@@ -121,6 +120,7 @@ void TListaLiniiRaport::Populeaza()
         PauzaValidare<TListaCERERI_DOSAR> p2(cd.ListaCERERI_DOSAR);
         PauzaValidare<TListaPERSOANE> p3(persoane);
         PauzaValidare<TListaDISPOZITIA_PRIMARULUI> p4(cd.ListaDISPOZITIA_PRIMARULUI);
+        PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p5(cd.ListaLISTA_FISE_CALCUL_DOSAR);
         TDosareCuCererei cereri;
         cereri.Populeaza();
         TListaCuDispozitiilePrimarului dispozitii;
@@ -153,7 +153,10 @@ void TListaLiniiRaport::Populeaza()
             }
             l->NrDispozitiePrimar = z.nr_inregistrare;
             l->CuantumAjutor = z.cuantum_ajutor;
-            l->VenitLunarPerMembru = AritmeticaCalcul::Cat(z.cuantum_ajutor, l->nr_membri_in_familie);   // 0 without members
+            // the income the decision's sheet states, not the amount shared out; none without its sheet
+            TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
+            if (cd.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(z.id_fisa_calcul, fisa))
+                l->VenitLunarPerMembru = fisa->VENIT_NET_PER_MEMBRU;
             Dict[d->ID_DOSAR] = std::move(l);
         }
     }

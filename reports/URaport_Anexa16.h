@@ -55,6 +55,7 @@ struct TDispozitiaPrimarului
     int id_dispozitie = -1;
     QString nr_inregistrare;
     Currency cuantum_ajutor;
+    int id_fisa_calcul = -1;   // the sheet the decision rests on
 };
 
 class TListaCuDispozitiilePrimarului

@@ -1,6 +1,5 @@
 #include "URaport_Incalzire_Anexa1b.h"
 
-#include "core/util/AritmeticaCalcul.h"
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/TCache.h"
@@ -46,7 +45,7 @@ void TAlteInfo::Populeaza()
     for (const auto &f : Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.Lista()) {
         TLinieAlteInfo &l = m_dict[f->ID_DOSAR];
         if (f->ID_FISA_CALCUL > l.id_fisa_calcul)
-            l = {f->ID_DOSAR, f->ID_FISA_CALCUL, f->CUANTUM_AJUTOR};
+            l = {f->ID_DOSAR, f->ID_FISA_CALCUL, f->CUANTUM_AJUTOR, f->VENIT_NET_PER_MEMBRU};
     }
 }
 
@@ -124,7 +123,8 @@ bool TListaLiniiRaport::Populeaza(int TipRaport, int CriteriuOrdonare)
             l->NrMembri = membri.GetNrPersoane(d->ID_PERSOANA);
             TLinieAlteInfo fisa;
             if (fise.GetLinie(d->ID_DOSAR, fisa)) {
-                l->VenitLunarPerMembru = AritmeticaCalcul::Cat(fisa.cuantum, l->NrMembri);   // 0 without members
+                // the income the aid was granted on, not the aid shared out
+                l->VenitLunarPerMembru = fisa.venit_net_per_membru;
                 l->Cuantum = fisa.cuantum;
                 l->id_fisa_calcul = fisa.id_fisa_calcul;
             }

@@ -31,6 +31,7 @@ struct TLinieAlteInfo
     int id_dosar = -1;
     int id_fisa_calcul = -1;
     Currency cuantum;
+    Currency venit_net_per_membru;   // the family's net income per member, as the sheet computed it
 };
 
 class TAlteInfo

@@ -115,7 +115,7 @@ void CalculeazaFisaVMG(TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrMembri, int NrCopii
     default: Fisa.NR_3 = GrupFormuleRotunjiri::RoundUp(nivel->PERS5 + nivel->PERS_EXTRA * (Fisa.NR_1 - 5)); break;
     }
 
-    Fisa.NR_4 = Fisa.NR_3 - Fisa.NR_2_0;   // no floor: a family above the level is negative
+    Fisa.NR_4 = Fisa.NR_3 - Fisa.NR_2_0;
     Fisa.NR_5 = s.AreSalariu ? Fractie(Fisa.NR_2_A, 15, 100) : Currency();
     Fisa.NR_6 = Fisa.NR_4 + Fisa.NR_5;
     Fisa.CUANTUM_AJUTOR = Fisa.NR_6;
@@ -132,8 +132,21 @@ void CalculeazaFisaVMG(TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrMembri, int NrCopii
         throw ELipsaConfigurareLegala(QStringLiteral("FORMULE_SALAR_MINIM"), Fisa.DATA_INTOCMIRII);
     // from NR_4, the aid before the 15 % increase
     Fisa.NR_ORE_MUNCA_CALCULAT = ProdusImpartitIntreg(Fisa.NR_ORE_LEGE_CURR, Fisa.NR_4, Fisa.SALARIUL_MINIM_PE_TARA);
+    FaraAjutorPesteNivel(Fisa);
 
     GolesteSuplimentEducational(Fisa);
+}
+
+void FaraAjutorPesteNivel(TLISTA_FISE_CALCUL_DOSAR &Fisa)
+{
+    if (Fisa.NR_2_0 <= Fisa.NR_3)
+        return;
+    // the increase too: the sheet's "6 = 4 + 5" stays true, and a refused family is not shown an amount
+    Fisa.NR_4 = Currency();
+    Fisa.NR_5 = Currency();
+    Fisa.NR_6 = Currency();
+    Fisa.CUANTUM_AJUTOR = Currency();
+    Fisa.NR_ORE_MUNCA_CALCULAT = Currency();
 }
 
 void CalculeazaFisaASF(TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrOrdine, Currency VenitTotal, int NrCopii, int NrMembri,

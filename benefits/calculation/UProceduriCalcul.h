@@ -51,6 +51,9 @@ extern Currency MultiplicatorISR_SE;
 
 void CalculeazaFisaVMG(UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrMembri, int NrCopii, TDateTime LaData,
                        const SectiuniH &H);
+// A family whose income (NR_2_0) is above its level (NR_3) gets no aid: the aid, its increase, its total and the
+// hours owed on it are 0, never negative. Applied by the calculation, and to a sheet stored before it was.
+void FaraAjutorPesteNivel(UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa);
 
 void CalculeazaFisaASF(UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa, int NrOrdine, Currency VenitTotal, int NrCopii,
                        int NrMembri, Currency ISR, bool Monoparental, TDateTime PentruData, Currency &Coeficient);

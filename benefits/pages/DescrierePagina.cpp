@@ -208,6 +208,15 @@ QString IntrebareStergereCerere(const UStructuriDate::TCERERI_DOSAR &r)
            + QStringLiteral("\r\n=====================================\r\n\r\nSigur doriti acest lucru?");
 }
 
+bool DuplicatRefuzat(int Id, const QString &Document)
+{
+    // its save may still number it otherwise, or never store it
+    if (Id > 0)
+        return false;
+    ShowMessage(Document + QStringLiteral(" a fost introdusa in sesiunea curenta, inca nu a ajuns in istoric."));
+    return true;
+}
+
 bool Confirma(const QString &Intrebare)
 {
     return MessageDlg(Intrebare, TipMesaj::Avertisment, {ButonMesaj::Da, ButonMesaj::Nu}) == ButonMesaj::Da;

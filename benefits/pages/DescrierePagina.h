@@ -72,6 +72,9 @@ std::unique_ptr<UAsistentaInput::TDocumentScanat> ScanareNoua(UAsistentaInput::T
 
 // The question before an application leaves the case file.
 QString IntrebareStergereCerere(const UStructuriDate::TCERERI_DOSAR &Cerere);
+// A duplicate is of what is stored: a document added since the person file opened (Id not above 0) is
+// refused with a word to the clerk. Document: "Cererea", "Ancheta", "Fisa de calcul".
+bool DuplicatRefuzat(int Id, const QString &Document);
 // A warning with Yes/No; true for Yes.
 bool Confirma(const QString &Intrebare);
 

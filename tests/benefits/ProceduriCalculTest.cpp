@@ -196,7 +196,7 @@ TEST_F(CalculVMG, HoursFromTheAidBeforeTheIncreaseHalvesToEven)
     EXPECT_EQ(f.NR_ORE_MUNCA_CALCULAT, Lei("12"));   // 12,5
 }
 
-TEST_F(CalculVMG, TheIncreaseNeedsASalaryAndAFamilyAboveTheLevelIsNegative)
+TEST_F(CalculVMG, TheIncreaseNeedsASalaryAndAFamilyAboveTheLevelGetsNothing)
 {
     {   // one salary item of 0,01 lei is enough
         Venituri v;
@@ -214,16 +214,37 @@ TEST_F(CalculVMG, TheIncreaseNeedsASalaryAndAFamilyAboveTheLevelIsNegative)
         EXPECT_EQ(f.NR_2_A, Lei("100"));
         EXPECT_EQ(f.NR_5, Currency());
     }
-    {   // above the level
+    {   // above the level, a salary among the incomes: no aid, no increase on it, no hours; nothing negative
         Venituri v;
         v.h4.H4_1_VALOARE = Lei("500");
+        v.h2.H2_1_VALOARE = Lei("10");
         TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
         CalculeazaFisaVMG(f, 1, 0, Zi(2024, 3, 1), v.H());
-        EXPECT_EQ(f.NR_4, Lei("-358"));
-        EXPECT_EQ(f.NR_6, Lei("-358"));
-        EXPECT_EQ(f.CUANTUM_AJUTOR, Lei("-358"));
-        EXPECT_EQ(f.NR_ORE_MUNCA_CALCULAT, Lei("-45"));   // -44,75
+        EXPECT_EQ(f.NR_2_0, Lei("510"));
+        EXPECT_EQ(f.NR_3, Lei("142"));
+        for (Currency c : {f.NR_4, f.NR_5, f.NR_6, f.CUANTUM_AJUTOR, f.NR_ORE_MUNCA_CALCULAT})
+            EXPECT_EQ(c, Currency());
     }
+}
+
+// A sheet stored negative before the floor is printed with none; one within the level is left as stored.
+TEST(FaraAjutorPesteNivel, ClearsOnlyASheetAboveItsLevel)
+{
+    TLISTA_FISE_CALCUL_DOSAR f = FisaNoua();
+    f.NR_2_0 = Lei("300");
+    f.NR_3 = Lei("170");
+    f.NR_4 = f.NR_6 = f.CUANTUM_AJUTOR = Lei("-130");
+    f.NR_ORE_MUNCA_CALCULAT = Lei("-7");
+    UProceduriCalcul::FaraAjutorPesteNivel(f);
+    for (Currency c : {f.NR_4, f.NR_5, f.NR_6, f.CUANTUM_AJUTOR, f.NR_ORE_MUNCA_CALCULAT})
+        EXPECT_EQ(c, Currency());
+
+    TLISTA_FISE_CALCUL_DOSAR g = FisaNoua();
+    g.NR_2_0 = g.NR_3 = Lei("170");
+    g.NR_5 = g.NR_6 = g.CUANTUM_AJUTOR = Lei("3");
+    UProceduriCalcul::FaraAjutorPesteNivel(g);
+    EXPECT_EQ(g.CUANTUM_AJUTOR, Lei("3"));
+    EXPECT_EQ(g.NR_5, Lei("3"));
 }
 
 // Incomes in groups A, B, C, H14 and H5_11, worked by hand through the steps.

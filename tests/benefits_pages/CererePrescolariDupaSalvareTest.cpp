@@ -7,11 +7,13 @@
 #include "personfile/ui/TFisaPersonala.h"
 #include "personfile/ui/TPaginaDosar.h"
 #include "tests/support/FunctionaraLogata.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,6 +23,19 @@ namespace {
 using namespace paginibeneficii;
 
 const QString Titlu = QStringLiteral("CERERE - DECLARATIE PE PROPRIA RASPUNDERE");
+
+// The form as the clerk sees it: the note on when its paper comes, empty when none shows; whatever it cuts fails.
+QString NotaVizibila(QDialog &d)
+{
+    latimi::Afiseaza(d);
+    const QStringList probleme = latimi::Probleme(&d);
+    EXPECT_TRUE(probleme.isEmpty()) << probleme.join(u'\n').toStdString();
+    auto *n = d.findChild<QLabel *>(QStringLiteral("NotaTiparire"));
+    if (!n || !n->isVisible())
+        return QString();
+    EXPECT_GE(n->height(), n->heightForWidth(n->width())) << "the note cut at the bottom";
+    return n->text();
+}
 
 // A clerk with her rights opens a saved person with a kindergarten case file; the administrator's
 // workstation may take the rights away before she presses OK.
@@ -117,6 +132,24 @@ TEST_F(CererePrescolariDupaSalvare, ARefusedOkPrintsNothingAndTheOkThatStoresItP
     okRefuzatApoiSalvat(f);
     // the right given back: the same window stored the application, and only now its paper exists
     EXPECT_TRUE(tiparita());
+}
+
+// Its form tells the clerk that the paper comes with the save.
+TEST_F(CererePrescolariDupaSalvare, TheFormSaysItsPaperComesWithTheSave)
+{
+    intra();
+    const auto completeaza = Raspuns;
+    QString nota;
+    Raspuns = [&](QDialog &d) {
+        nota = NotaVizibila(d);
+        return completeaza(d);
+    };
+    TFisaPersonala f;
+    f.InitializareForm(id);
+    auto *p = pagina<TUFramePagina_SuplimentPrescolari>(f);
+    ASSERT_TRUE(p);
+    alege(*p, TipNod::Grup, QStringLiteral("Adauga cerere la dosar"), GrupCereri);
+    EXPECT_EQ(nota, QStringLiteral("Cererea se tipareste dupa ce este salvata."));
 }
 
 // A new application deleted before the OK is not stored and gets no paper; a stored one is printed again at once.
@@ -267,6 +300,30 @@ TEST_P(DocumentDupaSalvare, ARefusedOkPrintsNothingAndTheOkThatStoresItPrintsThe
     okRefuzatApoiSalvat(f);
     ASSERT_TRUE(QFile::exists(cale()));
     EXPECT_EQ(text(cale()).toStdString(), laButon.toStdString());
+}
+
+// Opened from the person file the form says its paper waits for the OK; a page on its own prints at the form's
+// button, and the form says nothing of the kind.
+TEST_P(DocumentDupaSalvare, TheFormSaysItsPaperWaitsForTheOk)
+{
+    intra();
+    QString nota;
+    Raspuns = [&nota](QDialog &d) {
+        nota = NotaVizibila(d);
+        GetParam().Completeaza(d);
+        return d.result();
+    };
+    {
+        TFisaPersonala f;
+        f.InitializareForm(id);
+        PaginaBeneficiu *p = pagina(f);
+        ASSERT_TRUE(p);
+        adauga(*p);
+    }
+    EXPECT_TRUE(nota.endsWith(QStringLiteral(" se tipareste dupa ce OK-ul fisei personale o salveaza."))) << nota.toStdString();
+    nota = QStringLiteral("?");
+    tiparitLaButon();
+    EXPECT_EQ(nota, QString());
 }
 
 // Removed before the OK: nothing stored, no paper.

@@ -56,9 +56,11 @@ protected:
         return dosar(persoana({QLatin1String(nume), QStringLiteral("Ion"), QLatin1String(cnp)}), tdSuplimentEnergieLemne);
     }
 
-    void decizie(int dosar, const QString &stare, int suma, const char *nr)
+    // The decision and the sheet it rests on, which states the family's income per member.
+    void decizie(int dosar, const QString &stare, int suma, const char *nr, Currency venit = Currency())
     {
-        const int f = fisa(dosar, Currency::FromLei(suma), Currency::FromLei(1), Currency(), m_ultima.value(dosar, -1));
+        const int f = fisa(dosar, Currency::FromLei(suma), Currency::FromLei(1), Currency(), m_ultima.value(dosar, -1),
+                           venit);
         dispozitie({dosar, f, tdSuplimentEnergieLemne, stare, Zi(2024, 1, 20), Currency::FromLei(suma), QLatin1String(nr)});
     }
 
@@ -71,7 +73,7 @@ TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
 {
     const int cuPartener = dosarEnergie("Cuplu", "1");
     instantaneu(cerereEnergie(cuPartener, true), QStringLiteral("Sotie"), 2, 1);
-    decizie(cuPartener, stare::Acordare, 100, "7");
+    decizie(cuPartener, stare::Acordare, 100, "7", Currency::FromLei(45));
 
     const int singur = dosarEnergie("Singur", "2");
     instantaneu(cerereEnergie(singur, true), QString(), 2, 1, QStringLiteral("POD-2"));
@@ -101,7 +103,7 @@ TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
     EXPECT_EQ(a.nume_si_prenume, "Cuplu Ion");
     EXPECT_EQ(a.nr_membri_in_familie, 5);
     EXPECT_EQ(a.cod_furnizor, "ENEL");
-    EXPECT_EQ(a.VenitLunarPerMembru, Currency::FromLei(20));
+    EXPECT_EQ(a.VenitLunarPerMembru, Currency::FromLei(45)) << "the sheet's income, not the amount shared out";
     const auto &z = *l.Lista[1];
     EXPECT_EQ(z.nume_si_prenume, "FaraCopie Ion");
     EXPECT_EQ(z.nr_membri_in_familie, 0);

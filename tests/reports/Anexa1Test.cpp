@@ -34,7 +34,8 @@ TEST_F(Anexa1, HouseholdsOfTheKindInPaymentWithMembersAmountsAndDecisionNumbers)
         copil(familie, QString::fromLatin1(c));
     const int dFamilie = dosar(familie, tdAjutorIncalzire);
     fisa(dFamilie, Currency::FromLei(100));
-    const int f2 = fisa(dFamilie, Currency::FromLei(350));   // the latest sheet counts
+    const int f2 = fisa(dFamilie, Currency::FromLei(350), Currency::FromLei(7), Currency::FromLei(3), -1,
+                        Currency::FromLei(125));   // the latest sheet counts
     dispozitie({dFamilie, f2, tdAjutorIncalzire, stare::Acordare, Zi(2023, 11, 5), Currency::FromLei(350), "77"});
 
     const int fara = titular("FaraFisa", 3, "2");
@@ -51,7 +52,7 @@ TEST_F(Anexa1, HouseholdsOfTheKindInPaymentWithMembersAmountsAndDecisionNumbers)
     EXPECT_EQ(f.Titular, "Familie Ion");
     EXPECT_EQ(f.NrMembri, 7);
     EXPECT_EQ(f.Cuantum, Currency::FromLei(350));
-    EXPECT_EQ(f.VenitLunarPerMembru, Currency::FromLei(50));
+    EXPECT_EQ(f.VenitLunarPerMembru, Currency::FromLei(125)) << "the sheet's income, not the aid shared out";
     EXPECT_EQ(f.NrDispozitiePrimar, "77");
     EXPECT_EQ(f.CodFurnizor, "COD-Familie");
     const auto &z = *l.Lista[0];
@@ -110,4 +111,31 @@ TEST_F(Anexa1, TheKindChoosesTitleAndSignaturesAndThePeriodHasNoBlank)
     EXPECT_TRUE(text.contains("Judetul Hunedoara"));
     EXPECT_TRUE(text.contains("Referentu Dan"));
     EXPECT_TRUE(text.contains("Pagina 1 din 1"));
+}
+
+// The statutory income column states the family's income per member as its sheet computed it, never the aid
+// shared out among the members (320 lei for four would read 80,00).
+TEST_F(Anexa1, AClosedMonthsAnnexPrintsTheIncomePerMemberOfTheSheet)
+{
+    const int p = titular("Lemne", 3);
+    sectiuneaD(p, "2", "Sot");
+    copil(p, QStringLiteral("A"));
+    copil(p, QStringLiteral("B"));
+    const int d = dosar(p, tdAjutorIncalzire);
+    const int f = fisa(d, Currency::FromLei(320), Currency::FromLei(4), Currency::FromLei(2), -1,
+                       Currency::FromLei(125));
+    dispozitie({d, f, tdAjutorIncalzire, stare::Acordare, Zi(2023, 11, 5), Currency::FromLei(320), "41"});
+    lunaInchisa(202312);
+    incarca();
+
+    TRaport_Incalzire_Anexa1b w;
+    w.InitialziareForm(3);
+    ASSERT_TRUE(w.Genereaza(pdf("Anexa1c.PDF")));
+    ASSERT_EQ(w.dsLiniiRaport.RowCount(), 1);
+    EXPECT_EQ(w.dsLiniiRaport.Get(0, "nr_membri").ToInteger(), 4);
+    EXPECT_EQ(w.dsLiniiRaport.Get(0, "venit_per_membru").AsText(), "125,00");
+    EXPECT_EQ(w.dsLiniiRaport.Get(0, "cuantum_buget_stat").AsText(), "320,00");
+    const QString text = PdfPages(pdf("Anexa1c.PDF")).join("\n");
+    EXPECT_TRUE(text.contains("125,00")) << text.toStdString();
+    EXPECT_FALSE(text.contains("80,00")) << text.toStdString();
 }

@@ -202,7 +202,7 @@ protected:
     // A sheet (which gives a case file without decisions its waiting decision).
     // Without an application given, one numbered "F" dated 1.01.2023 is made for it.
     int fisa(int dosar, Currency suma, Currency membri = Currency::FromLei(1), Currency copii = Currency(),
-             int idCerere = -1)
+             int idCerere = -1, Currency venitPerMembru = Currency())
     {
         if (idCerere == -1)
             idCerere = cerere(dosar, QStringLiteral("F"), Zi(2023, 1, 1));
@@ -211,6 +211,7 @@ protected:
             auto f = testdosare::Fisa(dosar, idCerere, Zi(2023, 1, 2), suma);
             f->NR_MEMBRII = membri;
             f->NR_COPII = copii;
+            f->VENIT_NET_PER_MEMBRU = venitPerMembru;
             id = TListaLISTA_FISE_CALCUL_DOSAR(false).FaInsert(f, q);
         });
         return id;

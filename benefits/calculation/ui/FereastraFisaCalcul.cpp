@@ -9,6 +9,7 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,12 +81,19 @@ FereastraFisaCalcul::FereastraFisaCalcul(QWidget *parent, const QString &Titlu, 
         Label3->hide();
     }
     l->addStretch();
+    NotaTiparire = new QLabel(
+        QStringLiteral("Fisa de calcul se tipareste dupa ce OK-ul fisei personale o salveaza."), this);
+    NotaTiparire->setObjectName(QStringLiteral("NotaTiparire"));
+    NotaTiparire->setWordWrap(true);
+    NotaTiparire->hide();
+    l->addWidget(NotaTiparire);
     auto *butoane = new QHBoxLayout;
     butoane->addStretch();
     butoane->addWidget(RzBitBtn1);
     butoane->addWidget(RzBitBtn2);
     l->addLayout(butoane);
-    setFixedSize(410, CuCereri ? 184 : 146);
+    m_inaltime = CuCereri ? 184 : 146;
+    setFixedSize(410, m_inaltime);
 
     connect(RzDateTimeEdit1, &QDateEdit::dateChanged, this,
             [this] { AfiseazaErorile([this] { RzDateTimeEdit1Change(); }); });
@@ -102,6 +110,14 @@ FereastraFisaCalcul::FereastraFisaCalcul(QWidget *parent, const QString &Titlu, 
 }
 
 FereastraFisaCalcul::~FereastraFisaCalcul() = default;
+
+void FereastraFisaCalcul::showEvent(QShowEvent *e)
+{
+    NotaTiparire->setVisible(TiparireDupaSalvare);
+    // the note's lines come on top of what the window holds without it
+    setFixedSize(410, TiparireDupaSalvare ? std::max(m_inaltime, layout()->totalHeightForWidth(410)) : m_inaltime);
+    QDialog::showEvent(e);
+}
 
 TLISTA_FISE_CALCUL_DOSAR &FereastraFisaCalcul::Fisa() const
 {

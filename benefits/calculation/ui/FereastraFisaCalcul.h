@@ -69,8 +69,14 @@ public:
     report::Report Raport;
     // Where Tipareste writes the PDF instead of showing the preview (tests); empty: the preview.
     QString CalePdf;
+    // Set by an opener that saves the sheet before its paper exists: "Tipareste" then only computes and
+    // closes with OK, and the opener prints it once the save has committed.
+    bool TiparireDupaSalvare = false;
+    // Shown with TiparireDupaSalvare, so that the clerk knows the paper comes with the save.
+    QLabel *NotaTiparire;
 
 protected:
+    void showEvent(QShowEvent *e) override;
     UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa() const;
     // The report table emptied, with one new row.
     void RandNouRaport();
@@ -84,6 +90,9 @@ protected:
     int NrCopiiModel(bool FaraRepetenti = false) const;
     QString NumePersoana() const;
     QString PrenumePersoana() const;
+
+private:
+    int m_inaltime;   // the client height without the note
 };
 
 // An amount with two decimals as the sheets print it ("1.234,50").

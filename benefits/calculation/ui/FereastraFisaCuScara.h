@@ -20,7 +20,4 @@ public:
     void RzBitBtn1Click() override;
 
     UProceduriCalcul::TListaLiniiConfigurare ListaLiniiConfigurare;
-    // Set by an opener that saves the sheet before its paper exists: "Tipareste" then only computes and
-    // closes with OK, and the opener prints it once the save has committed.
-    bool TiparireDupaSalvare = false;
 };

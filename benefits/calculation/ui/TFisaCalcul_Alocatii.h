@@ -17,9 +17,6 @@ public:
 
     // The coefficient of the last calculation.
     Currency Coeficient;
-    // Set by an opener that saves the sheet before its paper exists: "Tipareste" then only computes and
-    // closes with OK, and the opener prints it once the save has committed.
-    bool TiparireDupaSalvare = false;
 
 protected:
     report::Page Macheta() const override;

@@ -175,8 +175,11 @@ void TFisaCalcul_L416_VMG::CompleteazaSemnaturi(const QString &Separator)
     DateRaport.Set(QStringLiteral("NumeSemnatura2"), f2 + Separator + n2);
 }
 
-void TFisaCalcul_L416_VMG::CompleteazaSumele(const TLISTA_FISE_CALCUL_DOSAR &f)
+void TFisaCalcul_L416_VMG::CompleteazaSumele(const TLISTA_FISE_CALCUL_DOSAR &Stocata)
 {
+    // a sheet stored before the aid had its floor may hold a negative aid: its paper states none
+    TLISTA_FISE_CALCUL_DOSAR f = Stocata;
+    UProceduriCalcul::FaraAjutorPesteNivel(f);
     DateRaport.Set(QStringLiteral("L1"), QString::number(f.NR_1));
     const std::pair<const char *, Currency> sume[] = {{"L2_0", f.NR_2_0}, {"L2_a", f.NR_2_A}, {"L2_b", f.NR_2_B},
                                                       {"L2_c", f.NR_2_C}, {"L3", f.NR_3},     {"L4", f.NR_4},

@@ -33,6 +33,9 @@ namespace {
 
 const char *const Litere[] = {"I", "J", "K", "L"};
 
+// wide enough for an application's number and date in words beside the longest caption
+constexpr int Latime = 600;
+
 template <class W>
 W *numit(W *w, const char *nume)
 {
@@ -54,10 +57,10 @@ QPlainTextEdit *tab(QTabWidget *pagini, const char *litera, const QString &titlu
 {
     auto *p = new QWidget(pagini);
     auto *l = new QLabel(titlu, p);
-    l->setGeometry(6, 4, 505, 32);
+    l->setGeometry(6, 4, Latime - 28, 32);
     l->setWordWrap(true);
     auto *m = numit(new QPlainTextEdit(p), nume);
-    m->setGeometry(6, 38, 505, 200);
+    m->setGeometry(6, 38, Latime - 28, 200);
     pagini->addTab(p, QString::fromLatin1(litera));
     return m;
 }
@@ -69,20 +72,27 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
     setObjectName(QStringLiteral("TAnchetaSociala_L416_VMG"));
     setWindowTitle(QStringLiteral("Gestionare anchete sociale"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(533, 462);
+    setFixedSize(Latime, 462);
 
-    (new QLabel(QStringLiteral("Data anchetei:"), this))->setGeometry(8, 8, 200, 20);
+    // the fields start where the longest caption ends, whatever the screen's font
+    QLabel *etichete[] = {new QLabel(QStringLiteral("Data anchetei:"), this),
+                          new QLabel(QStringLiteral("Nr ancheta:"), this),
+                          new QLabel(QStringLiteral("Ancheta efectuata in urma cererii:"), this)};
+    int latimeEticheta = 0;
+    for (QLabel *e : etichete)
+        latimeEticheta = std::max(latimeEticheta, e->sizeHint().width());
+    const int x = 8 + latimeEticheta + 8;
+    for (int i = 0; i < 3; ++i)
+        etichete[i]->setGeometry(8, 8 + 28 * i, latimeEticheta, 20);
     RzDateTimeEdit1 = campuricerere::CreeazaData(this);
-    RzDateTimeEdit1->setGeometry(210, 8, 120, 22);
-    (new QLabel(QStringLiteral("Nr ancheta:"), this))->setGeometry(8, 36, 200, 20);
+    RzDateTimeEdit1->setGeometry(x, 8, 120, 22);
     RzEdit1 = numit(new QLineEdit(this), "RzEdit1");
-    RzEdit1->setGeometry(210, 36, 120, 22);
-    (new QLabel(QStringLiteral("Ancheta efectuata in urma cererii:"), this))->setGeometry(8, 64, 200, 20);
+    RzEdit1->setGeometry(x, 36, 120, 22);
     RzComboBox1 = numit(new QComboBox(this), "RzComboBox1");
-    RzComboBox1->setGeometry(210, 64, 315, 22);
+    RzComboBox1->setGeometry(x, 64, width() - 8 - x, 22);
 
     RzPageControl1 = numit(new QTabWidget(this), "RzPageControl1");
-    RzPageControl1->setGeometry(4, 94, 525, 320);
+    RzPageControl1->setGeometry(4, 94, Latime - 8, 320);
     InfoI = tab(RzPageControl1, "I",
                 QStringLiteral("Starea de sanatate a persoanei singure / membrilor familiei sau a persoanei indreptatite"),
                 "InfoI");
@@ -91,7 +101,7 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
                 "InfoJ");
     InfoK = tab(RzPageControl1, "K", QStringLiteral("Alte asptecte constatate la fata locului:"), "InfoK");
     InfoL = tab(RzPageControl1, "L", QStringLiteral("Concluziile finale:"), "InfoL");
-    InfoL->setGeometry(6, 38, 505, 150);
+    InfoL->setGeometry(6, 38, Latime - 28, 150);
     QWidget *pagL = InfoL->parentWidget();
     RzRadioButton1 = numit(new QRadioButton(QStringLiteral("Se propune acordarea ajutorului social"), pagL),
                            "RzRadioButton1");
@@ -101,9 +111,15 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
     RzRadioButton2->setGeometry(6, 218, 400, 20);
 
     RzBitBtn2 = numit(new QPushButton(QStringLiteral("Tiparesc"), this), "RzBitBtn2");
-    RzBitBtn2->setGeometry(340, 426, 90, 28);
+    RzBitBtn2->setGeometry(Latime - 193, 426, 90, 28);
     RzBitBtn3 = numit(new QPushButton(QStringLiteral("Renunt"), this), "RzBitBtn3");
-    RzBitBtn3->setGeometry(436, 426, 90, 28);
+    RzBitBtn3->setGeometry(Latime - 97, 426, 90, 28);
+    NotaTiparire = numit(new QLabel(QStringLiteral("Ancheta se tipareste dupa ce OK-ul fisei personale o salveaza."),
+                                    this),
+                         "NotaTiparire");
+    NotaTiparire->setWordWrap(true);
+    NotaTiparire->setGeometry(8, 420, Latime - 209, 40);
+    NotaTiparire->hide();
 
     for (int i = 0; i < 4; ++i) {
         connect(memo(i), &QPlainTextEdit::textChanged, this, [this, i] { InfoChange(i); });
@@ -320,6 +336,12 @@ void TAnchetaSociala_L416_VMG::RzRadioButton1Click()
     if (!m_incarcare && AnchetaSocialaN)
         AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR->SE_APROBA = RzRadioButton1->isChecked() ? QStringLiteral("D")
                                                                                         : QStringLiteral("N");
+}
+
+void TAnchetaSociala_L416_VMG::showEvent(QShowEvent *e)
+{
+    NotaTiparire->setVisible(TiparireDupaSalvare);
+    QDialog::showEvent(e);
 }
 
 void TAnchetaSociala_L416_VMG::RzBitBtn2Click()

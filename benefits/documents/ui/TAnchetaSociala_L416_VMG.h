@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -93,9 +94,12 @@ public:
     // Set by an opener that saves the inquiry before its paper exists: "Tipareste" then only checks and
     // closes with OK, and the opener prints it once the save has committed.
     bool TiparireDupaSalvare = false;
+    // Shown with TiparireDupaSalvare, so that the clerk knows the paper comes with the save.
+    QLabel *NotaTiparire;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     QPlainTextEdit *memo(int litera) const;

@@ -148,6 +148,11 @@ void TAnchetaSociala_L416_VMG::TiparesteDuplicat(int tip)
         ShowMessage(FaraCerere);
         return;
     }
+    // a duplicate quotes a stored application: one added in the open person file may still be numbered otherwise
+    if (cerere->ID_CERERE <= 0) {
+        ShowMessage(QStringLiteral("Cererea a fost introdusa in sesiunea curenta, inca nu a ajuns in istoric."));
+        return;
+    }
     const UStructuriDate::TANCHETE_SOCIALE_DOSAR &r = *AnchetaSocialaN->ANCHETE_SOCIALE_DOSAR;
     Suplimente suplimente;
     if (tip == 100)

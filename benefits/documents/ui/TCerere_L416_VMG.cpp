@@ -76,6 +76,13 @@ TCerere_L416_VMG::TCerere_L416_VMG(QWidget *parent) : QDialog(parent)
     l3->setGeometry(8, 64, 300, 20);
     DeclaratiaPersoanei = numit(new QPlainTextEdit(RzPanel2), "DeclaratiaPersoanei");
     DeclaratiaPersoanei->viewport()->installEventFilter(this);
+    NotaTiparire = numit(new QLabel(QStringLiteral("Cererea se tipareste dupa ce OK-ul fisei personale o salveaza."),
+                                    RzPanel2),
+                         "NotaTiparire");
+    NotaTiparire->setWordWrap(true);
+    NotaTiparire->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NotaTiparire->setGeometry(322, 8, Latime - 330, 50);
+    NotaTiparire->hide();
 
     RzPanel1 = numit(new QFrame(this), "RzPanel1");
     RzBitBtn1 = numit(new QPushButton(QStringLiteral("Tipareste"), RzPanel1), "RzBitBtn1");
@@ -220,6 +227,12 @@ void TCerere_L416_VMG::PreInitializareSuplimente(int tip_incalzire, const QStrin
                               + QStringLiteral(" pentru tipul de incalzire configurat pentru locuinta"));
     }
     AsazaPanourileSuplimente();
+}
+
+void TCerere_L416_VMG::showEvent(QShowEvent *e)
+{
+    NotaTiparire->setVisible(TiparireDupaSalvare);
+    QDialog::showEvent(e);
 }
 
 void TCerere_L416_VMG::RzBitBtn1Click()

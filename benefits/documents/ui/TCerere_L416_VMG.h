@@ -11,6 +11,7 @@ struct DateCerereFereastra;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -84,9 +85,12 @@ public:
     // Set by an opener that saves the application before its paper exists: "Tipareste" then only checks,
     // builds BKCerere and closes with OK, and the opener prints it once the save has committed.
     bool TiparireDupaSalvare = false;
+    // Shown with TiparireDupaSalvare, so that the clerk knows the paper comes with the save.
+    QLabel *NotaTiparire;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     DateCerereFereastra DateFereastra() const;

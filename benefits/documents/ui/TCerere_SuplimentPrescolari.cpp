@@ -56,9 +56,14 @@ TCerere_SuplimentPrescolari::TCerere_SuplimentPrescolari(QWidget *parent) : QDia
     auto *l = new QVBoxLayout(this);
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, RzEdit1, Label2, RzDateTimeEdit1, Label3, DeclaratiaPersoanei})
         l->addWidget(w);
+    // this form is saved by the person file's OK or, from the kindergarten list, by its own button
+    NotaTiparire = numit(new QLabel(QStringLiteral("Cererea se tipareste dupa ce este salvata."), this), "NotaTiparire");
+    NotaTiparire->setWordWrap(true);
+    NotaTiparire->hide();
     auto *b = new QHBoxLayout;
     b->addWidget(RzBitBtn1);
     b->addWidget(RzBitBtn2);
+    b->addWidget(NotaTiparire, 1);
     b->addStretch();
     l->addLayout(b);
     resize(461, 238);
@@ -87,6 +92,12 @@ void TCerere_SuplimentPrescolari::InitializareForm(int id_cerere_, TDosarN *Dosa
 TDateTime TCerere_SuplimentPrescolari::Data() const
 {
     return campuricerere::Data(RzDateTimeEdit1);
+}
+
+void TCerere_SuplimentPrescolari::showEvent(QShowEvent *e)
+{
+    NotaTiparire->setVisible(TiparireDupaSalvare);
+    QDialog::showEvent(e);
 }
 
 void TCerere_SuplimentPrescolari::RzBitBtn1Click()

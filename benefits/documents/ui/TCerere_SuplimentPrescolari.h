@@ -56,6 +56,11 @@ public:
     // Set by an opener that saves the application before its paper exists: "Tipareste" then only checks
     // and closes with OK, and the opener calls Tipareste once the save has committed.
     bool TiparireDupaSalvare = false;
+    // Shown with TiparireDupaSalvare, so that the clerk knows the paper comes with the save.
+    QLabel *NotaTiparire;
+
+protected:
+    void showEvent(QShowEvent *e) override;
 
 private:
     QString LocatieSugestieInteligenta = QStringLiteral("CerereSupliment");

@@ -21,6 +21,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/UKebEditors.h"
 #include "benefits/documents/ui/CampuriCerere.h"
 #include "benefits/documents/ui/CerereDinForma.h"
 #include "personfile/ui/TFisaPersonala.h"
@@ -45,17 +46,6 @@ std::unique_ptr<TDocumentScanat> ScanareFisa(const TFisaCalculN &f)
 }
 
 bool Acceptat(QDialog &f) { return ArataFereastraModala(f) == QDialog::Accepted; }
-
-// The sheet's own button then only computes it: its paper waits for the save.
-void TiparireDupaSalvare(FereastraFisaCalcul &f)
-{
-    if (auto *v = qobject_cast<TFisaCalcul_L416_VMG *>(&f))
-        v->TiparireDupaSalvare = true;
-    else if (auto *a = qobject_cast<TFisaCalcul_Alocatii *>(&f))
-        a->TiparireDupaSalvare = true;
-    else if (auto *s = qobject_cast<FereastraFisaCuScara *>(&f))
-        s->TiparireDupaSalvare = true;
-}
 
 void TiparesteFereastra(FereastraFisaCalcul &f)
 {
@@ -244,6 +234,8 @@ void PaginaBeneficiu::TiparesteCerereNoua(const TCerereN &C, const TBKCerere_BK 
 void PaginaBeneficiu::TiparesteCererea(const TCerereN &C)
 {
     const auto &r = *C.CERERI_DOSAR;
+    if (DuplicatRefuzat(r.ID_CERERE, QStringLiteral("Cererea")))
+        return;
     TCerere_L416_VMG f(this);
     f.CalePdf = CalePdf;
     f.InitializareForm(r.ID_CERERE, DosarN, PersoanaLoco, r.NR_CERERE, r.DATA_CERERE, r.PERSOANA_DECLARA,
@@ -350,6 +342,8 @@ void PaginaBeneficiu::TiparesteAncheta(TAnchetaSocialaN *A, bool Duplicat)
         goala->ANCHETE_SOCIALE_DOSAR->ID_PERSOANA = PersoanaLoco->Persoana->ID_PERSOANA;
         goala->ANCHETE_SOCIALE_DOSAR->ID_DOSAR = DosarN->DOSARE->ID_DOSAR;
         A = goala.get();
+    } else if (Duplicat && DuplicatRefuzat(A->ANCHETE_SOCIALE_DOSAR->ID_ANCHETA_SOCIALA, QStringLiteral("Ancheta"))) {
+        return;
     }
     TAnchetaSociala_L416_VMG f(this);
     f.CalePdf = CalePdf;
@@ -441,8 +435,8 @@ void PaginaBeneficiu::FisaNoua(bool Comparata, int IdCerere, TDateTime Data)
     TFisaPersonala *fisa = FisaCarePastreaza();
     {
         auto f = FereastraFisa(linie.get());
-        if (fisa)
-            TiparireDupaSalvare(*f);
+        // the sheet's own button then only computes it: its paper waits for the save
+        f->TiparireDupaSalvare = fisa != nullptr;
         if (!Acceptat(*f))
             return;
     }
@@ -487,10 +481,9 @@ void PaginaBeneficiu::TiparesteFisaNoua(const DescrierePagina &D, const TFisaCal
 
 void PaginaBeneficiu::TiparesteFisa(TFisaCalculN &F)
 {
+    if (DuplicatRefuzat(F.LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL, QStringLiteral("Fisa de calcul")))
+        return;
     if (Descriere.Pagina == Fel::VMG) {
-        if (F.LISTA_FISE_CALCUL_DOSAR->ID_FISA_CALCUL <= 0)
-            return ShowMessage(
-                QStringLiteral("Fisa de calcul a fost introdusa in sesiunea curenta, inca nu a ajuns in istoric."));
         TFisaCalcul_L416_VMG f(this);
         f.CalePdf = CalePdf;
         return f.TiparesteDuplicat(*F.LISTA_FISE_CALCUL_DOSAR);

@@ -71,8 +71,11 @@ bool PaginaBeneficiu::ExecutaPrescolari(const QString &o, const Nod &N)
 // C: the application to print again; none for a new one.
 void PaginaBeneficiu::CererePrescolari(const TCerereN *C)
 {
-    if (C)
-        return TiparesteCererePrescolari(*C, DosarN, PersoanaLoco, Descriere.TipCerere, CalePdf, this);
+    if (C) {
+        if (!DuplicatRefuzat(C->CERERI_DOSAR->ID_CERERE, QStringLiteral("Cererea")))
+            TiparesteCererePrescolari(*C, DosarN, PersoanaLoco, Descriere.TipCerere, CalePdf, this);
+        return;
+    }
     // a new application is printed once the person file's OK has stored it; a page on its own prints at once
     TFisaPersonala *fisa = FisaCarePastreaza();
     TCerere_SuplimentPrescolari f(this);

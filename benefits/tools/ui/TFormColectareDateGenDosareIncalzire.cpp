@@ -6,23 +6,28 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
+// The explanations wrap at this width, so that the window stays well inside a 1366-pixel screen.
 constexpr int Latime = 760;
 
-// Children stand at fixed places, so that a group collapsed to a smaller height hides what lies below.
-QGroupBox *Grup(QWidget *parinte, const char *nume, const QString &titlu, int inaltime)
+QGroupBox *Grup(QWidget *parinte, const char *nume, const QString &titlu)
 {
     auto *g = new QGroupBox(titlu, parinte);
     g->setObjectName(QLatin1String(nume));
-    g->setFixedSize(Latime, inaltime);
+    g->setFixedWidth(Latime);
+    new QVBoxLayout(g);
     return g;
 }
 
@@ -30,30 +35,38 @@ QCheckBox *Bifa(QGroupBox *g, const char *nume, const QString &text)
 {
     auto *c = new QCheckBox(text, g);
     c->setObjectName(QLatin1String(nume));
-    c->move(10, 20);
-    c->adjustSize();
+    g->layout()->addWidget(c);
     return c;
 }
 
-int Note(QGroupBox *g, int y, const QStringList &randuri)
+void Note(QGroupBox *g, const QStringList &paragrafe)
 {
-    for (const QString &r : randuri) {
-        auto *l = new QLabel(r, g);
-        l->move(30, y);
-        l->adjustSize();
-        y += 16;
+    for (const QString &p : paragrafe) {
+        auto *l = new QLabel(p, g);
+        l->setWordWrap(true);
+        l->setContentsMargins(20, 0, 0, 0);
+        g->layout()->addWidget(l);
     }
-    return y;
 }
 
-QLineEdit *Camp(QGroupBox *g, const char *nume, const QString &eticheta, const QString &valoare, int y)
+// The fields a group shows only while it is ticked, captions in one column.
+QWidget *Campuri(QGroupBox *g, QGridLayout *&grila)
 {
-    auto *l = new QLabel(eticheta, g);
-    l->move(30, y);
-    l->adjustSize();
-    auto *e = new QLineEdit(valoare, g);
+    auto *w = new QWidget(g);
+    grila = new QGridLayout(w);
+    grila->setContentsMargins(20, 6, 0, 0);
+    grila->setColumnStretch(1, 1);
+    g->layout()->addWidget(w);
+    return w;
+}
+
+QLineEdit *Camp(QGridLayout *grila, const char *nume, const QString &eticheta)
+{
+    const int rand = grila->rowCount();
+    auto *e = new QLineEdit;
     e->setObjectName(QLatin1String(nume));
-    e->setGeometry(200, y - 3, Latime - 220, 22);
+    grila->addWidget(new QLabel(eticheta), rand, 0);
+    grila->addWidget(e, rand, 1);
     return e;
 }
 
@@ -65,48 +78,46 @@ TFormColectareDateGenDosareIncalzire::TFormColectareDateGenDosareIncalzire(QWidg
     setWindowTitle(QStringLiteral("Date pentru generarea dosarelor de incalzire"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    RzGroupBox1 = Grup(this, "RzGroupBox1", QStringLiteral("   Informatii despre cererile din noile dosare   "),
-                       InaltimeGrup1Desfasurat);
+    RzGroupBox1 = Grup(this, "RzGroupBox1", QStringLiteral("   Informatii despre cererile din noile dosare   "));
     RzCheckBox1 = Bifa(RzGroupBox1, "RzCheckBox1", QStringLiteral("Generez si cereri la dosare"));
-    int y = Note(RzGroupBox1, 40,
-                 {QStringLiteral("In cazul in care se activeaza aceasta bifa, programul va genera in mod automat cereri "
-                                 "in cadrul dosarelor nou creeate."),
-                  QStringLiteral("In cazul in care anumite informatii nu sunt conforme, acestea se pot modifica, "
-                                 "individual, din fisele personale.")});
-    auto *eticheta = new QLabel(QStringLiteral("Data inregistrarii cererii:"), RzGroupBox1);
-    eticheta->move(30, y + 12);
-    eticheta->adjustSize();
-    RzDateTimeEdit1 = new QDateEdit(RzGroupBox1);
+    Note(RzGroupBox1,
+         {QStringLiteral("In cazul in care se activeaza aceasta bifa, programul va genera in mod automat cereri in "
+                         "cadrul dosarelor nou creeate."),
+          QStringLiteral("In cazul in care anumite informatii nu sunt conforme, acestea se pot modifica, individual, "
+                         "din fisele personale.")});
+    QGridLayout *grila = nullptr;
+    CampuriCereri = Campuri(RzGroupBox1, grila);
+    RzDateTimeEdit1 = new QDateEdit;
     RzDateTimeEdit1->setObjectName(QStringLiteral("RzDateTimeEdit1"));
     RzDateTimeEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     RzDateTimeEdit1->setCalendarPopup(true);
-    RzDateTimeEdit1->setGeometry(200, y + 9, 120, 22);
+    grila->addWidget(new QLabel(QStringLiteral("Data inregistrarii cererii:")), 0, 0);
+    grila->addWidget(RzDateTimeEdit1, 0, 1, Qt::AlignLeft);
     // the declaration's box carries the same caption as the date's
-    RzEdit1 = Camp(RzGroupBox1, "RzEdit1", QStringLiteral("Data inregistrarii cererii:"), QString(), y + 40);
+    RzEdit1 = Camp(grila, "RzEdit1", QStringLiteral("Data inregistrarii cererii:"));
 
-    RzGroupBox2 = Grup(this, "RzGroupBox2", QStringLiteral("   Informatii despre anchetele din noile dosare   "),
-                       InaltimeGrup2Desfasurat);
+    RzGroupBox2 = Grup(this, "RzGroupBox2", QStringLiteral("   Informatii despre anchetele din noile dosare   "));
     RzCheckBox2 = Bifa(RzGroupBox2, "RzCheckBox2", QStringLiteral("Generez si anchete la dosarele nou creeate"));
-    y = Note(RzGroupBox2, 40,
-             {QStringLiteral("In cazul in care se activeaza aceasta bifa, programul va genera in mod automat anchetele "
-                             "sociale in cadrul dosarelor nou creeate."),
-              QStringLiteral("Data de inregistrare a anchetelor sociale corespunde legii si se incadreaza in termenul "
-                             "de 15 zile de la data inregistrarii cerereii, evitand ca"),
-              QStringLiteral("aceasta data sa fie intr-o zi de weekend.")});
-    RzEdit2 = Camp(RzGroupBox2, "RzEdit2", QStringLiteral("Declaratie sectiunea I:"), QString(), y + 40);
-    RzEdit3 = Camp(RzGroupBox2, "RzEdit3", QStringLiteral("Declaratie sectiunea J:"), QString(), y + 74);
-    RzEdit4 = Camp(RzGroupBox2, "RzEdit4", QStringLiteral("Declaratie sectiunea K:"), QString(), y + 108);
-    RzEdit5 = Camp(RzGroupBox2, "RzEdit5", QStringLiteral("Declaratie sectiunea L:"), QString(), y + 142);
+    Note(RzGroupBox2,
+         {QStringLiteral("In cazul in care se activeaza aceasta bifa, programul va genera in mod automat anchetele "
+                         "sociale in cadrul dosarelor nou creeate."),
+          QStringLiteral("Data de inregistrare a anchetelor sociale corespunde legii si se incadreaza in termenul de "
+                         "15 zile de la data inregistrarii cerereii, evitand ca")
+              + QLatin1Char(' ') + QStringLiteral("aceasta data sa fie intr-o zi de weekend.")});
+    CampuriAnchete = Campuri(RzGroupBox2, grila);
+    RzEdit2 = Camp(grila, "RzEdit2", QStringLiteral("Declaratie sectiunea I:"));
+    RzEdit3 = Camp(grila, "RzEdit3", QStringLiteral("Declaratie sectiunea J:"));
+    RzEdit4 = Camp(grila, "RzEdit4", QStringLiteral("Declaratie sectiunea K:"));
+    RzEdit5 = Camp(grila, "RzEdit5", QStringLiteral("Declaratie sectiunea L:"));
 
-    RzGroupBox3 = Grup(this, "RzGroupBox3",
-                       QStringLiteral("   Informatii despre fisele de calcul din noile dosare   "), 100);
+    RzGroupBox3 = Grup(this, "RzGroupBox3", QStringLiteral("   Informatii despre fisele de calcul din noile dosare   "));
     RzCheckBox3 = Bifa(RzGroupBox3, "RzCheckBox3", QStringLiteral("Generez si fisa de calcul la dosarele nou creeate"));
-    Note(RzGroupBox3, 40,
+    Note(RzGroupBox3,
          {QStringLiteral("In cazul in care se activeaza aceasta bifa, programul va genera in mod automat fise de calcul "
                          "INFORMATIVE in cadrul noilor dosare."),
           QStringLiteral("Pentru ca data de generare a fisei de calcul sa corespunda legislatiei (generare in termen de "
-                         "5 zile de la data inregistrarii anchetei sociale),"),
-          QStringLiteral("fisele de calcul vor fi generate la aceeasi data cu anchetele sociale.")});
+                         "5 zile de la data inregistrarii anchetei sociale),")
+              + QLatin1Char(' ') + QStringLiteral("fisele de calcul vor fi generate la aceeasi data cu anchetele sociale.")});
 
     QHBoxLayout *butoane =
         BaraButoane(this, RzBitBtn1, QStringLiteral("OK"), RzBitBtn2, QStringLiteral("Renunt"));
@@ -116,6 +127,7 @@ TFormColectareDateGenDosareIncalzire::TFormColectareDateGenDosareIncalzire(QWidg
     l->addWidget(RzGroupBox3);
     l->addStretch();
     l->addLayout(butoane);
+    // the window follows its groups as they fold and unfold
     l->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(RzCheckBox1, &QCheckBox::toggled, this, [this] { RzCheckBox1Click(); });
@@ -136,8 +148,8 @@ void TFormColectareDateGenDosareIncalzire::FormCreate()
     RzEdit5->setText(QStringLiteral("Se incadreaza in prevederile legii"));
     for (QCheckBox *c : {RzCheckBox3, RzCheckBox2, RzCheckBox1})
         c->setChecked(false);
-    RzGroupBox1->setFixedHeight(InaltimeGrup1Strans);
-    RzGroupBox2->setFixedHeight(InaltimeGrup2Strans);
+    CampuriCereri->setVisible(false);
+    CampuriAnchete->setVisible(false);
     RzGroupBox2->setEnabled(false);
     RzGroupBox3->setEnabled(false);
 }
@@ -145,21 +157,32 @@ void TFormColectareDateGenDosareIncalzire::FormCreate()
 void TFormColectareDateGenDosareIncalzire::RzCheckBox1Click()
 {
     const bool bifat = RzCheckBox1->isChecked();
-    RzGroupBox1->setFixedHeight(bifat ? InaltimeGrup1Desfasurat : InaltimeGrup1Strans);
+    CampuriCereri->setVisible(bifat);
     if (!bifat) {
         RzCheckBox2->setChecked(false);
         RzGroupBox3->setEnabled(false);
     }
     RzGroupBox2->setEnabled(bifat);
+    RamanePeEcran();
 }
 
 void TFormColectareDateGenDosareIncalzire::RzCheckBox2Click()
 {
     const bool bifat = RzCheckBox2->isChecked();
-    RzGroupBox2->setFixedHeight(bifat ? InaltimeGrup2Desfasurat : InaltimeGrup2Strans);
+    CampuriAnchete->setVisible(bifat);
     if (!bifat)
         RzCheckBox3->setChecked(false);
     RzGroupBox3->setEnabled(bifat);
+    RamanePeEcran();
+}
+
+void TFormColectareDateGenDosareIncalzire::RamanePeEcran()
+{
+    layout()->activate();
+    const QRect zona = screen()->availableGeometry();
+    const QRect g = frameGeometry();
+    if (g.bottom() > zona.bottom())
+        move(x(), std::max(zona.top(), y() - (g.bottom() - zona.bottom())));
 }
 
 void TFormColectareDateGenDosareIncalzire::RzBitBtn1Click()

@@ -28,7 +28,10 @@ public:
     QLineEdit *RzEdit1;                                  // the declaration
     QLineEdit *RzEdit2, *RzEdit3, *RzEdit4, *RzEdit5;    // sections I, J, K, L
     QPushButton *RzBitBtn1, *RzBitBtn2;
+    // What a ticked group unfolds: the application's date and declaration, the inquiries' four texts.
+    QWidget *CampuriCereri, *CampuriAnchete;
 
-    static constexpr int InaltimeGrup1Strans = 73, InaltimeGrup1Desfasurat = 136;
-    static constexpr int InaltimeGrup2Strans = 81, InaltimeGrup2Desfasurat = 252;
+private:
+    // Unfolded downwards, the window moves up so that its buttons stay on the screen.
+    void RamanePeEcran();
 };

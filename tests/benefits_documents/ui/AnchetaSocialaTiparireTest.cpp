@@ -5,6 +5,7 @@
 #include "benefits/documents/ui/UmplereAncheta.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QDate>
 #include <QRadioButton>
@@ -296,6 +297,21 @@ TEST_F(AnchetaTiparire, TheDuplicateSumsTheIncomesItPrintsAndKeepsTheInquiryDate
     auto k = fereastra(anchetaInregistrata(-1), 6, "k.pdf");
     k->TiparesteDuplicat(6);
     EXPECT_EQ(antet(*k, "TipDosar"), QStringLiteral("Incalzire"));
+}
+
+// An inquiry resting on an application added in the open person file: its duplicate would quote a number the save
+// may still change, so it is refused with a word and nothing is printed.
+TEST_F(AnchetaTiparire, TheDuplicateQuotesNoApplicationNotYetStored)
+{
+    salveazaCuCereri({});
+    adaugaCerere(*dosar, QStringLiteral("C9"), Zi(2024, 3, 5));
+    auto f = fereastra(anchetaInregistrata(-1), 1);
+    ASSERT_EQ(f->RzComboBox1->currentIndex(), 1) << "the case file's one application, the new one";
+    mesaje.Inregistrator.Goleste();
+    f->TiparesteDuplicat(1);
+    EXPECT_EQ(mesaje.Inregistrator.Texte(),
+              QStringList{QStringLiteral("Cererea a fost introdusa in sesiunea curenta, inca nu a ajuns in istoric.")});
+    EXPECT_FALSE(QFile::exists(f->CalePdf));
 }
 
 TEST_F(AnchetaTiparire, ChapterTextsGrowUpToTheirLimitAndCarryOnOverTheNextPages)

@@ -4,13 +4,17 @@
 #include "benefits/tools/ui/TGenDisareIncalizrePtToateVMG.h"
 #include "core/util/ServiciuMesaje.h"
 #include "platform/ui/FerestreModale.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace testinstrumente {
 namespace {
@@ -33,12 +37,13 @@ TEST(ColectareDate, GroupsUnfoldAndEnableInChain)
 {
     TFormColectareDateGenDosareIncalzire d;
     auto stare = [&] {
-        return QStringList{QString::number(d.RzGroupBox1->height()), QString::number(d.RzGroupBox2->height()),
+        // a ticked group unfolds its fields
+        return QStringList{d.CampuriCereri->isVisibleTo(&d) ? "c" : "-", d.CampuriAnchete->isVisibleTo(&d) ? "a" : "-",
                            d.RzGroupBox2->isEnabled() ? "g2" : "-", d.RzGroupBox3->isEnabled() ? "g3" : "-",
                            d.RzCheckBox2->isChecked() ? "b2" : "-", d.RzCheckBox3->isChecked() ? "b3" : "-"};
     };
     EXPECT_FALSE(d.RzCheckBox1->isChecked());
-    EXPECT_EQ(stare(), (QStringList{"73", "81", "-", "-", "-", "-"}));
+    EXPECT_EQ(stare(), (QStringList{"-", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(d.RzDateTimeEdit1->date(), QDate::currentDate());
     EXPECT_EQ(d.RzEdit1->text(), QStringLiteral("Declaratie pe propria raspundere"));
     EXPECT_EQ(d.RzEdit2->text(), QStringLiteral("Stare buna de sanatate"));
@@ -48,16 +53,54 @@ TEST(ColectareDate, GroupsUnfoldAndEnableInChain)
     EXPECT_EQ(d.RzEdit5->text(), QStringLiteral("Se incadreaza in prevederile legii"));
 
     d.RzCheckBox1->setChecked(true);
-    EXPECT_EQ(stare(), (QStringList{"136", "81", "g2", "-", "-", "-"}));
+    EXPECT_EQ(stare(), (QStringList{"c", "-", "g2", "-", "-", "-"}));
     d.RzCheckBox2->setChecked(true);
     d.RzCheckBox3->setChecked(true);
-    EXPECT_EQ(stare(), (QStringList{"136", "252", "g2", "g3", "b2", "b3"}));
+    EXPECT_EQ(stare(), (QStringList{"c", "a", "g2", "g3", "b2", "b3"}));
     d.RzCheckBox2->setChecked(false);
-    EXPECT_EQ(stare(), (QStringList{"136", "81", "g2", "-", "-", "-"}));
+    EXPECT_EQ(stare(), (QStringList{"c", "-", "g2", "-", "-", "-"}));
     d.RzCheckBox2->setChecked(true);
     d.RzCheckBox3->setChecked(true);
     d.RzCheckBox1->setChecked(false);   // a sheet needs an inquiry, an inquiry an application
-    EXPECT_EQ(stare(), (QStringList{"73", "81", "-", "-", "-", "-"}));
+    EXPECT_EQ(stare(), (QStringList{"-", "-", "-", "-", "-", "-"}));
+}
+
+// Captions shorter than their text needs, or cut at the bottom by what holds them.
+QStringList TaiateJos(QWidget &w)
+{
+    QStringList r;
+    for (QLabel *l : w.findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(&w) || l->text().isEmpty())
+            continue;
+        const int trebuie = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        int jos = l->height();
+        for (QWidget *p = l->parentWidget(); p; p = p->parentWidget()) {
+            jos = std::min(jos, p->height() - l->mapTo(p, QPoint(0, 0)).y());
+            if (p == &w)
+                break;
+        }
+        if (l->height() < trebuie || jos < l->height())
+            r << QStringLiteral("\"%1\": %2 px of the %3 it needs").arg(l->text().left(40)).arg(jos).arg(trebuie);
+    }
+    return r;
+}
+
+// On a 1366x768 screen every explanation, caption and field is whole, folded and unfolded, and the window fits.
+TEST(ColectareDate, EveryExplanationShowsWholeFoldedAndUnfolded)
+{
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
+    TFormColectareDateGenDosareIncalzire d;
+    for (bool desfasurat : {false, true}) {
+        SCOPED_TRACE(desfasurat ? "unfolded" : "folded");
+        d.RzCheckBox1->setChecked(desfasurat);
+        d.RzCheckBox2->setChecked(desfasurat);
+        d.RzCheckBox3->setChecked(desfasurat);
+        latimi::Afiseaza(d);
+        EXPECT_EQ(latimi::Probleme(&d).join(u'\n').toStdString(), "");
+        EXPECT_EQ(TaiateJos(d).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry())) << d.frameGeometry().height();
+    }
 }
 
 class FereastraGenerator : public Instrumente
