@@ -26,6 +26,7 @@
 #include "tests/support/ui/LatimiCampuri.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QDate>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -124,14 +125,20 @@ TEST_F(LatimiFisa, ThePersonFileShowsEverySectionWholeOnALaptop)
     f.setWindowState(Qt::WindowMaximized);
     latimi::Afiseaza(f);
     QStringList toate;
+    QSet<QString> listeVazute;
     int pagini = 0;
     PeFiecarePagina(*f.FrmDatePersonale_Mare, [&](const QString &pagina) {
         ++pagini;
         for (const QString &p : latimi::Probleme(&f))
             toate << pagina + QStringLiteral(": ") + p;
+        for (const QTreeView *v : f.findChildren<QTreeView *>())
+            if (v->isVisibleTo(&f))
+                listeVazute << v->objectName();
     });
     toate.removeDuplicates();
     EXPECT_TRUE(toate.isEmpty()) << toate.join(u'\n').toStdString();
+    for (const char *v : {"VTRefuzLocDeMunca", "VTAngajari", "VTRefuzCurs"})
+        EXPECT_TRUE(listeVazute.contains(QLatin1String(v))) << v << " shows on its page";
     EXPECT_GE(pagini, 13 + 2 + 17 + 2 + 4) << "every section, the partner's, the incomes' and the certificates' tabs";
 }
 

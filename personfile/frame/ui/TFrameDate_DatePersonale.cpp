@@ -330,7 +330,7 @@ void TFrameDate_DatePersonale::construieste()
     }
     for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
                          VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
-                         VT_ListaMersoaleCareMuncesc}) {
+                         VT_ListaMersoaleCareMuncesc, VTRefuzLocDeMunca, VTAngajari, VTRefuzCurs}) {
         v->installEventFilter(this);
         // what a column needs changes with the rows it shows
         connect(v->model(), &QAbstractItemModel::modelReset, this, [this, v] { ajusteazaLista(v); });
@@ -872,7 +872,7 @@ void TFrameDate_DatePersonale::AjusteazaLatimi()
 {
     for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
                          VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
-                         VT_ListaMersoaleCareMuncesc})
+                         VT_ListaMersoaleCareMuncesc, VTRefuzLocDeMunca, VTAngajari, VTRefuzCurs})
         ajusteazaLista(v);
 }
 
@@ -891,6 +891,8 @@ void TFrameDate_DatePersonale::ajusteazaLista(QTreeView *v)
         PotrivesteColoanele(v, {0, cnp}, {0});
     } else if (v == VT_ListaMersoaleCareMuncesc) {
         PotrivesteColoanele(v, {}, {0});
+    } else if (v == VTRefuzLocDeMunca || v == VTAngajari || v == VTRefuzCurs) {
+        ImparteLatimea(v, {0});
     }
 }
 
