@@ -3,6 +3,7 @@
 #include "datamodel/TCache.h"
 #include "personfile/TCautarePersoanaLogica.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -45,9 +46,11 @@ TCautarePersoana::TCautarePersoana(QWidget *parent) : QDialog(parent)
     m_lista->SeteazaColoane(QStringList{QStringLiteral("CNP"), QStringLiteral("Nume si prenume"),
                                         QStringLiteral("Adresa")});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
-    VT->setColumnWidth(0, 110);
-    VT->setColumnWidth(1, 220);
-    VT->header()->setStretchLastSection(true);
+    // the address takes what the CNP and the name leave, none narrower than it holds: a narrow window scrolls
+    VT->header()->setStretchLastSection(false);
+    auto aranjeaza = [this] { PotrivesteColoanele(VT, {110, 220}, {2}); };
+    LaRedimensionare(VT, aranjeaza);
+    connect(VT->model(), &QAbstractItemModel::modelReset, this, aranjeaza);
 
     RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));

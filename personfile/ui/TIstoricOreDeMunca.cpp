@@ -7,6 +7,7 @@
 #include "personfile/TAdaugaOreMunciteEfectivLogica.h"
 #include "personfile/ui/TAdaugaOreMunciteEfectiv.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -79,9 +80,11 @@ TIstoricOreDeMunca::TIstoricOreDeMunca(QWidget *parent) : QDialog(parent)
         {QStringLiteral("Nr. ore"), Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("Activitatea prestata")}});
     m_curent->Model().SeteazaText([this](int r, int c) { return VTCurentGetText(r, c); });
-    VTCurent->header()->setStretchLastSection(true);
-    VTCurent->setColumnWidth(0, 140);
-    VTCurent->setColumnWidth(1, 70);
+    // the activity takes what the date and the hours leave, none narrower than it holds
+    VTCurent->header()->setStretchLastSection(false);
+    auto aranjeazaCurent = [this] { PotrivesteColoanele(VTCurent, {140, 70}, {2}); };
+    LaRedimensionare(VTCurent, aranjeazaCurent);
+    connect(VTCurent->model(), &QAbstractItemModel::modelReset, this, aranjeazaCurent);
     BtnAdauga = Buton(QStringLiteral("Adauga"), "BtnAdauga", pagina1);
     BtnModifica = Buton(QStringLiteral("Modifica"), "BtnModifica", pagina1);
     BtnSterge = Buton(QStringLiteral("Sterge"), "BtnSterge", pagina1);
@@ -95,9 +98,9 @@ TIstoricOreDeMunca::TIstoricOreDeMunca(QWidget *parent) : QDialog(parent)
     m_info->Model().SeteazaText([this](int r, int c) { return VTInfoGetText(r, c); });
     // the first column takes what the hours leave
     VTInfo->header()->setStretchLastSection(false);
-    VTInfo->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    VTInfo->header()->setSectionResizeMode(1, QHeaderView::Fixed);
-    VTInfo->setColumnWidth(1, 110);
+    auto aranjeazaInfo = [this] { PotrivesteColoanele(VTInfo, {0, 110}, {0}); };
+    LaRedimensionare(VTInfo, aranjeazaInfo);
+    connect(VTInfo->model(), &QAbstractItemModel::modelReset, this, aranjeazaInfo);
     VTInfo->setMinimumHeight(110);
     auto *lg2 = new QVBoxLayout(GroupBox2);
     lg2->addWidget(VTInfo);

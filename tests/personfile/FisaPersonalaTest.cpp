@@ -620,11 +620,14 @@ TEST_F(FisaPersonala, TheAddressCascadeAndTheWidths)
     // alone, the partner's box shows no kind, and the model keeps none
     EXPECT_EQ(d.Combo("D1TipBuletin")->currentIndex(), -1) << "titular alone";
     EXPECT_TRUE(f->PersoanaLoco->InfoPersoana->PERSOANE_D->D1_TIP_ACT_IDENTITATE.isEmpty());
+    // the names share what the CNP leaves of the list, less a scroll bar's room; the CNP keeps its 13 digits
     d.VTCopii->resize(400, 200);
-    d.VTCopii->header()->resizeSection(2, 100);
+    d.VTCopii->header()->resizeSection(2, 30);
     d.AjusteazaLatimi();
-    EXPECT_EQ(d.VTCopii->header()->sectionSize(0), 139);
-    EXPECT_EQ(d.VTCopii->header()->sectionSize(1), 139);
+    const QHeaderView &h = *d.VTCopii->header();
+    EXPECT_GE(h.sectionSize(2), d.VTCopii->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    EXPECT_LE(std::abs(h.sectionSize(0) - h.sectionSize(1)), 1);
+    EXPECT_EQ(h.sectionSize(0) + h.sectionSize(1) + h.sectionSize(2), 400 - 2 * d.VTCopii->frameWidth() - 22);
 }
 
 TEST_F(FisaPersonala, ACountyChosenAfterLoginShowsInANewPersonsAddressAtOnce)

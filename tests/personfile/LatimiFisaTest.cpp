@@ -26,6 +26,10 @@
 #include "tests/support/ui/LatimiCampuri.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QDate>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -121,14 +125,20 @@ TEST_F(LatimiFisa, ThePersonFileShowsEverySectionWholeOnALaptop)
     f.setWindowState(Qt::WindowMaximized);
     latimi::Afiseaza(f);
     QStringList toate;
+    QSet<QString> listeVazute;
     int pagini = 0;
     PeFiecarePagina(*f.FrmDatePersonale_Mare, [&](const QString &pagina) {
         ++pagini;
         for (const QString &p : latimi::Probleme(&f))
             toate << pagina + QStringLiteral(": ") + p;
+        for (const QTreeView *v : f.findChildren<QTreeView *>())
+            if (v->isVisibleTo(&f))
+                listeVazute << v->objectName();
     });
     toate.removeDuplicates();
     EXPECT_TRUE(toate.isEmpty()) << toate.join(u'\n').toStdString();
+    for (const char *v : {"VTRefuzLocDeMunca", "VTAngajari", "VTRefuzCurs"})
+        EXPECT_TRUE(listeVazute.contains(QLatin1String(v))) << v << " shows on its page";
     EXPECT_GE(pagini, 13 + 2 + 17 + 2 + 4) << "every section, the partner's, the incomes' and the certificates' tabs";
 }
 
@@ -287,6 +297,65 @@ TEST_F(LatimiFisa, TheDialogsOfThePersonFileShowTheirValuesWholeOnALaptop)
         latimi::Afiseaza(*d);
         const QStringList p = latimi::Probleme(d.get());
         EXPECT_TRUE(p.isEmpty()) << x.nume << ":\n" << p.join(u'\n').toStdString();
+    }
+}
+
+// The lists of the search, the hours history and the localities hold long rows whole at their own size; made
+// narrow, they keep them whole and scroll sideways.
+TEST_F(LatimiFisa, ThePersonFilesListsHoldLongRowsAndScrollSidewaysWhenNarrow)
+{
+    if (!latimi::PeEcranul(EcranLaptop))
+        return;
+    const int id = persoanaCompleta();
+    A->Exec(QStringLiteral("INSERT INTO LOCALITATI (ID_LOCALITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                           "VALUES (901, 'Comuna Sanpetru de Campie, satele Satu Nou de Sus, Satu Nou de Jos si Sanpetru de Campie', 'ana', 'PC')"));
+    A->Exec(QStringLiteral("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                           "VALUES (901, 'Intretinerea spatiilor verzi, curatarea santurilor si a podetelor de pe drumurile comunale si satesti, deszapezirea trotuarelor', 'ana', 'PC')"));
+    A->Exec(QStringLiteral("INSERT INTO ISTORIC_ORE_MUNCITE (ID_ISTORIC_ORE_MUNCITE, ID_PERSOANA, ID_ACTIVITATE, "
+                           "DATA, NR_ORE, UTILIZATOR, CALCULATOR) VALUES (901, %1, 901, '%2', 12, 'ana', 'PC')")
+                .arg(id)
+                .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    ElibereazaCache();
+    CreeazaCache();
+
+    struct Lista
+    {
+        const char *nume;
+        std::function<std::unique_ptr<QDialog>()> deschide;
+        const char *vedere;
+        bool preaLunga;   // a row wider than the narrowest window
+    };
+    const Lista liste[] = {
+        {"person search",
+         [] {
+             auto d = std::make_unique<TCautarePersoana>();
+             d->RzEdit2->setText(QStringLiteral("Constantinescu"));
+             d->CautaRezultate();
+             return std::unique_ptr<QDialog>(std::move(d));
+         },
+         "VT", false},
+        {"hours history",
+         [id] {
+             auto d = std::make_unique<TIstoricOreDeMunca>();
+             d->InitializareForm(id);
+             return std::unique_ptr<QDialog>(std::move(d));
+         },
+         "VTCurent", true},
+        {"program localities", [] { return std::unique_ptr<QDialog>(std::make_unique<TGestionareListaLocalitatiProgram>()); },
+         "VT", true},
+    };
+    for (const Lista &x : liste) {
+        const std::unique_ptr<QDialog> d = x.deschide();
+        auto *v = d->findChild<QTreeView *>(QLatin1String(x.vedere));
+        ASSERT_TRUE(v) << x.nume;
+        latimi::Afiseaza(*d);
+        EXPECT_GT(v->model()->rowCount(), 0) << x.nume;
+        EXPECT_EQ(latimi::Probleme(d.get()).join(u'\n').toStdString(), "") << x.nume;
+        d->resize(260, d->height());
+        latimi::Afiseaza(*d);
+        EXPECT_EQ(latimi::Probleme(d.get()).join(u'\n').toStdString(), "") << x.nume << ", made narrow";
+        if (x.preaLunga)
+            EXPECT_GT(v->horizontalScrollBar()->maximum(), 0) << x.nume << ", made narrow";
     }
 }
 

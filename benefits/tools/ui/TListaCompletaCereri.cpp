@@ -6,6 +6,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/Eroare.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
@@ -30,10 +31,12 @@ TListaSpecialaCereri::TListaSpecialaCereri(QWidget *parent) : QDialog(parent)
     // the tree keeps its own order: holders sorted, each followed by his applications
     VT->setSortingEnabled(false);
     VT->header()->setSectionsClickable(false);
+    VT->header()->setStretchLastSection(false);
     m_lista->SeteazaColoane(
         {QStringLiteral("Titular dosar / Info dosar"), QStringLiteral("CNP / Info cerere"),
          QStringLiteral("Adresa / Data cerere")});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
+    LaRedimensionare(VT, [this] { AranjeazaColoanele(); });
 
     QHBoxLayout *butoane =
         BaraButoane(this, RzBitBtn1, QStringLiteral("Modifica"), RzBitBtn2, QStringLiteral("Sterge"));
@@ -55,12 +58,10 @@ void TListaSpecialaCereri::FormCreate()
     PopuleazaVT();
 }
 
-void TListaSpecialaCereri::resizeEvent(QResizeEvent *e)
+// a third of the width each, never less than a column holds: a narrow window scrolls sideways
+void TListaSpecialaCereri::AranjeazaColoanele()
 {
-    QDialog::resizeEvent(e);
-    const int latime = (VT->width() - 22) / 3;
-    for (int c = 0; c < 3; ++c)
-        VT->setColumnWidth(c, latime);
+    PotrivesteColoanele(VT, {}, {0, 1, 2});
 }
 
 void TListaSpecialaCereri::PopuleazaVT()
@@ -74,6 +75,7 @@ void TListaSpecialaCereri::PopuleazaVT()
     }
     m_lista->Populeaza(static_cast<int>(m_noduri.size()));
     m_lista->Selecteaza(-1);
+    AranjeazaColoanele();
 }
 
 QString TListaSpecialaCereri::VTGetText(int Rand, int Coloana) const

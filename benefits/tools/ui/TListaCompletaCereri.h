@@ -34,10 +34,8 @@ public:
     QTreeView *VT;
     QPushButton *RzBitBtn1, *RzBitBtn2;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
+    void AranjeazaColoanele();
     void PopuleazaVT();
     // The selected application; none, with the message for no selection or for a holder's row.
     const UListaSpecialaCereri::TCerere *CerereSelectata(const QString &Nimic, const QString &Persoana) const;

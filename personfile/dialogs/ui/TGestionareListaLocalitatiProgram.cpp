@@ -5,6 +5,7 @@
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/dialogs/ui/TAdaugaLocalitateProgram.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -27,6 +28,10 @@ TGestionareListaLocalitatiProgram::TGestionareListaLocalitatiProgram(QWidget *pa
     Lista->SeteazaColoane(QStringList{QStringLiteral("Denumire localitate")});
     Lista->Model().SeteazaText([this](int r, int) { return Randuri[size_t(r)]->DENUMIRE; });
     VT->header()->setStretchLastSection(false);
+    // the one column fills the list, never narrower than the longest name: a narrow list scrolls
+    auto aranjeaza = [this] { ImparteLatimea(VT, {0}); };
+    LaRedimensionare(VT, aranjeaza);
+    connect(VT->model(), &QAbstractItemModel::modelReset, this, aranjeaza);
     RzBitBtn1 = ControaleDialog::Buton(this, "RzBitBtn1", QStringLiteral("Adauga"));
     RzBitBtn2 = ControaleDialog::Buton(this, "RzBitBtn2", QStringLiteral("Modifica"));
     RzBitBtn3 = ControaleDialog::Buton(this, "RzBitBtn3", QStringLiteral("OK"));
@@ -48,12 +53,6 @@ TGestionareListaLocalitatiProgram::TGestionareListaLocalitatiProgram(QWidget *pa
 }
 
 TGestionareListaLocalitatiProgram::~TGestionareListaLocalitatiProgram() = default;
-
-void TGestionareListaLocalitatiProgram::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    VT->header()->resizeSection(0, std::max(VT->width() - 22, 0));
-}
 
 void TGestionareListaLocalitatiProgram::PopuleazaVT()
 {

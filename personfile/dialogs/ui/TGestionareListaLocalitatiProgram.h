@@ -32,7 +32,4 @@ public:
     QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3, *RzBitBtn4;
     // The rows shown, in the list's order.
     std::vector<std::shared_ptr<UStructuriDate::TLOCALITATI>> Randuri;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
 };

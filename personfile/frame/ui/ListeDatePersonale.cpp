@@ -49,6 +49,8 @@ QWidget *CuButoane(QTreeView *v, QTabWidget *tab, const QString &titlu, const QL
     }
     l->addLayout(rand);
     l->addWidget(v, 1);
+    // a tab page taken out of its tab control stays hidden until shown again
+    v->show();
     return c;
 }
 

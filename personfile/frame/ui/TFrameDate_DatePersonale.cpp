@@ -328,15 +328,9 @@ void TFrameDate_DatePersonale::construieste()
         v->header()->setStretchLastSection(false);
         m_liste.insert(v->objectName(), lv);
     }
-    // a CNP shows whole in its column
-    const int cnp = VTCopii->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 16;
-    for (QTreeView *v : {VTCopii, VT_AltePersoane}) {
-        const int c = v == VTCopii ? 2 : 1;
-        v->header()->resizeSection(c, std::max(v->header()->sectionSize(c), cnp));
-    }
     for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
                          VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
-                         VT_ListaMersoaleCareMuncesc}) {
+                         VT_ListaMersoaleCareMuncesc, VTRefuzLocDeMunca, VTAngajari, VTRefuzCurs}) {
         v->installEventFilter(this);
         // what a column needs changes with the rows it shows
         connect(v->model(), &QAbstractItemModel::modelReset, this, [this, v] { ajusteazaLista(v); });
@@ -878,28 +872,27 @@ void TFrameDate_DatePersonale::AjusteazaLatimi()
 {
     for (QTreeView *v : {VTCopii, VT_PersoanePtAdeverinteFinante, VTAdeverinteFinante,
                          VT_PersoanePtAdeverinteForteleDeMunca, VTAdeverinteForteleDeMunca, VT_AltePersoane,
-                         VT_ListaMersoaleCareMuncesc})
+                         VT_ListaMersoaleCareMuncesc, VTRefuzLocDeMunca, VTAngajari, VTRefuzCurs})
         ajusteazaLista(v);
 }
 
 void TFrameDate_DatePersonale::ajusteazaLista(QTreeView *v)
 {
-    auto col = [v](int c) { return v->header()->sectionSize(c); };
-    auto pune = [v](int c, int w) { v->header()->resizeSection(c, std::max(w, 0)); };
-    const int w = v->width();
+    // a CNP's column holds 13 digits even before a row shows one
+    const int cnp = v->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 16;
     if (v == VTCopii) {
-        const int nume = LatimeColoanaNumeCopii(w, col(2));
-        pune(0, nume);
-        pune(1, nume);
+        PotrivesteColoanele(v, {0, 0, cnp}, {0, 1});
     } else if (v == VT_PersoanePtAdeverinteFinante || v == VT_PersoanePtAdeverinteForteleDeMunca) {
         PotrivesteColoanele(v, {}, {1});
     } else if (v == VTAdeverinteFinante || v == VTAdeverinteForteleDeMunca) {
         // the issuer takes the room the others leave, never less than it holds: a narrow list scrolls
         PotrivesteColoanele(v, {}, {3});
     } else if (v == VT_AltePersoane) {
-        PotrivesteColoanele(v, {}, {0});
+        PotrivesteColoanele(v, {0, cnp}, {0});
     } else if (v == VT_ListaMersoaleCareMuncesc) {
         PotrivesteColoanele(v, {}, {0});
+    } else if (v == VTRefuzLocDeMunca || v == VTAngajari || v == VTRefuzCurs) {
+        ImparteLatimea(v, {0});
     }
 }
 

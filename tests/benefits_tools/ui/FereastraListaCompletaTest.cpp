@@ -9,7 +9,10 @@
 #include "platform/ui/UKebEditors.h"
 #include "tests/support/ui/LatimiCampuri.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace testinstrumente {
 namespace {
@@ -215,6 +218,30 @@ TEST_F(FereastraListaSpeciala, TheEditDialogShowsItsValuesWhole)
     m.SeteazaDataDosar(Zi(2024, 12, 28));
     EXPECT_EQ(m.KebNumEdit2->Text(), QStringLiteral("1234567890"));
     EXPECT_EQ(latimi::Probleme(&m).join(u'\n').toStdString(), "");
+}
+
+// On a 1366x768 screen every heading and cell is whole; a window made narrow keeps them whole and scrolls sideways.
+TEST_F(FereastraListaSpeciala, ColumnsHoldTheirHeadingsAndCellsAndANarrowWindowScrollsSideways)
+{
+    if (!latimi::PeEcranul(QSize(1366, 768)))
+        return;
+    int nr = 1;
+    for (int tip : {tdVMG, tdSuplimentEducational, tdSuplimentEnergieElectrica, tdAjutorIncalzire})
+        cerere(dosar(1 + nr % 2, tip, 1000 + nr), QStringLiteral("123456789%1").arg(nr), Zi(2024, 12, 28)), ++nr;
+    TListaSpecialaCereri w;
+    w.FormCreate();
+    latimi::Afiseaza(w);
+    EXPECT_EQ(latimi::Probleme(&w).join(u'\n').toStdString(), "");
+    int coloane = 0;
+    for (int c = 0; c < 3; ++c)
+        coloane += w.VT->header()->sectionSize(c);
+    EXPECT_GE(coloane, w.VT->viewport()->width() - 22) << "the columns share the list's width";
+
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(420, 300);
+    latimi::Afiseaza(w);
+    EXPECT_EQ(latimi::Probleme(&w).join(u'\n').toStdString(), "");
+    EXPECT_GT(w.VT->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace
