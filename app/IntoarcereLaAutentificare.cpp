@@ -27,8 +27,10 @@ void inchideFerestrele()
             QTimer::singleShot(200, qApp, inchideFerestrele);
             return;
         }
+        // past its own reject(): a window that asks before throwing typed work away would ask again at each
+        // try, and its work can no longer be saved under an account that is gone or a database moved on
         if (auto *d = qobject_cast<QDialog *>(w))
-            d->reject();
+            d->done(QDialog::Rejected);
         else
             w->close();
         if (QApplication::activeModalWidget() == w) {

@@ -303,6 +303,29 @@ TEST_F(DrepturiLaScriere, AGoneAccountClosesTheWindowsForTheLogin)
     }
 }
 
+// A window that asks before it throws typed work away (the person file) is closed without asking: the work
+// can no longer be saved, and a question on each try would hold the return for ever.
+TEST_F(DrepturiLaScriere, TheReturnToTheLoginClosesAWindowThatAsksOnEscapeWithoutAsking)
+{
+    class Intreaba : public QDialog
+    {
+    public:
+        using QDialog::QDialog;
+        int Intrebari = 0;
+        void reject() override { ++Intrebari; }   // the clerk always answers "Nu"
+    };
+    QDialog lansator;
+    Intreaba fisa(&lansator);
+    QTimer::singleShot(0, &lansator, [&] {
+        QTimer::singleShot(0, &fisa, [&] { CereIntoarcereaLaAutentificare(); });
+        fisa.exec();
+    });
+    QTimer::singleShot(60000, &lansator, [&] { lansator.done(7); });
+    EXPECT_EQ(lansator.exec(), QDialog::Rejected);
+    EXPECT_EQ(fisa.Intrebari, 0);
+    UitaSesiunea();
+}
+
 // The launcher's panels ask their right when clicked, not only at its start: a right taken elsewhere opens
 // no window, and the panels show what was read.
 TEST_F(DrepturiLaScriere, TheLaunchersPanelsAskTheirRightWhenClicked)
