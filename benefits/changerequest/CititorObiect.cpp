@@ -100,6 +100,13 @@ bool TCititorObiect::Logic(const QString &p) const
     Necunoscuta(p);
 }
 
+QString TCititorObiect::DaNu(const QString &p) const
+{
+    if (const RaspunsDaNu *v = Camp<RaspunsDaNu>(m_o, p))
+        return *v == RaspunsDaNu::Da ? QStringLiteral("D") : *v == RaspunsDaNu::Nu ? QStringLiteral("N") : QString();
+    Necunoscuta(p);
+}
+
 TDateTime TCititorObiect::Data(const QString &p) const
 {
     if (const TDateTime *v = Camp<TDateTime>(m_o, p))

@@ -14,6 +14,7 @@ public:
     QString Text(const QString &proprietate) const override;
     int Intreg(const QString &proprietate) const override;
     bool Logic(const QString &proprietate) const override;
+    QString DaNu(const QString &proprietate) const override;
     TDateTime Data(const QString &proprietate) const override;
     Currency Suma(const QString &proprietate) const override;
 

@@ -68,6 +68,11 @@ public:
     virtual QString Text(const QString &proprietate) const = 0;
     virtual int Intreg(const QString &proprietate) const = 0;
     virtual bool Logic(const QString &proprietate) const = 0;
+    // A yes/no answer as filed: "D", "N", or empty for one never given.
+    virtual QString DaNu(const QString &proprietate) const
+    {
+        return Logic(proprietate) ? QStringLiteral("D") : QStringLiteral("N");
+    }
     virtual TDateTime Data(const QString &proprietate) const = 0;
     virtual Currency Suma(const QString &proprietate) const = 0;
 

@@ -56,12 +56,14 @@ void TBKCerere_BK::Initializare_CerereDeModificare(const TCititorCerereDeModific
     TITULAR_CNP = T("a1_cnp");
     TITULAR_NUME = T("a1_nume");
     TITULAR_PRENUME = T("a1_prenume");
-    ADRESA_AFARA = o.Logic(QStringLiteral("a3_resedinta_afara")) ? QStringLiteral("D") : QStringLiteral("N");
+    ADRESA_AFARA = o.DaNu(QStringLiteral("a3_resedinta_afara"));
     TARA_UE = I("a3_tip_stat");
     ALTA_TARA = T("a3_alta_tara");
     ALTA_LOCALITATE = T("a3_alta_localitate");
     TIP_BULETIN = T("a1_tip_buletin");
-    GRAD_DIZABILITATE = I("a7_grad_dizabilitate") == 1 ? QStringLiteral("N") : QStringLiteral("D");
+    // 0 is the list's prompt: a disability nobody declared is filed unanswered, never as "D"
+    const int dizabilitate = I("a7_grad_dizabilitate");
+    GRAD_DIZABILITATE = dizabilitate == 0 ? QString() : dizabilitate == 1 ? QStringLiteral("N") : QStringLiteral("D");
     SERIE_BULETIN = T("serie_buletin");
     NR_BULETIN = T("a1_nr_buletin");
     BULETIN_ELIBERAT_LA_DATA = o.Data(QStringLiteral("a1_buletin_eliberat_la_data"));

@@ -47,5 +47,34 @@ TEST_F(CopiiCititorObiect, TheWorkingCopyAnswersEveryPropertyTheCopyReads)
     EXPECT_THROW(cititor.Text(QStringLiteral("a1_numele")), EroareAplicatie);
 }
 
+// Answers never given are filed unanswered: neither "N" for residence abroad nor "D", a disability nobody
+// declared; given ones as given.
+TEST_F(CopiiCititorObiect, YesNoAnswersNeverGivenAreFiledUnanswered)
+{
+    auto m = model(QStringLiteral("4"), 0, 0);
+    const int id = salveaza(*m);
+    struct Caz
+    {
+        RaspunsDaNu afara;
+        int dizabilitate;
+        const char *adresaAfara;
+        const char *grad;
+    };
+    for (const Caz &k : {Caz{RaspunsDaNu::Nedat, 0, "", ""}, Caz{RaspunsDaNu::Nu, 1, "N", "N"},
+                         Caz{RaspunsDaNu::Da, 2, "D", "D"}}) {
+        TObiect o;
+        o.IncarcaDinCache(id);
+        o.ListeDate = std::make_unique<TListeDate>(id);
+        o.AmTerminatDeImplementatInitialele();
+        o.a3_resedinta_afara = k.afara;
+        o.a7_grad_dizabilitate = k.dizabilitate;
+        TCititorObiect cititor(o);
+        TBKCerere_BK c;
+        c.Initializare_CerereDeModificare(cititor, QString(), QStringLiteral("M1"), Zi(2024, 5, 2));
+        EXPECT_EQ(c.ADRESA_AFARA, QString::fromLatin1(k.adresaAfara)) << k.dizabilitate;
+        EXPECT_EQ(c.GRAD_DIZABILITATE, QString::fromLatin1(k.grad)) << k.dizabilitate;
+    }
+}
+
 } // namespace
 } // namespace testcopii
