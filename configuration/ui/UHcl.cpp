@@ -14,7 +14,6 @@
 #include "platform/ui/RotitaDoarCuFocus.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,20 +48,24 @@ TConfigFrame_HCL_G::TConfigFrame_HCL_G()
     scroll->setWidgetResizable(true);
     auto *continut = new QWidget(scroll);
     auto *lc = new QVBoxLayout(continut);
-    QFormLayout *grup = nullptr;
+    // a grid, not a form layout: a caption that wraps gets the height of its lines there, not its field's
+    QGridLayout *grup = nullptr;
     const char *grupCurent = nullptr;
     for (const CampHclG &c : CampuriHclG()) {
         if (c.Grup != grupCurent) {
             grupCurent = c.Grup;
             auto *g = new QGroupBox(QLatin1String(c.Grup), continut);
-            grup = new QFormLayout(g);
+            grup = new QGridLayout(g);
+            grup->setColumnStretch(0, 1);
             lc->addWidget(g);
         }
         TKebNumEdit *e = EditNumeric(c.Coloana, 2, continut);
         e->setMinimumWidth(120);
         auto *eticheta = new QLabel(QLatin1String(c.Eticheta), continut);
         eticheta->setWordWrap(true);
-        grup->addRow(eticheta, e);
+        const int rand = grup->rowCount();
+        grup->addWidget(eticheta, rand, 0);
+        grup->addWidget(e, rand, 1, Qt::AlignTop);
         const size_t i = Edituri.size();
         Edituri.push_back(e);
         connect(e, &TKebNumEdit::OnChange, this, [this, i] {
