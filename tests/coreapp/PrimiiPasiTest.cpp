@@ -219,7 +219,9 @@ TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
         altele += h->sectionSize(c);
         latimi << h->sectionSize(c);
     }
-    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2) << "of " << vedere->viewport()->width();
+    // the arranger keeps a scroll bar's room (22 px) free, so the column stays put as one comes and goes
+    constexpr int bara = 22;
+    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - bara - 2) << "of " << vedere->viewport()->width();
     for (int c = 0; c < 5; ++c)
         EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << "the heading of column " << c << " is cut";
     EXPECT_GT(h->sectionSize(0), h->sectionSize(1)) << "a full name is longer than a CNP";
@@ -229,7 +231,7 @@ TEST_F(PrimiiPasi, TheWorkbenchShowsTheMissingElementsWhole)
         QApplication::processEvents();
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(h->sectionSize(c), latimi[c]) << c;
-    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - 2);
+    EXPECT_GE(h->sectionSize(4), vedere->viewport()->width() - altele - bara - 2);
 }
 
 // The configuration tree shows its section names whole, the table of guaranteed minimum income levels its
