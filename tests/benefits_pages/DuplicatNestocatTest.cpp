@@ -147,3 +147,33 @@ INSTANTIATE_TEST_SUITE_P(Documente, DuplicatNestocat, ::testing::ValuesIn(Duplic
 
 } // namespace
 } // namespace testpagini
+
+namespace testpagini {
+namespace {
+
+// The paper of a new application printed after the OK states the number the OK stored, also on a page that
+// files no copy of the application (the copy the form laid out still holds the number shown).
+class HartieDupaOk : public FixturaPagina
+{
+};
+
+TEST_F(HartieDupaOk, ANewApplicationsPaperStatesTheNumberStoredNotTheOneShown)
+{
+    TCerereN c;
+    c.CERERI_DOSAR->ID_CERERE = 1;
+    c.CERERI_DOSAR->NR_CERERE = QStringLiteral("90502");
+    c.CERERI_DOSAR->DATA_CERERE = Zi(2024, 4, 5);
+    TBKCerere_BK aratata;
+    aratata.Initializare(-2);
+    aratata.NR_CERERE = QStringLiteral("90501");
+    aratata.Versiune = 4;
+    aratata.TipDosar = QStringLiteral("416");
+    const QString cale = pdf("cerere.pdf");
+    PaginaBeneficiu::TiparesteCerereNoua(c, aratata, dosar, m.get(), QStringLiteral("416-VMG"), cale, nullptr);
+    const QString text = PdfPages(cale).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("90502"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("90501")));
+}
+
+} // namespace
+} // namespace testpagini

@@ -72,6 +72,13 @@ public:
     QTreeView *VT;
     QMenu *Meniu;
 
+    // The papers of new documents, each of its stored line alone, so that the person file can print them
+    // after its save whatever page is then shown.
+    static void TiparesteCerereNoua(const UAsistentaInput::TCerereN &C, const UAsistentaInput::TBKCerere_BK &Copie,
+                                    UAsistentaInput::TDosarN *Dosar,
+                                    UAsistentaInput::TPersoana_InFisaPersonala *Persoana, const QString &TipCerere,
+                                    const QString &CalePdf, QWidget *Parinte);
+
 protected:
     void Initializeaza() override;
     void resizeEvent(QResizeEvent *e) override;
@@ -83,12 +90,6 @@ private:
 
     // the documents' flows
     void CerereNoua();
-    // The papers of new documents, each of its stored line alone, so that the person file can print them
-    // after its save whatever page is then shown.
-    static void TiparesteCerereNoua(const UAsistentaInput::TCerereN &C, const UAsistentaInput::TBKCerere_BK &Copie,
-                                    UAsistentaInput::TDosarN *Dosar,
-                                    UAsistentaInput::TPersoana_InFisaPersonala *Persoana, const QString &TipCerere,
-                                    const QString &CalePdf, QWidget *Parinte);
     static void TiparesteAnchetaNoua(const UAsistentaInput::TAnchetaSocialaN &A,
                                      UAsistentaInput::TPersoana_InFisaPersonala *Persoana, int Tip,
                                      const QString &CalePdf, QWidget *Parinte);

@@ -228,6 +228,8 @@ void PaginaBeneficiu::TiparesteCerereNoua(const TCerereN &C, const TBKCerere_BK 
     f.RzEdit1->setText(r.NR_CERERE);
     campuricerere::SeteazaData(f.RzDateTimeEdit1, r.DATA_CERERE);
     f.BKCerere->CloneazaDinElementul(Copie);
+    // the number stored, which the OK may have moved; a page filing no copy did not move this one with it
+    f.BKCerere->NR_CERERE = r.NR_CERERE;
     f.TiparesteCopia();
 }
 
