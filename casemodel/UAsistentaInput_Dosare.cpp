@@ -3,6 +3,7 @@
 #include "casemodel/IndexListe.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/GrupConversiiData.h"
+#include "core/util/MesajRefuz.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
 
@@ -371,11 +372,12 @@ void TListaDosare::RefuzaFiseFaraCerere() const
             const int tip = d->DOSARE->TIP_DOSAR;
             const QString fel = EsteTipDosarCunoscut(tip) ? QStringLiteral("de ") + DenumireTipDosar(tip) + QLatin1Char(' ')
                                                           : QString();
-            throw EroareDate(QStringLiteral("Dosarul %1cu numarul %2 are o fisa de calcul noua, dar nicio cerere: "
-                                            "cererile lui au fost sterse.\r\nAdaugati o cerere la acest dosar sau "
-                                            "renuntati la fisa de calcul noua. Nu s-a salvat nimic.")
-                                 .arg(fel)
-                                 .arg(d->DOSARE->NR_DOSAR));
+            throw NimicSalvat<EroareDate>(
+                QStringLiteral("Dosarul %1cu numarul %2 are o fisa de calcul noua, dar nicio cerere: "
+                               "cererile lui au fost sterse.\r\nAdaugati o cerere la acest dosar sau "
+                               "renuntati la fisa de calcul noua. Nu s-a salvat nimic.")
+                    .arg(fel)
+                    .arg(d->DOSARE->NR_DOSAR));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/util/EConvertError.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
+#include "core/util/MesajRefuz.h"
 #include "core/util/URelatiaCuRegistrii.h"
 #include "core/util/Utilitare.h"
 #include "platform/db/Database.h"
@@ -380,7 +381,8 @@ void TListaDocumenteIntegrare::Salveaza()
         deconecteaza();
     } catch (const std::exception &) {
         deconecteaza();
-        throw ERegistratura(QStringLiteral("Exista probleme la inregistrarea automata a documentelor, nu au fost salvate!!!"));
+        throw NimicSalvat<ERegistratura>(
+            QStringLiteral("Exista probleme la inregistrarea automata a documentelor, nu au fost salvate!!!"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "datamodel/NumereDosar.h"
 
+#include "core/util/MesajRefuz.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/TCache.h"
@@ -77,7 +78,7 @@ void TineTitularul(db::Query &Q, int id_persoana)
     // what both saves changed is judged by each row's own guard, not here
     if (!TineRandul(Q, QStringLiteral("select id_persoana from persoane where id_persoana = :id_persoana with lock"),
                     QStringLiteral("id_persoana"), id_persoana))
-        throw db::RowDeletedError(db::MesajRandSters());
+        throw NimicSalvat<db::RowDeletedError>(db::MesajRandSters());
     Tinut(Q, id_persoana);
 }
 
@@ -99,11 +100,12 @@ void IaNumerele(db::Query &Q)
     } catch (const db::RowDeletedError &) {
         throw;
     } catch (const db::ConflictError &e) {
-        throw EroareDate(MesajNumereOcupate(
+        throw NimicSalvat<EroareDate>(MesajNumereOcupate(
             Q.Tr().Db() ? CalculatorulTranzactiei(*Q.Tr().Db(), e.ConcurrentTransaction()) : QString()));
     }
     if (!gasit)
-        throw EroareDate(QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
+        throw NimicSalvat<EroareDate>(
+            QStringLiteral("Baza de date nu are randul numerelor de dosar. Nu s-a salvat nimic."));
     Tinut(Q, 0);
 }
 

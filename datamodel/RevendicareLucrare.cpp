@@ -1,5 +1,6 @@
 #include "datamodel/RevendicareLucrare.h"
 
+#include "core/util/MesajRefuz.h"
 #include "datamodel/Eroare.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -54,7 +55,7 @@ Rezultat incearca(RevendicareLucrare::Stare &s, Lucrare l, int64_t &tinutDe)
         s.q.Close();
         // without its row nothing would be held: never a run that only seems claimed
         if (!gasit)
-            throw UStructuriDate::EroareDate(
+            throw NimicSalvat<UStructuriDate::EroareDate>(
                 QStringLiteral("Baza de date nu are lucrarea %1, prin care lucrarea se rezerva. Nu s-a salvat nimic.")
                     .arg(static_cast<int>(l)));
         return Rezultat::Luat;
@@ -100,7 +101,8 @@ RevendicareLucrare::RevendicareLucrare(db::Database &baza, Lucrare l, const QStr
     int64_t tinutDe = -1;
     while (incearca(*s, l, tinutDe) == Rezultat::Tinut) {
         if (ceas.elapsed() >= asteptareMs)
-            throw UStructuriDate::EroareDate(CuCalculatorul(mesajOcupat, CalculatorulTranzactiei(baza, tinutDe)));
+            throw NimicSalvat<UStructuriDate::EroareDate>(
+                CuCalculatorul(mesajOcupat, CalculatorulTranzactiei(baza, tinutDe)));
         // apart, so that claims let go together do not meet again
         QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(20, 80)));
     }

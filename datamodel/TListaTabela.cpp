@@ -1,6 +1,7 @@
 #include "TListaTabela.h"
 
 #include "core/util/LoginGlobals.h"
+#include "core/util/MesajRefuz.h"
 #include "datamodel/CeFolosesteRandul.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/EroareReimprospatare.h"
@@ -993,9 +994,9 @@ void ListaTabelaBaza::conflict(int cheie, db::Query &Q, Refuz fel)
         noteazaScriere(-1, {cheie});   // read again at the next refresh
     }
     if (fel == Refuz::Tinut)
-        throw db::RowHeldError(db::MesajRandTinut());
+        throw NimicSalvat<db::RowHeldError>(db::MesajRandTinut());
     if (sters)
-        throw db::RowDeletedError(db::MesajRandSters());
+        throw NimicSalvat<db::RowDeletedError>(db::MesajRandSters());
     throw db::ConflictError(db::MesajConflict());
 }
 

@@ -2,6 +2,7 @@
 #include "core/util/EroareAplicatie.h"
 
 #include "core/util/LoginGlobals.h"
+#include "core/util/MesajRefuz.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/ContorModificari.h"
@@ -192,12 +193,12 @@ void VerificaScrierea(db::Transaction &tr)
     if (versiune && versiuneBaza > versiuneProgram) {
         if (LaBazaMaiNoua)
             LaBazaMaiNoua();
-        throw EroareBazaMaiNoua(versiuneBaza, versiuneProgram);
+        throw NimicSalvat<EroareBazaMaiNoua>(versiuneBaza, versiuneProgram);
     }
     if (cont && !exista) {
         if (LaContInexistent)
             LaContInexistent();
-        throw EroareContInexistent();
+        throw NimicSalvat<EroareContInexistent>();
     }
 }
 
@@ -256,7 +257,7 @@ void VerificaDrept(Sectiune s)
 {
     citesteContul();
     if (!AreDrept(s))
-        throw EroareFaraDrept();
+        throw NimicSalvat<EroareFaraDrept>();
 }
 
 void TLinieSugestieSmart::SetClasificare(int v)

@@ -3,6 +3,7 @@
 #include "casemodel/UAsistentaInput_Semnaturi.h"
 #include "core/util/EConvertError.h"
 #include "core/util/EroareAplicatie.h"
+#include "core/util/MesajRefuz.h"
 #include "datamodel/RevendicareLucrare.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UStructuraDate_Configurari.h"
@@ -65,7 +66,7 @@ void TListaDosare::RefuzaDacaDecisIntreTimp(db::Transaction &tr) const
         }
     const TDeciziiIntreTimp intreTimp = DeciziiIntreTimp(tr, m_ultimaDispozitieVazuta, dosare, numere);
     if (!intreTimp.Goala())
-        throw EroareAplicatie(RefuzDeciziiIntreTimp(m_codLuna, intreTimp));
+        throw NimicSalvat<EroareAplicatie>(RefuzDeciziiIntreTimp(m_codLuna, intreTimp));
 }
 
 void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
@@ -96,15 +97,16 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
         // the lists were made, and the decisions numbered and dated, for their year
         const int an = codluna::An(m_codLuna);
         if (anStocat != an)
-            throw EroareAnDeLucruSchimbat(MesajAnDeLucruSchimbat(an, anStocat) +
-                                  QStringLiteral("\r\nDispozitiile nu au fost salvate si nu a fost pastrat niciun "
-                                                 "document. Inchideti fereastra dispozitiilor si deschideti-o din "
-                                                 "nou: listele vor fi facute pentru anul %1.")
-                                      .arg(anStocat));
+            throw NimicSalvat<EroareAnDeLucruSchimbat>(
+                MesajAnDeLucruSchimbat(an, anStocat) +
+                QStringLiteral("\r\nDispozitiile nu au fost salvate si nu a fost pastrat niciun "
+                               "document. Inchideti fereastra dispozitiilor si deschideti-o din "
+                               "nou: listele vor fi facute pentru anul %1.")
+                    .arg(anStocat));
         // a month closed after this run's since it began (on another workstation): these decisions would
         // be dated before that month's and undo them
         if (m_codLuna < ultima)
-            throw EroareAplicatie(UInchidereLuna::RefuzSalvareLunaVeche(m_codLuna, ultima));
+            throw NimicSalvat<EroareAplicatie>(UInchidereLuna::RefuzSalvareLunaVeche(m_codLuna, ultima));
     }
 
     TListaDOSARE &dosare = Cache->ListaCuDosare->ListaDOSARE;
@@ -133,9 +135,10 @@ void TListaDosare::Salveaza(db::Query &Q1, db::Query &Q2, db::Query &Q3)
                                                 semnatura2, functie3, semnatura3);
         const QStringList probleme = Nevalide(*this, dosare);
         if (!probleme.isEmpty())
-            throw EroareAplicatie(QStringLiteral("Dispozitiile nu au fost salvate; dosarele urmatoare nu pot primi "
-                                                 "dispozitie:\n") +
-                                  probleme.join(QLatin1Char('\n')));
+            throw NimicSalvat<EroareAplicatie>(
+                QStringLiteral("Dispozitiile nu au fost salvate; dosarele urmatoare nu pot primi "
+                               "dispozitie:\n") +
+                probleme.join(QLatin1Char('\n')));
         RefuzaDacaDecisIntreTimp(tr);
 
         dosare.FaUpdateMasivStart(Q1);

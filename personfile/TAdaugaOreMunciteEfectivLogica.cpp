@@ -1,6 +1,7 @@
 #include "personfile/TAdaugaOreMunciteEfectivLogica.h"
 
 #include "core/util/EroareAplicatie.h"
+#include "core/util/MesajRefuz.h"
 #include "datamodel/ContorModificari.h"
 #include "datamodel/TabeleMunca.h"
 #include "datamodel/UListaObiecteInitializate.h"
@@ -99,8 +100,9 @@ int SalveazaOreMuncite(TListaISTORIC_ORE_MUNCITE &lista, int id_istoric_ore_munc
         cheie = lista.FaInsert(rand, *GlobalQ);
     } else if (lista.FaUpdate(*rand, *GlobalQ) == 0) {
         // another workstation deleted it meanwhile: saying "saved" would be a lie
-        throw EroareAplicatie(QStringLiteral("Inregistrarea nu mai exista in baza de date (a fost stearsa de pe alt "
-                                             "calculator). Modificarea nu a fost salvata."));
+        throw NimicSalvat<EroareAplicatie>(
+            QStringLiteral("Inregistrarea nu mai exista in baza de date (a fost stearsa de pe alt "
+                           "calculator). Modificarea nu a fost salvata."));
     }
     tr.Commit();
     return cheie;

@@ -1,6 +1,7 @@
 #include "benefits/changerequest/TObiect.h"
 
 #include "core/util/AritmeticaCalcul.h"
+#include "core/util/MesajRefuz.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
@@ -435,9 +436,10 @@ void TObiect::VerificaInainteDeSalvare() const
     }
     int cod = 0;
     if (SectiuneModificata(sD) && !CodPostalIntreg(d2_cod_postal.Valoare(), cod))
-        throw EroareDate(QStringLiteral("Codul postal al partenerului (d2_cod_postal) \"%1\" nu este un numar "
-                                        "intreg. Nu s-a salvat nimic.")
-                             .arg(d2_cod_postal.Valoare()));
+        throw NimicSalvat<EroareDate>(
+            QStringLiteral("Codul postal al partenerului (d2_cod_postal) \"%1\" nu este un numar "
+                           "intreg. Nu s-a salvat nimic.")
+                .arg(d2_cod_postal.Valoare()));
 }
 
 template <class Lista>

@@ -1,5 +1,6 @@
 #include "benefits/changerequest/ULiniiCerere.h"
 
+#include "core/util/MesajRefuz.h"
 #include "datamodel/ComparareRomana.h"
 #include "datamodel/Eroare.h"
 #include "datamodel/NumereDosar.h"
@@ -144,7 +145,7 @@ bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, bool incarcata, T
             return true;
         }
         if (!lista.Get(cheie, master))
-            throw EroareDate(MesajStersInTimp(cine));
+            throw NimicSalvat<EroareDate>(MesajStersInTimp(cine));
         {
             Row copie = *master;
             const Scriere s = scrie(linie, copie, &initial);
@@ -156,7 +157,7 @@ bool SalveazaLinie(ListaCache &lista, Linie &linie, int cheie, bool incarcata, T
             try {
                 lista.FaUpdate(copie, Q);
             } catch (const db::RowDeletedError &) {
-                throw EroareDate(MesajStersInTimp(cine));
+                throw NimicSalvat<EroareDate>(MesajStersInTimp(cine));
             }
         }
         return true;
@@ -181,7 +182,7 @@ public:
         TineTitularul(m_Q, m_id);
         const QString cnp = cnpLinie.trimmed();
         if (!cnp.isEmpty() && CNPInGospodarie(m_Q, m_id, cnp))
-            throw EroareDate(MesajDejaInGospodarie(cine, cnp));
+            throw NimicSalvat<EroareDate>(MesajDejaInGospodarie(cine, cnp));
     }
 
 private:

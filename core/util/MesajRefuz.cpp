@@ -1,15 +1,9 @@
 #include "core/util/MesajRefuz.h"
 
-#include <QRegularExpression>
+#include "core/util/EroareAplicatie.h"
 
-bool SpuneCaNuSaSalvat(const QString &motiv)
+QString MesajRefuz(const QString &titlu, const std::exception &e)
 {
-    static const QRegularExpression spus(QStringLiteral("nu s-a salvat nimic|nu (a|au) fost salvat|nu au putut fi salvat"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return spus.match(motiv).hasMatch();
-}
-
-QString MesajRefuz(const QString &titlu, const QString &motiv)
-{
-    return SpuneCaNuSaSalvat(motiv) ? motiv : titlu + motiv;
+    const QString motiv = MesajEroare(e);
+    return dynamic_cast<const SpuneCaNuSaSalvat *>(&e) ? motiv : titlu + motiv;
 }

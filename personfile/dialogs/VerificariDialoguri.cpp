@@ -2,6 +2,7 @@
 
 #include "casemodel/UAsistentaInput_CNP.h"
 #include "core/util/EroareAplicatie.h"
+#include "core/util/MesajRefuz.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
@@ -93,8 +94,9 @@ int SalveazaLocalitate(const UStructuriDate::TLOCALITATI *existenta, const QStri
     int cheie = rand->ID_LOCALITATE;
     if (existenta) {
         if (lista.FaUpdate(*rand, *GlobalQ) == 0)
-            throw EroareAplicatie(QStringLiteral("Localitatea nu mai exista in baza de date (a fost stearsa de pe alt "
-                                                 "calculator). Modificarea nu a fost salvata."));
+            throw NimicSalvat<EroareAplicatie>(
+                QStringLiteral("Localitatea nu mai exista in baza de date (a fost stearsa de pe alt "
+                               "calculator). Modificarea nu a fost salvata."));
     } else
         cheie = lista.FaInsert(rand, *GlobalQ);
     tr.Commit();

@@ -154,7 +154,7 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
     } catch (const db::RowDeletedError &e) {
         // every further save would be refused the same: told once, then the window drops the record
         m_randDisparut = true;
-        MessageDlg(MesajRefuz(QStringLiteral("Orele muncite nu au putut fi salvate:\n"), MesajEroare(e)),
+        MessageDlg(MesajRefuz(QStringLiteral("Orele muncite nu au putut fi salvate:\n"), e),
                    TipMesaj::Eroare, {ButonMesaj::Ok});
         reject();
         return;
@@ -172,7 +172,7 @@ void TAdaugaOreMunciteEfectiv::RzBitBtn1Click()
             reject();
             return;
         }
-        MessageDlg(MesajRefuz(QStringLiteral("Orele muncite nu au putut fi salvate:\n"), MesajEroare(e)),
+        MessageDlg(MesajRefuz(QStringLiteral("Orele muncite nu au putut fi salvate:\n"), e),
                    TipMesaj::Eroare, {ButonMesaj::Ok});
         return;
     }

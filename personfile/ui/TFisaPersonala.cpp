@@ -315,7 +315,7 @@ void TFisaPersonala::RzBitBtn1Click()
         documente.PuneInapoi();
         // another workstation's change, hold or delete is a warning, as in the change request
         const bool altCalculator = dynamic_cast<const db::ConflictError *>(&e) != nullptr;
-        MessageDlg(MesajRefuz(QStringLiteral("Datele nu au fost salvate:\r\n"), MesajEroare(e)),
+        MessageDlg(MesajRefuz(QStringLiteral("Datele nu au fost salvate:\r\n"), e),
                    altCalculator ? TipMesaj::Avertisment : TipMesaj::Eroare, {ButonMesaj::Ok});
         return;
     }

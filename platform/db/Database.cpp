@@ -98,19 +98,21 @@ void Database::attach(bool create)
             // that speaks before it is asked is not the database server
             if (remote && (unanswered || (!refused && dynamic_cast<const ConnectionLostError *>(&e)))
                 && PeerSpeaksFirst(m_name))
-                throw ForeignPeerError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(),
-                                       QStringLiteral("the peer greets first\n") + e.Message() + u'\n' + e.Detail());
+                throw NimicSalvat<ForeignPeerError>(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(),
+                                                    QStringLiteral("the peer greets first\n") + e.Message() + u'\n'
+                                                        + e.Detail());
             if (unanswered)
-                throw ConnectionLostError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(),
-                                          (cut ? QStringLiteral("attach cut at its bound\n")
-                                               : QStringLiteral("no answer within the connect time-out\n"))
-                                              + e.Message() + u'\n' + e.Detail());
+                throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(),
+                                                       (cut ? QStringLiteral("attach cut at its bound\n")
+                                                            : QStringLiteral("no answer within the connect time-out\n"))
+                                                           + e.Message() + u'\n' + e.Detail());
             throw;
         }
         if (watch && watch->Stop()) {
             // attached just as it was cut: its connection is down, so it is only let go
             std::exchange(m_att, nullptr)->release();
-            throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("attach cut at its bound"));
+            throw NimicSalvat<ConnectionLostError>(
+                MesajConexiunePierduta(), 0, 0, QStringLiteral("attach cut at its bound"));
         }
     } catch (const NotADatabaseError &e) {
         // the engine opens such a file only to read it: it stays as it was
@@ -268,6 +270,8 @@ void Database::Reattach()
         if (std::chrono::steady_clock::now() - begun >= std::chrono::seconds(1))
             rememberFailedReattach(error);
         m_reattachFailure = nullptr;
+        if (const auto *spus = dynamic_cast<const NimicSalvat<ConnectionLostError> *>(&error))
+            throw *spus;
         if (const auto *lost = dynamic_cast<const ConnectionLostError *>(&error))
             throw *lost;
         throw error;
@@ -280,7 +284,8 @@ void Database::Reattach()
         fail(e);
     } catch (const ConnectionLostError &e) {
         // still down or out of reach: a transaction after the pause tries again
-        fail(ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));
+        fail(NimicSalvat<ConnectionLostError>(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(),
+                                             e.Message() + u'\n' + e.Detail()));
     } catch (const Error &e) {
         fail(Error(MesajRepornire(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));
     }
@@ -293,13 +298,16 @@ void Database::unanswered(const Error &e)
     markLost();
     dropHandles();
     rememberFailedReattach(
-        ConnectionLostError(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail()));
+        NimicSalvat<ConnectionLostError>(MesajServerIndisponibil(), e.SqlCode(), e.GdsCode(),
+                                         e.Message() + u'\n' + e.Detail()));
 }
 
 void Database::rememberFailedReattach(const Error &e)
 {
     // kept with its own type: the refusal stays an Error, an unanswered check a ConnectionLostError
-    if (dynamic_cast<const ConnectionLostError *>(&e))
+    if (const auto *spus = dynamic_cast<const NimicSalvat<ConnectionLostError> *>(&e))
+        m_reattachFailure = std::make_exception_ptr(*spus);
+    else if (dynamic_cast<const ConnectionLostError *>(&e))
         m_reattachFailure = std::make_exception_ptr(static_cast<const ConnectionLostError &>(e));
     else
         m_reattachFailure = std::make_exception_ptr(e);
@@ -419,8 +427,8 @@ void Database::endAttachment(detail::EndCall end)
             if (!detail::EndWithinBound(m_att, end)) {
                 m_att = nullptr;
                 m_sockets.clear();
-                throw ConnectionLostError(MesajConexiunePierduta(), 0, 0,
-                                          QStringLiteral("the end was given up at its bound"));
+                throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta(), 0, 0,
+                                                       QStringLiteral("the end was given up at its bound"));
             }
         } else {
             detail::Status st;
@@ -446,10 +454,12 @@ void Database::endAttachment(detail::EndCall end)
     // The client library takes a connection shut under its end for an end done: the attachment is
     // gone either way, but the server did not answer within the bound, and the caller hears so.
     if (std::exchange(m_lost, false))
-        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the end was cut at its bound"));
+        throw NimicSalvat<ConnectionLostError>(
+            MesajConexiunePierduta(), 0, 0, QStringLiteral("the end was cut at its bound"));
     if (m_remote && held.AfterEnd() == ConnectionState::Ended)
-        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0,
-                                  QStringLiteral("the connection was reset or closed before the end's answer"));
+        throw NimicSalvat<ConnectionLostError>(
+            MesajConexiunePierduta(), 0, 0,
+            QStringLiteral("the connection was reset or closed before the end's answer"));
 }
 
 void Database::DropDatabase()

@@ -163,9 +163,9 @@ void Raise(const IStatus *status, const QString &context)
     const bool conflict = contine(vec, {isc_update_conflict, isc_lock_conflict, isc_lock_timeout, isc_deadlock});
     // checked first: a refused handshake also carries the network's codes
     if (contine(vec, {isc_connect_reject}))
-        throw ForeignPeerError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
+        throw NimicSalvat<ForeignPeerError>(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (connectionLost(vec))
-        throw ConnectionLostError(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
+        throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta(), sqlCode, gds, text + u'\n' + context);
     if (inUseElsewhere(vec))
         throw DatabaseInUseError(text, sqlCode, gds, context);
     if (writeDenied(vec))
@@ -175,7 +175,7 @@ void Raise(const IStatus *status, const QString &context)
     if (notADatabase(vec))
         throw NotADatabaseError(text, sqlCode, gds, context);
     if (rowErased(vec))
-        throw RowDeletedError(MesajRandSters(), sqlCode, gds, text + u'\n' + context);
+        throw NimicSalvat<RowDeletedError>(MesajRandSters(), sqlCode, gds, text + u'\n' + context);
     if (const intptr_t *fk = rowInUse(vec)) {
         const QString constraint = argumentText(fk + 2);
         const QString table = fk[2] == isc_arg_string ? argumentText(fk + 4) : QString();
@@ -185,8 +185,8 @@ void Raise(const IStatus *status, const QString &context)
     if (const intptr_t *fk = referenceGone(vec)) {
         const QString constraint = argumentText(fk + 2);
         const QString table = fk[2] == isc_arg_string ? argumentText(fk + 4) : QString();
-        throw ReferintaDisparutaError(MesajReferintaDisparuta(constraint, table), constraint, table, sqlCode, gds,
-                                      text + u'\n' + context);
+        throw NimicSalvat<ReferintaDisparutaError>(
+            MesajReferintaDisparuta(constraint, table), constraint, table, sqlCode, gds, text + u'\n' + context);
     }
     if (conflict) {
         ConflictError e(MesajConflict(), sqlCode, gds, context);

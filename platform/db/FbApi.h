@@ -7,6 +7,7 @@
 
 #include "CallWatch.h"
 #include "Error.h"
+#include "core/util/MesajRefuz.h"
 
 namespace db {
 class Database;
@@ -67,7 +68,8 @@ auto CallWatched(WatchedCall &watch, Database *db, F &&f, const QString &context
         if (!watch.Cut())
             throw;
         MarkCut(db);
-        throw ConnectionLostError(MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
+        throw NimicSalvat<ConnectionLostError>(
+            MesajConexiunePierduta(), e.SqlCode(), e.GdsCode(), e.Message() + u'\n' + e.Detail());
     }
 }
 

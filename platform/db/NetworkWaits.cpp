@@ -1,6 +1,7 @@
 #include "NetworkWaits.h"
 
 #include "Error.h"
+#include "core/util/MesajRefuz.h"
 
 #include <QDir>
 #include <QTcpSocket>
@@ -91,7 +92,7 @@ void CheckServerAnswers(const QString &databaseName)
     QTcpSocket proba;
     proba.connectToHost(adresa, static_cast<quint16>(numar));
     if (!proba.waitForConnected(ConnectTimeoutSeconds * 1000))
-        throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, proba.errorString());
+        throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta(), 0, 0, proba.errorString());
     proba.abort();
 }
 

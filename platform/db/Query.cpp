@@ -248,7 +248,7 @@ QString Field::AsString() const
         detail::Status st;
         QByteArray bytes;
         if (m_q->m_db && m_q->m_db->Lost())
-            throw ConnectionLostError(MesajConexiunePierduta());
+            throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta());
         detail::CallOn(m_q->m_db, [&] {
             QByteArray bpb = m_subType == 1 ? textBlobBpb(m_charSet, kUtf8) : QByteArray();
             IBlob *blob = m_q->m_db->Handle()->openBlob(&st, m_q->m_tr->Handle(), &id,
@@ -319,7 +319,7 @@ void Query::SetSQL(const QString &sql)
 void Query::checkReady()
 {
     if (m_db && m_db->Lost())
-        throw ConnectionLostError(MesajConexiunePierduta());
+        throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta());
     if (!m_db || !m_db->Connected())
         throw Error(QStringLiteral("Baza de date nu este deschisa"));
     if (!m_tr->Active())
@@ -572,7 +572,7 @@ auto Query::waiting(F &&f)
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
         if (!stillHeld(e, waited.count()))
             throw;
-        RowHeldError held(MesajRandTinut(), e.SqlCode(), e.GdsCode(), e.Detail());
+        NimicSalvat<RowHeldError> held(MesajRandTinut(), e.SqlCode(), e.GdsCode(), e.Detail());
         held.SetConcurrentTransaction(e.ConcurrentTransaction());
         throw held;
     }
@@ -694,7 +694,7 @@ void Query::Next()
 
 void Query::raiseCut()
 {
-    throw ConnectionLostError(MesajConexiunePierduta());
+    throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta());
 }
 
 void Query::Close()

@@ -33,7 +33,8 @@ void Transaction::StartTransaction()
 {
     if (m_db && m_db->m_lost) {
         if (!m_db->m_reattach)
-            throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("lost, and not attached again"));
+            throw NimicSalvat<ConnectionLostError>(
+                MesajConexiunePierduta(), 0, 0, QStringLiteral("lost, and not attached again"));
         m_db->Reattach();
     }
     if (!m_db || !m_db->Connected())
@@ -133,7 +134,7 @@ bool Transaction::endLost(bool commit)
     // saved nothing
     forget();
     if (commit)
-        throw ConnectionLostError(MesajConexiunePierduta());
+        throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta());
     return true;
 }
 
@@ -175,7 +176,7 @@ void Transaction::endCall(bool commit, bool retaining)
     forget(!retaining);
     if (commit)
         throw CommitOutcomeUnknownError(MesajSalvareNesigura(), 0, 0, QStringLiteral("the commit ") + how);
-    throw ConnectionLostError(MesajConexiunePierduta(), 0, 0, QStringLiteral("the rollback ") + how);
+    throw NimicSalvat<ConnectionLostError>(MesajConexiunePierduta(), 0, 0, QStringLiteral("the rollback ") + how);
 }
 
 void Transaction::end(bool commit)

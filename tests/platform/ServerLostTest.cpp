@@ -1,3 +1,4 @@
+#include "core/util/MesajRefuz.h"
 #include "platform/db/CallBound.h"
 #include "platform/db/CallWatch.h"
 #include "platform/db/Error.h"
@@ -114,6 +115,7 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
         ADD_FAILURE() << "the work went through a dead server";
     } catch (const ConnectionLostError &e) {
         EXPECT_EQ(e.Message(), MesajConexiunePierduta());
+        EXPECT_EQ(MesajRefuz(QStringLiteral("Nesalvat: "), e), e.Message()) << "its text says nothing was saved";
     }
     EXPECT_NO_THROW(tr.Rollback());
     EXPECT_FALSE(tr.Active());
@@ -122,6 +124,7 @@ TEST(ServerProcess, AKilledServerIsNamedAndTheWorkstationAttachesWhenItIsBack)
         ADD_FAILURE() << "a transaction started with the server down";
     } catch (const ConnectionLostError &e) {
         EXPECT_EQ(e.Message(), MesajServerIndisponibil());
+        EXPECT_EQ(MesajRefuz(QStringLiteral("Nesalvat: "), e), e.Message());
     }
     EXPECT_LT(ceas.elapsed(), 30000) << "the workstation waited on a dead server";
     // a loaded machine may take a second over that refused reattach: then it is remembered, and saves
@@ -339,6 +342,8 @@ TEST(ServerRelay, ASilentNetworkCostsOneWaitPerAction)
                 ADD_FAILURE() << "a list was read through a silent network";
             } catch (const ConnectionLostError &e) {
                 EXPECT_EQ(e.Message(), MesajServerIndisponibil()) << "read " << i;
+                // the second is the failure remembered from the first, raised again with its mark
+                EXPECT_EQ(MesajRefuz(QStringLiteral("Nesalvat: "), e), e.Message()) << "read " << i;
             }
             durate.push_back(una.elapsed());
         }

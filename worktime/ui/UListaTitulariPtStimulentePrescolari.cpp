@@ -227,7 +227,7 @@ bool TListaTitulariPtStimulentePrescolari::SalveazaCererea(UAsistentaInput::TDos
         if (!TitularulExista(id_persoana))
             return false;
         // a refusal that says by itself that nothing was saved needs no heading saying it again
-        MessageDlg(MesajRefuz(QStringLiteral("Dosarul nu a fost salvat:\r\n"), MesajEroare(e)), TipMesaj::Eroare,
+        MessageDlg(MesajRefuz(QStringLiteral("Dosarul nu a fost salvat:\r\n"), e), TipMesaj::Eroare,
                    {ButonMesaj::Ok});
         return false;
     }
