@@ -23,19 +23,7 @@ namespace tastarefisa {
 
 using namespace testmodel;
 
-// The tabs that hold `w` current and the pages that scroll it brought to it.
-void InVedere(QWidget *w)
-{
-    for (QWidget *p = w; p->parentWidget(); p = p->parentWidget())
-        if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget());
-            t && qobject_cast<QStackedWidget *>(p->parentWidget()) && t->indexOf(p) >= 0)
-            t->setCurrentWidget(p);
-    latimi::Afiseaza(*w->window());
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto *z = qobject_cast<QScrollArea *>(p))
-            z->ensureWidgetVisible(w);
-    latimi::Afiseaza(*w->window());
-}
+using ecran::InVedere;
 
 class TastarePesteValoareFisa : public FixturaModel
 {

@@ -34,15 +34,7 @@ void LasaSaSeAseze()
 // Turns every page control that holds the field to its page and scrolls every page to it, as a clerk would.
 void AduLaVedere(QWidget *camp)
 {
-    for (QWidget *p = camp; p && p->parentWidget(); p = p->parentWidget())
-        if (auto *s = qobject_cast<QStackedWidget *>(p->parentWidget()))
-            if (auto *t = qobject_cast<QTabWidget *>(s->parentWidget()))
-                t->setCurrentIndex(t->indexOf(p));
-    LasaSaSeAseze();
-    for (QWidget *p = camp->parentWidget(); p; p = p->parentWidget())
-        if (auto *s = qobject_cast<QScrollArea *>(p))
-            s->ensureWidgetVisible(camp);
-    LasaSaSeAseze();
+    ecran::InVedere(camp);
 }
 
 bool ScrisDeMotorCerere(const QString &mesaj)

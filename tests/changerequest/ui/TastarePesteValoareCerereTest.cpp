@@ -17,19 +17,7 @@ namespace tastarecerere {
 
 const QSize Laptop(1366, 768);
 
-// The tabs that hold `w` current and the pages that scroll it brought to it.
-void InVedere(QWidget *w)
-{
-    for (QWidget *p = w; p->parentWidget(); p = p->parentWidget())
-        if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget());
-            t && qobject_cast<QStackedWidget *>(p->parentWidget()) && t->indexOf(p) >= 0)
-            t->setCurrentWidget(p);
-    latimi::Afiseaza(*w->window());
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto *z = qobject_cast<QScrollArea *>(p))
-            z->ensureWidgetVisible(w);
-    latimi::Afiseaza(*w->window());
-}
+using ecran::InVedere;
 
 QPoint Stanga(QWidget *w) { return QPoint(4, w->height() / 2); }
 QPoint Dreapta(QWidget *w) { return QPoint(w->width() - 4, w->height() / 2); }

@@ -1,6 +1,10 @@
 #include "tests/support/ui/Ecran.h"
+#include "tests/support/ui/LatimiCampuri.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -37,6 +41,19 @@ QWindow *Activa()
 }
 
 } // namespace
+
+void InVedere(QWidget *w)
+{
+    for (QWidget *p = w; p->parentWidget(); p = p->parentWidget())
+        if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget());
+            t && qobject_cast<QStackedWidget *>(p->parentWidget()) && t->indexOf(p) >= 0)
+            t->setCurrentWidget(p);
+    latimi::Afiseaza(*w->window());
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *z = qobject_cast<QScrollArea *>(p))
+            z->ensureWidgetVisible(w);
+    latimi::Afiseaza(*w->window());
+}
 
 void Activeaza(QWidget *w)
 {

@@ -11,6 +11,8 @@ class QWidget;
 // events to a widget directly skips that order and hides what a clerk meets.
 namespace ecran {
 
+// Brings `w` into view as a clerk does: the tabs that hold it made current, the pages that scroll it scrolled to it.
+void InVedere(QWidget *w);
 // Shows the widget's window (when hidden), makes it the active window and waits until it is.
 void Activeaza(QWidget *w);
 // A left click at `punct` of `w` (its own coordinates; the middle when omitted).
