@@ -46,10 +46,13 @@ TFormUrmarireActvitate::TFormUrmarireActvitate(QWidget *owner) : QDialog(owner)
     // the columns hold the lines in view, and the lines scrolled into view widen them, never narrow them:
     // a trail of many thousand lines is never measured whole
     VT->header()->setResizeContentsPrecision(0);
-    connect(VT->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    const auto cuprinde = [this] {
         for (int c = 0; c < VT->header()->count(); ++c)
             CelPutinCatCuprinde(VT, c);
-    });
+    };
+    connect(VT->verticalScrollBar(), &QScrollBar::valueChanged, this, cuprinde);
+    // a taller list shows lines the last measure never saw
+    LaRedimensionare(VT, cuprinde);
 
     auto *f = new QFormLayout;
     f->addRow(QStringLiteral("Pentru utilizatorul (doar utilizatorii care au inregistrat operatiuni):"),

@@ -105,17 +105,6 @@ namespace {
 
 const QSize Laptop(1366, 768);
 
-// Windows being mended elsewhere right now: what they cut is told, not failed.
-const QSet<QString> InLucru = {
-    QStringLiteral("TDispozitiaPrimarului"),
-    QStringLiteral("TDispozitiaPrimaruluiDeModificare"),
-    QStringLiteral("TFormUrmarireActvitate"),
-    QStringLiteral("TFormColectareDateGenDosareIncalzire"),
-    QStringLiteral("TAnchetaSociala_L416_VMG"),
-    QStringLiteral("TAnchetaSociala_InlocuiesteCererea"),
-    QStringLiteral("TVizualizarePozitiiIncomplete"),
-};
-
 // What the clerk is shown of one window, and how she got there.
 struct Vazut
 {
@@ -262,27 +251,13 @@ protected:
                             "id_persoana"));
     }
 
-    // Fails for every window outside the ones being mended elsewhere that cuts something; tells the rest, and
-    // which of those now show everything whole.
+    // Fails for every window that cuts something, naming the road to it and what it cuts.
     static void Verifica(const Inspector &inspector)
     {
-        QMap<QString, QStringList> inLucru;
-        for (const Vazut &v : inspector.Vazute) {
-            const QString cine = v.Cale + QStringLiteral(" -> ") + v.Fereastra;
-            const QString ce = v.Probleme.join(QLatin1Char('\n'));
-            if (InLucru.contains(v.Fereastra))
-                inLucru[v.Fereastra] << (ce.isEmpty() ? QString() : cine + QLatin1Char('\n') + ce);
-            else if (!v.Probleme.isEmpty())
-                ADD_FAILURE() << cine.toStdString() << ":\n" << ce.toStdString();
-        }
-        for (auto i = inLucru.cbegin(); i != inLucru.cend(); ++i) {
-            QStringList taieri = i.value();
-            taieri.removeAll(QString());
-            if (taieri.isEmpty())
-                std::cout << "whole now, no longer expected to cut: " << i.key().toStdString() << "\n";
-            else
-                std::cout << "being mended elsewhere: " << taieri.join(QLatin1Char('\n')).toStdString() << "\n";
-        }
+        for (const Vazut &v : inspector.Vazute)
+            if (!v.Probleme.isEmpty())
+                ADD_FAILURE() << (v.Cale + QStringLiteral(" -> ") + v.Fereastra).toStdString() << ":\n"
+                              << v.Probleme.join(QLatin1Char('\n')).toStdString();
     }
 
     testsupport::TempDatabase tmp;

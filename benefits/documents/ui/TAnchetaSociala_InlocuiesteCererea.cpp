@@ -8,7 +8,9 @@
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,7 +21,6 @@ TAnchetaSociala_InlocuiesteCererea::TAnchetaSociala_InlocuiesteCererea(QWidget *
     setObjectName(QStringLiteral("TAnchetaSociala_InlocuiesteCererea"));
     setWindowTitle(QStringLiteral("Operatiuni speciale - stergere cereri legate"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(500, 185);
     RzLabel1 = new QLabel(QStringLiteral("ATENTIE!!!\n"
                                          "Cererea pe care doriti sa o stergeti este legata de una sau mai multe anchete "
                                          "sociale. \n"
@@ -28,8 +29,8 @@ TAnchetaSociala_InlocuiesteCererea::TAnchetaSociala_InlocuiesteCererea(QWidget *
                                          "in baza careia se considera ca anchetele sociale respective sunt inregistrate."),
                           this);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setGeometry(8, 6, 484, 96);
     RzLabel1->setWordWrap(true);
+    RzLabel1->setFixedWidth(484);
     RzLabel1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     m_clipire = new QTimer(this);
     connect(m_clipire, &QTimer::timeout, this, [this] {
@@ -40,13 +41,26 @@ TAnchetaSociala_InlocuiesteCererea::TAnchetaSociala_InlocuiesteCererea(QWidget *
     m_clipire->start(500);
     RzComboBox1 = new QComboBox(this);
     RzComboBox1->setObjectName(QStringLiteral("RzComboBox1"));
-    RzComboBox1->setGeometry(8, 110, 484, 24);
+
     RzBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setGeometry(306, 148, 90, 28);
+    RzBitBtn1->setMinimumWidth(90);
     RzBitBtn2 = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    RzBitBtn2->setGeometry(402, 148, 90, 28);
+    RzBitBtn2->setMinimumWidth(90);
+    // laid out, so the warning gets the lines it wraps to (bold text takes more than the plain one it was sized
+    // for); the window keeps the size its content needs
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 6, 8, 8);
+    l->addWidget(RzLabel1);
+    l->addWidget(RzComboBox1);
+    auto *butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(RzBitBtn1);
+    butoane->addWidget(RzBitBtn2);
+    l->addLayout(butoane);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     CentreazaForma(this);

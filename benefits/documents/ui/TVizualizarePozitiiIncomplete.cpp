@@ -1,6 +1,7 @@
 #include "TVizualizarePozitiiIncomplete.h"
 
 #include "casemodel/UAsistentaInput_helperStructuriDate.h"
+#include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -25,9 +26,7 @@ TVizualizarePozitiiIncomplete::TVizualizarePozitiiIncomplete(QWidget *parent) : 
     m_lista->SeteazaColoane({QStringLiteral("Tip verificare"), QStringLiteral("Sectiune"),
                              QStringLiteral("Explicatii detaliate")});
     m_lista->Model().SeteazaText([this](int r, int c) { return VTGetText(r, c); });
-    VT->header()->resizeSection(0, 100);
-    VT->header()->resizeSection(1, 100);
-    VT->header()->resizeSection(2, 200);
+    LaRedimensionare(VT, [this] { aranjeaza(); });
     RzBitBtn1 = new QPushButton(QStringLiteral("Inchide"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setDefault(true);
@@ -48,6 +47,13 @@ void TVizualizarePozitiiIncomplete::PopuleazaVT(const TListaPozitiiIncomplete &L
 {
     m_pozitii = &ListaPozitiiIncomplete;
     m_lista->Populeaza(ListaPozitiiIncomplete.Count());
+    aranjeaza();
+}
+
+void TVizualizarePozitiiIncomplete::aranjeaza()
+{
+    // the first two at least as wide as they were drawn, the explanations take what is left
+    PotrivesteColoanele(VT, {100, 100}, {2});
 }
 
 QString TVizualizarePozitiiIncomplete::VTGetText(int rand, int coloana) const
@@ -67,8 +73,7 @@ void TVizualizarePozitiiIncomplete::FormResize()
 {
     VT->setGeometry(10, 10, width() - 20, height() - 56);
     RzBitBtn1->setGeometry(width() - 100, height() - 38, 90, 28);
-    QHeaderView *h = VT->header();
-    h->resizeSection(2, std::max(20, VT->width() - h->sectionSize(0) - h->sectionSize(1) - 22));
+    aranjeaza();
 }
 
 void TVizualizarePozitiiIncomplete::resizeEvent(QResizeEvent *e)

@@ -32,6 +32,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void aranjeaza();
+
     ListaVirtuala *m_lista;
     const UAsistentaInput::TListaPozitiiIncomplete *m_pozitii = nullptr;
 };

@@ -39,7 +39,8 @@ TEST(PozitiiIncompleteVizualizare, TheListShowsOnePositionPerRowAndOnlyTheLastCo
     EXPECT_EQ(h->sectionSize(0), a);
     EXPECT_EQ(h->sectionSize(1), b);
     EXPECT_EQ(h->sectionSize(2), c + 300);
-    EXPECT_EQ(h->sectionSize(2), f.VT->width() - a - b - 22);
+    // what the first two leave, less a scroll bar's room and the frame
+    EXPECT_EQ(h->sectionSize(2), f.VT->width() - 2 * f.VT->frameWidth() - a - b - 22);
 
     QTimer::singleShot(0, &f, [&f] { f.RzBitBtn1Click(); });
     f.InitializareForm(lista);
