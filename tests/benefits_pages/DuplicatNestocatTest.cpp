@@ -152,7 +152,8 @@ namespace testpagini {
 namespace {
 
 // The paper of a new application printed after the OK states the number the OK stored, also on a page that
-// files no copy of the application (the copy the form laid out still holds the number shown).
+// files no copy of the application (the copy the form laid out still holds the number shown), and spends no
+// number of the series.
 class HartieDupaOk : public FixturaPagina
 {
 };
@@ -169,7 +170,10 @@ TEST_F(HartieDupaOk, ANewApplicationsPaperStatesTheNumberStoredNotTheOneShown)
     aratata.Versiune = 4;
     aratata.TipDosar = QStringLiteral("416");
     const QString cale = pdf("cerere.pdf");
+    const QString serie = QStringLiteral("SELECT GEN_ID(G_NR_DOCUMENT, 0) FROM RDB$DATABASE");
+    const int64_t inainte = numar(serie);
     PaginaBeneficiu::TiparesteCerereNoua(c, aratata, dosar, m.get(), QStringLiteral("416-VMG"), cale, nullptr);
+    EXPECT_EQ(numar(serie), inainte) << "the paper of a numbered application draws no number of the series";
     const QString text = PdfPages(cale).join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("90502"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("90501")));

@@ -35,13 +35,16 @@ void SeteazaData(QDateEdit *e, TDateTime d)
     e->setDate(d.IsZero() ? DataGoala : d.ToDate());
 }
 
-void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlainTextEdit *Declaratie)
+void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlainTextEdit *Declaratie,
+                         const QString &NumarDat)
 {
     UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
     if (Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere, cerere)) {
         SeteazaData(Data, cerere->DATA_CERERE);
         Numar->setText(cerere->NR_CERERE);
         Declaratie->setPlainText(cerere->PERSOANA_DECLARA);
+    } else if (!NumarDat.isEmpty()) {
+        Numar->setText(NumarDat);
     } else {
         Numar->setText(QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()));
     }

@@ -16,8 +16,10 @@ QDateEdit *CreeazaData(QWidget *parinte);
 TDateTime Data(const QDateEdit *e);
 void SeteazaData(QDateEdit *e, TDateTime d);
 
-// A cached application gives its number, date and declaration; any other id a number drawn
-// from G_NR_DOCUMENT, spent even when the clerk then cancels.
-void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlainTextEdit *Declaratie);
+// A cached application gives its number, date and declaration; any other id `NumarDat` when one is given
+// (the paper of an application already numbered), else a number drawn from G_NR_DOCUMENT, spent even when the
+// clerk then cancels.
+void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlainTextEdit *Declaratie,
+                         const QString &NumarDat = QString());
 
 } // namespace campuricerere

@@ -149,7 +149,7 @@ void TCerere_L416_VMG::aplicaInaltimi(int inaltimePanou1, int inaltime)
 }
 
 void TCerere_L416_VMG::InitializareForm(int id_cerere_, TDosarN *DosarN_, TPersoana_InFisaPersonala *PersoanaLoco_,
-                                        const QString &, TDateTime DataCerere, const QString &DeclPersoanei,
+                                        const QString &NrCerere, TDateTime DataCerere, const QString &DeclPersoanei,
                                         const QString &TipDosar_)
 {
     id_cerere = id_cerere_;
@@ -183,8 +183,9 @@ void TCerere_L416_VMG::InitializareForm(int id_cerere_, TDosarN *DosarN_, TPerso
     DosarN = DosarN_;
     campuricerere::SeteazaData(RzDateTimeEdit1, DataCerere.IsZero() ? TDateTime::FromDate(QDate::currentDate()) : DataCerere);
     DeclaratiaPersoanei->setPlainText(DeclPersoanei);
-    campuricerere::NumarDataDeclaratie(id_cerere, RzEdit1, RzDateTimeEdit1, DeclaratiaPersoanei);
-    if (id_cerere == -1 && SugestieSmart)
+    // a number given is the application's own (its paper after the OK): no new one is drawn for it
+    campuricerere::NumarDataDeclaratie(id_cerere, RzEdit1, RzDateTimeEdit1, DeclaratiaPersoanei, NrCerere);
+    if (id_cerere == -1 && NrCerere.isEmpty() && SugestieSmart)
         DeclaratiaPersoanei->setPlainText(SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta).PozitiaCurenta());
 }
 
