@@ -1,0 +1,86 @@
+// Text typed past what a column holds into a setting: the box stops where the column does, so that what is
+// stored is what the box shows and the clerk never reads the engine's truncation error.
+#include "BazaConfigurare.h"
+
+#include "configuration/ui/UUnitate.h"
+#include "tests/support/ui/Ecran.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using testconfig::BazaConfigurare;
+
+namespace lungimiconfig {
+
+class LungimiCampuriConfigurare : public BazaConfigurare
+{
+protected:
+    int lungime(const QString &tabela, const QString &coloana)
+    {
+        return int(numar(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
+                                        "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' "
+                                        "AND RF.RDB$FIELD_NAME = '%2'")
+                             .arg(tabela, coloana)));
+    }
+    // Clicks into the box and types a few characters more than the column holds.
+    QString tastaPesteColoana(QLineEdit *e, int n)
+    {
+        const QString text = QStringLiteral("ABCDEFGHIJ").repeated(n / 10 + 1).left(n + 3);
+        ecran::Clic(e);
+        ecran::Tasta(Qt::Key_A, Qt::ControlModifier);
+        ecran::Scrie(text);
+        return text;
+    }
+    std::string spuse() const { return mesaje.Inregistrator.Texte().join(u'|').toStdString(); }
+};
+
+TEST_F(LungimiCampuriConfigurare, TheUnitPageStoresEachFieldAsItsBoxShowsIt)
+{
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    p.resize(1000, 700);
+    ecran::Activeaza(&p);
+    const std::pair<QLineEdit *, const char *> campuri[] = {
+        {p.UnitateDenumire, "DENUMIRE_UNITATE"}, {p.UnitateLocalitate, "LOCALITATE"}, {p.UnitateStrada, "STRADA"},
+        {p.UnitateNr, "NUMAR"},  {p.UnitateCP, "COD_POSTAL"},   {p.UnitateCIF, "COD_FISCAL"},
+        {p.ed_TELEFON, "TELEFON"}, {p.ed_FAX, "FAX"},           {p.ed_MAIL, "MAIL"},
+        {p.ed_SITE, "SITE"},      {p.RzEdit1, "TRIBUNALUL_ARONDAT"},
+    };
+    for (const auto &[e, coloana] : campuri) {
+        SCOPED_TRACE(coloana);
+        const int n = lungime(QStringLiteral("CONFIGURARE"), QLatin1String(coloana));
+        ASSERT_GT(n, 0);
+        ASSERT_TRUE(e->isVisible());
+        const QString scris = tastaPesteColoana(e, n);
+        EXPECT_EQ(e->text(), scris.left(n));
+        EXPECT_EQ(testsupport::Randuri(tmp.Db(), QStringLiteral("SELECT %1 FROM CONFIGURARE").arg(QLatin1String(coloana)))
+                      .value(0),
+                  e->text());
+    }
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
+}
+
+TEST_F(LungimiCampuriConfigurare, TheClerkDialogStoresTheFunctionAndNameAsShown)
+{
+    TConfigFrame_ConfigurareUnitate p;
+    p.InitializareFrame();
+    QString functie, nume;
+    LaDialog<TAdaugaFunctionar>([&](TAdaugaFunctionar &d) {
+        ecran::Activeaza(&d);
+        tastaPesteColoana(d.EditFunctie, lungime(QStringLiteral("LISTA_FUNCTIONARI"), QStringLiteral("FUNCTIA")));
+        tastaPesteColoana(d.EditFunctionar,
+                          lungime(QStringLiteral("LISTA_FUNCTIONARI"), QStringLiteral("NUME_SI_PRENUME")));
+        functie = d.EditFunctie->text();
+        nume = d.EditFunctionar->text();
+        ecran::Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
+    EXPECT_EQ(functie.size(), lungime(QStringLiteral("LISTA_FUNCTIONARI"), QStringLiteral("FUNCTIA")));
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM LISTA_FUNCTIONARI WHERE FUNCTIA = '%1' AND "
+                                   "NUME_SI_PRENUME = '%2'")
+                        .arg(functie, nume)),
+              1);
+}
+
+} // namespace lungimiconfig
