@@ -3,9 +3,11 @@
 #include "BazaConfigurare.h"
 
 #include "configuration/ui/UUnitate.h"
+#include "configuration/ui/UUtilizatori.h"
 #include "tests/support/ui/Ecran.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using testconfig::BazaConfigurare;
@@ -81,6 +83,44 @@ TEST_F(LungimiCampuriConfigurare, TheClerkDialogStoresTheFunctionAndNameAsShown)
                                    "NUME_SI_PRENUME = '%2'")
                         .arg(functie, nume)),
               1);
+}
+
+TEST_F(LungimiCampuriConfigurare, TheUserDialogStoresEveryFieldAsItsBoxShowsIt)
+{
+    const std::pair<QLineEdit *TAdaugaUtilizator::*, const char *> campuri[] = {
+        {&TAdaugaUtilizator::Nume, "NUME"},
+        {&TAdaugaUtilizator::Prenume, "PRENUME"},
+        {&TAdaugaUtilizator::Utilizator, "NUME_UTILIZATOR"},
+        {&TAdaugaUtilizator::Functie, "FUNCTIE"},
+        {&TAdaugaUtilizator::Legitimatie, "LEGITIMATIE"},
+    };
+    TConfigFrame_Utilizatori p;
+    p.InitializareFrame();
+    QStringList aratate;
+    LaDialog<TAdaugaUtilizator>([&](TAdaugaUtilizator &d) {
+        ecran::Activeaza(&d);
+        for (const auto &[camp, coloana] : campuri) {
+            tastaPesteColoana(d.*camp, lungime(QStringLiteral("UTILIZATORI"), QLatin1String(coloana)));
+            aratate << (d.*camp)->text();
+        }
+        d.Parola->setText(QStringLiteral("secret"));
+        d.ParolaRe->setText(QStringLiteral("secret"));
+        for (int i = 0; i < d.RzDrepturiAcces->count(); ++i)
+            if (d.RzDrepturiAcces->item(i)->flags() & Qt::ItemIsUserCheckable) {
+                d.RzDrepturiAcces->item(i)->setCheckState(Qt::Checked);
+                break;
+            }
+        ecran::Clic(d.RzBitBtn1);
+    });
+    Clic(p.RzBitBtn1);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
+    for (size_t i = 0; i < std::size(campuri); ++i) {
+        SCOPED_TRACE(campuri[i].second);
+        EXPECT_EQ(testsupport::Randuri(tmp.Db(), QStringLiteral("SELECT %1 FROM UTILIZATORI WHERE NUME_UTILIZATOR = '%2'")
+                                                       .arg(QLatin1String(campuri[i].second), aratate.value(2)))
+                      .value(0),
+                  aratate.value(int(i)));
+    }
 }
 
 } // namespace lungimiconfig
