@@ -4,11 +4,14 @@
 
 #include "configuration/ui/UUnitate.h"
 #include "configuration/ui/UUtilizatori.h"
+#include "configuration/ui/UWeb.h"
 #include "tests/support/ui/Ecran.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 
 using testconfig::BazaConfigurare;
 
@@ -59,6 +62,36 @@ TEST_F(LungimiCampuriConfigurare, TheUnitPageStoresEachFieldAsItsBoxShowsIt)
                       .value(0),
                   e->text());
     }
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
+}
+
+TEST_F(LungimiCampuriConfigurare, TheWebPageStoresEachLinkAsItsBoxShowsIt)
+{
+    TConfigFrame_Configurar_WEB p;
+    p.InitializareFrame();
+    p.resize(1000, 700);
+    ecran::Activeaza(&p);
+    ecran::Clic(p.RzCheckBox1, QPoint(8, p.RzCheckBox1->height() / 2));   // the links show once ticked
+    ASSERT_TRUE(p.RzCheckBox1->isChecked());
+    const char *coloane[] = {"FTP_LOCATIE", "FTP_USER", "FTP_PAROLA", "WEB_LINK1_1", "WEB_LINK2",
+                             "WEB_LINK3", "WEB_LINK1_2", "WEB_LINK1_3", "WEB_LINK1_4"};
+    int tastate = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const QString coloana = QLatin1String(coloane[k - 1]);
+        SCOPED_TRACE(coloana.toStdString());
+        QLineEdit *e = p.RzEdit[k];
+        for (QWidget *w = e->parentWidget(); w; w = w->parentWidget())
+            if (auto *z = qobject_cast<QScrollArea *>(w))
+                z->ensureWidgetVisible(e);
+        const int n = lungime(QStringLiteral("CONFIGURARE"), coloana);
+        tastaPesteColoana(e, n);
+        ++tastate;
+        ASSERT_TRUE(e->isVisible());
+        EXPECT_EQ(e->text().size(), n);
+        EXPECT_EQ(testsupport::Randuri(tmp.Db(), QStringLiteral("SELECT %1 FROM CONFIGURARE").arg(coloana)).value(0),
+                  e->text());
+    }
+    EXPECT_EQ(tastate, 9);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
 }
 
