@@ -233,7 +233,8 @@ TConfigFrame_HCL_AcordareAjutorUrgenta::TConfigFrame_HCL_AcordareAjutorUrgenta()
 {
     setObjectName(QStringLiteral("TConfigFrame_HCL_AcordareAjutorUrgenta"));
     RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
-    KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this);
+    KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this,
+                              LungimiColoane::Lungime(QStringLiteral("CONFIGURARE"), QStringLiteral("HCL_URGENTA_NR")));
     RzDateTimeEdit1 = new TCampData(this);
     RzDateTimeEdit1->setObjectName(QStringLiteral("RzDateTimeEdit1"));
     auto *f = new QFormLayout;

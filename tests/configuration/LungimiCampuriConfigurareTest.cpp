@@ -5,6 +5,7 @@
 #include "configuration/ui/UUnitate.h"
 #include "configuration/ui/UUtilizatori.h"
 #include "configuration/ui/UWeb.h"
+#include "platform/ui/UKebEditors.h"
 #include "tests/support/ui/Ecran.h"
 
 #include <QCheckBox>
@@ -92,6 +93,19 @@ TEST_F(LungimiCampuriConfigurare, TheWebPageStoresEachLinkAsItsBoxShowsIt)
                   e->text());
     }
     EXPECT_EQ(tastate, 9);
+    EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
+}
+
+TEST_F(LungimiCampuriConfigurare, TheDecisionNumberTakesTheDigitsItsColumnHoldsAndIsStoredAsShown)
+{
+    TConfigFrame_HCL_AcordareAjutorUrgenta p;
+    p.InitializareFrame();
+    ecran::Activeaza(&p);
+    ecran::Clic(p.KebNumEdit1);
+    ecran::Tasta(Qt::Key_A, Qt::ControlModifier);
+    ecran::Scrie(QStringLiteral("98765432109"));
+    EXPECT_EQ(p.KebNumEdit1->Text(), QStringLiteral("987654321"));
+    EXPECT_EQ(numar(QStringLiteral("SELECT HCL_URGENTA_NR FROM CONFIGURARE")), 987654321);
     EXPECT_TRUE(mesaje.Inregistrator.Texte().isEmpty()) << spuse();
 }
 

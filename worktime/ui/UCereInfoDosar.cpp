@@ -21,7 +21,8 @@ TCereInfoDosar::TCereInfoDosar(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("CereInfoDosar"));
     setWindowTitle(QStringLiteral("Numarul si data dosarului"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    KebNumEdit1 = new TKebNumEditLimitat(this, LungimiColoane::Lungime(QStringLiteral("DOSARE"), QStringLiteral("NR_DOSAR")));
+    KebNumEdit1 =
+        new TKebNumEditLimitat(this, LungimiColoane::Lungime(QStringLiteral("DOSARE"), QStringLiteral("NR_DOSAR")));
     KebNumEdit1->setObjectName(QStringLiteral("KebNumEdit1"));
     KebNumEdit1->SetNrCifreDupaVirgula(0);
     KebNumEdit1->SetNoDots(true);

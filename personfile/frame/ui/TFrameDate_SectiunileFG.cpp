@@ -100,11 +100,10 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                 int col = 1;
                 for (const auto &[nume, text] : {std::pair{f.Camere(), QStringLiteral("Nr camere:")},
                                                  std::pair{f.Suprafata(), QStringLiteral("Suprafata:")}}) {
-                    auto *e = static_cast<TKebNumEdit *>(inregistreaza(
-                        new TKebNumEditLimitat(sl, LungimiColoane::Lungime(UStructuriDate::TPERSOANE_F::Descriere().Tabela,
-                                                                           QString::fromLatin1(f.Coloana) +
-                                                                               QLatin1String(nume == f.Camere() ? "_CAMERE" : "_SUPRAFATA"))),
-                        nume));
+                    const QString coloana = QString::fromLatin1(f.Coloana) +
+                                            QLatin1String(nume == f.Camere() ? "_CAMERE" : "_SUPRAFATA");
+                    const int cifre = LungimiColoane::Lungime(UStructuriDate::TPERSOANE_F::Descriere().Tabela, coloana);
+                    auto *e = static_cast<TKebNumEdit *>(inregistreaza(new TKebNumEditLimitat(sl, cifre), nume));
                     e->setFixedSize(86, 22);
                     if (nume == f.Camere())
                         e->SetNrCifreDupaVirgula(0);
