@@ -3,6 +3,7 @@
 #include "configuration/PerioadeValabilitate.h"
 
 #include <QCheckBox>
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/UKebEditors.h"
 
 #include <QGroupBox>
@@ -98,9 +99,9 @@ QGroupBox *Grup(const QString &titlu, std::initializer_list<QWidget *> continut,
     return g;
 }
 
-TKebNumEdit *EditNumeric(const char *nume, int zecimale, QWidget *parinte)
+TKebNumEdit *EditNumeric(const char *nume, int zecimale, QWidget *parinte, int cifre)
 {
-    auto *e = new TKebNumEdit(parinte);
+    auto *e = new TKebNumEditLimitat(parinte, cifre);
     e->setObjectName(QLatin1String(nume));
     e->SetNrCifreDupaVirgula(zecimale);
     e->SetNoDots(zecimale == 0);

@@ -51,5 +51,6 @@ class TKebNumEdit;
 // A group with the given caption holding `continut`, one under the other.
 QGroupBox *Grup(const QString &titlu, std::initializer_list<QWidget *> continut, QWidget *parinte);
 // A numeric edit with that many decimals (0: whole numbers only).
-TKebNumEdit *EditNumeric(const char *nume, int zecimale, QWidget *parinte);
+// `cifre`: the most digits before the decimals (what its column or an int holds); 0: the box's own bound.
+TKebNumEdit *EditNumeric(const char *nume, int zecimale, QWidget *parinte, int cifre = 0);
 QLineEdit *EditText(const char *nume, QWidget *parinte);

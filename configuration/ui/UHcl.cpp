@@ -252,9 +252,10 @@ TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
 {
     setObjectName(QStringLiteral("TConfigFrame_AlteConfigurari"));
     RotitaDoarCuFocus::SalveazaLaFiecareSchimbare(this);
-    RzNumericEdit1 = EditNumeric("RzNumericEdit1", 0, this);
-    RzNumericEdit2 = EditNumeric("RzNumericEdit2", 0, this);
-    KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this);
+    // read as ints: every 9-digit number fits
+    RzNumericEdit1 = EditNumeric("RzNumericEdit1", 0, this, 9);
+    RzNumericEdit2 = EditNumeric("RzNumericEdit2", 0, this, 9);
+    KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this, 9);
     RzBitBtn1 = new QPushButton(QStringLiteral("Configurari implicite"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setAutoDefault(false);

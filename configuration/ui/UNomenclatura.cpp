@@ -1,6 +1,7 @@
 #include "UNomenclatura.h"
 
 #include "datamodel/TCache.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/UKebEditors.h"
@@ -137,6 +138,7 @@ TAdaugaLocalitate::TAdaugaLocalitate(QWidget *owner) : TDialogConfigurare(owner)
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
     RzEdit1->setMaxLength(128);
+    LungimiColoane::Limiteaza(RzEdit1, &TLOCALITATI::DENUMIRE);
     Continut->addWidget(new QLabel(QStringLiteral("Denumire localitate:"), this));
     Continut->addWidget(RzEdit1);
     resize(420, 120);
@@ -271,6 +273,7 @@ TAdaugaStrada::TAdaugaStrada(QWidget *owner) : TDialogConfigurare(owner)
     auto *g = new QGroupBox(QStringLiteral("   Denumire strada   "), this);
     RzEdit1 = new QLineEdit(g);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    LungimiColoane::Limiteaza(RzEdit1, &TSTRAZI::DENUMIRE);
     (new QVBoxLayout(g))->addWidget(RzEdit1);
     Continut->addWidget(g);
     resize(420, 180);
@@ -453,7 +456,7 @@ TAdaugaCodPostal::TAdaugaCodPostal(QWidget *owner) : TDialogConfigurare(owner)
     Strada = Grup(QStringLiteral("   Strada   "), Continut, this, "Strada");
     auto *g = new QGroupBox(QStringLiteral("   Informatii cod postal   "), this);
     auto numeric = [g](const char *nume) {
-        auto *e = new TKebNumEdit(g);
+        auto *e = new TKebNumEditLimitat(g, 9);   // integer columns: every 9-digit number fits
         e->setObjectName(QLatin1String(nume));
         e->SetNrCifreDupaVirgula(0);
         e->setMinimumHeight(22);

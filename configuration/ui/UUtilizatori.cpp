@@ -1,6 +1,7 @@
 #include "UUtilizatori.h"
 
 #include "datamodel/TCache.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 
@@ -114,6 +115,10 @@ TAdaugaUtilizator::TAdaugaUtilizator(QWidget *owner) : TDialogConfigurare(owner)
     Parola = Camp("Parola", info, true);
     ParolaRe = Camp("ParolaRe", info, true);
     Legitimatie = Camp("Legitimatie", info);
+    for (const auto &[e, m] : {std::pair{Nume, &TUTILIZATORI::NUME}, {Prenume, &TUTILIZATORI::PRENUME},
+                               {Utilizator, &TUTILIZATORI::NUME_UTILIZATOR}, {Functie, &TUTILIZATORI::FUNCTIE},
+                               {Legitimatie, &TUTILIZATORI::LEGITIMATIE}})
+        LungimiColoane::Limiteaza(e, m);
     auto *f = new QFormLayout(info);
     f->addRow(QStringLiteral("Nume:"), Nume);
     f->addRow(QStringLiteral("Prenume:"), Prenume);

@@ -16,6 +16,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/report/Output.h"
 #include "platform/ui/UKebEditors.h"
 #include "reports/ui/IesireRaport.h"
@@ -117,7 +118,7 @@ TDispozitiaPrimarului_Documente::TDispozitiaPrimarului_Documente(QWidget *parent
     m_clipire->start();
 
     Label2 = Eticheta(this, "Label2", QStringLiteral("Numarul primei decizii:"), QRect(40, 192 + plus, 180, 22));
-    NrPrimDocument = new TKebNumEdit(this);
+    NrPrimDocument = new TKebNumEditLimitat(this, 9);   // read as an int: every 9-digit number fits
     NrPrimDocument->setObjectName(QStringLiteral("NrPrimDocument"));
     NrPrimDocument->SetNrCifreDupaVirgula(0);
     NrPrimDocument->SetNoDots(true);

@@ -289,6 +289,18 @@ const RandDetaliu *CautaRandDetaliu(const QString &selector)
     return nullptr;
 }
 
+QString Tabela(Rand r)
+{
+    switch (r) {
+    case Rand::Persoana: return TPERSOANE::Descriere().Tabela;
+    case Rand::B: return TPERSOANE_B::Descriere().Tabela;
+    case Rand::C: return TPERSOANE_C::Descriere().Tabela;
+    case Rand::D: return TPERSOANE_D::Descriere().Tabela;
+    case Rand::F: return TPERSOANE_F::Descriere().Tabela;
+    }
+    return {};
+}
+
 RandBaza &RandModel(TPersoana_InFisaPersonala &m, Rand r)
 {
     switch (r) {

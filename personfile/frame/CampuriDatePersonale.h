@@ -93,6 +93,8 @@ const RandDetaliu *CautaRandDetaliu(const QString &selector);
 
 // The row of the model that a field lives in.
 UStructuriDate::RandBaza &RandModel(UAsistentaInput::TPersoana_InFisaPersonala &m, Rand r);
+// The table that row is stored in.
+QString Tabela(Rand r);
 
 // The family type an empty value stands for, set in the model when it loads; a new person's prompts.
 void Normalizeaza(UAsistentaInput::TPersoana_InFisaPersonala &m);

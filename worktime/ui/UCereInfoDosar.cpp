@@ -4,6 +4,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
@@ -20,7 +21,8 @@ TCereInfoDosar::TCereInfoDosar(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("CereInfoDosar"));
     setWindowTitle(QStringLiteral("Numarul si data dosarului"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    KebNumEdit1 = new TKebNumEdit(this);
+    KebNumEdit1 =
+        new TKebNumEditLimitat(this, LungimiColoane::Lungime(QStringLiteral("DOSARE"), QStringLiteral("NR_DOSAR")));
     KebNumEdit1->setObjectName(QStringLiteral("KebNumEdit1"));
     KebNumEdit1->SetNrCifreDupaVirgula(0);
     KebNumEdit1->SetNoDots(true);

@@ -2,6 +2,8 @@
 
 #include "casemodel/UAsistentaInput_Linii.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/TabeleAdeverinte.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/frame/ListeFamilie.h"
@@ -102,11 +104,20 @@ TAdaugaAdeverinta::Rand DinRand(const Row &r, bool faraMembru)
 {
     return {r.SERIE, r.NUMAR, r.EMISA_DE, r.DATA_EMITERII, faraMembru};
 }
+
+template <class Row>
+void LimiteazaLa(TAdaugaAdeverinta &d)
+{
+    LungimiColoane::Limiteaza(d.EDSerieDocument, &Row::SERIE);
+    LungimiColoane::Limiteaza(d.EDNumarDocument, &Row::NUMAR);
+    LungimiColoane::Limiteaza(d.EDEmisaDe, &Row::EMISA_DE);
+}
 } // namespace
 
 TAdaugaAdeverintaFinante::TAdaugaAdeverintaFinante(QWidget *parent)
     : TAdaugaAdeverinta("AdaugaAdeverintaFinante", true, parent)
 {
+    LimiteazaLa<UStructuriDate::TADEVERINTE_FINANTE>(*this);
 }
 
 void TAdaugaAdeverintaFinante::InitializareForm(TLinieAdeverinteFinante *l, TComponentaFamilie *ComponentaFamilie)
@@ -122,6 +133,7 @@ void TAdaugaAdeverintaFinante::InitializareForm(TLinieAdeverinteFinante *l, TCom
 TAdaugaAdeverintaForteleDeMunca::TAdaugaAdeverintaForteleDeMunca(QWidget *parent)
     : TAdaugaAdeverinta("AdaugaAdeverintaForteleDeMunca", false, parent)
 {
+    LimiteazaLa<UStructuriDate::TADEVERINTE_FORTELE_DE_MUNCA>(*this);
 }
 
 void TAdaugaAdeverintaForteleDeMunca::InitializareForm(TLinieAdeverinteForteleDeMunca *l,

@@ -5,6 +5,8 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/TabelePersoane.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/dialogs/ui/TGestionareListaLocalitatiProgram.h"
@@ -167,6 +169,12 @@ void TAdaugaCopil::construieste()
         l->addWidget(LDinTara, 1, 0);
         l->addWidget(EDDinTara, 1, 1);
     }
+    using C = UStructuriDate::TCOPIII_SOLICITANTULUI;
+    for (const auto &[e, m] : {std::pair{EDNume, &C::NUME}, {EDPrenume, &C::PRENUME}, {EDCNP, &C::CNP},
+                               {EDSeria, &C::SERIE_ACT_IDENTITATE}, {EDNr, &C::NR_ACT_IDENTITATE},
+                               {EDEliberatDe, &C::BULETIN_ELIBERAT_DE}, {EDScoala, &C::SCOALA}, {EDClasa, &C::CLASA},
+                               {EDDinTara, &C::TARA_ALTA_ASISTENTA}})
+        LungimiColoane::Limiteaza(e, m);
 
     GBRudenie = grup("GBRudenie", "   Relatia de rudenie cu persoana indreptatita   ");
     CBGradRudenie = Lista(GBRudenie, "CBGradRudenie",

@@ -3,6 +3,8 @@
 #include "casemodel/UAsistentaInput_Linii.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
+#include "datamodel/TabelePersoane.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -152,7 +154,10 @@ TAdaugaPersoanaInIntretinere::TAdaugaPersoanaInIntretinere(QWidget *parent) : QD
         QWidget *parinte = grile[size_t(c.Grup)]->parentWidget();
         QWidget *w = nullptr;
         switch (c.Tip) {
-        case Fel::Text: w = Text(parinte, c.Nume, c.Latime); break;
+        case Fel::Text:
+            w = Text(parinte, c.Nume, c.Latime);
+            LungimiColoane::Limiteaza(static_cast<QLineEdit *>(w), c.Text);
+            break;
         case Fel::Data: w = Data(parinte, c.Nume); break;
         case Fel::Judet: w = Lista(parinte, c.Nume, {}); break;
         default: w = Lista(parinte, c.Nume, Elemente(QLatin1String(c.Nume))); break;

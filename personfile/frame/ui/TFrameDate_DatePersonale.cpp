@@ -4,6 +4,7 @@
 #include "core/util/EConvertError.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UStructuraDate_Configurari.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/ListeDatePersonale.h"
 #include "platform/ui/FerestreModale.h"
@@ -361,6 +362,7 @@ QWidget *TFrameDate_DatePersonale::creeazaControl(const Camp &c, QWidget *parint
             auto *e = new QLineEdit(parinte);
             if (c.Latime > 0)
                 e->setMaxLength(c.Latime);
+            LungimiColoane::Limiteaza(e, Tabela(c.Sursa), c.Coloana.Nume);
             w = e;
         }
         break;

@@ -2,6 +2,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ElementeVenit.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "personfile/frame/ElementeSectiuneaH.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
 #include "personfile/frame/ui/GrupButoane.h"
@@ -179,10 +180,13 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
         rl->addWidget(w);
     };
     auto *seria = new QLineEdit(rand);
+    const QString tabela = QStringLiteral("PERSOANE_H%1").arg(e.Venit->Sectiune);
     seria->setMaxLength(e.LatimeSeria);
+    LungimiColoane::Limiteaza(seria, tabela, e.Cod + QStringLiteral("_SERIA"));
     adauga("Seria:", seria, e.Seria(), 70);
     auto *nr = new QLineEdit(rand);
     nr->setMaxLength(e.LatimeNr);
+    LungimiColoane::Limiteaza(nr, tabela, e.Cod + QStringLiteral("_NR"));
     adauga("Nr:", nr, e.Nr(), 121);
     auto *data = new QDateEdit(rand);
     data->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -191,7 +195,7 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     data->setSpecialValueText(QStringLiteral(" "));   // the zero date is no date
     data->setDate(ZiuaZero);
     adauga("Din data:", data, e.Data(), 121);
-    auto *valoare = new TKebNumEdit(rand);
+    auto *valoare = new TKebNumEditLimitat(rand, LungimiColoane::Lungime(tabela, e.Cod + QStringLiteral("_VALOARE")));
     valoare->SetRightAlignNonEdit(true);
     valoare->SetAutoSelectOnEnter(true);
     valoare->setFixedHeight(22);

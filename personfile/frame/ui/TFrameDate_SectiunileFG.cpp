@@ -2,6 +2,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TabeleSectiuni.h"
+#include "datamodel/ui/CampuriLimitate.h"
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/CampuriLocuinta.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
@@ -99,7 +100,10 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                 int col = 1;
                 for (const auto &[nume, text] : {std::pair{f.Camere(), QStringLiteral("Nr camere:")},
                                                  std::pair{f.Suprafata(), QStringLiteral("Suprafata:")}}) {
-                    auto *e = static_cast<TKebNumEdit *>(inregistreaza(new TKebNumEdit(sl), nume));
+                    const QString coloana = QString::fromLatin1(f.Coloana) +
+                                            QLatin1String(nume == f.Camere() ? "_CAMERE" : "_SUPRAFATA");
+                    const int cifre = LungimiColoane::Lungime(UStructuriDate::TPERSOANE_F::Descriere().Tabela, coloana);
+                    auto *e = static_cast<TKebNumEdit *>(inregistreaza(new TKebNumEditLimitat(sl, cifre), nume));
                     e->setFixedSize(86, 22);
                     if (nume == f.Camere())
                         e->SetNrCifreDupaVirgula(0);
@@ -144,6 +148,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                 continue;
             auto *e = static_cast<QLineEdit *>(inregistreaza(new QLineEdit(box), QLatin1String(t.Control)));
             e->setMaxLength(t.Latime);
+            LungimiColoane::Limiteaza(e, UStructuriDate::TPERSOANE_F::Descriere().Tabela, QLatin1String(t.Coloana));
             const int r = Grila(box)->rowCount();
             Grila(box)->addWidget(eticheta(e->objectName(), t.Titlu, box), r, 0);
             Grila(box)->addWidget(e, r, 1, 1, 5);
@@ -216,7 +221,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaG(QVBoxLayout *coloana)
     Grila(terenuri)->setColumnStretch(0, 1);
     for (int n = 1; n <= Cantitati().size(); ++n) {
         const QString nume = QStringLiteral("G2_%1").arg(n);
-        auto *e = new TKebNumEdit(terenuri);
+        auto *e = new TKebNumEditLimitat(terenuri, LungimiColoane::Lungime(UStructuriDate::TPERSOANE_G::Descriere().Tabela, nume));
         e->setObjectName(nume);
         e->SetNrCifreDupaVirgula(4);
         e->setFixedSize(86, 22);
