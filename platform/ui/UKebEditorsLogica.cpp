@@ -196,12 +196,14 @@ bool TKebStareEditare::InlocuiesteSelectia(const QString &piece, const Acceptor 
 {
     const int inceput = InceputSelectie();
     QString candidat = Text.left(inceput) + piece + Text.mid(inceput + LungimeSelectie());
-    if (!accepta(candidat) || candidat == Text)
+    if (!accepta(candidat))
         return false;
+    // a character typed over the same one still moves on: "12" typed over a selected "1" is "12", not "2"
+    const bool schimbat = candidat != Text;
     Text = candidat;
     CellStart = qMin(inceput + piece.size(), int(Text.size())) + 1;
     CellLength = 0;
-    return true;
+    return schimbat;
 }
 
 bool TKebStareEditare::Backspace(const Acceptor &accepta)

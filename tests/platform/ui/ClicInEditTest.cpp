@@ -129,6 +129,20 @@ TEST_F(ClicInEdit, AClickThatFocusesSelectsTheValueWhereverItFallsAndTypingRepla
         }
 }
 
+// Typing over a selection with its own first character still goes on from it: "12" over "1" is 12.
+TEST_F(ClicInEdit, TypingOverASelectionThatStartsWithTheSameCharacterKeepsEveryCharacter)
+{
+    for (const char *valoare : {"1", "12", "1,00"}) {
+        SCOPED_TRACE(valoare);
+        auto *e = new TKebNumEdit;
+        e->SetText(QString::fromLatin1(valoare));
+        fereastra(e);
+        ecran::Clic(e);
+        ecran::Scrie(QStringLiteral("125"));
+        EXPECT_EQ(e->Text(), QStringLiteral("125"));
+    }
+}
+
 TEST_F(ClicInEdit, ATinyMoveOrTheReleaseOfTheFocusingPressKeepsTheSelection)
 {
     for (const Fel &fel : Feluri()) {
