@@ -32,18 +32,7 @@ using namespace testliste;
 // Longer than any column a clerk types into; plain letters every column takes.
 const QString TextLung = QStringLiteral("ABCDEFGHIJ").repeated(30);
 
-void InVedere(QWidget *w)
-{
-    for (QWidget *p = w; p->parentWidget(); p = p->parentWidget())
-        if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget());
-            t && qobject_cast<QStackedWidget *>(p->parentWidget()) && t->indexOf(p) >= 0)
-            t->setCurrentWidget(p);
-    latimi::Afiseaza(*w->window());
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto *z = qobject_cast<QScrollArea *>(p))
-            z->ensureWidgetVisible(w);
-    latimi::Afiseaza(*w->window());
-}
+using ecran::InVedere;
 
 // Clicks into the box and types the long text, as a clerk would.
 void TasteazaLung(QLineEdit *e)
