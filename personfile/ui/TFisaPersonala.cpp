@@ -350,7 +350,8 @@ void TFisaPersonala::reject()
     if (isVisible() && AreLucruNesalvat() &&
         MessageDlg(QStringLiteral("Datele introduse in fisa personala nu au fost salvate.\r\n"
                                   "Inchideti fisa fara sa le salvati?"),
-                   TipMesaj::Confirmare, {ButonMesaj::Da, ButonMesaj::Nu}) != ButonMesaj::Da)
+                   // "Nu" first: the default, so that Enter after a stray Escape keeps the typing
+                   TipMesaj::Confirmare, {ButonMesaj::Nu, ButonMesaj::Da}) != ButonMesaj::Da)
         return;
     QDialog::reject();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/MesajeFereastra.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -37,6 +38,29 @@ TEST(MesajeFereastra, AnswersWithTheButtonPressed)
     EXPECT_TRUE(Intreaba("Stergeti persoana?"));
     pressWhenShown("OK");
     ShowMessage("Gata");
+    InstaleazaServiciuMesaje(nullptr);
+}
+
+// The first button is the default: a question that throws work away offers "Nu" first, so that Enter keeps
+// it; Escape answers the cancelling button wherever it stands.
+TEST(MesajeFereastra, EnterAnswersTheFirstButtonAndEscapeTheCancellingOne)
+{
+    MesajeFereastra service;
+    InstaleazaServiciuMesaje(&service);
+    for (const auto &[tasta, asteptat] : {std::pair{Qt::Key_Return, ButonMesaj::Nu}, std::pair{Qt::Key_Escape, ButonMesaj::Nu}}) {
+        const Qt::Key k = tasta;
+        QTimer::singleShot(0, [k] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    QKeyEvent apasat(QEvent::KeyPress, k, Qt::NoModifier);
+                    QApplication::sendEvent(box, &apasat);
+                    return;
+                }
+        });
+        EXPECT_EQ(MessageDlg("Inchideti fisa fara sa le salvati?", TipMesaj::Confirmare, {ButonMesaj::Nu, ButonMesaj::Da}),
+                  asteptat)
+            << k;
+    }
     InstaleazaServiciuMesaje(nullptr);
 }
 
