@@ -1,7 +1,8 @@
 #include "UNomenclatura.h"
 
 #include "datamodel/TCache.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
 #include "platform/ui/UKebEditors.h"
@@ -138,7 +139,7 @@ TAdaugaLocalitate::TAdaugaLocalitate(QWidget *owner) : TDialogConfigurare(owner)
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
     RzEdit1->setMaxLength(128);
-    LungimiColoane::Limiteaza(RzEdit1, &TLOCALITATI::DENUMIRE);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&TLOCALITATI::DENUMIRE));
     Continut->addWidget(new QLabel(QStringLiteral("Denumire localitate:"), this));
     Continut->addWidget(RzEdit1);
     resize(420, 120);
@@ -273,7 +274,7 @@ TAdaugaStrada::TAdaugaStrada(QWidget *owner) : TDialogConfigurare(owner)
     auto *g = new QGroupBox(QStringLiteral("   Denumire strada   "), this);
     RzEdit1 = new QLineEdit(g);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
-    LungimiColoane::Limiteaza(RzEdit1, &TSTRAZI::DENUMIRE);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&TSTRAZI::DENUMIRE));
     (new QVBoxLayout(g))->addWidget(RzEdit1);
     Continut->addWidget(g);
     resize(420, 180);

@@ -3,7 +3,8 @@
 #include "ElementeFormular.h"
 #include "configuration/SetariConfigurare.h"
 #include "datamodel/TCache.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
@@ -86,7 +87,7 @@ TConfigFrame_ConfigurareUnitate::TConfigFrame_ConfigurareUnitate()
     for (const CampText &c : kCampuri) {
         QLineEdit *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(c.Nume));
-        LungimiColoane::Limiteaza(e, c.Coloana);
+        LimiteazaLa(e, LungimiColoane::Lungime(c.Coloana));
         this->*c.Edit = e;
         const auto coloana = c.Coloana;
         connect(e, &QLineEdit::textChanged, this, [this, coloana](const QString &t) {
@@ -338,8 +339,8 @@ TAdaugaFunctionar::TAdaugaFunctionar(QWidget *owner) : TDialogConfigurare(owner)
     EditFunctie->setObjectName(QStringLiteral("EditFunctie"));
     EditFunctionar = new QLineEdit(this);
     EditFunctionar->setObjectName(QStringLiteral("EditFunctionar"));
-    LungimiColoane::Limiteaza(EditFunctie, &TLISTA_FUNCTIONARI::FUNCTIA);
-    LungimiColoane::Limiteaza(EditFunctionar, &TLISTA_FUNCTIONARI::NUME_SI_PRENUME);
+    LimiteazaLa(EditFunctie, LungimiColoane::Lungime(&TLISTA_FUNCTIONARI::FUNCTIA));
+    LimiteazaLa(EditFunctionar, LungimiColoane::Lungime(&TLISTA_FUNCTIONARI::NUME_SI_PRENUME));
     auto *g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Functie:"), this), 0, 0);
     g->addWidget(EditFunctie, 0, 1);

@@ -1,7 +1,8 @@
 #include "UUtilizatori.h"
 
 #include "datamodel/TCache.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ListaVirtuala.h"
 
@@ -118,7 +119,7 @@ TAdaugaUtilizator::TAdaugaUtilizator(QWidget *owner) : TDialogConfigurare(owner)
     for (const auto &[e, m] : {std::pair{Nume, &TUTILIZATORI::NUME}, {Prenume, &TUTILIZATORI::PRENUME},
                                {Utilizator, &TUTILIZATORI::NUME_UTILIZATOR}, {Functie, &TUTILIZATORI::FUNCTIE},
                                {Legitimatie, &TUTILIZATORI::LEGITIMATIE}})
-        LungimiColoane::Limiteaza(e, m);
+        LimiteazaLa(e, LungimiColoane::Lungime(m));
     auto *f = new QFormLayout(info);
     f->addRow(QStringLiteral("Nume:"), Nume);
     f->addRow(QStringLiteral("Prenume:"), Prenume);

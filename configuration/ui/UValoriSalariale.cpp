@@ -5,7 +5,8 @@
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/TCache.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/UKebEditors.h"
 
 #include "platform/ui/ListaVirtuala.h"
@@ -127,7 +128,7 @@ TConfig_AdaugaSalarMinim::TConfig_AdaugaSalarMinim(QWidget *owner) : TDialogConf
     Stop = new TCapatPerioada(QStringLiteral("Nedefinita"), SfarsitDeschis(), "RzCheckBox2", "RzDateTimeEdit2", this);
     KebNumEdit1 = EditNumeric("KebNumEdit1", 2, this);
     RzEdit1 = EditText("RzEdit1", this);
-    LungimiColoane::Limiteaza(RzEdit1, &TFORMULE_SALAR_MINIM::LEGEA);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&TFORMULE_SALAR_MINIM::LEGEA));
     KebNumEdit2 = EditNumeric("KebNumEdit2", 4, this);
     Continut->addWidget(Grup(QStringLiteral("   Data start   "), {Start}, this));
     Continut->addWidget(Grup(QStringLiteral("   Data stop   "), {Stop}, this));

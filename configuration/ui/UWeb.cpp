@@ -3,7 +3,8 @@
 #include "ElementeFormular.h"
 #include "configuration/SetariConfigurare.h"
 #include "datamodel/TCache.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/UKebEditors.h"
 #include "platform/ui/RotitaDoarCuFocus.h"
@@ -93,7 +94,7 @@ TConfigFrame_Configurar_WEB::TConfigFrame_Configurar_WEB()
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));
     for (int k = 1; k <= 9; ++k) {
         RzEdit[k] = EditText(QStringLiteral("RzEdit%1").arg(k).toLatin1().constData(), this);
-        LungimiColoane::Limiteaza(RzEdit[k], kEdituri[k].Coloana);
+        LimiteazaLa(RzEdit[k], LungimiColoane::Lungime(kEdituri[k].Coloana));
         connect(RzEdit[k], &QLineEdit::textChanged, this, [this, k] { AfiseazaErorile([this, k] { RzEditChange(k); }); });
     }
     // shown as typed only as dots; the password never reaches a log or a message
@@ -349,7 +350,7 @@ TAdaugaActivitatePrestata::TAdaugaActivitatePrestata(QWidget *owner) : TDialogCo
 {
     setObjectName(QStringLiteral("AdaugaActivitatePrestata"));
     RzEdit1 = EditText("RzEdit1", this);
-    LungimiColoane::Limiteaza(RzEdit1, &TACTIVITATI_PRESTATE::DENUMIRE);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&TACTIVITATI_PRESTATE::DENUMIRE));
     Continut->addWidget(new QLabel(QStringLiteral("Denumire activitate:"), this));
     Continut->addWidget(RzEdit1);
     connect(RzEdit1, &QLineEdit::textEdited, this, [this](const QString &t) {

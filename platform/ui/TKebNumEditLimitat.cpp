@@ -1,5 +1,9 @@
 #include "platform/ui/TKebNumEditLimitat.h"
 
+#include <QLineEdit>
+
+#include <algorithm>
+
 bool TKebNumEditLimitat::AcceptText(QString &Text)
 {
     if (m_cifre > 0) {
@@ -13,4 +17,16 @@ bool TKebNumEditLimitat::AcceptText(QString &Text)
             return false;
     }
     return TKebNumEdit::AcceptText(Text);
+}
+
+void LimiteazaLa(QLineEdit *e, int lungime)
+{
+    if (lungime > 0)
+        e->setMaxLength(std::min(e->maxLength(), lungime));
+}
+
+void LimiteazaLa(TKebNumEditLimitat *e, int cifre)
+{
+    if (cifre > 0)
+        e->SetCifre(cifre);
 }

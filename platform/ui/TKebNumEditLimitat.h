@@ -2,6 +2,8 @@
 
 #include "platform/ui/UKebEditors.h"
 
+class QLineEdit;
+
 // A number box that takes at most so many digits before its decimals: a count bounded by its integer column, an
 // amount by its NUMERIC column. 0: no bound beyond the box's own.
 class TKebNumEditLimitat : public TKebNumEdit
@@ -15,3 +17,8 @@ public:
 private:
     int m_cifre;
 };
+
+// Bounds a box by what its column holds: characters for a text box, digits for the number box. 0 (a column not
+// found) leaves it as it is; a tighter bound the window set stays, such as a code shorter than its column.
+void LimiteazaLa(QLineEdit *e, int lungime);
+void LimiteazaLa(TKebNumEditLimitat *e, int cifre);

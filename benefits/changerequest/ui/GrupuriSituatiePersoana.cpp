@@ -84,7 +84,7 @@ GrupuriSituatiePersoana::GrupuriSituatiePersoana(QDialog *d, QVBoxLayout *l, boo
         {D7AltaTara, "LUCREAZA_IN_AFARA_TARII_TARA"},
     };
     for (const auto &[e, coloana] : coloane)
-        LungimiColoane::Limiteaza(e, TabelaPersoane, QLatin1String(coloana));
+        LimiteazaLa(e, LungimiColoane::Lungime(TabelaPersoane, QLatin1String(coloana)));
 
     for (QComboBox *c : {D3ResedintaAfara, D4SituatiaScolara, D5BeneficiazaDeAltaAsistenta, D6SituatiaProfesionala,
                          D7LucreazaInAfaraTarii})

@@ -29,7 +29,7 @@ std::pair<QString, QString> ColoanaProprietatii(const QString &proprietate)
 void LimiteazaProprietate(QLineEdit *e, const QString &proprietate)
 {
     const auto [tabela, coloana] = ColoanaProprietatii(proprietate);
-    Limiteaza(e, tabela, coloana);
+    LimiteazaLa(e, Lungime(tabela, coloana));
 }
 
 } // namespace LungimiColoane

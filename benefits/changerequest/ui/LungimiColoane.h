@@ -1,6 +1,7 @@
 #pragma once
 
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 
 #include <QString>
 #include <utility>

@@ -177,7 +177,7 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
         {RzEdit7, "TARA_ALTA_ASISTENTA"},
     };
     for (const auto &[e, coloana] : coloane)
-        LungimiColoane::Limiteaza(e, TabelaCopii, QLatin1String(coloana));
+        LimiteazaLa(e, LungimiColoane::Lungime(TabelaCopii, QLatin1String(coloana)));
 
     PanouMotiv = new QWidget(this);
     auto *fm = new QFormLayout(PanouMotiv);

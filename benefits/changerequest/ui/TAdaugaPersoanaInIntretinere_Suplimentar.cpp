@@ -89,7 +89,7 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
         {D2OficiuPostal, "OFICIU_POSTAL"}, {D2Telefon, "TELEFON"},
     };
     for (const auto &[e, coloana] : coloane)
-        LungimiColoane::Limiteaza(e, Grupuri::TabelaPersoane, QLatin1String(coloana));
+        LimiteazaLa(e, LungimiColoane::Lungime(Grupuri::TabelaPersoane, QLatin1String(coloana)));
 
     Situatie = std::make_unique<GrupuriSituatiePersoana>(this, dreapta, true);
     QFormLayout *g = Grupuri::Grup(this, dreapta, "Grad de dizabilitate");
@@ -209,7 +209,7 @@ TSincDateMutareCopilLaPersInIntretinere::TSincDateMutareCopilLaPersInIntretinere
     EdNumeSiPrenume->setEnabled(false);
     f->addRow(QStringLiteral("Pentru copilul:"), EdNumeSiPrenume);
     EdTelefon = ControaleDialog::Text(this, "EdTelefon", 64);
-    LungimiColoane::Limiteaza(EdTelefon, GrupuriSituatiePersoana::TabelaPersoane, QStringLiteral("TELEFON"));
+    LimiteazaLa(EdTelefon, LungimiColoane::Lungime(GrupuriSituatiePersoana::TabelaPersoane, QStringLiteral("TELEFON")));
     f->addRow(QStringLiteral("Telefon:"), EdTelefon);
     Situatie = std::make_unique<GrupuriSituatiePersoana>(this, l, false);
     Butoane(this, l, RzBitBtn1, RzBitBtn2);

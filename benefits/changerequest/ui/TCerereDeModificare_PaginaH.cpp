@@ -115,8 +115,8 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
             r.Nr = ControaleDialog::Text(rand, (cod + QStringLiteral("_Adeverinta_NR")).toLatin1().constData());
             r.Data = ControaleDialog::Data(rand, (cod + QStringLiteral("_Adeverinta_Data")).toLatin1().constData());
             const QString tabela = QStringLiteral("PERSOANE_H%1").arg(n);
-            LungimiColoane::Limiteaza(r.Seria, tabela, cod + QStringLiteral("_SERIA"));
-            LungimiColoane::Limiteaza(r.Nr, tabela, cod + QStringLiteral("_NR"));
+            LimiteazaLa(r.Seria, LungimiColoane::Lungime(tabela, cod + QStringLiteral("_SERIA")));
+            LimiteazaLa(r.Nr, LungimiColoane::Lungime(tabela, cod + QStringLiteral("_NR")));
             r.Valoare = new TKebNumEditLimitat(rand, LungimiColoane::Lungime(tabela, cod + QStringLiteral("_VALOARE")));
             r.Valoare->setObjectName(cod + QStringLiteral("_valoare"));
             r.Valoare->setFixedHeight(22);

@@ -10,7 +10,8 @@
 #include "datamodel/TCache.h"
 #include "datamodel/TListaCuDosare.h"
 #include "datamodel/UListaObiecteInitializate.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -88,7 +89,7 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
     RzDateTimeEdit1 = campuricerere::CreeazaData(this);
     RzDateTimeEdit1->setGeometry(x, 8, 120, 22);
     RzEdit1 = numit(new QLineEdit(this), "RzEdit1");
-    LungimiColoane::Limiteaza(RzEdit1, &UStructuriDate::TANCHETE_SOCIALE_DOSAR::NR_DOCUMENT);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&UStructuriDate::TANCHETE_SOCIALE_DOSAR::NR_DOCUMENT));
     RzEdit1->setGeometry(x, 36, 120, 22);
     RzComboBox1 = numit(new QComboBox(this), "RzComboBox1");
     RzComboBox1->setGeometry(x, 64, width() - 8 - x, 22);

@@ -6,7 +6,8 @@
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
 
@@ -68,7 +69,7 @@ TCerere_L416_VMG::TCerere_L416_VMG(QWidget *parent) : QDialog(parent)
     auto *l1 = new QLabel(QStringLiteral("Nr cerere:"), RzPanel2);
     l1->setGeometry(8, 8, 150, 20);
     RzEdit1 = numit(new QLineEdit(RzPanel2), "RzEdit1");
-    LungimiColoane::Limiteaza(RzEdit1, &UStructuriDate::TCERERI_DOSAR::NR_CERERE);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&UStructuriDate::TCERERI_DOSAR::NR_CERERE));
     RzEdit1->setGeometry(160, 8, 150, 22);
     auto *l2 = new QLabel(QStringLiteral("Data inregistrarii cererii:"), RzPanel2);
     l2->setGeometry(8, 36, 150, 20);

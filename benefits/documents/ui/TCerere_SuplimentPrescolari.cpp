@@ -16,7 +16,8 @@
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "datamodel/UStructuraDate_Configurari.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -47,7 +48,7 @@ TCerere_SuplimentPrescolari::TCerere_SuplimentPrescolari(QWidget *parent) : QDia
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     Label1 = numit(new QLabel(QStringLiteral("Nr cerere:"), this), "Label1");
     RzEdit1 = numit(new QLineEdit(this), "RzEdit1");
-    LungimiColoane::Limiteaza(RzEdit1, &UStructuriDate::TCERERI_DOSAR::NR_CERERE);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&UStructuriDate::TCERERI_DOSAR::NR_CERERE));
     Label2 = numit(new QLabel(QStringLiteral("Data inregistrarii cererii:"), this), "Label2");
     RzDateTimeEdit1 = campuricerere::CreeazaData(this);
     Label3 = numit(new QLabel(QStringLiteral("Persoana declara urmatoarele:"), this), "Label3");

@@ -3,7 +3,8 @@
 #include "casemodel/UAsistentaInput_Linii.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TabeleAdeverinte.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/frame/ListeFamilie.h"
@@ -108,9 +109,9 @@ TAdaugaAdeverinta::Rand DinRand(const Row &r, bool faraMembru)
 template <class Row>
 void LimiteazaLa(TAdaugaAdeverinta &d)
 {
-    LungimiColoane::Limiteaza(d.EDSerieDocument, &Row::SERIE);
-    LungimiColoane::Limiteaza(d.EDNumarDocument, &Row::NUMAR);
-    LungimiColoane::Limiteaza(d.EDEmisaDe, &Row::EMISA_DE);
+    LimiteazaLa(d.EDSerieDocument, LungimiColoane::Lungime(&Row::SERIE));
+    LimiteazaLa(d.EDNumarDocument, LungimiColoane::Lungime(&Row::NUMAR));
+    LimiteazaLa(d.EDEmisaDe, LungimiColoane::Lungime(&Row::EMISA_DE));
 }
 } // namespace
 

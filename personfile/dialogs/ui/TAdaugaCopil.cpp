@@ -6,7 +6,8 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabelePersoane.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/dialogs/ui/TGestionareListaLocalitatiProgram.h"
@@ -174,7 +175,7 @@ void TAdaugaCopil::construieste()
                                {EDSeria, &C::SERIE_ACT_IDENTITATE}, {EDNr, &C::NR_ACT_IDENTITATE},
                                {EDEliberatDe, &C::BULETIN_ELIBERAT_DE}, {EDScoala, &C::SCOALA}, {EDClasa, &C::CLASA},
                                {EDDinTara, &C::TARA_ALTA_ASISTENTA}})
-        LungimiColoane::Limiteaza(e, m);
+        LimiteazaLa(e, LungimiColoane::Lungime(m));
 
     GBRudenie = grup("GBRudenie", "   Relatia de rudenie cu persoana indreptatita   ");
     CBGradRudenie = Lista(GBRudenie, "CBGradRudenie",

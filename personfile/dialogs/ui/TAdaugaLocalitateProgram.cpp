@@ -2,7 +2,8 @@
 
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TabeleAdrese.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
@@ -18,7 +19,7 @@ TAdaugaLocalitateProgram::TAdaugaLocalitateProgram(QWidget *parent) : QDialog(pa
     setObjectName(QStringLiteral("AdaugaLocalitateProgram"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     RzEdit1 = ControaleDialog::Text(this, "RzEdit1");
-    LungimiColoane::Limiteaza(RzEdit1, &UStructuriDate::TLOCALITATI::DENUMIRE);
+    LimiteazaLa(RzEdit1, LungimiColoane::Lungime(&UStructuriDate::TLOCALITATI::DENUMIRE));
     ControaleDialog::ButoaneJos(this, RzBitBtn1, RzBitBtn2, "RzBitBtn1", "RzBitBtn2");
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     auto *g = new QGridLayout(this);

@@ -4,7 +4,8 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabelePersoane.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -156,7 +157,7 @@ TAdaugaPersoanaInIntretinere::TAdaugaPersoanaInIntretinere(QWidget *parent) : QD
         switch (c.Tip) {
         case Fel::Text:
             w = Text(parinte, c.Nume, c.Latime);
-            LungimiColoane::Limiteaza(static_cast<QLineEdit *>(w), c.Text);
+            LimiteazaLa(static_cast<QLineEdit *>(w), LungimiColoane::Lungime(c.Text));
             break;
         case Fel::Data: w = Data(parinte, c.Nume); break;
         case Fel::Judet: w = Lista(parinte, c.Nume, {}); break;

@@ -4,7 +4,8 @@
 #include "core/util/EConvertError.h"
 #include "datamodel/TCache.h"
 #include "datamodel/UStructuraDate_Configurari.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/ListeDatePersonale.h"
 #include "platform/ui/FerestreModale.h"
@@ -362,7 +363,7 @@ QWidget *TFrameDate_DatePersonale::creeazaControl(const Camp &c, QWidget *parint
             auto *e = new QLineEdit(parinte);
             if (c.Latime > 0)
                 e->setMaxLength(c.Latime);
-            LungimiColoane::Limiteaza(e, Tabela(c.Sursa), c.Coloana.Nume);
+            LimiteazaLa(e, LungimiColoane::Lungime(Tabela(c.Sursa), c.Coloana.Nume));
             w = e;
         }
         break;

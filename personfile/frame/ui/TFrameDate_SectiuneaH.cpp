@@ -2,7 +2,8 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/GrupConversiiNumerice.h"
 #include "datamodel/ElementeVenit.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/frame/ElementeSectiuneaH.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
 #include "personfile/frame/ui/GrupButoane.h"
@@ -182,11 +183,11 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     auto *seria = new QLineEdit(rand);
     const QString tabela = QStringLiteral("PERSOANE_H%1").arg(e.Venit->Sectiune);
     seria->setMaxLength(e.LatimeSeria);
-    LungimiColoane::Limiteaza(seria, tabela, e.Cod + QStringLiteral("_SERIA"));
+    LimiteazaLa(seria, LungimiColoane::Lungime(tabela, e.Cod + QStringLiteral("_SERIA")));
     adauga("Seria:", seria, e.Seria(), 70);
     auto *nr = new QLineEdit(rand);
     nr->setMaxLength(e.LatimeNr);
-    LungimiColoane::Limiteaza(nr, tabela, e.Cod + QStringLiteral("_NR"));
+    LimiteazaLa(nr, LungimiColoane::Lungime(tabela, e.Cod + QStringLiteral("_NR")));
     adauga("Nr:", nr, e.Nr(), 121);
     auto *data = new QDateEdit(rand);
     data->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

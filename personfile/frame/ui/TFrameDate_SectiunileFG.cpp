@@ -2,7 +2,8 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TabeleSectiuni.h"
-#include "datamodel/ui/CampuriLimitate.h"
+#include "datamodel/LungimiColoane.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/CampuriLocuinta.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
@@ -148,7 +149,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                 continue;
             auto *e = static_cast<QLineEdit *>(inregistreaza(new QLineEdit(box), QLatin1String(t.Control)));
             e->setMaxLength(t.Latime);
-            LungimiColoane::Limiteaza(e, UStructuriDate::TPERSOANE_F::Descriere().Tabela, QLatin1String(t.Coloana));
+            LimiteazaLa(e, LungimiColoane::Lungime(UStructuriDate::TPERSOANE_F::Descriere().Tabela, QLatin1String(t.Coloana)));
             const int r = Grila(box)->rowCount();
             Grila(box)->addWidget(eticheta(e->objectName(), t.Titlu, box), r, 0);
             Grila(box)->addWidget(e, r, 1, 1, 5);
