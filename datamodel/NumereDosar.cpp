@@ -392,6 +392,22 @@ int64_t NumarDocumentLiber(db::Query &Q, int64_t peLangaMaxim)
     return n;
 }
 
+bool NumarDocumentStocat(db::Query &Q, int64_t numar, int afaraDeCerere)
+{
+    if (numar <= 0)
+        return false;
+    Q.SetSQL(QStringLiteral("select 1 from rdb$database where exists (select 1 from cereri_dosar "
+                            "where id_cerere <> :cerere and nr_cerere similar to cast(:m as varchar(200))) "
+                            "or exists (select 1 from anchete_sociale_dosar "
+                            "where nr_document similar to cast(:m as varchar(200)))"));
+    Q.ParamByName(QStringLiteral("cerere")).SetAsInteger(afaraDeCerere);
+    Q.ParamByName(QStringLiteral("m")).SetAsString(ModelNumarDocument(numar));
+    Q.Open();
+    const bool gasit = !Q.Eof();
+    Q.Close();
+    return gasit;
+}
+
 QString RenumeroteazaDocumenteNoi(db::Query &Q, const std::vector<DocumentNou> &documente)
 {
     std::vector<int64_t> numere;

@@ -93,6 +93,10 @@ QString ModelNumarDocument(int64_t numar);
 // stored for an application or an inquiry, past `peLangaMaxim`, and past every value the series gave.
 int64_t NumarDocumentLiber(db::Query &Q, int64_t peLangaMaxim = 0);
 
+// Whether a stored application other than `afaraDeCerere` (its ID_CERERE), or a stored inquiry, bears the
+// significant number `numar`; read by the transaction of Q, which holds the numbers' lock (IaNumerele).
+bool NumarDocumentStocat(db::Query &Q, int64_t numar, int afaraDeCerere = -1);
+
 // A new application's or inquiry's number on the person file's OK.
 struct DocumentNou
 {
