@@ -1,7 +1,6 @@
 #include "RanduriBorderou.h"
 
 #include "AdresaTitular.h"
-#include "core/util/AritmeticaCalcul.h"
 #include "core/util/EroareAplicatie.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
@@ -10,6 +9,7 @@
 #include "datamodel/TCache.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace UStructuriDate;
 
@@ -115,10 +115,15 @@ QString TipLocuinta(const TPERSOANE_F &f, const QString &cnp)
                               .arg(cnp));
 }
 
-// A sheet without members has no amount per member.
-Currency PePersoana(Currency suma, Currency membri)
+// The application the decision rests on, as the new-payments register reads it: its sheet's; else
+// the one the decision itself names.
+QString CerereaDispozitiei(const TDISPOZITIA_PRIMARULUI &z, const TLISTA_FISE_CALCUL_DOSAR &f,
+                           const TListaCERERI_DOSAR &cereri)
 {
-    return membri.IsZero() ? Currency() : AritmeticaCalcul::Fractie(suma, Currency::Scale, membri.Raw());
+    TListaCERERI_DOSAR::PtrRand c;
+    if (f.ID_CERERE > 0 && cereri.GetCERERI_DOSAR(f.ID_CERERE, c))
+        return c->NR_CERERE;
+    return z.NR_CERERE;
 }
 
 } // namespace
@@ -145,6 +150,7 @@ bool TRaport::Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosa
         PauzaValidare<TListaPERSOANE_D> p7(*ip.ListaPERSOANE_D);
         PauzaValidare<TListaPERSOANE_F> p8(*ip.ListaPERSOANE_F);
         PauzaValidare<TListaDOSARE> p9(cd.ListaDOSARE);
+        PauzaValidare<TListaCERERI_DOSAR> p10(cd.ListaCERERI_DOSAR);
 
         for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
             const int64_t zi = z->DATA_INTOCMIRII.Days();
@@ -204,17 +210,39 @@ bool TRaport::Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosa
                 .NrCopii = vmg ? gospodarii.NrPersoane(f.get(), p->ID_PERSOANA) : int(f->NR_COPII.WholeLei()),
                 .TipFamilie = vmg ? 0 : sd->D1_NUME.isEmpty() ? 1 : 2,
                 .TipLocuinta = vmg ? TipLocuinta(*sf, p->CNP) : QString(),
-                .VenitNetDePersoana = PePersoana(e->CuantumNou, f->NR_MEMBRII),
-                .NrCerere = e->max_cerere,
-                .NrDispozitie = e->max_dispozitie,
-                .CuantumLunarAlocatie = e->CuantumNou,
-                .CuantumVechi = e->CuantumVechi,
-                .CuantumNou = e->CuantumNou,
+                .VenitNetDePersoana = f->VENIT_NET_PER_MEMBRU,
+                .NrCerere = CerereaDispozitiei(*z, *f, cd.ListaCERERI_DOSAR),
+                .NrDispozitie = z->NR_INREGISTRARE,
+                .CuantumLunarAlocatie = z->CUANTUM_AJUTOR,
+                .CuantumVechi = Currency(),
+                .CuantumNou = z->CUANTUM_AJUTOR,
+                .Incetat = z->STARE == stare::Incetare,
             }));
         }
+        if (m_anexa == Anexa::Anexa4)
+            CuantumuriVechi(cd.ListaDISPOZITIA_PRIMARULUI);
     }
     Sortare(CriteriuOrdonare);
     return true;
+}
+
+void TRaport::CuantumuriVechi(const TListaDISPOZITIA_PRIMARULUI &dispozitii)
+{
+    // the case file's decision issued last before the row's, whatever came after it, so that a month's paper
+    // printed again says what it said; a waiting row was never issued, a suspension or an ending pays nothing
+    std::unordered_map<int, std::pair<TLinieRaport *, const TDISPOZITIA_PRIMARULUI *>> inainte;
+    for (auto &[id, l] : Dict)
+        inainte.emplace(id, std::pair{l.get(), nullptr});
+    dispozitii.ParcurgeMasteriiOricum([&inainte](const TDISPOZITIA_PRIMARULUI &z) {
+        const auto it = inainte.find(z.ID_DOSAR);
+        if (it == inainte.end() || z.ID_DISPOZITIE >= it->second.first->id_dispozitie || !EsteDispozitieEmisa(z.STARE))
+            return;
+        const TDISPOZITIA_PRIMARULUI *&a = it->second.second;
+        if (!a || z.ID_DISPOZITIE > a->ID_DISPOZITIE)
+            a = &z;
+    });
+    for (auto &[id, i] : inainte)
+        i.first->CuantumVechi = i.second && StarePlatita(i.second->STARE) ? i.second->CUANTUM_AJUTOR : Currency();
 }
 
 void TRaport::AdaugaSauActualizeaza(std::unique_ptr<TLinieRaport> linie)
@@ -222,7 +250,7 @@ void TRaport::AdaugaSauActualizeaza(std::unique_ptr<TLinieRaport> linie)
     std::unique_ptr<TLinieRaport> &loc = Dict[linie->id_dosar];
     if (loc && linie->id_dispozitie <= loc->id_dispozitie)
         return;
-    // the newest decision's numbers and amounts; the household size of the first decision met
+    // the numbers and amounts of the month's latest decision; the household size of the first decision met
     if (loc)
         linie->NrCopii = loc->NrCopii;
     loc = std::move(linie);

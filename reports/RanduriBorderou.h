@@ -9,8 +9,14 @@
 
 // The rows of the agency's registers of the month's decisions: new VMG rights (Annex 5), new
 // family-allowance rights (Annex 3) and its modified amounts and ended rights (Annex 4). One row
-// per case file, with its holder, address, household, newest application and decision; the
-// annexes differ only in the decisions they take and the household facts they print.
+// per case file, with its holder, address, household, and the decision of the month that put it
+// on the paper: its number, its amount and the application it rests on, so that a paper printed
+// again after later decisions still states that month's; the annexes differ only in the
+// decisions they take and the household facts they print.
+namespace UStructuriDate {
+class TListaDISPOZITIA_PRIMARULUI;
+}
+
 namespace RanduriBorderou {
 
 enum class Anexa { Anexa3, Anexa4, Anexa5 };
@@ -27,7 +33,8 @@ private:
     std::vector<std::pair<int, Currency>> Lista;   // by decision id, descending after Sortare
 };
 
-// A case file's newest application and decision, and the amount before that decision.
+// A case file's newest application and decision, and the amount before that decision: what the case
+// file holds now. The rows take only the case file's presence from here.
 struct TDosarCuElemente
 {
     int fid = -1;
@@ -58,10 +65,11 @@ struct TLinieRaport
     int NrCopii = 0;         // Annex 5: the sheet's members; Annexes 3 and 4: its children
     int TipFamilie = 0;      // Annexes 3 and 4: 1 alone, 2 with a partner
     QString TipLocuinta;     // Annex 5: "A" or "B"
-    Currency VenitNetDePersoana;
+    Currency VenitNetDePersoana;          // Annex 3: the sheet's income per member
     QString NrCerere, NrDispozitie;
-    Currency CuantumLunarAlocatie;        // the newest decision's amount
-    Currency CuantumVechi, CuantumNou;    // the amounts before and after the newest decision
+    Currency CuantumLunarAlocatie;        // the decision's amount
+    Currency CuantumVechi, CuantumNou;    // Annex 4: the amount in force before the decision, and its own
+    bool Incetat = false;                 // Annex 4: the decision ends the right
 };
 
 class TRaport
@@ -72,12 +80,14 @@ public:
     bool Populeaza(int Luna, int an, int CriteriuOrdonare, const TListaDosareCuElemente &ListaDosareCuElemente);
     // 1: name, first name, CNP; 2: the address first; 3: the CNP first; then the case file.
     void Sortare(int CriteriuOrdonare);
-    // One row per case file: the newest decision's numbers and amounts.
+    // One row per case file: the numbers and amounts of its latest decision of the month.
     void AdaugaSauActualizeaza(std::unique_ptr<TLinieRaport> linie);
 
     std::vector<TLinieRaport *> Lista;
 
 private:
+    void CuantumuriVechi(const UStructuriDate::TListaDISPOZITIA_PRIMARULUI &dispozitii);
+
     Anexa m_anexa;
     std::map<int, std::unique_ptr<TLinieRaport>> Dict;
 };

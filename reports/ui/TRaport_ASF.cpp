@@ -148,7 +148,7 @@ bool TRaport_ASF::Genereaza(const QString &LocatieSalvare)
         } else {
             ClientDataSet2.Set("CuantumLunarAlocatie", GrupConversiiNumerice::CurrToStr(l->CuantumNou, 2));
             ClientDataSet2.Set("CuantumVechi", GrupConversiiNumerice::CurrToStr(l->CuantumVechi, 2));
-            ClientDataSet2.Set("Incetat", l->CuantumNou.IsZero() ? QStringLiteral("DA") : QString());
+            ClientDataSet2.Set("Incetat", l->Incetat || l->CuantumNou.IsZero() ? QStringLiteral("DA") : QString());
         }
     }
     return PrevizualizeazaSauScriePdf(Raport, LocatieSalvare, this);

@@ -41,16 +41,16 @@ private:
 
 } // namespace
 
-TEST_F(AnexeASF, Annex3NewRightsOfTheMonthWithTheNewestNumbersAndAmountPerMember)
+TEST_F(AnexeASF, Annex3NewRightsOfTheMonthWithTheSheetsIncomePerMember)
 {
     const int p = titular("Pop", "Sot");
     const int d = dosar(p, tdAlocatieSustinereFamilie);
     const int c = cerere(d, "C1", Zi(2024, 3, 1));
-    const int f = fisa(d, Currency::FromLei(300), Currency::FromLei(4), Currency::FromLei(2), c);
+    const int f = fisa(d, Currency::FromLei(300), Currency::FromLei(4), Currency::FromLei(2), c, Currency::FromRaw(1234500));
     dispozitie({d, f, tdAlocatieSustinereFamilie, stare::Acordare, Zi(2024, 3, 31), Currency::FromLei(300), "5"});
     // a holder with a second case file of the older scheme: its own row
     const int d2 = dosar(p, tdAlocatieComplementara);
-    const int f2 = fisa(d2, Currency::FromLei(100), Currency());   // no members: 0,00 per member
+    const int f2 = fisa(d2, Currency::FromLei(100), Currency());
     dispozitie({d2, f2, tdAlocatieComplementara, stare::Acordare, Zi(2024, 3, 2), Currency::FromLei(100), "6"});
     // next month's first day, and another kind of case file: not taken
     const int q = titular("Ene");
@@ -68,10 +68,17 @@ TEST_F(AnexeASF, Annex3NewRightsOfTheMonthWithTheNewestNumbersAndAmountPerMember
     EXPECT_EQ(a.NrCerere, "C1");
     EXPECT_EQ(a.NrDispozitie, "5");
     EXPECT_EQ(a.CuantumLunarAlocatie, Currency::FromLei(300));
-    EXPECT_EQ(a.VenitNetDePersoana, Currency::FromLei(75));
+    EXPECT_EQ(a.VenitNetDePersoana, Currency::FromRaw(1234500)) << "the sheet's, not the allowance per member";
     EXPECT_EQ(a.NrCopii, 2);
     EXPECT_EQ(a.TipFamilie, 2);
     EXPECT_EQ(r->Lista[1]->VenitNetDePersoana, Currency());
+
+    lunaInchisa(202403);
+    incarca();
+    TRaport_ASF_Anexa3 w;
+    ASSERT_TRUE(w.Genereaza(pdf("Anexa3.PDF")));
+    ASSERT_EQ(w.ClientDataSet2.RowCount(), 2);
+    EXPECT_EQ(w.ClientDataSet2.Get(0, "VenitNetPersoana").AsText(), "123,45");
 }
 
 TEST_F(AnexeASF, Annex4OldAndNewAmountsAndTheEndedRight)
@@ -98,7 +105,7 @@ TEST_F(AnexeASF, Annex4OldAndNewAmountsAndTheEndedRight)
     const auto &s = *r->Lista[1];
     EXPECT_EQ(s.TipFamilie, 1);
     EXPECT_EQ(s.CuantumNou, Currency::FromLei(80));
-    EXPECT_EQ(s.CuantumVechi, Currency::FromLei(1)) << "the waiting decision the sheet brought";
+    EXPECT_EQ(s.CuantumVechi, Currency()) << "the waiting decision the sheet brought was never issued";
 
     lunaInchisa(202403);
     incarca();

@@ -97,11 +97,95 @@ TEST_F(RanduriBorderouVMG, OnlyTheAnnexsDecisionsAndCaseFileTypesAreListed)
         ASSERT_TRUE(r.Populeaza(3, 2024, 1, dosare));
         EXPECT_EQ(nume(r), c.randuri) << int(c.anexa);
     }
-    // the allowance's newest decision is the modification: both annexes print its number and amount
+    // granted and modified in one month: each annex prints its own decision; the grant is the amount before
     TRaport r(Anexa::Anexa3);
     ASSERT_TRUE(r.Populeaza(3, 2024, 1, dosare));
     ASSERT_EQ(r.Lista.size(), 1u);
-    EXPECT_EQ(r.Lista[0]->NrDispozitie, "3");
-    EXPECT_EQ(r.Lista[0]->CuantumLunarAlocatie, Currency::FromLei(60));
-    EXPECT_EQ(r.Lista[0]->CuantumVechi, Currency::FromLei(50));
+    EXPECT_EQ(r.Lista[0]->NrDispozitie, "2");
+    EXPECT_EQ(r.Lista[0]->CuantumLunarAlocatie, Currency::FromLei(50));
+    TRaport m(Anexa::Anexa4);
+    ASSERT_TRUE(m.Populeaza(3, 2024, 1, dosare));
+    ASSERT_EQ(m.Lista.size(), 1u);
+    EXPECT_EQ(m.Lista[0]->NrDispozitie, "3");
+    EXPECT_EQ(m.Lista[0]->CuantumNou, Currency::FromLei(60));
+    EXPECT_EQ(m.Lista[0]->CuantumVechi, Currency::FromLei(50));
+}
+
+namespace {
+
+// Case files decided in a month and again later: a month's paper printed after the later decisions.
+class BorderouRetiparit : public BazaAnexe
+{
+protected:
+    int titular(const char *nume, int tip)
+    {
+        const int p = persoana({QString::fromLatin1(nume), "Ion", QString::number(++m_cnp)});
+        if (tip == tdVMG)
+            sectiuneaF(p, 1);
+        else
+            sectiuneaD(p, "1");
+        return dosar(p, tip);
+    }
+
+    // A sheet answering its own application, and the decision drawn up on it.
+    void decide(int d, int tip, const QString &st, TDateTime cand, int suma, const char *nrDispozitie,
+                const char *nrCerere, int venitPerMembru = 0)
+    {
+        const int c = cerere(d, QString::fromLatin1(nrCerere), cand.AddDays(-5));
+        const int f = fisa(d, Currency::FromLei(suma), Currency::FromLei(3), Currency::FromLei(1), c,
+                           Currency::FromLei(venitPerMembru));
+        dispozitie({d, f, tip, st, cand, Currency::FromLei(suma), QString::fromLatin1(nrDispozitie)});
+    }
+
+private:
+    int m_cnp = 0;
+};
+
+} // namespace
+
+TEST_F(BorderouRetiparit, EachRowStatesTheDecisionOfItsMonth)
+{
+    const int vmg = titular("Popa", tdVMG);
+    decide(vmg, tdVMG, stare::Acordare, Zi(2024, 6, 10), 795, "47", "2720/2024");
+    decide(vmg, tdVMG, stare::Modificare, Zi(2024, 8, 20), 170, "49", "754/2024");
+
+    const int nou = titular("Farcas", tdAlocatieSustinereFamilie);
+    decide(nou, tdAlocatieSustinereFamilie, stare::Acordare, Zi(2024, 6, 5), 327, "52", "200/2024", 109);
+    decide(nou, tdAlocatieSustinereFamilie, stare::Incetare, Zi(2024, 9, 2), 0, "53", "201/2024");
+
+    const int mod = titular("Tanase", tdAlocatieSustinereFamilie);
+    decide(mod, tdAlocatieSustinereFamilie, stare::Acordare, Zi(2024, 4, 2), 443, "60", "300/2024");
+    decide(mod, tdAlocatieSustinereFamilie, stare::Modificare, Zi(2024, 6, 17), 351, "64", "301/2024");
+    decide(mod, tdAlocatieSustinereFamilie, stare::Modificare, Zi(2024, 9, 17), 393, "65", "302/2024");
+    incarca();
+    TListaDosareCuElemente dosare;
+    dosare.Populeaza();
+
+    const struct
+    {
+        Anexa anexa;
+        int luna;
+        QStringList randuri;   // name, decision, application, amount, old amount, income per member, ended
+    } cazuri[] = {
+        {Anexa::Anexa5, 6, {"Popa 47 2720/2024 795 0 0 0"}},
+        {Anexa::Anexa3, 6, {"Farcas 52 200/2024 327 0 109 0"}},
+        {Anexa::Anexa4, 6, {"Tanase 64 301/2024 351 443 0 0"}},
+        {Anexa::Anexa4, 9, {"Farcas 53 201/2024 0 327 0 1", "Tanase 65 302/2024 393 351 0 0"}},
+    };
+    for (const auto &c : cazuri) {
+        TRaport r(c.anexa);
+        ASSERT_TRUE(r.Populeaza(c.luna, 2024, 1, dosare));
+        QStringList randuri;
+        for (const TLinieRaport *l : r.Lista) {
+            const Currency suma = c.anexa == Anexa::Anexa4 ? l->CuantumNou : l->CuantumLunarAlocatie;
+            randuri << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                           .arg(l->Titular_Nume, l->NrDispozitie, l->NrCerere)
+                           .arg(suma.WholeLei())
+                           .arg(l->CuantumVechi.WholeLei())
+                           .arg(l->VenitNetDePersoana.WholeLei())
+                           .arg(int(l->Incetat));
+        }
+        EXPECT_EQ(randuri.join(" | ").toStdString(), c.randuri.join(" | ").toStdString())
+            << "annex " << int(c.anexa) << ", month " << c.luna;
+    }
 }
