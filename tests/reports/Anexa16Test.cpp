@@ -142,7 +142,7 @@ TEST_F(Anexa16, TheDialogAsksForMonthAndYearAndAnActiveTransactionDoesNotStopIt)
     GlobalTR->Rollback();
     ASSERT_EQ(previzualizari, 1);
     const QString t = text();
-    for (const char *s : {"SITUATIA", "energie enectrica", "luna Martie, anul 2024", "Primarul comunei Deva", "Cuplu Ion",
+    for (const char *s : {"SITUATIA", "energie electrica", "luna Martie, anul 2024", "Primarul comunei Deva", "Cuplu Ion",
                           "0,00", "100,00", "TOTAL:", "Pagina 1 din 1"})
         EXPECT_TRUE(t.contains(QLatin1String(s))) << s << "\n" << t.toStdString();
 }
