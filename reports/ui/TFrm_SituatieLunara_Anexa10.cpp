@@ -2,6 +2,7 @@
 
 #include "core/util/GrupConversiiData.h"
 #include "reports/AntetAnexa.h"
+#include "reports/RanduriAnexa10.h"
 #include "reports/TLuniSiAni.h"
 #include "reports/URapoarteRegistre.h"
 
@@ -108,8 +109,9 @@ void TFrm_SituatieLunara_Anexa10::RzBitBtn1Click()
                           {"AnulCalcul", c.AnCurent ? QString::number(*c.AnCurent) : QStringLiteral("----")},
                           {"AziInLitere", AziInLitere()},
                           {"SemnaturaOficiala", s.Functionar1 + QStringLiteral(" (") + s.Functie1 + QLatin1Char(')')}});
-    const TDateTime ziua = UltimaZiDinLuna(TDateTime::EncodeDate(AziRapoarte().year(), luna, 1));
-    UmpleTabel(LiniiTabel, LiniiAnexa10(Selectie, ziua));
+    // the rows of the year the heading states; with no working year set, this calendar year's
+    const bool cuAn = c.AnCurent && *c.AnCurent >= 1900 && *c.AnCurent <= 9999;
+    UmpleTabel(LiniiTabel, RanduriAnexa10(Selectie, luna, cuAn ? *c.AnCurent : AziRapoarte().year()));
     ArataRaport(MachetaAnexa10(), {{"fAlteDate", &AlteDate}, {"fLiniiTabel", &LiniiTabel}}, this);
 }
 

@@ -1,9 +1,11 @@
 #include "BazaPrevizualizare.h"
 
 #include "platform/ui/UKebEditors.h"
+#include "reports/DateRaportSQL.h"
 #include "reports/URaport_Anexa13.h"
 #include "reports/URaport_Anexa16.h"
 #include "reports/URaport_Incalzire_Anexa1b.h"
+#include "reports/ui/TFrm_SituatieLunara_Anexa10.h"
 #include "reports/ui/TRaport_Anexa13.h"
 
 #include <QComboBox>
@@ -18,6 +20,12 @@ namespace {
 class AnexeInVigoare : public BazaPrevizualizare
 {
 protected:
+    void TearDown() override
+    {
+        AziRapoarte = [] { return QDate::currentDate(); };
+        BazaPrevizualizare::TearDown();
+    }
+
     // A heating-aid holder in payment who heats with solid fuel and lives alone today.
     int incalzire(const char *nume, const char *cnp)
     {
@@ -171,4 +179,60 @@ TEST_F(AnexeInVigoare, Annex16ListsTheBeneficiariesOnceWithTheirSheetsHousehold)
         EXPECT_EQ(r.VenitLunarPerMembru, e.venit) << e.titular;
     }
     EXPECT_EQ(l.TotalSume(), Currency::FromLei(250));
+}
+
+TEST_F(AnexeInVigoare, Annex10ListsHouseholdsPaidForTheMonthWithThatMonthsActivitiesOfTheHeadingsYear)
+{
+    AziRapoarte = [] { return QDate(2026, 3, 15); };   // the working year (2024) is behind the clock
+    A->Exec("INSERT INTO SEMNATURI_PE_RAPOARTE (ID_RAPORT, DENUMIRE_RAPORT, TIP_SEMNATURI, ID_FUNCTIONAR_1, "
+            "ID_FUNCTIONAR_2, ID_FUNCTIONAR_3, UTILIZATOR, CALCULATOR) VALUES (60, 'Anexa 10', 3, 1, 2, 3, 'ana', 'PC')");
+    int id = 0;
+    auto munceste = [&](int persoana) {
+        A->Exec(QStringLiteral("INSERT INTO PERSOANELE_CARE_MUNCESC (ID_PERSOANA_CARE_MUNCESTE, ID_PERSOANA, STATUT, "
+                               "UTILIZATOR, CALCULATOR) VALUES (%1, %2, 'TITULAR', 'ana', 'PC')")
+                    .arg(++id)
+                    .arg(persoana));
+    };
+    for (const char *a : {"1, 'Curatenie'", "2, 'Zapada'", "3, 'Spatii verzi'"})
+        A->Exec(QStringLiteral("INSERT INTO ACTIVITATI_PRESTATE (ID_ACTIVITATE, DENUMIRE, UTILIZATOR, CALCULATOR) "
+                               "VALUES (%1, 'ana', 'PC')")
+                    .arg(QLatin1String(a)));
+    auto lucrat = [&](int persoana, int activitate, const char *data) {
+        A->Exec(QStringLiteral("INSERT INTO ISTORIC_ORE_MUNCITE (ID_ISTORIC_ORE_MUNCITE, ID_PERSOANA, ID_ACTIVITATE, "
+                               "DATA, NR_ORE, UTILIZATOR, CALCULATOR) VALUES (%1, %2, %3, '%4', 3, 'ana', 'PC')")
+                    .arg(++id)
+                    .arg(persoana)
+                    .arg(activitate)
+                    .arg(QLatin1String(data)));
+    };
+
+    // ended in 2017: not paid in June 2024, whatever it did that month
+    const int incetat = persoana({"Incetat", "Ion", "1"});
+    const int d1 = dosar(incetat, tdVMG, stadiu::Incetat);
+    decide(d1, tdVMG, stare::Acordare, Zi(2017, 3, 10), 200, "1");
+    decide(d1, tdVMG, stare::Incetare, Zi(2017, 9, 5), 0, "2");
+    munceste(incetat);
+    lucrat(incetat, 1, "05.06.2024");
+
+    const int platit = persoana({"Platit", "Ion", "2"});
+    decide(dosar(platit, tdVMG), tdVMG, stare::Acordare, Zi(2024, 1, 10), 300, "3");
+    munceste(platit);
+    lucrat(platit, 1, "05.06.2024");
+    lucrat(platit, 1, "20.06.2024");
+    lucrat(platit, 2, "03.07.2024");   // another month
+    lucrat(platit, 3, "10.06.2026");   // the same month of the clock's year
+    incarca();
+
+    TFrm_SituatieLunara_Anexa10 f(nullptr);
+    f.OnClickDown(nullptr);
+    f.RzComboBox1->setCurrentIndex(5);   // Iunie
+    f.RzBitBtn1Click();
+    ASSERT_EQ(previzualizari, 1);
+    EXPECT_EQ(f.AlteDate.Get(0, "AnulCalcul").AsText(), "2024");
+    ASSERT_EQ(f.LiniiTabel.RowCount(), 1);
+    EXPECT_EQ(f.LiniiTabel.Get(0, "NUMETITULAR").AsText(), "Platit");
+    EXPECT_EQ(f.LiniiTabel.Get(0, "NUMEMUNCITOR").AsText(), "Platit");
+    EXPECT_EQ(f.LiniiTabel.Get(0, "NR_ORE_EFECTUATE").AsText(), "6,00");
+    EXPECT_EQ(f.LiniiTabel.Get(0, "LISTAACTIVITATIPRESTATE").AsText(), "- Curatenie");
+    EXPECT_TRUE(text().contains("in luna iunie, anul 2024"));
 }
