@@ -14,21 +14,21 @@ using namespace UStructuriDate;
 
 namespace {
 
-QString Ore(Currency c)
+QString OreAnexa10(Currency c)
 {
     QString s;
     CurrToStrRo(2, s, c);
     return s;
 }
 
-struct Luna
+struct LunaAnexa10
 {
     TDateTime prima, ultima;
 };
 
 // The statement over the chosen persons, with the month's bounds when it names them.
-void Deschide(db::Query &q, const QString &inceput, const char *coloana, const QString &sfarsit,
-              const SelectieStandard &s, const Luna *luna = nullptr)
+void DeschideInSelectie(db::Query &q, const QString &inceput, const char *coloana, const QString &sfarsit,
+              const SelectieStandard &s, const LunaAnexa10 *luna = nullptr)
 {
     q.SetSQL(inceput + QStringLiteral(" %1 in (%2) ").arg(QLatin1String(coloana), s.SelectIdPersoane()) + sfarsit);
     s.Leaga(q);
@@ -48,7 +48,7 @@ TabelText RanduriAnexa10(const SelectieStandard &s, int luna, int an)
                             "PRENUMEMUNCITOR", "CNPMUNCITOR",           "NR_ORE_MUNCA_CALCULAT", "NR_ORE_EFECTUATE",
                             "LISTAACTIVITATIPRESTATE"};
     const TDateTime prima = TDateTime::EncodeDate(an, luna, 1);
-    const Luna l{prima, UltimaZiDinLuna(prima)};
+    const LunaAnexa10 l{prima, UltimaZiDinLuna(prima)};
 
     // the households paid for the month, with the hours their paying sheet asks
     std::map<int, QString> oreDatorate;
@@ -57,7 +57,7 @@ TabelText RanduriAnexa10(const SelectieStandard &s, int luna, int an)
         PauzaValidare<TListaLISTA_FISE_CALCUL_DOSAR> p(fise);
         for (const TDosarPlatit &d : DosarePlatitePeLuna(prima, [](int tip) { return tip == tdVMG; })) {
             TListaLISTA_FISE_CALCUL_DOSAR::PtrRand f;
-            const QString ore = fise.GetLISTA_FISE_CALCUL_DOSAR(d.ID_FISA_CALCUL, f) ? Ore(f->NR_ORE_MUNCA_CALCULAT) : QString();
+            const QString ore = fise.GetLISTA_FISE_CALCUL_DOSAR(d.ID_FISA_CALCUL, f) ? OreAnexa10(f->NR_ORE_MUNCA_CALCULAT) : QString();
             oreDatorate.emplace(d.ID_PERSOANA, ore);
         }
     }
@@ -67,12 +67,12 @@ TabelText RanduriAnexa10(const SelectieStandard &s, int luna, int an)
     auto id = [&q] { return q.FieldByName(QStringLiteral("ID_PERSOANA")).AsInteger(); };
     // hours worked and activities of the month, per holder
     std::map<int, QString> ore, activitati;
-    Deschide(q, QStringLiteral("select i.id_persoana, sum(i.nr_ore) as ORE from istoric_ore_muncite i where "
+    DeschideInSelectie(q, QStringLiteral("select i.id_persoana, sum(i.nr_ore) as ORE from istoric_ore_muncite i where "
                                "i.data between :prima and :ultima and"),
              "i.id_persoana", QStringLiteral("group by i.id_persoana"), s, &l);
     for (; !q.Eof(); q.Next())
-        ore[id()] = Ore(q.FieldByName(QStringLiteral("ORE")).AsCurrency());
-    Deschide(q, QStringLiteral("select distinct i.id_persoana, a.denumire from istoric_ore_muncite i join "
+        ore[id()] = OreAnexa10(q.FieldByName(QStringLiteral("ORE")).AsCurrency());
+    DeschideInSelectie(q, QStringLiteral("select distinct i.id_persoana, a.denumire from istoric_ore_muncite i join "
                                "activitati_prestate a on a.id_activitate = i.id_activitate where "
                                "i.data between :prima and :ultima and"),
              "i.id_persoana", QStringLiteral("order by 1, 2"), s, &l);
@@ -80,7 +80,7 @@ TabelText RanduriAnexa10(const SelectieStandard &s, int luna, int an)
         QString &a = activitati[id()];
         a += (a.isEmpty() ? QStringLiteral("- ") : QStringLiteral(" - ")) + TextCamp(q, "DENUMIRE");
     }
-    Deschide(q,
+    DeschideInSelectie(q,
              QStringLiteral(
                  "select p.id_persoana, m.id_persoana_care_munceste, p.nume, p.prenume, p.cnp, m.statut, "
                  "(select first 1 pd.d1_nume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_NUME, "

@@ -63,7 +63,8 @@ void TListaDosare::Populeaza()
         // of a case file still in payment does not blank its amount.
         std::unordered_map<int, TDispozitiaInVigoare> inVigoare;
         const TDateTime oricand = TDateTime::EncodeDate(9999, 12, 31);
-        for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista())
+        const auto dispozitii = cd.ListaDISPOZITIA_PRIMARULUI.Lista();   // the chosen ones point into it
+        for (const auto &z : dispozitii)
             if (Dict.count(z->ID_DOSAR) && Plateste(z->STARE.trimmed()))
                 inVigoare.try_emplace(z->ID_DOSAR, oricand).first->second.Ofera(*z);
         for (const auto &[id, v] : inVigoare) {

@@ -95,7 +95,8 @@ void TListaCuDispozitiilePrimarului::Populeaza()
     // grants makes a beneficiary (a refusal, a suspension or an ending does not)
     const TDateTime oricand = TDateTime::EncodeDate(9999, 12, 31);
     std::unordered_map<int, TDispozitiaInVigoare> inVigoare;
-    for (const auto &z : Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista())
+    const auto dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista();   // the chosen ones point into it
+    for (const auto &z : dispozitii)
         if (z->TIP_DOSAR == tdSuplimentEnergieLemne)
             inVigoare.try_emplace(z->ID_DOSAR, oricand).first->second.Ofera(*z);
     for (const auto &[id, v] : inVigoare) {
