@@ -28,7 +28,7 @@ macheta::Anexa MachetaAnexa10()
     a.titluDocument = QStringLiteral("Anexa 10");
     a.blocPrimarie = false;
     a.stangaSus = {QStringLiteral("CONSILIUL LOCAL ") + Camp(A, "DenumireUnitate")};
-    a.caseta = {QStringLiteral("Anexa nr. 10 la normele metodologice")};
+    a.caseta = {QStringLiteral("Anexa nr. 10"), QStringLiteral("la normele metodologice")};   // one line overflows the box
     a.casetaFaraChenar = true;
     a.titlu = QStringLiteral("SITUATIA LUNARA");
     a.subtitluri = {QStringLiteral("privind persoanele apte de munca din familiile beneficiare de ajutor social,"),
