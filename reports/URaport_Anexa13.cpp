@@ -2,9 +2,11 @@
 
 #include "core/util/AritmeticaCalcul.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace UStructuriDate;
 
@@ -14,9 +16,10 @@ namespace {
 
 constexpr int RegimCombustibiliSolizi = 3;
 
-bool AcordaSauModifica(const QString &s)
+// The one-letter states of older rows pay as their words do.
+bool Plateste(const QString &s)
 {
-    return s == QLatin1String("A") || s == stare::Acordare || s == QLatin1String("M") || s == stare::Modificare;
+    return s == QLatin1String("A") || s == QLatin1String("M") || StarePlatita(s);
 }
 
 } // namespace
@@ -55,13 +58,20 @@ void TListaDosare::Populeaza()
             Dict[d->ID_DOSAR] = std::move(r);
         }
 
-        for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
-            if (!AcordaSauModifica(z->STARE))
+        // The paying decision that governs the case file now: of its paying decisions, the last to take
+        // effect, in the order the payments follow; a reinstatement pays as a grant does, and a later ending
+        // of a case file still in payment does not blank its amount.
+        std::unordered_map<int, TDispozitiaInVigoare> inVigoare;
+        const TDateTime oricand = TDateTime::EncodeDate(9999, 12, 31);
+        const auto dispozitii = cd.ListaDISPOZITIA_PRIMARULUI.Lista();   // the chosen ones point into it
+        for (const auto &z : dispozitii)
+            if (Dict.count(z->ID_DOSAR) && Plateste(z->STARE.trimmed()))
+                inVigoare.try_emplace(z->ID_DOSAR, oricand).first->second.Ofera(*z);
+        for (const auto &[id, v] : inVigoare) {
+            const TDISPOZITIA_PRIMARULUI *z = v.Aleasa();
+            if (!z)
                 continue;
-            auto it = Dict.find(z->ID_DOSAR);
-            if (it == Dict.end() || z->ID_DISPOZITIE <= it->second->id_dispozitie)
-                continue;
-            TDosar &r = *it->second;
+            TDosar &r = *Dict[id];
             r.id_dispozitie = z->ID_DISPOZITIE;
             r.nr_dispozitie = z->NR_INREGISTRARE;
             r.cuantum_ajutor = z->CUANTUM_AJUTOR;
@@ -69,7 +79,7 @@ void TListaDosare::Populeaza()
             r.id_fisa_calcul = z->ID_FISA_CALCUL;
             TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
             if (cd.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(z->ID_FISA_CALCUL, fisa)) {
-                r.nr_membri_in_familie = int(fisa->NR_MEMBRII.WholeLei());
+                r.nr_membri_in_familie = NrPersoaneFisa(*fisa);
                 r.venit_lunar_per_membru_de_familie = fisa->VENIT_NET_PER_MEMBRU;
             }
         }

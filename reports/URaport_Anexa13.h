@@ -8,7 +8,8 @@
 #include <vector>
 
 // Annexes 13 and 17: the heating-aid case files in payment of holders who heat with solid or
-// liquid fuel, each with its latest granting or modifying decision.
+// liquid fuel, each with the paying decision that governs it (a reinstatement included) and the
+// household of that decision's sheet.
 namespace URaport_Anexa13 {
 
 struct TDosar

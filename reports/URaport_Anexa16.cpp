@@ -2,9 +2,11 @@
 
 #include "CitireSeparata.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace UStructuriDate;
 
@@ -89,12 +91,18 @@ bool TListaBKCerere::GetPozitie(int id_cerere, TBKCerere &ouBKCerere) const
 void TListaCuDispozitiilePrimarului::Populeaza()
 {
     m_dict.clear();
-    for (const auto &z : Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista()) {
-        if (z->TIP_DOSAR != tdSuplimentEnergieLemne)
-            continue;
-        TDispozitiaPrimarului &d = m_dict[z->ID_DOSAR];
-        if (z->ID_DISPOZITIE > d.id_dispozitie)
-            d = {z->ID_DOSAR, z->ID_DISPOZITIE, z->NR_INREGISTRARE, z->CUANTUM_AJUTOR, z->ID_FISA_CALCUL};
+    // the decision that governs each case file now, in the order the payments follow; only one that
+    // grants makes a beneficiary (a refusal, a suspension or an ending does not)
+    const TDateTime oricand = TDateTime::EncodeDate(9999, 12, 31);
+    std::unordered_map<int, TDispozitiaInVigoare> inVigoare;
+    const auto dispozitii = Cache->ListaCuDosare->ListaDISPOZITIA_PRIMARULUI.Lista();   // the chosen ones point into it
+    for (const auto &z : dispozitii)
+        if (z->TIP_DOSAR == tdSuplimentEnergieLemne)
+            inVigoare.try_emplace(z->ID_DOSAR, oricand).first->second.Ofera(*z);
+    for (const auto &[id, v] : inVigoare) {
+        const TDISPOZITIA_PRIMARULUI *z = v.Aleasa();
+        if (z && StarePlatita(z->STARE))
+            m_dict.insert(id, {z->ID_DOSAR, z->ID_DISPOZITIE, z->NR_INREGISTRARE, z->CUANTUM_AJUTOR, z->ID_FISA_CALCUL});
     }
 }
 
@@ -126,6 +134,8 @@ void TListaLiniiRaport::Populeaza()
         TListaCuDispozitiilePrimarului dispozitii;
         dispozitii.Populeaza();
 
+        // one row per person: of two case files granted at once, the newer
+        std::unordered_map<int, int> randPersoana;
         for (const auto &d : cd.ListaDOSARE.Lista()) {
             if (d->TIP_DOSAR != tdSuplimentEnergieLemne)
                 continue;
@@ -135,6 +145,12 @@ void TListaLiniiRaport::Populeaza()
             TDispozitiaPrimarului z;
             if (!dispozitii.GetPozitie(d->ID_DOSAR, z))
                 continue;
+            if (const auto it = randPersoana.find(d->ID_PERSOANA); it != randPersoana.end()) {
+                if (it->second > d->ID_DOSAR)
+                    continue;
+                Dict.erase(it->second);
+            }
+            randPersoana[d->ID_PERSOANA] = d->ID_DOSAR;
             auto l = std::make_unique<TLinieRaport>();
             l->id_dosar = d->ID_DOSAR;
             l->id_cerere = id_cerere;
@@ -153,10 +169,14 @@ void TListaLiniiRaport::Populeaza()
             }
             l->NrDispozitiePrimar = z.nr_inregistrare;
             l->CuantumAjutor = z.cuantum_ajutor;
-            // the income the decision's sheet states, not the amount shared out; none without its sheet
+            // the income the decision's sheet states, not the amount shared out, beside the household it
+            // was computed for; the application's household only where the sheet holds none
             TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
-            if (cd.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(z.id_fisa_calcul, fisa))
+            if (cd.ListaLISTA_FISE_CALCUL_DOSAR.GetLISTA_FISE_CALCUL_DOSAR(z.id_fisa_calcul, fisa)) {
                 l->VenitLunarPerMembru = fisa->VENIT_NET_PER_MEMBRU;
+                if (const int n = NrPersoaneFisa(*fisa); n > 0)
+                    l->nr_membri_in_familie = n;
+            }
             Dict[d->ID_DOSAR] = std::move(l);
         }
     }

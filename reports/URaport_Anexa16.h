@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-// Annex 16: the energy-supplement case files whose latest application asks for the electricity
-// supplement, with the filed application's supplier, POD and household, and the latest decision.
+// Annex 16: the beneficiaries of the energy supplement: case files whose decision in force grants and whose
+// latest application asks for the electricity supplement, each person once, with the filed application's
+// supplier and POD, the decision's sheet's household and income, and the decision's number and amount.
 namespace URaport_Anexa16 {
 
 struct TDosarCuCerere
@@ -58,6 +59,7 @@ struct TDispozitiaPrimarului
     int id_fisa_calcul = -1;   // the sheet the decision rests on
 };
 
+// Each case file whose decision in force grants, with that decision.
 class TListaCuDispozitiilePrimarului
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/util/EroareAplicatie.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void TAlteInfo::Populeaza()
     for (const auto &f : Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR.Lista()) {
         TLinieAlteInfo &l = m_dict[f->ID_DOSAR];
         if (f->ID_FISA_CALCUL > l.id_fisa_calcul)
-            l = {f->ID_DOSAR, f->ID_FISA_CALCUL, f->CUANTUM_AJUTOR, f->VENIT_NET_PER_MEMBRU};
+            l = {f->ID_DOSAR, f->ID_FISA_CALCUL, f->CUANTUM_AJUTOR, f->VENIT_NET_PER_MEMBRU, NrPersoaneFisa(*f)};
     }
 }
 
@@ -127,6 +128,9 @@ bool TListaLiniiRaport::Populeaza(int TipRaport, int CriteriuOrdonare)
                 l->VenitLunarPerMembru = fisa.venit_net_per_membru;
                 l->Cuantum = fisa.cuantum;
                 l->id_fisa_calcul = fisa.id_fisa_calcul;
+                // the members that income was shared over, not the family as its sections read today
+                if (fisa.nr_membri > 0)
+                    l->NrMembri = fisa.nr_membri;
             }
             TLinieNrDispozitie nr;
             if (l->id_fisa_calcul != -1 && numere.GetPozitie(l->id_fisa_calcul, nr))

@@ -32,6 +32,7 @@ struct TLinieAlteInfo
     int id_fisa_calcul = -1;
     Currency cuantum;
     Currency venit_net_per_membru;   // the family's net income per member, as the sheet computed it
+    int nr_membri = 0;               // the household that income was shared over; 0 when the sheet holds none
 };
 
 class TAlteInfo

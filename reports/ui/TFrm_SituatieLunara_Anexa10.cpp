@@ -2,6 +2,7 @@
 
 #include "core/util/GrupConversiiData.h"
 #include "reports/AntetAnexa.h"
+#include "reports/RanduriAnexa10.h"
 #include "reports/TLuniSiAni.h"
 #include "reports/URapoarteRegistre.h"
 
@@ -27,7 +28,7 @@ macheta::Anexa MachetaAnexa10()
     a.titluDocument = QStringLiteral("Anexa 10");
     a.blocPrimarie = false;
     a.stangaSus = {QStringLiteral("CONSILIUL LOCAL ") + Camp(A, "DenumireUnitate")};
-    a.caseta = {QStringLiteral("Anexa nr. 10 la normele metodologice")};
+    a.caseta = {QStringLiteral("Anexa nr. 10"), QStringLiteral("la normele metodologice")};   // one line overflows the box
     a.casetaFaraChenar = true;
     a.titlu = QStringLiteral("SITUATIA LUNARA");
     a.subtitluri = {QStringLiteral("privind persoanele apte de munca din familiile beneficiare de ajutor social,"),
@@ -108,8 +109,9 @@ void TFrm_SituatieLunara_Anexa10::RzBitBtn1Click()
                           {"AnulCalcul", c.AnCurent ? QString::number(*c.AnCurent) : QStringLiteral("----")},
                           {"AziInLitere", AziInLitere()},
                           {"SemnaturaOficiala", s.Functionar1 + QStringLiteral(" (") + s.Functie1 + QLatin1Char(')')}});
-    const TDateTime ziua = UltimaZiDinLuna(TDateTime::EncodeDate(AziRapoarte().year(), luna, 1));
-    UmpleTabel(LiniiTabel, LiniiAnexa10(Selectie, ziua));
+    // the rows of the year the heading states; with no working year set, this calendar year's
+    const bool cuAn = c.AnCurent && *c.AnCurent >= 1900 && *c.AnCurent <= 9999;
+    UmpleTabel(LiniiTabel, RanduriAnexa10(Selectie, luna, cuAn ? *c.AnCurent : AziRapoarte().year()));
     ArataRaport(MachetaAnexa10(), {{"fAlteDate", &AlteDate}, {"fLiniiTabel", &LiniiTabel}}, this);
 }
 

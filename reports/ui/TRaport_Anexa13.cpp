@@ -31,7 +31,7 @@ macheta::Anexa Macheta(int anexa)
     macheta::Anexa a;
     a.titluDocument = QStringLiteral("Anexa %1").arg(anexa);
     a.stangaSus = {QStringLiteral("ROMANIA"), QStringLiteral("Judetul ") + Camp(G_Raport_Anexa13, "Judetul"),
-                   QStringLiteral("Pimarul ") + Camp(G_Raport_Anexa13, "tip_localitate") + QStringLiteral(", ") + Camp(G_Raport_Anexa13, "Primar")};
+                   QStringLiteral("Primarul ") + Camp(G_Raport_Anexa13, "tip_localitate") + QStringLiteral(", ") + Camp(G_Raport_Anexa13, "Primar")};
     a.caseta = {QStringLiteral("ANEXA Nr. %1").arg(anexa), QStringLiteral("la normele metodologice")};
     a.casetaFaraChenar = true;
     a.titlu = QStringLiteral("SITUATIA");

@@ -36,7 +36,7 @@ macheta::Anexa MachetaRaport_Anexa16()
                    QStringLiteral("Primarul ") + Camp(G_Raport_Anexa16, "tip_localitate") + QLatin1Char(' ') +
                        Camp(G_Raport_Anexa16, "denumire_localitate")};
     a.titlu = QStringLiteral("SITUATIA");
-    a.subtitluri = {QStringLiteral("privind beneficiarii si cuantumul suplimentului pentru energie enectrica"),
+    a.subtitluri = {QStringLiteral("privind beneficiarii si cuantumul suplimentului pentru energie electrica"),
                     QStringLiteral("luna ") + Camp(G_Raport_Anexa16, "luna_generare") + QStringLiteral(", anul ") + Camp(G_Raport_Anexa16, "an_generare")};
     a.blocPrimarie = false;
     a.tabelRanduri = R_Raport_Anexa16;

@@ -56,11 +56,12 @@ protected:
         return dosar(persoana({QLatin1String(nume), QStringLiteral("Ion"), QLatin1String(cnp)}), tdSuplimentEnergieLemne);
     }
 
-    // The decision and the sheet it rests on, which states the family's income per member.
-    void decizie(int dosar, const QString &stare, int suma, const char *nr, Currency venit = Currency())
+    // The decision and the sheet it rests on, which states the family's income per member; a sheet
+    // without a member count (an older row) leaves the household to the application.
+    void decizie(int dosar, const QString &stare, int suma, const char *nr, Currency venit = Currency(), int membri = 0)
     {
-        const int f = fisa(dosar, Currency::FromLei(suma), Currency::FromLei(1), Currency(), m_ultima.value(dosar, -1),
-                           venit);
+        const int f = fisa(dosar, Currency::FromLei(suma), Currency::FromLei(membri), Currency(),
+                           m_ultima.value(dosar, -1), venit);
         dispozitie({dosar, f, tdSuplimentEnergieLemne, stare, Zi(2024, 1, 20), Currency::FromLei(suma), QLatin1String(nr)});
     }
 
@@ -69,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
+TEST_F(Anexa16, MembersFromTheSheetElseTheSnapshotAndTheGrantingDecision)
 {
     const int cuPartener = dosarEnergie("Cuplu", "1");
     instantaneu(cerereEnergie(cuPartener, true), QStringLiteral("Sotie"), 2, 1);
@@ -78,7 +79,6 @@ TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
     const int singur = dosarEnergie("Singur", "2");
     instantaneu(cerereEnergie(singur, true), QString(), 2, 1, QStringLiteral("POD-2"));
     decizie(singur, stare::Acordare, 80, "8");
-    decizie(singur, stare::Incetare, 60, "9");   // the higher id wins, even a cessation
 
     const int renuntat = dosarEnergie("Renuntat", "3");   // latest application without electricity
     instantaneu(cerereEnergie(renuntat, true), QString(), 0, 0);
@@ -89,6 +89,10 @@ TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
     cerereEnergie(faraInstantaneu, true);
     decizie(faraInstantaneu, stare::Acordare, 40, "11");
 
+    const int cuFisa = dosarEnergie("Fisa", "6");   // the sheet's household over the application's
+    instantaneu(cerereEnergie(cuFisa, true), QStringLiteral("Sotie"), 2, 1);
+    decizie(cuFisa, stare::Acordare, 30, "12", Currency::FromLei(20), 3);
+
     dosarEnergie("FaraDecizie", "5");
     incarca();
 
@@ -98,7 +102,7 @@ TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
     EXPECT_LE(A->DM->DB.StatementCount() - inainte, 6u) << "three reads, not one per snapshot";
     URaport_Anexa16::TListaLiniiRaport l;
     l.Populeaza();
-    ASSERT_EQ(l.Lista.size(), 3u);
+    ASSERT_EQ(l.Lista.size(), 4u);
     const auto &a = *l.Lista[0];
     EXPECT_EQ(a.nume_si_prenume, "Cuplu Ion");
     EXPECT_EQ(a.nr_membri_in_familie, 5);
@@ -108,12 +112,16 @@ TEST_F(Anexa16, MembersFromTheSnapshotAndTheLatestDecisionWhateverItsState)
     EXPECT_EQ(z.nume_si_prenume, "FaraCopie Ion");
     EXPECT_EQ(z.nr_membri_in_familie, 0);
     EXPECT_EQ(z.VenitLunarPerMembru, Currency());
-    const auto &s = *l.Lista[2];
+    const auto &f = *l.Lista[2];
+    EXPECT_EQ(f.nume_si_prenume, "Fisa Ion");
+    EXPECT_EQ(f.nr_membri_in_familie, 3);
+    EXPECT_EQ(f.VenitLunarPerMembru, Currency::FromLei(20));
+    const auto &s = *l.Lista[3];
     EXPECT_EQ(s.nr_membri_in_familie, 4);
-    EXPECT_EQ(s.NrDispozitiePrimar, "9");
-    EXPECT_EQ(s.CuantumAjutor, Currency::FromLei(60));
+    EXPECT_EQ(s.NrDispozitiePrimar, "8");
+    EXPECT_EQ(s.CuantumAjutor, Currency::FromLei(80));
     EXPECT_EQ(s.pod, "POD-2");
-    EXPECT_EQ(l.TotalSume(), Currency::FromLei(200));
+    EXPECT_EQ(l.TotalSume(), Currency::FromLei(250));
 }
 
 TEST_F(Anexa16, TheDialogAsksForMonthAndYearAndAnActiveTransactionDoesNotStopIt)
@@ -142,7 +150,7 @@ TEST_F(Anexa16, TheDialogAsksForMonthAndYearAndAnActiveTransactionDoesNotStopIt)
     GlobalTR->Rollback();
     ASSERT_EQ(previzualizari, 1);
     const QString t = text();
-    for (const char *s : {"SITUATIA", "energie enectrica", "luna Martie, anul 2024", "Primarul comunei Deva", "Cuplu Ion",
+    for (const char *s : {"SITUATIA", "energie electrica", "luna Martie, anul 2024", "Primarul comunei Deva", "Cuplu Ion",
                           "0,00", "100,00", "TOTAL:", "Pagina 1 din 1"})
         EXPECT_TRUE(t.contains(QLatin1String(s))) << s << "\n" << t.toStdString();
 }

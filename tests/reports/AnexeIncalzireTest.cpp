@@ -83,7 +83,7 @@ TEST_F(Anexa13, TheDialogChecksMonthAndYearThenPreviewsWithTheCompensationColumn
     EXPECT_EQ(previzualizari, 1);
     EXPECT_EQ(w.result(), int(QDialog::Accepted));
     const QString t = text();
-    for (const char *s : {"ANEXA Nr. 13", "Pimarul comunei, Primarescu Ion", "Judetul Hunedoara", "luna martie / anul 2015",
+    for (const char *s : {"ANEXA Nr. 13", "Primarul comunei, Primarescu Ion", "Judetul Hunedoara", "luna martie / anul 2015",
                           "compensare", "50,00", "160,00", "TOTAL:", "Pagina 1 din 1"})
         EXPECT_TRUE(t.contains(QLatin1String(s))) << s << "\n" << t.toStdString();
 }

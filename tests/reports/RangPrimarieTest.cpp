@@ -33,7 +33,7 @@ QString LiniePrimarie(Hartie h, const QString &genitiv)
 {
     switch (h) {
     case Hartie::Anexa13:
-    case Hartie::Anexa17Incalzire: return QStringLiteral("Pimarul ") + genitiv + QStringLiteral(", Primarescu Ion");
+    case Hartie::Anexa17Incalzire: return QStringLiteral("Primarul ") + genitiv + QStringLiteral(", Primarescu Ion");
     case Hartie::Anexa16: return QStringLiteral("Primarul ") + genitiv + QStringLiteral(" Deva");
     case Hartie::Anexa17Statistica:
         return QStringLiteral("PRIMARIA ") + genitiv.toUpper() + QStringLiteral(" Primaria Deva");
