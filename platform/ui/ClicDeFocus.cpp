@@ -118,6 +118,9 @@ void ClicDeFocus::LaFocus(QWidget *w, Qt::FocusReason motiv)
                             || motiv == Qt::ShortcutFocusReason)
         && m_fereastraTastei && m_fereastraTastei == w->window();
     m_asteapta = tastatura ? nullptr : w;
+    // Tab selects a line edit's value; a suggestion nobody typed is taken the same way
+    if (auto *c = qobject_cast<QPlainTextEdit *>(w); tastatura && c && c->property(kTotLaPrimulClic).toBool())
+        c->selectAll();
 }
 
 void ClicDeFocus::LaApasare(QWidget *w, Qt::MouseButton buton, QPoint global)
