@@ -329,6 +329,7 @@ TEST_F(ClicInEdit, ADateClickedAndTypedOverTakesTheTypedDate)
          QDate(2026, 5, 17)},
         {"Ctrl+A, a whole date", QDate(2026, 12, 17), Inainte::Clic, "17.12.2", true, "01.10.2026",
          QDate(2026, 10, 1)},
+        {"Ctrl+A, a day", QDate(2026, 12, 17), Inainte::Clic, "17.12.2", true, "05", QDate(2026, 12, 5)},
         {"with dots", QDate(2026, 12, 17), Inainte::Nimic, "1", false, "1.1.2026", QDate(2026, 1, 1)},
         {"empty", goala, Inainte::Nimic, "", false, "01012026", QDate(2026, 1, 1)},
     };
