@@ -7,7 +7,9 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace ConventiiFerestre {
 
@@ -36,10 +38,20 @@ protected:
                 b->setAutoDefault(false);
             break;
         case QEvent::KeyPress:
+            if (DataIntreagaScrisa(o, static_cast<QKeyEvent *>(e)))
+                return true;
             if (SeparatorDupaSectiuneCompleta(o, static_cast<QKeyEvent *>(e)))
                 return true;
             IncepeDataTastata(o, static_cast<QKeyEvent *>(e));
+            IncepeDeLaZiPesteTot(o, static_cast<QKeyEvent *>(e));
             SuprascrieSectiunea(o, static_cast<QKeyEvent *>(e));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // the caret moved otherwise than by typing: what is typed next starts afresh
+            if (m_scrisIn && EditDeData(o) == m_scrisIn)
+                m_scrisIn = nullptr;
             break;
         case QEvent::Show:
             // the empty date is 30.12.1899: nobody wants to page a calendar up from there
@@ -55,6 +67,76 @@ protected:
     }
 
 private:
+    // A whole date typed into a date edit replaces it wherever the typing began: Qt types section by section
+    // from the caret, so "01.10.2026" typed from a click in the month would leave a year of "2202". The keys
+    // typed since the caret last moved otherwise are kept; once they make a whole date, it is set.
+    bool DataIntreagaScrisa(QObject *o, const QKeyEvent *k)
+    {
+        QDateEdit *d = EditDeData(o);
+        // a date edit hands its keys on to its own line edit: each key is counted once
+        if (!d || o != d)
+            return false;
+        const QString t = k->text();
+        const bool tastat = t.size() == 1 && (t.at(0).isDigit() || QStringLiteral("./-,").contains(t.at(0)))
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!tastat || d->isReadOnly()) {
+            m_scrisIn = nullptr;
+            return false;
+        }
+        if (m_scrisIn != d) {
+            m_scrisIn = d;
+            m_scris.clear();
+        }
+        m_scris += t;
+        const QDate data = DataIntreaga(d, m_scris);
+        if (!data.isValid())
+            return false;
+        m_scrisIn = nullptr;
+        d->setDate(data);
+        d->setCurrentSectionIndex(d->sectionCount() - 1);
+        if (QLineEdit *l = d->findChild<QLineEdit *>())
+            l->end(false);
+        return true;
+    }
+
+    // "17.12.2026", "1.1.2026" or "17122026", for an edit showing day, month and year in that order; a date it
+    // cannot hold is no date.
+    static QDate DataIntreaga(const QDateEdit *d, const QString &scris)
+    {
+        if (d->sectionCount() != 3 || d->sectionAt(0) != QDateTimeEdit::DaySection
+            || d->sectionAt(1) != QDateTimeEdit::MonthSection || d->sectionAt(2) != QDateTimeEdit::YearSection)
+            return QDate();
+        static const QRegularExpression cuSeparatori(QStringLiteral("^(\\d{1,2})[./,-](\\d{1,2})[./,-](\\d{4})$"));
+        static const QRegularExpression faraSeparatori(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+        QRegularExpressionMatch m = cuSeparatori.match(scris);
+        if (!m.hasMatch())
+            m = faraSeparatori.match(scris);
+        if (!m.hasMatch())
+            return QDate();
+        const QDate data(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        if (!data.isValid() || data <= d->minimumDate() || data > d->maximumDate())
+            return QDate();
+        return data;
+    }
+
+    // A digit typed over the whole text (Ctrl+A) starts the date from its day, as over a blank one.
+    static void IncepeDeLaZiPesteTot(QObject *o, const QKeyEvent *k)
+    {
+        if (k->text().isEmpty() || !k->text().at(0).isDigit() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return;
+        QDateEdit *d = EditDeData(o);
+        if (!d || d->isReadOnly() || DataEsteGoala(d) || d->sectionCount() < 2)
+            return;
+        const QLineEdit *l = d->findChild<QLineEdit *>();
+        if (!l || l->selectedText() != l->text())
+            return;
+        d->setCurrentSectionIndex(0);
+        d->setSelectedSection(d->sectionAt(0));
+    }
+
+    QPointer<QDateEdit> m_scrisIn;   // the date the keys in m_scris went into
+    QString m_scris;
+
     // Qt moves to the next section by itself once one is full: the "." a clerk types after "10" must
     // not skip the month as well.
     static bool SeparatorDupaSectiuneCompleta(QObject *o, const QKeyEvent *k)
@@ -136,5 +218,5 @@ void InstaleazaConventiileFerestrelor()
     auto *f = new ConventiiFerestre::Filtru(app);
     f->setObjectName(nume);
     app->installEventFilter(f);
-    app->installEventFilter(new ClicDeFocus(f));
+    ClicDeFocus::Instaleaza();
 }

@@ -1,5 +1,7 @@
 #include "UKebEditors.h"
 
+#include "ClicDeFocus.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -160,6 +162,8 @@ TKebCustomTextEdit::TKebCustomTextEdit(QWidget *parent) : TKebFieldBasedControl(
     setCursor(Qt::IBeamCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
     resize(100, 21);
+    // the first click's rule follows the focus and the keys of every window
+    ClicDeFocus::Instaleaza();
 }
 
 TKebStareEditare::Acceptor TKebCustomTextEdit::acceptor()
@@ -206,7 +210,6 @@ void TKebCustomTextEdit::SetSelection(int cellStart, int cellLength)
 
 void TKebCustomTextEdit::keyPressEvent(QKeyEvent *e)
 {
-    m_focusDeLaApasare = false;   // a focusing press that never came must not eat a later one
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     const bool shift = mods == Qt::ShiftModifier;
     const bool ctrl = mods == Qt::ControlModifier;
@@ -333,12 +336,11 @@ void TKebCustomTextEdit::mousePressEvent(QMouseEvent *e)
     }
     m_apasare = ApasareTinuta::Niciuna;
     if (!hasFocus()) {
+        // an inactive window: its activation brings the focus, which selects
         setFocus(Qt::MouseFocusReason);
-        m_focusDeLaApasare = false;
         return;
     }
-    // the press that brought the focus only focuses
-    if (std::exchange(m_focusDeLaApasare, false)) {
+    if (ClicDeFocus::PrimulClic(this)) {
         m_apasare = ApasareTinuta::DeFocus;
         m_undeApasat = e->position();
         return;
@@ -379,7 +381,6 @@ void TKebCustomTextEdit::mouseDoubleClickEvent(QMouseEvent *e)
     }
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
-    m_focusDeLaApasare = false;
     m_apasare = ApasareTinuta::DubluClic;
     m_edit.SelecteazaTot();
     update();
@@ -387,7 +388,6 @@ void TKebCustomTextEdit::mouseDoubleClickEvent(QMouseEvent *e)
 
 void TKebCustomTextEdit::focusInEvent(QFocusEvent *e)
 {
-    m_focusDeLaApasare = e->reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons() & Qt::LeftButton;
     m_apasare = ApasareTinuta::Niciuna;
     SetState(StareLaPrimireaFocusului(FState));
     if (FAutoSelectOnEnter)
@@ -400,7 +400,6 @@ void TKebCustomTextEdit::focusInEvent(QFocusEvent *e)
 
 void TKebCustomTextEdit::focusOutEvent(QFocusEvent *e)
 {
-    m_focusDeLaApasare = false;
     m_apasare = ApasareTinuta::Niciuna;
     SetState(StareLaPierdereaFocusului(FState));
     TKebFieldBasedControl::focusOutEvent(e);

@@ -145,11 +145,10 @@ private:
     int latime(const QString &t) const;
     int celulaLaX(qreal x) const;
 
-    // A press whose button is still down and that must not move the caret: the one that gave the focus
-    // (the window system focuses before it delivers the press) or a double click's.
+    // A press whose button is still down and that must not move the caret: the first click (ClicDeFocus.h)
+    // or a double click's.
     enum class ApasareTinuta { Niciuna, DeFocus, DubluClic };
     ApasareTinuta m_apasare = ApasareTinuta::Niciuna;
-    bool m_focusDeLaApasare = false;   // focused by a press not yet delivered
     QPointF m_undeApasat;
 };
 

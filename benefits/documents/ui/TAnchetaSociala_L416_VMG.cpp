@@ -11,6 +11,7 @@
 #include "datamodel/TListaCuDosare.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "datamodel/LungimiColoane.h"
+#include "platform/ui/ClicDeFocus.h"
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QKeyEvent>
+#include <QTextCursor>
 #include <QWheelEvent>
 
 using namespace UAsistentaInput;
@@ -127,6 +130,7 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
     for (int i = 0; i < 4; ++i) {
         connect(memo(i), &QPlainTextEdit::textChanged, this, [this, i] { InfoChange(i); });
         memo(i)->viewport()->installEventFilter(this);
+        memo(i)->installEventFilter(this);
     }
     connect(RzDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { RzDateTimeEdit1Change(); });
     connect(RzEdit1, &QLineEdit::textChanged, this, [this] { RzEdit1Change(); });
@@ -180,8 +184,9 @@ void TAnchetaSociala_L416_VMG::InitializareForm(TAnchetaSocialaN *AnchetaSociala
         for (int i = 0; i < 4; ++i) {
             if (noua) {
                 if (SugestieSmart)
-                    memo(i)->setPlainText(SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta + QLatin1String(Litere[i]))
-                                              .PozitiaCurenta());
+                    PuneSugestia(i, SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta + QLatin1String(Litere[i]))
+                                        .PozitiaCurenta(),
+                                 false);
             } else {
                 memo(i)->setPlainText(info(r, i));
             }
@@ -289,6 +294,10 @@ const TCERERI_DOSAR *TAnchetaSociala_L416_VMG::CerereSelectata() const
 
 void TAnchetaSociala_L416_VMG::InfoChange(int litera)
 {
+    if (!m_punSugestia && m_sugestieNeatinsa[litera]) {
+        m_sugestieNeatinsa[litera] = false;
+        ClicDeFocus::SelecteazaTotLaPrimulClic(memo(litera), false);
+    }
     if (m_incarcare || !AnchetaSocialaN)
         return;
     const QString t = memo(litera)->toPlainText();
@@ -299,10 +308,34 @@ void TAnchetaSociala_L416_VMG::InfoChange(int litera)
 
 void TAnchetaSociala_L416_VMG::InfoMouseWheel(int litera, int delta)
 {
+    // a wheel turned to scroll past the box never replaces what the clerk typed
+    if (m_sugestieNeatinsa[litera])
+        AltaSugestie(litera, delta < 0, false);
+}
+
+void TAnchetaSociala_L416_VMG::AltaSugestie(int litera, bool urmatoarea, bool anulabil)
+{
     if (!SugestieSmart || LocatieSugestieInteligenta.isEmpty())
         return;
     TLiniePozitieSugestieSmart &s = SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta + QLatin1String(Litere[litera]));
-    memo(litera)->setPlainText(delta < 0 ? s.PozitiaUrmatoare() : s.PozitiaAnterioara());
+    PuneSugestia(litera, urmatoarea ? s.PozitiaUrmatoare() : s.PozitiaAnterioara(), anulabil);
+}
+
+void TAnchetaSociala_L416_VMG::PuneSugestia(int litera, const QString &text, bool anulabil)
+{
+    m_punSugestia = true;
+    if (anulabil) {
+        // over the clerk's typing: Ctrl+Z brings it back
+        QTextCursor c(memo(litera)->document());
+        c.select(QTextCursor::Document);
+        c.insertText(text);
+    } else {
+        memo(litera)->setPlainText(text);
+    }
+    m_punSugestia = false;
+    // nobody typed it: the first click selects it, so that typing replaces it
+    m_sugestieNeatinsa[litera] = true;
+    ClicDeFocus::SelecteazaTotLaPrimulClic(memo(litera), true);
 }
 
 void TAnchetaSociala_L416_VMG::RzDateTimeEdit1Change()
@@ -386,6 +419,16 @@ bool TAnchetaSociala_L416_VMG::eventFilter(QObject *obj, QEvent *ev)
                 InfoMouseWheel(i, static_cast<QWheelEvent *>(ev)->angleDelta().y());
                 // the memo still scrolls
                 return false;
+            }
+    if (ev->type() == QEvent::KeyPress)
+        for (int i = 0; i < 4; ++i)
+            if (obj == memo(i)) {
+                // Ctrl+Down and Ctrl+Up offer the next and the previous suggestion even over typed text
+                const auto *k = static_cast<QKeyEvent *>(ev);
+                if (k->modifiers() != Qt::ControlModifier || (k->key() != Qt::Key_Down && k->key() != Qt::Key_Up))
+                    break;
+                AltaSugestie(i, k->key() == Qt::Key_Down, true);
+                return true;
             }
     return QDialog::eventFilter(obj, ev);
 }

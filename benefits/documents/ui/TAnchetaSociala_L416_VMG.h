@@ -105,9 +105,13 @@ private:
     QPlainTextEdit *memo(int litera) const;
     void InfoChange(int litera);
     void InfoMouseWheel(int litera, int delta);
+    void AltaSugestie(int litera, bool urmatoarea, bool anulabil);
+    void PuneSugestia(int litera, const QString &text, bool anulabil);
     void incepe();
     void arata(int editie);
 
     std::vector<std::shared_ptr<UStructuriDate::TCERERI_DOSAR>> m_cereri;   // the items after the prompt
     bool m_incarcare = false;   // a recorded line is shown: nothing is written into it
+    bool m_sugestieNeatinsa[4] = {};   // the memo holds the suggestion as offered, nobody typed in it
+    bool m_punSugestia = false;        // the memo's change is a suggestion being offered
 };

@@ -7,6 +7,7 @@
 #include "datamodel/TCache.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "datamodel/LungimiColoane.h"
+#include "platform/ui/ClicDeFocus.h"
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QWheelEvent>
 
 using namespace UAsistentaInput;
@@ -79,6 +82,7 @@ TCerere_L416_VMG::TCerere_L416_VMG(QWidget *parent) : QDialog(parent)
     l3->setGeometry(8, 64, 300, 20);
     DeclaratiaPersoanei = numit(new QPlainTextEdit(RzPanel2), "DeclaratiaPersoanei");
     DeclaratiaPersoanei->viewport()->installEventFilter(this);
+    DeclaratiaPersoanei->installEventFilter(this);
     NotaTiparire = numit(new QLabel(QStringLiteral("Cererea se tipareste dupa ce OK-ul fisei personale o salveaza."),
                                     RzPanel2),
                          "NotaTiparire");
@@ -189,7 +193,7 @@ void TCerere_L416_VMG::InitializareForm(int id_cerere_, TDosarN *DosarN_, TPerso
     // a number given is the application's own (its paper after the OK): no new one is drawn for it
     campuricerere::NumarDataDeclaratie(id_cerere, RzEdit1, RzDateTimeEdit1, DeclaratiaPersoanei, NrCerere);
     if (id_cerere == -1 && NrCerere.isEmpty() && SugestieSmart)
-        DeclaratiaPersoanei->setPlainText(SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta).PozitiaCurenta());
+        PuneSugestia(SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta).PozitiaCurenta(), false);
 }
 
 void TCerere_L416_VMG::PreInitializareSuplimente(int tip_incalzire, const QString &furnizor, const QString &cod_titular,
@@ -287,23 +291,59 @@ void TCerere_L416_VMG::AsazaPanourileSuplimente()
 
 void TCerere_L416_VMG::DeclaratiaPersoaneiChange()
 {
+    if (!m_punSugestia && m_sugestieNeatinsa) {
+        m_sugestieNeatinsa = false;
+        ClicDeFocus::SelecteazaTotLaPrimulClic(DeclaratiaPersoanei, false);
+    }
     if (SugestieSmart && !LocatieSugestieInteligenta.isEmpty())
         SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta).PreiaTextulCurent(DeclaratiaPersoanei->toPlainText());
 }
 
 void TCerere_L416_VMG::DeclaratiaPersoaneiMouseWheel(int delta)
 {
+    // a wheel turned to scroll past the box never replaces what the clerk typed
+    if (m_sugestieNeatinsa)
+        AltaSugestie(delta < 0, false);
+}
+
+void TCerere_L416_VMG::AltaSugestie(bool urmatoarea, bool anulabil)
+{
     if (!SugestieSmart || LocatieSugestieInteligenta.isEmpty())
         return;
     TLiniePozitieSugestieSmart &s = SugestieSmart->ListaPentruLocatia(LocatieSugestieInteligenta);
-    DeclaratiaPersoanei->setPlainText(delta < 0 ? s.PozitiaUrmatoare() : s.PozitiaAnterioara());
+    PuneSugestia(urmatoarea ? s.PozitiaUrmatoare() : s.PozitiaAnterioara(), anulabil);
+}
+
+void TCerere_L416_VMG::PuneSugestia(const QString &text, bool anulabil)
+{
+    m_punSugestia = true;
+    if (anulabil) {
+        // over the clerk's typing: Ctrl+Z brings it back
+        QTextCursor c(DeclaratiaPersoanei->document());
+        c.select(QTextCursor::Document);
+        c.insertText(text);
+    } else {
+        DeclaratiaPersoanei->setPlainText(text);
+    }
+    m_punSugestia = false;
+    // nobody typed it: the first click selects it, so that typing replaces it
+    m_sugestieNeatinsa = true;
+    ClicDeFocus::SelecteazaTotLaPrimulClic(DeclaratiaPersoanei, true);
 }
 
 bool TCerere_L416_VMG::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (obj == DeclaratiaPersoanei->viewport() && ev->type() == QEvent::Wheel) {
+    if (obj == DeclaratiaPersoanei->viewport() && ev->type() == QEvent::Wheel && m_sugestieNeatinsa) {
         DeclaratiaPersoaneiMouseWheel(static_cast<QWheelEvent *>(ev)->angleDelta().y());
         return true;
+    }
+    if (obj == DeclaratiaPersoanei && ev->type() == QEvent::KeyPress) {
+        // Ctrl+Down and Ctrl+Up offer the next and the previous suggestion even over typed text
+        const auto *k = static_cast<QKeyEvent *>(ev);
+        if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) {
+            AltaSugestie(k->key() == Qt::Key_Down, true);
+            return true;
+        }
     }
     return QDialog::eventFilter(obj, ev);
 }

@@ -97,4 +97,9 @@ private:
     void construiesteSuplimente();
     void aplicaInaltimi(int inaltimePanou1, int inaltime);
     void arata(const QString &macheta);
+    void AltaSugestie(bool urmatoarea, bool anulabil);
+    void PuneSugestia(const QString &text, bool anulabil);
+
+    bool m_sugestieNeatinsa = false;   // the declaration holds the suggestion as offered, nobody typed in it
+    bool m_punSugestia = false;        // the declaration's change is a suggestion being offered
 };
