@@ -13,6 +13,7 @@
 #include "datamodel/LungimiColoane.h"
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -139,6 +140,7 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
     Tabele.LeagaDe(Raport);
     CentreazaForma(this);
     RzPageControl1->setCurrentIndex(0);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TAnchetaSociala_L416_VMG::~TAnchetaSociala_L416_VMG() = default;
