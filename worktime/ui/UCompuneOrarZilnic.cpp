@@ -98,14 +98,15 @@ TForm_CompuneOrarZilnic::TForm_CompuneOrarZilnic(QWidget *parent) : QDialog(pare
     connect(BtnTipareste, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnTiparesteClick(); }); });
     connect(BtnInchide, &QPushButton::clicked, this, [this] { BtnInchideClick(); });
     FormCreate();
-    // the date box only chooses what is shown: the work is the lines not yet saved
-    m_paza = PazaRenuntare::Instaleaza(this, [this] {
+    // the date box only chooses the day shown: the work is the lines not yet saved
+    PazaRenuntare *paza = PazaRenuntare::Instaleaza(this, [this] {
         for (const auto &l : Orar.Linii)
             if (l->Stare == TStareLinie::slNou || l->Stare == TStareLinie::slModificat ||
                 (l->Stare == TStareLinie::slSters && l->ORAR_ZILNIC_POZITII.ID_ORAR_POZITIE > 0))
                 return true;
         return false;
     });
+    connect(EditData, &QLineEdit::textChanged, paza, &PazaRenuntare::Retine);
 }
 
 TForm_CompuneOrarZilnic::~TForm_CompuneOrarZilnic() = default;
@@ -157,8 +158,6 @@ void TForm_CompuneOrarZilnic::EditDataChange()
 
 void TForm_CompuneOrarZilnic::Reimprospateaza()
 {
-    if (m_paza)
-        m_paza->Retine();
     m_afisate.clear();
     m_texte.clear();
     if (m_data) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 class ListaVirtuala;
-class PazaRenuntare;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -60,7 +59,6 @@ private:
     TLinieOrarZilnic *linieSelectata() const;
 
     ListaVirtuala *m_lista = nullptr;
-    PazaRenuntare *m_paza = nullptr;
     std::optional<QDate> m_data;
     std::optional<QDate> m_dataIncarcata;   // the date whose saved schedule the composition holds
     std::vector<TLinieOrarZilnic *> m_afisate;
