@@ -5,6 +5,7 @@
 #include "platform/ui/Controale.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QFrame>
@@ -162,6 +163,7 @@ TDialogConfigurare::TDialogConfigurare(QWidget *owner) : QDialog(owner)
     auto *l = new QVBoxLayout(this);
     l->addLayout(Continut, 1);
     l->addLayout(jos);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TDialogConfigurare::Mod(bool adaugare, const QString &titluAdaugare, const QString &titluModificare)

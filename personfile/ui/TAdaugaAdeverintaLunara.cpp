@@ -1,5 +1,6 @@
 #include "personfile/ui/TAdaugaAdeverintaLunara.h"
 
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -49,6 +50,7 @@ TAdaugaAdeverintaLunara::TAdaugaAdeverintaLunara(QWidget *parent) : QDialog(pare
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     adjustSize();
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaAdeverintaLunara::InitializareForm(TDateTime data, const QString &serie, const QString &nr, Currency valoare)

@@ -7,6 +7,7 @@
 #include "datamodel/TCache.h"
 #include "core/util/MesajRefuz.h"
 #include "platform/db/Error.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -73,6 +74,7 @@ TAdaugaOreMunciteEfectiv::TAdaugaOreMunciteEfectiv(QWidget *parent) : QDialog(pa
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     adjustSize();
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaOreMunciteEfectiv::InitializareForm(int id_istoric_ore_muncite_, int id_persoana_)

@@ -8,6 +8,7 @@
 #include "datamodel/UListaObiecteInitializate.h"
 #include "core/util/MesajRefuz.h"
 #include "personfile/LucruNesalvat.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "personfile/TipuriFise.h"
 #include "personfile/frame/CampuriDatePersonale.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
@@ -348,10 +349,8 @@ void TFisaPersonala::reject()
 {
     // a key or the title bar's button must not throw away what the clerk typed without a word
     if (isVisible() && AreLucruNesalvat() &&
-        MessageDlg(QStringLiteral("Datele introduse in fisa personala nu au fost salvate.\r\n"
-                                  "Inchideti fisa fara sa le salvati?"),
-                   // "Nu" first: the default, so that Enter after a stray Escape keeps the typing
-                   TipMesaj::Confirmare, {ButonMesaj::Nu, ButonMesaj::Da}) != ButonMesaj::Da)
+        !ConfirmaRenuntarea(QStringLiteral("Datele introduse in fisa personala nu au fost salvate.\r\n"
+                                           "Inchideti fisa fara sa le salvati?")))
         return;
     QDialog::reject();
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
@@ -33,6 +35,11 @@ PazaRenuntare::PazaRenuntare(QWidget *fereastra, std::function<bool()> lucruInPl
     : QObject(fereastra), m_fereastra(fereastra), m_lucruInPlus(std::move(lucruInPlus)), m_intrebare(intrebare)
 {
     setObjectName(QStringLiteral("PazaRenuntare"));
+}
+
+void PazaRenuntare::Urmareste(QAbstractItemView *lista)
+{
+    m_liste << lista;
 }
 
 void PazaRenuntare::Retine()
@@ -66,6 +73,15 @@ QStringList PazaRenuntare::valori() const
             v << k->Text();
         else
             continue;
+    }
+    for (const QPointer<QAbstractItemView> &l : m_liste) {
+        const QAbstractItemModel *m = l ? l->model() : nullptr;
+        if (!m)
+            continue;
+        v << QString::number(m->rowCount());
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                v << m->index(r, c).data().toString();
     }
     return v;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 
 // The question asked before typed work is thrown away. "Nu" is the default, so that Enter after a stray
@@ -24,6 +26,9 @@ public:
     static PazaRenuntare *Instaleaza(QWidget *fereastra, std::function<bool()> lucruInPlus = {},
                                      const QString &intrebare = QString());
 
+    // A list the window edits (rows added, changed or removed before the save): its rows count with the boxes.
+    void Urmareste(QAbstractItemView *lista);
+
     // What the boxes hold now counts as untouched (after a window loads its values late, or saves and stays open).
     void Retine();
     bool AreLucru() const;
@@ -40,6 +45,7 @@ private:
     QPointer<QWidget> m_fereastra;
     std::function<bool()> m_lucruInPlus;
     QString m_intrebare;
+    QList<QPointer<QAbstractItemView>> m_liste;
     QStringList m_retinute;
     bool m_retinut = false;
 };

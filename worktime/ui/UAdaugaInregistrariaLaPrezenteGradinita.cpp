@@ -3,6 +3,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "core/util/WinUtil.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -105,6 +106,7 @@ TAdaugaInregistrariaLaPrezenteGradinita::TAdaugaInregistrariaLaPrezenteGradinita
     l->addLayout(jos);
     connect(BtnOK, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnOKClick(); }); });
     connect(BtnRenunt, &QPushButton::clicked, this, [this] { BtnRenuntClick(); });
+    PazaRenuntare::Instaleaza(this);
 }
 
 TAdaugaInregistrariaLaPrezenteGradinita::~TAdaugaInregistrariaLaPrezenteGradinita() = default;

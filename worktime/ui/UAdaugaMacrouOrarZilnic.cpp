@@ -3,6 +3,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@ TAdaugaMacrouOrarZilnic::TAdaugaMacrouOrarZilnic(QWidget *parent) : QDialog(pare
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     adjustSize();
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaMacrouOrarZilnic::InitializareForm(const TMACROU_ORAR *Macrou)

@@ -7,6 +7,7 @@
 #include "datamodel/LungimiColoane.h"
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -47,6 +48,7 @@ TCereInfoDosar::TCereInfoDosar(QWidget *parent) : QDialog(parent)
     connect(BtnOK, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnOKClick(); }); });
     connect(BtnRenunt, &QPushButton::clicked, this, [this] { BtnRenuntClick(); });
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TCereInfoDosar::~TCereInfoDosar() = default;

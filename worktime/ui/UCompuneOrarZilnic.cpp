@@ -8,6 +8,7 @@
 #include "datamodel/TCache.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "worktime/NumeMembru.h"
 
@@ -97,6 +98,15 @@ TForm_CompuneOrarZilnic::TForm_CompuneOrarZilnic(QWidget *parent) : QDialog(pare
     connect(BtnTipareste, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnTiparesteClick(); }); });
     connect(BtnInchide, &QPushButton::clicked, this, [this] { BtnInchideClick(); });
     FormCreate();
+    // the date box only chooses the day shown: the work is the lines not yet saved
+    PazaRenuntare *paza = PazaRenuntare::Instaleaza(this, [this] {
+        for (const auto &l : Orar.Linii)
+            if (l->Stare == TStareLinie::slNou || l->Stare == TStareLinie::slModificat ||
+                (l->Stare == TStareLinie::slSters && l->ORAR_ZILNIC_POZITII.ID_ORAR_POZITIE > 0))
+                return true;
+        return false;
+    });
+    connect(EditData, &QLineEdit::textChanged, paza, &PazaRenuntare::Retine);
 }
 
 TForm_CompuneOrarZilnic::~TForm_CompuneOrarZilnic() = default;

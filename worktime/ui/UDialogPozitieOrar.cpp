@@ -3,6 +3,7 @@
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/TCache.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "worktime/NumeMembru.h"
 
@@ -113,6 +114,7 @@ TDialogPozitieOrar::TDialogPozitieOrar(QWidget *parent) : QDialog(parent)
     connect(BtnCautare, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { BtnCautareClick(); }); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
+    PazaRenuntare::Instaleaza(this);
 }
 
 int TDialogPozitieOrar::idSelectat(QComboBox *c) const

@@ -10,6 +10,7 @@
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/dialogs/ui/TGestionareListaLocalitatiProgram.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 #include "platform/ui/ZonaPeMasuraEcranului.h"
@@ -212,6 +213,7 @@ TAdaugaCopil_Completare::TAdaugaCopil_Completare(QWidget *parent) : QDialog(pare
     for (QRadioButton *r : {RzRadioButton3, RzRadioButton4, RzRadioButton5, RzRadioButton6, RzRadioButton7,
                             RzRadioButton8})
         connect(r, &QRadioButton::clicked, this, &TAdaugaCopil_Completare::raspuns);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaCopil_Completare::InitializareForm(const TCopilCM *c)

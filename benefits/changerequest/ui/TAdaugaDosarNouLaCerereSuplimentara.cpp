@@ -5,6 +5,7 @@
 #include "datamodel/TCache.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -53,6 +54,7 @@ TAdaugaDosarNouLaCerereSuplimentara::TAdaugaDosarNouLaCerereSuplimentara(QWidget
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     connect(RzComboBox1, &QComboBox::currentIndexChanged, this, &TAdaugaDosarNouLaCerereSuplimentara::RzComboBox1Change);
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaDosarNouLaCerereSuplimentara::Preinitializare(int nr_vmg_, int nr_asf_monoparental_,

@@ -9,6 +9,7 @@
 #include "datamodel/TabeleAdrese.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/ZonaPeMasuraEcranului.h"
 
@@ -101,6 +102,7 @@ TAdaugaPersoanaInIntretinere_Suplimentar::TAdaugaPersoanaInIntretinere_Supliment
     Butoane(this, l, RzBitBtn1, RzBitBtn2);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { AfiseazaErorile([this] { RzBitBtn1Click(); }); });
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TAdaugaPersoanaInIntretinere_Suplimentar::~TAdaugaPersoanaInIntretinere_Suplimentar() = default;
@@ -216,6 +218,7 @@ TSincDateMutareCopilLaPersInIntretinere::TSincDateMutareCopilLaPersInIntretinere
     connect(RzBitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     adjustSize();
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TSincDateMutareCopilLaPersInIntretinere::~TSincDateMutareCopilLaPersInIntretinere() = default;

@@ -7,6 +7,7 @@
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/LatimiColoane.h"
 #include "platform/ui/ListaVirtuala.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/UKebEditors.h"
 
@@ -66,6 +67,11 @@ TCerereDeModificareACereriiInitiale::TCerereDeModificareACereriiInitiale(QWidget
     PaginiComponenta->setCurrentIndex(0);
     ControaleDialog::ScrieData(RzDateTimeEdit1, TDateTime::FromDate(QDate::currentDate()));
     MaximizeazaForma(this);
+
+    // the lists hold the children, dependants and new case files added before the save
+    PazaRenuntare *paza = PazaRenuntare::Instaleaza(this);
+    for (QTreeView *v : {VTCopii, VT_AltePersoane, VT_DosareNoi})
+        paza->Urmareste(v);
 }
 
 TCerereDeModificareACereriiInitiale::~TCerereDeModificareACereriiInitiale() = default;

@@ -14,6 +14,7 @@
 #include "platform/ui/ClicDeFocus.h"
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -143,6 +144,7 @@ TAnchetaSociala_L416_VMG::TAnchetaSociala_L416_VMG(QWidget *parent) : QDialog(pa
     Tabele.LeagaDe(Raport);
     CentreazaForma(this);
     RzPageControl1->setCurrentIndex(0);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TAnchetaSociala_L416_VMG::~TAnchetaSociala_L416_VMG() = default;

@@ -10,6 +10,7 @@
 #include "platform/ui/ClicDeFocus.h"
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QCheckBox>
@@ -107,6 +108,7 @@ TCerere_L416_VMG::TCerere_L416_VMG(QWidget *parent) : QDialog(parent)
     Tabele.LeagaDe(Raport);
     aplicaInaltimi(41, 238);
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TCerere_L416_VMG::~TCerere_L416_VMG() = default;

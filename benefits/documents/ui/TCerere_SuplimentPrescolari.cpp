@@ -20,6 +20,7 @@
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QDateEdit>
@@ -75,6 +76,7 @@ TCerere_SuplimentPrescolari::TCerere_SuplimentPrescolari(QWidget *parent) : QDia
     connect(DeclaratiaPersoanei, &QPlainTextEdit::textChanged, this, [this] { DeclaratiaPersoaneiChange(); });
     Tabele.LeagaDe(Raport2);
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TCerere_SuplimentPrescolari::~TCerere_SuplimentPrescolari() = default;

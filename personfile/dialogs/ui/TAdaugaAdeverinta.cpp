@@ -8,6 +8,7 @@
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/frame/ListeFamilie.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ TAdaugaAdeverinta::TAdaugaAdeverinta(const char *nume, bool persoanaObligatorie,
     g->addWidget(RzBitBtn1, r, 1);
     g->addWidget(RzBitBtn2, r, 2);
     g->setColumnStretch(0, 1);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaAdeverinta::Initializeaza(const Rand *r, const char *titluAdauga, const char *titluModifica,

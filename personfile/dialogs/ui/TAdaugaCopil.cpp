@@ -12,6 +12,7 @@
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "personfile/dialogs/ui/TGestionareListaLocalitatiProgram.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/ZonaPeMasuraEcranului.h"
 
@@ -62,6 +63,7 @@ TAdaugaCopil::TAdaugaCopil(QWidget *parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     construieste();
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 TAdaugaCopil::~TAdaugaCopil() = default;

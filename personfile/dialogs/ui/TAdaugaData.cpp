@@ -3,6 +3,7 @@
 #include "casemodel/UAsistentaInput_Linii.h"
 #include "core/util/ServiciuMesaje.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QDateEdit>
@@ -27,6 +28,7 @@ TAdaugaData::TAdaugaData(const Texte &t, QWidget *parent) : QDialog(parent), m_t
     g->addWidget(RzBitBtn2, 2, 2);
     g->setColumnStretch(0, 1);
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaData::Initializeaza(TDateTime data, bool adaug)

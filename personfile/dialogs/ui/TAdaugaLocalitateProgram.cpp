@@ -7,6 +7,7 @@
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 
 #include <QGridLayout>
@@ -30,6 +31,7 @@ TAdaugaLocalitateProgram::TAdaugaLocalitateProgram(QWidget *parent) : QDialog(pa
     g->setColumnStretch(0, 1);
     resize(360, sizeHint().height());
     CentreazaForma(this);
+    PazaRenuntare::Instaleaza(this);
 }
 
 void TAdaugaLocalitateProgram::InitializareForm(const UStructuriDate::TLOCALITATI *l)

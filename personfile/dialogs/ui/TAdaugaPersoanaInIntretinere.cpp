@@ -8,6 +8,7 @@
 #include "platform/ui/TKebNumEditLimitat.h"
 #include "personfile/dialogs/VerificariDialoguri.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
+#include "platform/ui/PazaRenuntare.h"
 #include "platform/ui/PlasareFereastra.h"
 #include "platform/ui/ZonaPeMasuraEcranului.h"
 
@@ -203,6 +204,7 @@ TAdaugaPersoanaInIntretinere::TAdaugaPersoanaInIntretinere(QWidget *parent) : QD
     b->addWidget(RzBitBtn1);
     b->addWidget(RzBitBtn2);
     v->addLayout(b);
+    PazaRenuntare::Instaleaza(this);
 }
 
 QComboBox *TAdaugaPersoanaInIntretinere::Combo(const QString &nume) const

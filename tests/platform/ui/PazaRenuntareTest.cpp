@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ struct Fereastra
     QLineEdit *nume = new QLineEdit(&d);
     QCheckBox *bifa = new QCheckBox(&d);
     TKebNumEdit *suma = new TKebNumEdit(&d);
+    QListWidget *copii = new QListWidget(&d);
     bool randAdaugat = false;
     PazaRenuntare *paza;
 
@@ -30,8 +32,11 @@ struct Fereastra
         l->addWidget(nume);
         l->addWidget(bifa);
         l->addWidget(suma);
+        l->addWidget(copii);
         nume->setText(QStringLiteral("Popescu"));
+        copii->addItem(QStringLiteral("Ana"));
         paza = PazaRenuntare::Instaleaza(&d, [this] { return randAdaugat; });
+        paza->Urmareste(copii);
         d.show();
         QApplication::processEvents();
     }
@@ -59,6 +64,9 @@ TEST(PazaRenuntare, EscapeAndCloseAskOnlyWhenSomethingWasTyped)
         {"a tick", [](Fereastra &f) { f.bifa->setChecked(true); }, true},
         {"an amount", [](Fereastra &f) { f.suma->SetText(QStringLiteral("500")); }, true},
         {"a row the boxes do not show", [](Fereastra &f) { f.randAdaugat = true; }, true},
+        {"a row added to an edited list", [](Fereastra &f) { f.copii->addItem(QStringLiteral("Ion")); }, true},
+        {"a row of an edited list changed", [](Fereastra &f) { f.copii->item(0)->setText(QStringLiteral("Ioana")); }, true},
+        {"a row selected", [](Fereastra &f) { f.copii->setCurrentRow(0); }, false},
     };
     for (const Caz &c : cazuri) {
         for (const bool prinEscape : {true, false}) {
