@@ -2,9 +2,10 @@
 // and the server (a round trip: the program speaks after the server's last answer):
 //   velor_bench_roundtrips [--delay MS] [--decisions N] SERVER DATABASE
 // SERVER is host/port of a Firebird server, DATABASE the path it opens. Without --decisions, on a
-// generated town: the person file's opening and its OK with the surname changed, and a change request
-// filing a new case file. With --decisions, on a database holding no case files: N complete case files
-// are written, then the save of their decisions is counted. The relay holds each direction MS
+// generated town: the person file's opening (the session's first and a later one) and its OK with the
+// surname changed, and a change request's opening (the same two) and its save filing a new case file.
+// With --decisions, on a database holding no case files: N complete case files are written, then the
+// save of their decisions is counted. The relay holds each direction MS
 // milliseconds (default 25, a 50 ms link) while a save runs, so the time printed is the save's on that
 // link. Writes to DATABASE: run it on a copy.
 #include "app/Legaturi.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 using namespace UStructuriDate;
@@ -184,11 +186,15 @@ struct FisaMasurata
     QString Scrise;
 };
 
-// The opening and the OK of one holder's person file, the surname changed.
+// The opening (the window made and filled) and the OK of one holder's person file, the surname changed.
 FisaMasurata FisaPersonala(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
 {
-    TFisaPersonala f;
-    const Masura deschidere = Numara(releu, intarziere, [&] { f.InitializareForm(id); });
+    std::unique_ptr<TFisaPersonala> fereastra;
+    const Masura deschidere = Numara(releu, intarziere, [&] {
+        fereastra = std::make_unique<TFisaPersonala>();
+        fereastra->InitializareForm(id);
+    });
+    TFisaPersonala &f = *fereastra;
     QLineEdit *nume = f.FrmDatePersonale_Mare->Edit(QStringLiteral("A1Nume"));
     nume->setText(nume->text() + QStringLiteral("a"));
     mesaje.Goleste();
@@ -200,11 +206,23 @@ FisaMasurata FisaPersonala(ReleuNumarator &releu, int intarziere, int id, Inregi
     return {deschidere, ok, QStringLiteral("%1 rows (%2)").arg(total).arg(scrise)};
 }
 
-// The save of a change request that files a new case file for a holder.
-Masura CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
+struct CerereMasurata
 {
-    TCerereDeModificareACereriiInitiale w;
-    if (!w.Initializare(id))
+    Masura Deschidere, Salvare;
+};
+
+// The opening of a change request (the window made and filled) and its save filing a new case file for
+// the holder.
+CerereMasurata CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, InregistratorMesaje &mesaje)
+{
+    std::unique_ptr<TCerereDeModificareACereriiInitiale> fereastra;
+    bool deschisa = false;
+    const Masura deschidere = Numara(releu, intarziere, [&] {
+        fereastra = std::make_unique<TCerereDeModificareACereriiInitiale>();
+        deschisa = fereastra->Initializare(id);
+    });
+    TCerereDeModificareACereriiInitiale &w = *fereastra;
+    if (!deschisa)
         Esec(QStringLiteral("the change request did not open"), mesaje);
     // the first kind the new-case-file dialog offers this holder
     for (const char *tip : {"Incalzire", "ASF", "Supliment educational"}) {
@@ -230,7 +248,7 @@ Masura CerereCuDosarNou(ReleuNumarator &releu, int intarziere, int id, Inregistr
     const Masura m = Numara(releu, intarziere, [&] { w.RzBitBtn5Click(); });
     if (w.result() != QDialog::Accepted)
         Esec(QStringLiteral("the change request did not save"), mesaje);
-    return m;
+    return {deschidere, m};
 }
 
 // ---- decisions: complete case files for March 2024, one decision each
@@ -412,17 +430,20 @@ int main(int argc, char **argv)
             const std::vector<int> cereri = TitulariInPlata(2, true);
             const std::vector<int> fise = TitulariInPlata(3, false, cereri);
             out << "# " << Cache->ListaPERSOANE->Lista().Count() << " persons cached\n";
-            const Masura primaFisa = FisaPersonala(releu, intarziere, fise[0], mesaje.Inregistrator).Ok;
+            const FisaMasurata primaFisa = FisaPersonala(releu, intarziere, fise[0], mesaje.Inregistrator);
             FisaPersonala(releu, intarziere, fise[1], mesaje.Inregistrator);
             const FisaMasurata fisa = FisaPersonala(releu, intarziere, fise[2], mesaje.Inregistrator);
-            const Masura primaCerere = CerereCuDosarNou(releu, intarziere, cereri[0], mesaje.Inregistrator);
-            const Masura cerere = CerereCuDosarNou(releu, intarziere, cereri[1], mesaje.Inregistrator);
+            const CerereMasurata primaCerere = CerereCuDosarNou(releu, intarziere, cereri[0], mesaje.Inregistrator);
+            const CerereMasurata cerere = CerereCuDosarNou(releu, intarziere, cereri[1], mesaje.Inregistrator);
+            Scrie(QStringLiteral("person file opening, the session's first"), primaFisa.Deschidere, intarziere);
             Scrie(QStringLiteral("person file opening"), fisa.Deschidere, intarziere);
             Scrie(QStringLiteral("person-file OK, surname changed"), fisa.Ok, intarziere);
             out << "# that OK wrote " << fisa.Scrise << "\n";
-            Scrie(QStringLiteral("change request with a new case file"), cerere, intarziere);
-            out << "# the session's first person-file OK " << primaFisa.DusIntors << " round trips, first change "
-                << "request with a new case file " << primaCerere.DusIntors << "\n";
+            Scrie(QStringLiteral("change request opening, the session's first"), primaCerere.Deschidere, intarziere);
+            Scrie(QStringLiteral("change request opening"), cerere.Deschidere, intarziere);
+            Scrie(QStringLiteral("change request with a new case file"), cerere.Salvare, intarziere);
+            out << "# the session's first person-file OK " << primaFisa.Ok.DusIntors << " round trips, first change "
+                << "request with a new case file " << primaCerere.Salvare.DusIntors << "\n";
         }
         ElibereazaCache();
         DrepturiAcces.reset();

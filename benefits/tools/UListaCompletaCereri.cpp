@@ -126,14 +126,18 @@ QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateT
     const bool schimbDosar = NR_DOSAR != deschisa.NR_DOSAR || DATA_DOSAR != deschisa.DATA_DOSAR;
     if (!schimbCerere && !schimbDosar)
         return QString();
+    // only a number that stands for another document than before can meet one already given; the same
+    // number written otherwise ("0308" for "308") is still this application's
+    const bool verificNumarCerere = NR_CERERE != deschisa.NR_CERERE
+                                    && NumarDocumentSemnificativ(NR_CERERE) != NumarDocumentSemnificativ(deschisa.NR_CERERE);
     QString refuz;
     try {
         ScriereDosare::ScrieInTranzactie([&] {
             db::Query &Q = *GlobalQ;
-            // a changed case-file number is checked under the numbers' lock, taken before anything is
-            // written, as every saver of case-file numbers takes it: a save filing that number elsewhere
-            // is waited for, and its number then met
-            if (NR_DOSAR != deschisa.NR_DOSAR) {
+            // a changed case-file or application number is checked under the numbers' lock, taken before
+            // anything is written, as every saver of those numbers takes it: a save filing that number
+            // elsewhere is waited for, and its number then met
+            if (NR_DOSAR != deschisa.NR_DOSAR || verificNumarCerere) {
                 try {
                     IaNumerele(Q);
                 } catch (const EroareDate &e) {
@@ -149,6 +153,10 @@ QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateT
             TListaDOSARE::PtrRand dosar;
             if (!d.ListaCERERI_DOSAR.GetCERERI_DOSAR(ID_CERERE, cerere) || !d.ListaDOSARE.GetDOSARE(ID_DOSAR, dosar)) {
                 refuz = MesajCerereDisparuta;
+                return false;
+            }
+            if (verificNumarCerere && NumarDocumentStocat(Q, NumarDocumentSemnificativ(NR_CERERE), ID_CERERE)) {
+                refuz = MesajNumarCerereLuat(NR_CERERE);
                 return false;
             }
             if (NR_DOSAR != deschisa.NR_DOSAR && Cache->Configurari->CONFIGURARE.VALIDEZ_NR_DOSAR == QLatin1String("D")) {
@@ -185,6 +193,11 @@ QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateT
         return e.Message();
     }
     return refuz;
+}
+
+QString MesajNumarCerereLuat(const QString &NR_CERERE)
+{
+    return QStringLiteral("Numarul de cerere %1 este deja dat altui document. Nu s-a salvat nimic.").arg(NR_CERERE);
 }
 
 bool CerereaExista(int ID_CERERE)

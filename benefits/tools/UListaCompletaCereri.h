@@ -73,13 +73,17 @@ QString TextTipDosar(int TIP_DOSAR);
 // Writes the application's number and date and its case file's, each table only when its own
 // values changed, in one transaction; the cache follows the tables also after a failure.
 // Returns the refusal shown to the clerk ('' when written): the application or the case file
-// gone meanwhile, or a case-file number already used while the configuration forbids it. A changed
+// gone meanwhile, an application number another stored application or inquiry bears (MesajNumarCerereLuat),
+// or a case-file number already used while the configuration forbids it. A changed application or
 // case-file number is written under the numbers' lock (NumereDosar.h), checked once it is held; another
 // workstation's save holding the numbers past the lock wait refuses it with nothing written.
 // `deschisa` is the application as the dialog opened on it: only the values changed from it are
 // written, and only while its rows are still as listed (otherwise the conflict text is returned).
 QString ModificaCerere(const TCerere &deschisa, const QString &NR_CERERE, TDateTime DATA_CERERE, int NR_DOSAR,
                        TDateTime DATA_DOSAR);
+
+// The refusal of an application number that another document of the series bears.
+QString MesajNumarCerereLuat(const QString &NR_CERERE);
 
 // Whether the application is still cached (a refresh first).
 bool CerereaExista(int ID_CERERE);

@@ -3,6 +3,9 @@
 #include "BaraButoane.h"
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/LungimiColoane.h"
+#include "datamodel/NumereDosar.h"
+#include "datamodel/TabeleCereri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -39,12 +42,15 @@ TKebNumEdit *CampNumar(TKebNumEdit *e, const char *nume)
     return e;
 }
 
-// The application's number box: a stored number that is not a number (an "A7" of older data)
-// is shown as it is, so the clerk sees what to correct; typing follows the number rules.
+// The application's number box takes what its column stores: a registry number such as "4576/2020"
+// as written, up to the column's length; a stored number is shown as it stands.
 class CampNumarCerereMasiva : public TKebNumEdit
 {
 public:
-    using TKebNumEdit::TKebNumEdit;
+    explicit CampNumarCerereMasiva(QWidget *parent)
+        : TKebNumEdit(parent), m_lungime(LungimiColoane::Lungime(&UStructuriDate::TCERERI_DOSAR::NR_CERERE))
+    {
+    }
 
     void AfiseazaTextulStocat(const QString &text)
     {
@@ -53,10 +59,14 @@ public:
         m_stocat = false;
     }
 
-    bool AcceptText(QString &Text) override { return m_stocat || TKebNumEdit::AcceptText(Text); }
+    bool AcceptText(QString &Text) override
+    {
+        return m_stocat || ((m_lungime <= 0 || Text.size() <= m_lungime) && TKebTextEdit::AcceptText(Text));
+    }
 
 private:
     bool m_stocat = false;
+    int m_lungime;
 };
 
 TDateTime DinCamp(const QDateEdit *e)
@@ -98,10 +108,14 @@ TModificareCerereMasiva::TModificareCerereMasiva(QWidget *parent) : QDialog(pare
 
 QString TModificareCerereMasiva::Validare() const
 {
-    if (KebNumEdit1->Text().trimmed().isEmpty())
-        return QStringLiteral("Nu ati specificat niciun numar de cerere");
-    if (KebNumEdit1->FaraZecimale() <= 0)
-        return QStringLiteral("Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)");
+    // a stored number the clerk left as it was is kept whatever it looks like
+    const QString nr = KebNumEdit1->Text();
+    if (nr != m_numarStocat) {
+        if (nr.trimmed().isEmpty())
+            return QStringLiteral("Nu ati specificat niciun numar de cerere");
+        if (nr.trimmed().startsWith(QLatin1Char('-')) || NumarDocumentSemnificativ(nr) <= 0)
+            return QStringLiteral("Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)");
+    }
     if (KebNumEdit2->Text().trimmed().isEmpty())
         return QStringLiteral("Ati sters sau nu ati specificat un numar pentru dosarul din care face parte cererea");
     if (KebNumEdit2->FaraZecimale() <= 0)
@@ -147,6 +161,7 @@ TDateTime TModificareCerereMasiva::DataDosar() const { return DinCamp(RzDateTime
 
 void TModificareCerereMasiva::SeteazaNumarCerere(const QString &NrCerere)
 {
+    m_numarStocat = NrCerere;
     static_cast<CampNumarCerereMasiva *>(KebNumEdit1)->AfiseazaTextulStocat(NrCerere);
 }
 

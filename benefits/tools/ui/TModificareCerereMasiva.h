@@ -24,7 +24,8 @@ public:
     // The save of the values shown: the refusal to tell, '' when written. Unset: OK only validates.
     std::function<QString()> Salvare;
 
-    // The first refusal of the four fields, '' when they are good.
+    // The first refusal of the four fields, '' when they are good; the application's number is judged
+    // only when it is no longer the stored one.
     QString Validare() const;
 
     // The stored number as it stands, also when it is not a number.
@@ -37,4 +38,7 @@ public:
     TKebNumEdit *KebNumEdit1, *KebNumEdit2;
     QDateEdit *RzDateTimeEdit1, *RzDateTimeEdit2;
     QPushButton *RzBitBtn1, *RzBitBtn2;
+
+private:
+    QString m_numarStocat;
 };

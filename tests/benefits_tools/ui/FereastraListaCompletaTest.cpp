@@ -85,7 +85,6 @@ TEST_F(FereastraListaSpeciala, TheDialogRefusesNumbersNotAboveZeroThenWritesAndR
     QStringList deschise;
     laModificare([&](TModificareCerereMasiva &m) {
         deschise << m.KebNumEdit1->Text() << QString::number(m.KebNumEdit2->FaraZecimale());
-        m.RzBitBtn1Click();   // the stored text as it stands
         m.KebNumEdit1->SetText(QStringLiteral("A8"));
         deschise << m.KebNumEdit1->Text();
         for (const char *t : {"", "0", "-5"}) {
@@ -102,11 +101,10 @@ TEST_F(FereastraListaSpeciala, TheDialogRefusesNumbersNotAboveZeroThenWritesAndR
         m.RzBitBtn1Click();
     });
     w.RzBitBtn1Click();
-    // a stored "A7" opens as it stands and counts as 0; typed text still follows the number rules
-    EXPECT_EQ(deschise, (QStringList{"A7", "5", "A7"}));
+    // a stored "A7" opens as it stands; the box takes text as its column does
+    EXPECT_EQ(deschise, (QStringList{"A7", "5", "A8"}));
     EXPECT_EQ(mesaje.Inregistrator.Texte(),
-              (QStringList{"Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
-                           "Nu ati specificat niciun numar de cerere",
+              (QStringList{"Nu ati specificat niciun numar de cerere",
                            "Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
                            "Va rugam specificati un numar corect pentru aceasta cerere (pozitiv)",
                            "Va rugam specificati un numar corect pentru dosarul din care face parte aceasta cerere "
