@@ -423,7 +423,9 @@ std::unique_ptr<TListaPozitiiIncomplete> TPersoana_InFisaPersonala::EsteComplet(
     if (p.IN_CALITATE_DE_REPREZENTANT_AL < 1)
         AdaugaPozitie(*l, "In calitate de reprezentant al", "Care este calitatea solicitnantului in acest dosar?",
                       "In sectiunea \"In calitate de reprezentant al\", nu s-a facut nicio specificatie.");
-    if (p.H0 < 1)
+    // the same question is answered on tab F: an answer given there is no missing item
+    const int f = InfoPersoana && InfoPersoana->PERSOANE_F ? InfoPersoana->PERSOANE_F->F_GOSPODARESTE : 0;
+    if (p.H0 < 1 && !(f >= 1 && f <= 3))
         AdaugaPozitie(*l, "H0", "Cu cine gospodareste bunurile?",
                       "In sectiunea \"H0\" nu ati specificat impreuna cu cine gospodareste bunurile.");
     l->AdaugaListaCompleta(*InfoPersoana->EsteComplet());

@@ -2,6 +2,7 @@
 
 #include "benefits/changerequest/CititorObiect.h"
 #include "benefits/changerequest/IncarcareCerere.h"
+#include "benefits/changerequest/SumeCerere.h"
 #include "benefits/changerequest/TObiect.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/ServiciuMesaje.h"
@@ -202,6 +203,7 @@ RezultatSalvare SalveazaCererea(TObiect &Obiect, int id_persoana, int64_t numar,
                                 TDateTime DataCerere)
 {
     Obiect.VerificaInainteDeSalvare();
+    RefuzaSumeNegative(Obiect);
     if (Obiect.ListaDosareNoi) {
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
             TipDosarDinCM((*Obiect.ListaDosareNoi)[i]->tip_dosar);

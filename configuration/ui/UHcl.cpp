@@ -10,6 +10,7 @@
 #include "configuration/ValoriHclG.h"
 #include "datamodel/UStructuraDate_Configurari.h"
 #include "platform/ui/FerestreModale.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/UKebEditors.h"
 #include "platform/ui/RotitaDoarCuFocus.h"
 
@@ -246,6 +247,8 @@ RandUnicBaza::Valoare InRand(size_t i, const QString &v)
     return RandUnicBaza::Valoare::Text(v);
 }
 
+constexpr int CifreVarsta = 2;
+
 } // namespace
 
 TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
@@ -255,7 +258,9 @@ TConfigFrame_AlteConfigurari::TConfigFrame_AlteConfigurari()
     // read as ints: every 9-digit number fits
     RzNumericEdit1 = EditNumeric("RzNumericEdit1", 0, this, 9);
     RzNumericEdit2 = EditNumeric("RzNumericEdit2", 0, this, 9);
-    KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this, 9);
+    // an age in years: two digits, never below zero
+    KebNumEdit1 = EditNumeric("KebNumEdit1", 0, this, CifreVarsta);
+    static_cast<TKebNumEditLimitat *>(KebNumEdit1)->SetFaraMinus(true);
     RzBitBtn1 = new QPushButton(QStringLiteral("Configurari implicite"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setAutoDefault(false);
@@ -420,7 +425,13 @@ void TConfigFrame_AlteConfigurari::Arata(const ValoriAlte &v, bool toate)
             continue;
         const int n = v[i].toInt();
         // an empty age reads as not set; an empty period as 0, which the first visit fills in
-        if (n > 0)
+        if (n > 0 && i == 2) {
+            // an age stored before the bound still shows whole, so that a change elsewhere never drops it
+            auto *varsta = static_cast<TKebNumEditLimitat *>(numere[i]);
+            varsta->SetCifre(0);
+            varsta->SetFaraZecimale(n);
+            varsta->SetCifre(CifreVarsta);
+        } else if (n > 0)
             numere[i]->SetFaraZecimale(n);
         else if (i == 2)
             numere[i]->SetText(QString());

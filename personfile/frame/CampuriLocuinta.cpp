@@ -191,6 +191,12 @@ const std::vector<const char *> &GrupurileFaraLocuinta()
     return g;
 }
 
+int RaspunsGospodarire(int h0, int f)
+{
+    auto raspuns = [](int v) { return v >= 1 && v <= 3; };
+    return raspuns(h0) ? h0 : raspuns(f) ? f : 0;
+}
+
 const Coloana &ColoanaF(const QString &nume) { return Cauta(UStructuriDate::TPERSOANE_F::Descriere(), nume); }
 const Coloana &ColoanaG(const QString &nume) { return Cauta(UStructuriDate::TPERSOANE_G::Descriere(), nume); }
 

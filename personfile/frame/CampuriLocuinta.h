@@ -79,6 +79,11 @@ const QStringList &Cantitati();
 // The groups of tab F that "Nu are locuinta" folds.
 const std::vector<const char *> &GrupurileFaraLocuinta();
 
+// How the family keeps house is asked on tab F (`F_GOSPODARESTE`) and on tab H (`H0`): one answer, 1 to 3,
+// shown on both tabs and written to both columns. Where older rows hold two different answers, H0's is
+// the one shown; 0 when neither column holds an answer.
+int RaspunsGospodarire(int h0, int f);
+
 // A column of PERSOANE_F or PERSOANE_G by its name.
 const UStructuriDate::Coloana &ColoanaF(const QString &nume);
 const UStructuriDate::Coloana &ColoanaG(const QString &nume);

@@ -11,6 +11,7 @@
 #include "platform/ui/PazaRenuntare.h"
 #include "personfile/TipuriFise.h"
 #include "personfile/frame/CampuriDatePersonale.h"
+#include "personfile/frame/SumeDeclarate.h"
 #include "personfile/frame/ui/TFrameDate_DatePersonale.h"
 #include "personfile/frame/ui/TFrame_InfoMareContribuabil.h"
 #include "personfile/ui/TFrameDateFolder.h"
@@ -262,7 +263,7 @@ void TFisaPersonala::RzBitBtn1Click()
     // one missing is read again, so that a right given back meanwhile is seen
     if (!AreDrept(Sectiune::AdaugaModificaTitulari) && !CereDrept(Sectiune::AdaugaModificaTitulari))
         return;
-    QString motive = PersoanaLoco->PotSalva();
+    QString motive = PersoanaLoco->PotSalva() + SumeDeclarate::PotSalva(*PersoanaLoco->InfoPersoana);
     for (int i = 0; i < ListaDosare.Count(); ++i) {
         const TListaFise &fise = ListaDosare.GetItem(i)->Frame->ListaFise;
         for (int j = 0; j < fise.Count(); ++j)

@@ -192,8 +192,10 @@ TEST_F(SectiuneaH, TheHouseholdArrangementWritesItsCodeAndAnUnknownOneLeavesTheB
     d->RzRadioButton3->setChecked(true);
     EXPECT_EQ(m->Persoana->H0, 3);
     EXPECT_EQ(apeluri, 1);
-    EXPECT_EQ(m->InfoPersoana->PERSOANE_F->F_GOSPODARESTE, -1) << "tab F answers on its own";
+    EXPECT_EQ(m->InfoPersoana->PERSOANE_F->F_GOSPODARESTE, 3) << "tabs F and H hold one answer";
+    EXPECT_TRUE(radio("FGospodaresteImpreunaCuAlteFamilii")->isChecked());
 
+    m->InfoPersoana->PERSOANE_F->F_GOSPODARESTE = 0;
     m->Persoana->H0 = 5;
     d->InitializareFrame(m.get());
     EXPECT_TRUE(d->RzRadioButton3->isChecked());

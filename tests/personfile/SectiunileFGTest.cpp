@@ -137,7 +137,8 @@ TEST_F(SectiunileFG, FreeTextsAndInsuranceAreEmptiedByTheirButtons)
     EXPECT_EQ(F().F_POD_GAZE, QStringLiteral("RO001"));
     radio("FGospodaresteImpreunaCuAlteFamilii")->setChecked(true);
     EXPECT_EQ(F().F_GOSPODARESTE, 3);
-    EXPECT_EQ(m->Persoana->H0, -1) << "tab H answers on its own";
+    EXPECT_EQ(m->Persoana->H0, 3) << "tabs F and H hold one answer";
+    EXPECT_TRUE(d->RzRadioButton3->isChecked());
 }
 
 TEST_F(SectiunileFG, DwellingKindsKeepTheirValuesWhenClearedAndNoDwellingFoldsThreeGroups)

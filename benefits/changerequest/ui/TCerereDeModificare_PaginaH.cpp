@@ -4,7 +4,9 @@
 #include "datamodel/ElementeVenit.h"
 #include "benefits/changerequest/ui/LungimiColoane.h"
 #include "personfile/dialogs/ui/ControaleDialog.h"
+#include "personfile/frame/CampuriLocuinta.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/UKebEditors.h"
 
 #include <QCheckBox>
@@ -35,6 +37,28 @@ struct RandVenit
     std::vector<QWidget *> Detalii;   // shown with the tick: the fields and their five labels
 };
 
+void LeagaGospodarirea(TCerereDeModificareACereriiInitiale *w, const std::vector<QRadioButton *> &h0)
+{
+    // tab F asks the same question: one answer, shown on both tabs and written to both properties
+    std::vector<QRadioButton *> f;
+    for (const char *n : CampuriLocuinta::CautaGrup("F_GOSPODARESTE")->Butoane)
+        f.push_back(w->C<QRadioButton>(QLatin1String(n)));
+    for (const auto &[de, la] : {std::pair{h0, f}, std::pair{f, h0}})
+        for (size_t i = 0; i < de.size(); ++i)
+            QObject::connect(de[i], &QRadioButton::toggled, w, [b = la[i]](bool on) {
+                if (on && !b->isChecked())
+                    b->setChecked(true);
+            });
+    // pages F and H are filled by now: where older rows hold one answer only, both show it
+    w->laIncarcare([w, h0, f] {
+        const int cod = CampuriLocuinta::RaspunsGospodarire(w->Obiect->h0.Valoare(), w->Obiect->f_gospodareste.Valoare());
+        if (cod > 0) {
+            h0[size_t(cod - 1)]->setChecked(true);
+            f[size_t(cod - 1)]->setChecked(true);
+        }
+    });
+}
+
 }  // namespace
 
 void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
@@ -46,10 +70,12 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
     sus->setLayout(new QVBoxLayout);
     l->addWidget(sus);
     Pagina g = grup(sus, QStringLiteral("FAMILIA sau PERSOANA INDREPTATITA gospodareste:"));
-    g.radio({"RzRadioButton1", "RzRadioButton2", "RzRadioButton3"},
-            {QStringLiteral("Singura"), QStringLiteral("Impreuna cu alta(e) persoana(e) singura(e)"),
-             QStringLiteral("Impreuna cu alta(e) familie(i)")},
-            {1, 2, 3}, "h0");
+    const std::vector<QRadioButton *> h0 =
+        g.radio({"RzRadioButton1", "RzRadioButton2", "RzRadioButton3"},
+                {QStringLiteral("Singura"), QStringLiteral("Impreuna cu alta(e) persoana(e) singura(e)"),
+                 QStringLiteral("Impreuna cu alta(e) familie(i)")},
+                {1, 2, 3}, "h0");
+    LeagaGospodarirea(this, h0);
     for (auto [camp, titlu] : {std::pair{&RzEdit1, "Venit lunar total al familiei:"},
                                std::pair{&RzEdit2, "Venit net lunar pe membru de familie:"}}) {
         *camp = ControaleDialog::Text(g.Grup, camp == &RzEdit1 ? "RzEdit1" : "RzEdit2");
@@ -119,6 +145,7 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
             LimiteazaLa(r.Nr, LungimiColoane::Lungime(tabela, cod + QStringLiteral("_NR")));
             r.Valoare = new TKebNumEditLimitat(rand, LungimiColoane::Lungime(tabela, cod + QStringLiteral("_VALOARE")));
             r.Valoare->setObjectName(cod + QStringLiteral("_valoare"));
+            static_cast<TKebNumEditLimitat *>(r.Valoare)->SetFaraMinus(true);   // an income is never below zero
             r.Valoare->setFixedHeight(22);
             const char *etichete[] = {"Seria:", "Nr:", "Din data:", "Valoare:"};
             QWidget *campuri[] = {r.Seria, r.Nr, r.Data, r.Valoare};
@@ -165,8 +192,9 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaH(QTabWidget *pc)
                 r.Seria->setText(h.Seria.Valoare());
                 r.Nr->setText(h.Nr.Valoare());
                 ControaleDialog::ScrieData(r.Data, h.Data.Valoare());
-                h.Valoare.Valoare() > Currency() ? r.Valoare->SetAsCurrency(h.Valoare.Valoare())
-                                                 : r.Valoare->SetText(QString());
+                // a value stored below zero shows as it is, for the save to ask for it corrected
+                h.Valoare.Valoare() != Currency() ? r.Valoare->SetAsCurrency(h.Valoare.Valoare())
+                                                  : r.Valoare->SetText(QString());
             });
         }
     }

@@ -1,6 +1,8 @@
 #include "benefits/changerequest/ui/TCerereDeModificareACereriiInitiale.h"
 
+#include "benefits/changerequest/ProprietatiDupaNume.h"
 #include "personfile/frame/CampuriLocuinta.h"
+#include "platform/ui/TKebNumEditLimitat.h"
 #include "platform/ui/UKebEditors.h"
 
 #include <QCheckBox>
@@ -26,6 +28,28 @@ QByteArray Proprietate(const char *coloana)
         if (qstrcmp(c, coloana) == 0)
             return p;
     return QByteArray(coloana).toLower();
+}
+
+// A surface, a rooms count or a quantity held: never below zero. A value stored below zero still shows, for
+// the save to ask for it corrected.
+TKebNumEdit *FaraMinus(TCerereDeModificareACereriiInitiale *w, TKebNumEdit *e, const QByteArray &proprietate,
+                       bool zecimale)
+{
+    static_cast<TKebNumEditLimitat *>(e)->SetFaraMinus(true);
+    if (zecimale) {
+        const Membru<Currency> m = ProprietateSuma(QString::fromLatin1(proprietate));
+        w->laIncarcare([w, e, m] {
+            if (const Currency v = (w->Obiect.get()->*m).Valoare(); v < Currency())
+                e->SetAsCurrency(v);
+        });
+    } else {
+        const Membru<int> m = ProprietateIntreg(QString::fromLatin1(proprietate));
+        w->laIncarcare([w, e, m] {
+            if (const int v = (w->Obiect.get()->*m).Valoare(); v < -1)   // -1: never given
+                e->SetFaraZecimale(v);
+        });
+    }
+    return e;
 }
 
 }  // namespace
@@ -87,8 +111,12 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaF(QTabWidget *pc)
             arata(C<QWidget>(QLatin1String(camere)), bifat);
             arata(C<QWidget>(QLatin1String(suprafata)), bifat);
         });
-        arata(sl.numar(camere.constData(), "Nr camere:", (prop + "_camere").constData(), false), false);
-        arata(sl.numar(suprafata.constData(), "Suprafata:", (prop + "_suprafata").constData(), true), false);
+        arata(FaraMinus(this, sl.numar(camere.constData(), "Nr camere:", (prop + "_camere").constData(), false),
+                        prop + "_camere", false),
+              false);
+        arata(FaraMinus(this, sl.numar(suprafata.constData(), "Suprafata:", (prop + "_suprafata").constData(), true),
+                        prop + "_suprafata", true),
+              false);
     }
     for (const Bifa &b : BifeF())
         sl.bifa(b.Control, b.Text, Proprietate(b.Coloana).constData());
@@ -106,7 +134,8 @@ void TCerereDeModificareACereriiInitiale::construiestePaginaG(QTabWidget *pc)
     const QStringList &c = Cantitati();
     for (int k = 1; k <= c.size(); ++k) {
         const QByteArray nume = "G2_" + QByteArray::number(k);
-        t.numar(nume.constData(), c[k - 1].toUtf8().constData(), nume.toLower().constData(), true);
+        FaraMinus(this, t.numar(nume.constData(), c[k - 1].toUtf8().constData(), nume.toLower().constData(), true),
+                  nume.toLower(), true);
     }
 }
 

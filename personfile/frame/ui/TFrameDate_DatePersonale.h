@@ -147,6 +147,9 @@ private:
     void incarcaSectiunileGF();
     void incarcaGrupRadio(const CampuriLocuinta::GrupRadio &g);
     void radioFSchimbat(const CampuriLocuinta::GrupRadio &g, int index);
+    // The household answer given on tab F or H: both columns written, both tabs showing it.
+    void gospodarireAleasa(int cod);
+    void arataGospodarirea(int cod);
     void aranjeazaLocuinta(int fel, bool bifat);
     void aranjeazaAsigurarea(bool exista);
     void aranjeazaStrainatate(bool partener);

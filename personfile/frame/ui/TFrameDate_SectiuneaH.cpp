@@ -4,6 +4,7 @@
 #include "datamodel/ElementeVenit.h"
 #include "datamodel/LungimiColoane.h"
 #include "platform/ui/TKebNumEditLimitat.h"
+#include "personfile/frame/CampuriLocuinta.h"
 #include "personfile/frame/ElementeSectiuneaH.h"
 #include "personfile/frame/ui/BifaCuTextLung.h"
 #include "personfile/frame/ui/GrupButoane.h"
@@ -65,10 +66,8 @@ void TFrameDate_DatePersonale::construiesteSectiuneaH(QVBoxLayout *coloana)
                                  {QStringLiteral("Singura"), QStringLiteral("Impreuna cu alta(e) persoana(e) singura(e)"),
                                   QStringLiteral("Impreuna cu alta(e) familie(i)")},
                                  [this](int i) {
-                                     if (FacModificarileInitiale)
-                                         return;
-                                     Persoana_InFisaPersonala->Persoana->H0 = i + 1;
-                                     anunta();
+                                     if (!FacModificarileInitiale)
+                                         gospodarireAleasa(i + 1);
                                  });
     RzRadioButton1 = h0[0];
     RzRadioButton2 = h0[1];
@@ -197,6 +196,7 @@ void TFrameDate_DatePersonale::construiesteElementH(const Element &e, QWidget *p
     data->setDate(ZiuaZero);
     adauga("Din data:", data, e.Data(), 121);
     auto *valoare = new TKebNumEditLimitat(rand, LungimiColoane::Lungime(tabela, e.Cod + QStringLiteral("_VALOARE")));
+    valoare->SetFaraMinus(true);   // an income is never below zero
     valoare->SetRightAlignNonEdit(true);
     valoare->SetAutoSelectOnEnter(true);
     valoare->setFixedHeight(22);
@@ -305,7 +305,10 @@ void TFrameDate_DatePersonale::incarcaElementH(const Element &e)
 void TFrameDate_DatePersonale::incarcaInceputSectiuneaH()
 {
     const int h0 = Persoana_InFisaPersonala->Persoana->H0;
-    if (h0 >= 0 && h0 <= 3)   // another value leaves the buttons as they are
+    const int raspuns = CampuriLocuinta::RaspunsGospodarire(h0, Persoana_InFisaPersonala->InfoPersoana->PERSOANE_F->F_GOSPODARESTE);
+    if (raspuns > 0)   // tab F's answer when H0 holds none
+        AlegeButon({RzRadioButton1, RzRadioButton2, RzRadioButton3}, raspuns - 1);
+    else if (h0 >= 0 && h0 <= 3)   // another value leaves the buttons as they are
         AlegeButon({RzRadioButton1, RzRadioButton2, RzRadioButton3}, h0 - 1);
     for (const Element &e : Elemente())
         if (e.Sectiune() <= 2)

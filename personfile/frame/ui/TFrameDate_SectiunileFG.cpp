@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace CampuriLocuinta;
@@ -108,6 +109,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaF(QVBoxLayout *coloana)
                     e->setFixedSize(86, 22);
                     if (nume == f.Camere())
                         e->SetNrCifreDupaVirgula(0);
+                    static_cast<TKebNumEditLimitat *>(e)->SetFaraMinus(true);
                     Grila(sl)->addWidget(eticheta(nume, text, sl), rand, col++);
                     Grila(sl)->addWidget(e, rand, col++);
                     const bool camere = nume == f.Camere();
@@ -225,6 +227,7 @@ void TFrameDate_DatePersonale::construiesteSectiuneaG(QVBoxLayout *coloana)
         auto *e = new TKebNumEditLimitat(terenuri, LungimiColoane::Lungime(UStructuriDate::TPERSOANE_G::Descriere().Tabela, nume));
         e->setObjectName(nume);
         e->SetNrCifreDupaVirgula(4);
+        e->SetFaraMinus(true);   // a quantity held is never below zero
         e->setFixedSize(86, 22);
         m_controale.insert(nume, e);
         Grila(terenuri)->addWidget(new QLabel(Cantitati().at(n - 1), terenuri), n - 1, 0);
@@ -256,6 +259,10 @@ void TFrameDate_DatePersonale::radioFSchimbat(const GrupRadio &g, int index)
         aranjeazaAsigurarea(index == 1);
     if (FacModificarileInitiale)
         return;
+    if (QByteArray(g.Coloana) == "F_GOSPODARESTE") {
+        gospodarireAleasa(g.Coduri.at(size_t(index)));
+        return;
+    }
     RandBaza &f = *Persoana_InFisaPersonala->InfoPersoana->PERSOANE_F;
     Intreg(f, ColoanaF(QLatin1String(g.Coloana))) = g.Coduri.at(size_t(index));
     if (g.ColoanaAlte)
@@ -267,6 +274,22 @@ void TFrameDate_DatePersonale::radioFSchimbat(const GrupRadio &g, int index)
             f.*ColoanaF(QLatin1String(d[2])).Moment = TDateTime();
     }
     anunta();
+}
+
+void TFrameDate_DatePersonale::gospodarireAleasa(int cod)
+{
+    Persoana_InFisaPersonala->InfoPersoana->PERSOANE_F->F_GOSPODARESTE = cod;
+    Persoana_InFisaPersonala->Persoana->H0 = cod;
+    arataGospodarirea(cod);
+    anunta();
+}
+
+void TFrameDate_DatePersonale::arataGospodarirea(int cod)
+{
+    // the other tab follows without writing again or calling back twice
+    QScopedValueRollback<bool> mut(FacModificarileInitiale, true);
+    AlegeButon({RzRadioButton1, RzRadioButton2, RzRadioButton3}, cod - 1);
+    AlegeButon(Butoane(*CautaGrup("F_GOSPODARESTE"), [this](const QString &n) { return Control(n); }), cod - 1);
 }
 
 void TFrameDate_DatePersonale::aranjeazaLocuinta(int fel, bool bifat)
@@ -328,7 +351,11 @@ void TFrameDate_DatePersonale::aranjeazaStrainatate(bool partener)
 void TFrameDate_DatePersonale::incarcaGrupRadio(const GrupRadio &g)
 {
     RandBaza &F = *Persoana_InFisaPersonala->InfoPersoana->PERSOANE_F;
-    const Alegere a = g.Citeste(Intreg(F, ColoanaF(QLatin1String(g.Coloana))));
+    Alegere a = g.Citeste(Intreg(F, ColoanaF(QLatin1String(g.Coloana))));
+    if (QByteArray(g.Coloana) == "F_GOSPODARESTE")
+        if (const int raspuns = RaspunsGospodarire(Persoana_InFisaPersonala->Persoana->H0, Intreg(F, ColoanaF(QLatin1String(g.Coloana))));
+            raspuns > 0)
+            a.Index = raspuns - 1;   // the answer tab H shows, so that both tabs show one
     AlegeButon(Butoane(g, [this](const QString &n) { return Control(n); }), a.Index);
     // laid out here too: checking a button that was checked already runs no handler
     if (g.EditAlte) {
