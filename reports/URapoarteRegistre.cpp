@@ -14,16 +14,6 @@
 
 namespace {
 
-
-QString Suma(db::Query &q, const char *camp)
-{
-    const db::Field &f = q.FieldByName(QLatin1String(camp));
-    QString s;
-    if (!f.IsNull())
-        CurrToStrRo(2, s, f.AsCurrency());
-    return s;
-}
-
 int Id(db::Query &q)
 {
     return q.FieldByName(QStringLiteral("ID_PERSOANA")).AsInteger();
@@ -41,70 +31,6 @@ QString InSelectie(const char *coloana, const SelectieStandard &s)
 }
 
 } // namespace
-
-TabelText LiniiAnexa10(const SelectieStandard &s, TDateTime dataDeAzi)
-{
-    TabelText t;
-    t.Coloane = QStringList{"NUMETITULAR",     "PRENUMETITULAR",        "CNPTITULAR",       "NUMEMUNCITOR",
-                            "PRENUMEMUNCITOR", "CNPMUNCITOR",           "NR_ORE_MUNCA_CALCULAT", "NR_ORE_EFECTUATE",
-                            "LISTAACTIVITATIPRESTATE"};
-    UStructuriDate::TranzactieCitire tr;
-    db::Query &q = *GlobalQ;
-    // hours worked and activities, per holder
-    std::map<int, QString> ore, activitati;
-    Deschide(q, QStringLiteral("select i.id_persoana, sum(i.nr_ore) as ORE from istoric_ore_muncite i where") +
-                    InSelectie("i.id_persoana", s) + QStringLiteral("group by i.id_persoana"), s);
-    for (q.Open(); !q.Eof(); q.Next())
-        ore[Id(q)] = Suma(q, "ORE");
-    Deschide(q, QStringLiteral("select distinct i.id_persoana, a.denumire from istoric_ore_muncite i join "
-                               "activitati_prestate a on a.id_activitate = i.id_activitate where") +
-                    InSelectie("i.id_persoana", s) + QStringLiteral("order by 1, 2"), s);
-    for (q.Open(); !q.Eof(); q.Next()) {
-        QString &l = activitati[Id(q)];
-        l += (l.isEmpty() ? QStringLiteral("- ") : QStringLiteral(" - ")) + TextCamp(q, "DENUMIRE");
-    }
-    // the newest granting decision first, so that each member's line takes its hours
-    Deschide(q,
-             QStringLiteral(
-                 "select p.id_persoana, m.id_persoana_care_munceste, p.nume, p.prenume, p.cnp, m.statut, "
-                 "(select first 1 pd.d1_nume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_NUME, "
-                 "(select first 1 pd.d1_prenume from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_PRENUME, "
-                 "(select first 1 pd.d1_cnp from persoane_d pd where pd.id_persoana = p.id_persoana) as D1_CNP, "
-                 "c.nume as C_NUME, c.prenume as C_PRENUME, c.cnp as C_CNP, f.nr_ore_munca_calculat "
-                 "from dispozitia_primarului d "
-                 "join lista_fise_calcul_dosar f on f.id_fisa_calcul = d.id_fisa_calcul "
-                 "join dosare ds on ds.id_dosar = f.id_dosar "
-                 "join persoane p on p.id_persoana = ds.id_persoana "
-                 "join persoanele_care_muncesc m on m.id_persoana = p.id_persoana "
-                 "left join copiii_solicitantului c on c.id_copil = m.id_copil "
-                 "where ds.tip_dosar = 1 and d.data_start_aplicare <= :data_de_azi and d.stare in ('ACORDARE', "
-                 "'MODIFICARE', 'REPUNERE', 'REPUNERE IN PLATA SI MODIFICARE') and") +
-                 InSelectie("p.id_persoana", s) +
-                 QStringLiteral("order by p.nume, p.prenume, p.id_persoana, m.id_persoana_care_munceste, d.id_dispozitie desc"),
-             s);
-    q.ParamByName(QStringLiteral("data_de_azi")).SetAsDate(dataDeAzi);
-    int ultimMembru = -1;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const int membru = q.FieldByName(QStringLiteral("ID_PERSOANA_CARE_MUNCESTE")).AsInteger();
-        if (membru == ultimMembru)
-            continue;
-        ultimMembru = membru;
-        const QString statut = TextCamp(q, "STATUT");
-        const char *n = "NUME", *p = "PRENUME", *c = "CNP";
-        if (statut == QLatin1String("DIN FAMILIE"))
-            n = "D1_NUME", p = "D1_PRENUME", c = "D1_CNP";
-        else if (statut == QLatin1String("COPIL"))
-            n = "C_NUME", p = "C_PRENUME", c = "C_CNP";
-        const bool cunoscut = statut == QLatin1String("TITULAR") || statut == QLatin1String("DIN FAMILIE") ||
-                              statut == QLatin1String("COPIL");
-        const int id = Id(q);
-        t.Randuri.push_back({TextCamp(q, "NUME"), TextCamp(q, "PRENUME"), TextCamp(q, "CNP"), cunoscut ? TextCamp(q, n) : QString(),
-                             cunoscut ? TextCamp(q, p) : QString(), cunoscut ? TextCamp(q, c) : QString(),
-                             Suma(q, "NR_ORE_MUNCA_CALCULAT"), ore[id], activitati[id]});
-    }
-    q.Close();
-    return t;
-}
 
 void UltimeleTreiLuni(TDateTime azi, TDateTime &luna1, TDateTime &luna2, TDateTime &luna3)
 {

@@ -8,11 +8,6 @@ struct SelectieStandard;
 // Each reads its rows in a few statements over all chosen persons, never one per row; the holder is
 // the case file's person.
 
-// Annex 10: per holder with a granting VMG decision applying by `dataDeAzi`, one line per member who
-// does the community work. Columns: NUMETITULAR, PRENUMETITULAR, CNPTITULAR, NUMEMUNCITOR,
-// PRENUMEMUNCITOR, CNPMUNCITOR, NR_ORE_MUNCA_CALCULAT, NR_ORE_EFECTUATE, LISTAACTIVITATIPRESTATE.
-TabelText LiniiAnexa10(const SelectieStandard &s, TDateTime dataDeAzi);
-
 // The Annex 14 register: an income change between the last two months, or a suspended VMG case
 // file. Columns: NUME_TITULAR, PRENUME_TITULAR, CNP_TITULAR, ADRESA_TITULAR, NR_DISPOZITIE_CU_DATA,
 // CUANTUM_AJUTOR, SCHIMBARE_TITULAR, MODIFICARE_CUANTUM, SUSPENDARE_DREPT, INCETARE_DREPT.
