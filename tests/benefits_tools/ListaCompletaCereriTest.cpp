@@ -1,4 +1,4 @@
-#include "BazaInstrumente.h"
+#include "BazaListaSpeciala.h"
 
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
@@ -28,24 +28,9 @@ TEST(TipDosarInLista, EveryKnownKindHasItsTextAndAnUnknownOneRaises)
     }
 }
 
-class ListaSpeciala : public Instrumente
+class ListaSpeciala : public BazaListaSpeciala
 {
 protected:
-    // The application as the list shows it when the clerk opens "Modificare cerere" on it.
-    TCerere deschisa(int idCerere)
-    {
-        A->Activeaza();
-        TListaPersoane l;
-        l.Populeaza();
-        for (int i = 0; i < l.Count(); ++i) {
-            TCerere *c = nullptr;
-            if (l[i]->ListaCereri.GetCerere(idCerere, c))
-                return *c;
-        }
-        ADD_FAILURE() << "application " << idCerere << " not listed";
-        return TCerere();
-    }
-
     int64_t hash(const char *tabela, const char *cheie, int id)
     {
         return numar(QStringLiteral("SELECT FC_HASH FROM %1 WHERE %2 = %3")

@@ -1,5 +1,5 @@
 // "Modificare cerere" changing a case file's number while another workstation's save holds the numbers.
-#include "BazaInstrumente.h"
+#include "BazaListaSpeciala.h"
 
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "datamodel/NumereDosar.h"
@@ -14,7 +14,7 @@ namespace {
 using namespace testinstrumente;
 using namespace UListaSpecialaCereri;
 
-class ModificareCerereNumere : public Instrumente
+class ModificareCerereNumere : public BazaListaSpeciala
 {
 protected:
     void SetUp() override
@@ -29,17 +29,6 @@ protected:
         Instrumente::TearDown();
     }
 
-    TCerere deschisa(int idCerere)
-    {
-        A->Activeaza();
-        TListaPersoane l;
-        l.Populeaza();
-        for (int i = 0; i < l.Count(); ++i)
-            if (TCerere *c = nullptr; l[i]->ListaCereri.GetCerere(idCerere, c))
-                return *c;
-        ADD_FAILURE() << "application " << idCerere << " not listed";
-        return TCerere();
-    }
 
     // B's save: the numbers held, a new case file under `nr` written and not yet committed.
     void salvareDeschisaPeB(int nr)

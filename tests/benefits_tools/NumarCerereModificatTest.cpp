@@ -1,5 +1,5 @@
 // "Modificare cerere" and the applications' and inquiries' one series of numbers.
-#include "BazaInstrumente.h"
+#include "BazaListaSpeciala.h"
 
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "datamodel/NumereDosar.h"
@@ -10,21 +10,9 @@ namespace {
 
 using namespace UListaSpecialaCereri;
 
-class NumarCerereModificat : public Instrumente
+class NumarCerereModificat : public BazaListaSpeciala
 {
 protected:
-    TCerere deschisa(int idCerere)
-    {
-        A->Activeaza();
-        TListaPersoane l;
-        l.Populeaza();
-        for (int i = 0; i < l.Count(); ++i)
-            if (TCerere *c = nullptr; l[i]->ListaCereri.GetCerere(idCerere, c))
-                return *c;
-        ADD_FAILURE() << "application " << idCerere << " not listed";
-        return TCerere();
-    }
-
     QStringList stocata(int idCerere)
     {
         return testsupport::Randuri(
