@@ -369,14 +369,6 @@ std::set<std::pair<const void *, int64_t>> &numerePropuse()
     return s;
 }
 
-QString ListaNumere(const std::vector<int64_t> &numere)
-{
-    QStringList l;
-    for (const int64_t n : numere)
-        l << QString::number(n);
-    return l.join(u',');
-}
-
 // Of `numere`, those a stored application (other than `afaraDeCerere`) or inquiry bears: one statement,
 // answered by the indexes of the significant numbers.
 std::set<int64_t> NumereStocate(db::Query &Q, const std::vector<int64_t> &numere, int afaraDeCerere = -1)
@@ -384,15 +376,19 @@ std::set<int64_t> NumereStocate(db::Query &Q, const std::vector<int64_t> &numere
     std::set<int64_t> stocate;
     if (numere.empty())
         return stocate;
-    // the texts hold only our own numbers; one text per count, kept prepared
-    const QString in = ListaNumere(numere);
+    // one text per count of numbers, kept prepared: a save on a slow link pays its execution only
+    QStringList in;
+    for (size_t i = 0; i < numere.size(); ++i)
+        in << QStringLiteral("cast(:n%1 as bigint)").arg(i);
     db::Query &S = InstructiunePastrata(
         Q, QStringLiteral("select numar_semnificativ(nr_cerere) from cereri_dosar "
                           "where numar_semnificativ(nr_cerere) in (%1) and id_cerere <> :cerere "
                           "union all select numar_semnificativ(nr_document) from anchete_sociale_dosar "
                           "where numar_semnificativ(nr_document) in (%1)")
-               .arg(in));
+               .arg(in.join(QStringLiteral(", "))));
     S.ParamByName(QStringLiteral("cerere")).SetAsInteger(afaraDeCerere);
+    for (size_t i = 0; i < numere.size(); ++i)
+        S.ParamByName(QStringLiteral("n%1").arg(i)).SetAsInt64(numere[i]);
     S.Open();
     try {
         for (; !S.Eof(); S.Next())
