@@ -134,14 +134,19 @@ struct FelNumar
 {
     const char *Tabela, *Coloana, *Cheie;
     const char *Mesaj;
+    // a sheet's order number is one sheet's alone: the stored ones the clerk saw and the save's own others
+    // hold it too; nullptr where only rows saved meanwhile hold a number
+    const char *MesajDejaDat;
 };
 
 const FelNumar kDosar{"dosare", "nr_dosar", "id_dosar",
                       "Numarul de dosar propus a fost dat intre timp altui dosar, de pe alt calculator. Dosarul nou "
-                      "a primit numarul "};
+                      "a primit numarul ",
+                      nullptr};
 const FelNumar kFisa{"lista_fise_calcul_dosar", "nr_ordine", "id_fisa_calcul",
                      "Numarul de ordine propus a fost dat intre timp altei fise de calcul, de pe alt calculator. "
-                     "Fisa noua a primit numarul "};
+                     "Fisa noua a primit numarul ",
+                     "Numarul de ordine era deja dat altei fise de calcul. Fisa noua a primit numarul "};
 
 // Whether the cache holds the row now: no refresh here, which would show the very rows that came meanwhile.
 template <class Lista>
@@ -162,8 +167,9 @@ bool Vazut(const FelNumar &fel, int cheie, int vazutPanaLa)
                            : InCache(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, cheie);
 }
 
-// Whether a row other than the ones the clerk could see holds the number.
-bool LuatDeAltRand(db::Query &Q, const FelNumar &fel, int nr, int vazutPanaLa)
+// Whether a row other than the ones the clerk could see holds the number; `vazut` tells whether a row the
+// clerk could see holds it.
+bool LuatDeAltRand(db::Query &Q, const FelNumar &fel, int nr, int vazutPanaLa, bool *vazut = nullptr)
 {
     std::vector<int> chei;
     Q.SetSQL(QStringLiteral("select %1 from %2 where %3 = :numar")
@@ -175,7 +181,10 @@ bool LuatDeAltRand(db::Query &Q, const FelNumar &fel, int nr, int vazutPanaLa)
         Q.Next();
     }
     Q.Close();
-    return std::any_of(chei.begin(), chei.end(), [&](int id) { return !Vazut(fel, id, vazutPanaLa); });
+    const bool altul = std::any_of(chei.begin(), chei.end(), [&](int id) { return !Vazut(fel, id, vazutPanaLa); });
+    if (vazut)
+        *vazut = !altul && !chei.empty();
+    return altul;
 }
 
 int MaximInBaza(db::Query &Q, const FelNumar &fel)
@@ -192,6 +201,7 @@ int MaximInBaza(db::Query &Q, const FelNumar &fel)
 struct Mutat
 {
     int Propus, Dat;
+    bool DejaDat = false;   // held by a row the clerk saw or by another of the same save
 };
 std::map<const int *, Mutat> &mutateNespuse()
 {
@@ -206,8 +216,9 @@ QString Renumeroteaza(db::Query &Q, const FelNumar &fel, int vazutPanaLa, const 
     IaNumerele(Q);
     auto &nespuse = mutateNespuse();
     int maxim = -1;
-    QStringList schimbate;
+    QStringList schimbate, dejaDate;
     std::vector<const int *> deSpus;
+    std::set<int> aleSalvarii;
     for (int *nr : numere) {
         if (*nr <= 0)
             continue;
@@ -216,7 +227,10 @@ QString Renumeroteaza(db::Query &Q, const FelNumar &fel, int vazutPanaLa, const 
             nespuse.erase(vechi);   // changed since, by the clerk or another window
             vechi = nespuse.end();
         }
-        if (LuatDeAltRand(Q, fel, *nr, vazutPanaLa)) {
+        bool vazut = false;
+        const bool luat = LuatDeAltRand(Q, fel, *nr, vazutPanaLa, &vazut);
+        const bool dejaDat = fel.MesajDejaDat && !luat && (vazut || aleSalvarii.count(*nr));
+        if (luat || dejaDat) {
             if (maxim < 0) {
                 maxim = MaximInBaza(Q, fel);
                 for (int *n : numere)
@@ -224,14 +238,16 @@ QString Renumeroteaza(db::Query &Q, const FelNumar &fel, int vazutPanaLa, const 
             }
             const int propus = vechi != nespuse.end() ? vechi->second.Propus : *nr;
             *nr = ++maxim;
-            nespuse[nr] = {propus, *nr};
+            nespuse[nr] = {propus, *nr, dejaDat};
         }
+        aleSalvarii.insert(*nr);
         if (const auto it = nespuse.find(nr); it != nespuse.end()) {
-            schimbate << QStringLiteral("%1 in loc de %2").arg(it->second.Dat).arg(it->second.Propus);
+            (it->second.DejaDat ? dejaDate : schimbate)
+                << QStringLiteral("%1 in loc de %2").arg(it->second.Dat).arg(it->second.Propus);
             deSpus.push_back(nr);
         }
     }
-    if (schimbate.isEmpty())
+    if (schimbate.isEmpty() && dejaDate.isEmpty())
         return {};
     // told by the caller after its commit; a save that fails keeps them for the next one
     Q.Tr().OnEnd([deSpus](bool salvat) {
@@ -239,7 +255,12 @@ QString Renumeroteaza(db::Query &Q, const FelNumar &fel, int vazutPanaLa, const 
             for (const int *n : deSpus)
                 mutateNespuse().erase(n);
     });
-    return QLatin1String(fel.Mesaj) + schimbate.join(QStringLiteral(", ")) + QLatin1Char('.');
+    QStringList spuse;
+    if (!schimbate.isEmpty())
+        spuse << QLatin1String(fel.Mesaj) + schimbate.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!dejaDate.isEmpty())
+        spuse << QLatin1String(fel.MesajDejaDat) + dejaDate.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return spuse.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -338,74 +359,98 @@ int64_t NumarDocumentSemnificativ(const QString &text)
     return v;
 }
 
-QString ModelNumarDocument(int64_t numar)
-{
-    // leading zeros and any other signs around the digits: "0308", "3/08" and "Nr. 308" all stand for 308
-    QString m = QStringLiteral("[^1-9]*");
-    const QString cifre = QString::number(numar);
-    for (int i = 0; i < cifre.size(); ++i)
-        m += (i ? QStringLiteral("[^0-9]*") : QString()) + cifre[i];
-    return m + QStringLiteral("[^0-9]*");
-}
-
 namespace {
 
-const char kToateNumereleDocumentelor[] =
-    "(select trim(nr_cerere) as n from cereri_dosar union all select trim(nr_document) from anchete_sociale_dosar)";
-
-// The largest significant number stored for an application or an inquiry: the plain numbers are compared by
-// the server, the few texts with other signs here.
-int64_t MaximDocumenteInBaza(db::Query &Q)
+// The numbers this workstation's windows proposed, by the connection they were drawn on: one a stored
+// document bears at the save was free when proposed, so it was given meanwhile.
+std::set<std::pair<const void *, int64_t>> &numerePropuse()
 {
-    Q.SetSQL(QStringLiteral("select max(cast(x.n as bigint)), cast(null as varchar(24)) from %1 x "
-                            "where x.n similar to '[0-9]{1,18}' "
-                            "union all select null, x.n from %1 x "
-                            "where x.n similar to '%[0-9]%' and not x.n similar to '[0-9]{1,18}'")
-                 .arg(QLatin1String(kToateNumereleDocumentelor)));
-    int64_t maxim = 0;
-    Q.Open();
+    static std::set<std::pair<const void *, int64_t>> s;
+    return s;
+}
+
+// Of `numere`, those a stored application (other than `afaraDeCerere`) or inquiry bears: one statement,
+// answered by the indexes of the significant numbers.
+std::set<int64_t> NumereStocate(db::Query &Q, const std::vector<int64_t> &numere, int afaraDeCerere = -1)
+{
+    std::set<int64_t> stocate;
+    if (numere.empty())
+        return stocate;
+    // one text per count of numbers, kept prepared: a save on a slow link pays its execution only
+    QStringList in;
+    for (size_t i = 0; i < numere.size(); ++i)
+        in << QStringLiteral("cast(:n%1 as bigint)").arg(i);
+    db::Query &S = InstructiunePastrata(
+        Q, QStringLiteral("select numar_semnificativ(nr_cerere) from cereri_dosar "
+                          "where numar_semnificativ(nr_cerere) in (%1) and id_cerere <> :cerere "
+                          "union all select numar_semnificativ(nr_document) from anchete_sociale_dosar "
+                          "where numar_semnificativ(nr_document) in (%1)")
+               .arg(in.join(QStringLiteral(", "))));
+    S.ParamByName(QStringLiteral("cerere")).SetAsInteger(afaraDeCerere);
+    for (size_t i = 0; i < numere.size(); ++i)
+        S.ParamByName(QStringLiteral("n%1").arg(i)).SetAsInt64(numere[i]);
+    S.Open();
     try {
-        for (; !Q.Eof(); Q.Next())
-            maxim = std::max(maxim, Q.Fields(0).IsNull() ? NumarDocumentSemnificativ(Q.Fields(1).AsString())
-                                                         : Q.Fields(0).AsInt64());
+        for (; !S.Eof(); S.Next())
+            stocate.insert(S.Fields(0).AsInt64());
     } catch (...) {
-        Q.Close();
+        S.Close();
         throw;
     }
-    Q.Close();
-    return maxim;
+    S.Close();
+    return stocate;
 }
 
 } // namespace
 
-int64_t NumarDocumentLiber(db::Query &Q, int64_t peLangaMaxim)
+std::vector<int64_t> NumereDocumenteLibere(db::Query &Q, int cate, const std::vector<int64_t> &rezervate)
+{
+    std::vector<int64_t> v;
+    if (cate <= 0)
+        return v;
+    QString r = QStringLiteral("|");
+    for (const int64_t n : rezervate)
+        r += QString::number(n) + u'|';
+    db::Query &S = InstructiunePastrata(Q, QStringLiteral("select numar from numere_documente_libere(:cate, :rezervate)"));
+    S.ParamByName(QStringLiteral("cate")).SetAsInteger(cate);
+    S.ParamByName(QStringLiteral("rezervate")).SetAsString(r);
+    S.Open();
+    try {
+        for (; !S.Eof(); S.Next())
+            v.push_back(S.Fields(0).AsInt64());
+    } catch (...) {
+        S.Close();
+        throw;
+    }
+    S.Close();
+    return v;
+}
+
+int64_t NumarDocumentLiber(db::Query &Q, const std::vector<int64_t> &rezervate)
 {
     IaNumerele(Q);
-    const int64_t maxim = std::max(MaximDocumenteInBaza(Q), peLangaMaxim);
-    // one step of the series, longer when stored numbers are ahead of it: a value no one else is given
-    Q.SetSQL(QStringLiteral("select gen_id(G_NR_DOCUMENT, maxvalue(1, cast(:maxim as bigint) + 1 - "
-                            "gen_id(G_NR_DOCUMENT, 0))) from rdb$database"));
-    Q.ParamByName(QStringLiteral("maxim")).SetAsInt64(maxim);
-    Q.Open();
-    const int64_t n = Q.Fields(0).AsInt64();
-    Q.Close();
+    return NumereDocumenteLibere(Q, 1, rezervate).at(0);
+}
+
+int64_t NumarDocumentPropus()
+{
+    // outside any save: the save checks it again under the lock; a cancelled window spends it
+    TranzactieCitire tr;
+    const int64_t n = NumereDocumenteLibere(*GlobalQ1, 1).at(0);
+    numerePropuse().insert({GlobalQ1->Tr().Db(), n});
     return n;
+}
+
+bool NumarDocumentPropusAici(db::Query &Q, int64_t numar)
+{
+    return numerePropuse().count({Q.Tr().Db(), numar}) > 0;
 }
 
 bool NumarDocumentStocat(db::Query &Q, int64_t numar, int afaraDeCerere)
 {
     if (numar <= 0)
         return false;
-    Q.SetSQL(QStringLiteral("select 1 from rdb$database where exists (select 1 from cereri_dosar "
-                            "where id_cerere <> :cerere and nr_cerere similar to cast(:m as varchar(200))) "
-                            "or exists (select 1 from anchete_sociale_dosar "
-                            "where nr_document similar to cast(:m as varchar(200)))"));
-    Q.ParamByName(QStringLiteral("cerere")).SetAsInteger(afaraDeCerere);
-    Q.ParamByName(QStringLiteral("m")).SetAsString(ModelNumarDocument(numar));
-    Q.Open();
-    const bool gasit = !Q.Eof();
-    Q.Close();
-    return gasit;
+    return !NumereStocate(Q, {numar}, afaraDeCerere).empty();
 }
 
 QString RenumeroteazaDocumenteNoi(db::Query &Q, const std::vector<DocumentNou> &documente)
@@ -418,52 +463,51 @@ QString RenumeroteazaDocumenteNoi(db::Query &Q, const std::vector<DocumentNou> &
     if (numere.empty())
         return {};
     IaNumerele(Q);
-    // the stored texts that stand for one of the save's numbers, read in one statement
-    const auto unde = [&](const char *coloana) {
-        QStringList c;
-        for (size_t i = 0; i < numere.size(); ++i)
-            c << QStringLiteral("%1 similar to cast(:m%2 as varchar(200))").arg(QLatin1String(coloana)).arg(i);
-        return c.join(QStringLiteral(" or "));
-    };
-    Q.SetSQL(QStringLiteral("select nr_cerere from cereri_dosar where %1 "
-                            "union all select nr_document from anchete_sociale_dosar where %2")
-                 .arg(unde("nr_cerere"), unde("nr_document")));
-    for (size_t i = 0; i < numere.size(); ++i)
-        Q.ParamByName(QStringLiteral("m%1").arg(i)).SetAsString(ModelNumarDocument(numere[i]));
-    std::set<int64_t> stocate;
-    Q.Open();
-    try {
-        for (; !Q.Eof(); Q.Next())
-            stocate.insert(NumarDocumentSemnificativ(Q.Fields(0).AsString()));
-    } catch (...) {
-        Q.Close();
-        throw;
-    }
-    Q.Close();
+    std::set<int64_t> stocate = NumereStocate(Q, numere);
 
-    int64_t maximSalvare = *std::max_element(numere.begin(), numere.end());
-    QStringList cereri, anchete;
+    // the numbers this save keeps, so that one given instead is none of them
+    std::vector<int64_t> pastrate;
+    struct Mutare
+    {
+        bool Ancheta, Propus;
+        QString Text;
+    };
+    std::vector<Mutare> mutari;
     for (const DocumentNou &d : documente) {
         const int64_t n = NumarDocumentSemnificativ(*d.Numar);
         if (n <= 0)
             continue;
-        if (stocate.insert(n).second)
+        const bool stocat = stocate.count(n) > 0;
+        if (!stocat && std::find(pastrate.begin(), pastrate.end(), n) == pastrate.end()) {
+            pastrate.push_back(n);
             continue;
+        }
         // stored already, or kept by an earlier document of this save
-        const int64_t dat = NumarDocumentLiber(Q, maximSalvare);
-        maximSalvare = dat;
-        (d.Ancheta ? anchete : cereri) << QStringLiteral("%1 in loc de %2").arg(dat).arg(*d.Numar);
+        const int64_t dat = NumarDocumentLiber(Q, pastrate);
+        pastrate.push_back(dat);
+        mutari.push_back({d.Ancheta, stocat && NumarDocumentPropusAici(Q, n),
+                          QStringLiteral("%1 in loc de %2").arg(dat).arg(*d.Numar)});
         *d.Numar = QString::number(dat);
-        stocate.insert(dat);
     }
     QStringList spuse;
-    if (!cereri.isEmpty())
-        spuse << QStringLiteral("Numarul de cerere propus a fost dat intre timp altui document, de pe alt calculator. "
-                                "Cererea noua a primit numarul ") +
-                     cereri.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (!anchete.isEmpty())
-        spuse << QStringLiteral("Numarul de ancheta sociala propus a fost dat intre timp altui document, de pe alt "
-                                "calculator. Ancheta sociala noua a primit numarul ") +
-                     anchete.join(QStringLiteral(", ")) + QLatin1Char('.');
+    const auto spune = [&](bool ancheta, bool propus) {
+        QStringList l;
+        for (const Mutare &m : mutari)
+            if (m.Ancheta == ancheta && m.Propus == propus)
+                l << m.Text;
+        if (l.isEmpty())
+            return;
+        const QString fel = ancheta ? QStringLiteral("de ancheta sociala") : QStringLiteral("de cerere");
+        const QString nou = ancheta ? QStringLiteral("Ancheta sociala noua") : QStringLiteral("Cererea noua");
+        // "meanwhile" only for a number free when the window proposed it
+        spuse << (propus ? QStringLiteral("Numarul %1 propus a fost dat intre timp altui document, de pe alt "
+                                          "calculator. %2 a primit numarul ")
+                         : QStringLiteral("Numarul %1 era deja dat altui document. %2 a primit numarul "))
+                             .arg(fel, nou) +
+                     l.join(QStringLiteral(", ")) + QLatin1Char('.');
+    };
+    for (const bool ancheta : {false, true})
+        for (const bool propus : {true, false})
+            spune(ancheta, propus);
     return spuse.join(QStringLiteral("\r\n"));
 }

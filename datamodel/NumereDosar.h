@@ -78,20 +78,28 @@ QString RenumeroteazaDosarePropuse(db::Query &Q, const std::vector<int *> &numer
 bool NumarDosarDeVerificat(const UStructuriDate::TDOSARE &d);
 bool NumarFisaDeVerificat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &f);
 
-// The applications' and the inquiries' numbers are one series, given by G_NR_DOCUMENT: the windows propose
-// its next value, the change request offers "1 + the largest application number". The person file's OK and
-// the change request check the number they store against both tables under the numbers' lock, so that they
-// store no number for two documents of the series.
+// The applications' and the inquiries' numbers are one series, given by G_NR_DOCUMENT: every window proposes
+// its next value that no stored application or inquiry bears, and the heating run draws its block alike. A
+// number typed by hand never moves the series. Every save that files a number checks it against both tables
+// under the numbers' lock, so that no number stands for two documents of the series. A stored number is
+// found by the index on its significant number (the schema's NUMAR_SEMNIFICATIV), never by reading texts.
 
 // The number a document's text stands for: its digits read as one number (the first 18); 0 for none.
 int64_t NumarDocumentSemnificativ(const QString &text);
 
-// A pattern (SIMILAR TO) that a text matches exactly when its significant number is `numar` (> 0).
-QString ModelNumarDocument(int64_t numar);
+// `cate` next values of the series that no stored application or inquiry bears and that are none of
+// `rezervate`, drawn by the transaction of Q in one call; the series moves past the values it gives only.
+std::vector<int64_t> NumereDocumenteLibere(db::Query &Q, int cate, const std::vector<int64_t> &rezervate = {});
 
-// The next free number of the series, drawn from it, under the numbers' lock (IaNumerele): past every number
-// stored for an application or an inquiry, past `peLangaMaxim`, and past every value the series gave.
-int64_t NumarDocumentLiber(db::Query &Q, int64_t peLangaMaxim = 0);
+// One such value, under the numbers' lock (IaNumerele).
+int64_t NumarDocumentLiber(db::Query &Q, const std::vector<int64_t> &rezervate = {});
+
+// The number a window proposes before its save, drawn outside any save (the save checks it again) and
+// spent even when the clerk cancels.
+int64_t NumarDocumentPropus();
+// Whether this workstation's windows (the connection of Q) proposed `numar`: stored by now, it was given
+// meanwhile.
+bool NumarDocumentPropusAici(db::Query &Q, int64_t numar);
 
 // Whether a stored application other than `afaraDeCerere` (its ID_CERERE), or a stored inquiry, bears the
 // significant number `numar`; read by the transaction of Q, which holds the numbers' lock (IaNumerele).
@@ -107,5 +115,6 @@ struct DocumentNou
 // The numbers of a save's new applications and inquiries, checked inside its transaction under the numbers'
 // lock (taken here when any has a number): one that a stored application or inquiry holds, or an earlier
 // document of the same save, gives way to the next free number of the series. Returns what the clerk is told
-// once the save has committed, empty when every number stood.
+// once the save has committed, empty when every number stood: "intre timp" for a number this workstation
+// proposed (free then), "era deja dat" for any other.
 QString RenumeroteazaDocumenteNoi(db::Query &Q, const std::vector<DocumentNou> &documente);

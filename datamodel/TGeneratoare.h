@@ -4,11 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace UStructuriDate {
 
-// Every generator of the schema that has a reader, in the readers' order.
-#define VELOR_GENERATOARE(X) \
+// Every generator of the schema that has a reader, in the readers' order; X64 those whose values pass
+// the 32-bit range (the documents' series takes registry numbers).
+#define VELOR_GENERATOARE(X, X64) \
     X(G_BK_COPIII_SOLICITANTULUI) \
     X(G_HASH) \
     X(G_ID_ACTIVITATE) \
@@ -120,7 +122,7 @@ namespace UStructuriDate {
     X(G_ID_UTILIZATOR) \
     X(G_L416_AJUTOR_URGENTA_MARTOR) \
     X(G_L416_AJ_INMORMANTARE_MARTOR) \
-    X(G_NR_DOCUMENT) \
+    X64(G_NR_DOCUMENT) \
     X(ID_DISPOZITIE) \
     X(ID_FUNCIONAR)
 
@@ -131,13 +133,17 @@ public:
     // With a query: on it, in its transaction. Without: on GlobalQ1, in the shared
     // transaction, started (and rolled back) here when it was not active.
     static int Citeste(const QString &generator, db::Query *Q = nullptr);
+    static int64_t Citeste64(const QString &generator, db::Query *Q = nullptr);
 
     static const QStringList &Nume();
 
 #define VELOR_CITITOR_GENERATOR(g) \
     int Get_value_##g(db::Query *Q = nullptr) const { return Citeste(QStringLiteral(#g), Q); }
-    VELOR_GENERATOARE(VELOR_CITITOR_GENERATOR)
+#define VELOR_CITITOR_GENERATOR64(g) \
+    int64_t Get_value_##g(db::Query *Q = nullptr) const { return Citeste64(QStringLiteral(#g), Q); }
+    VELOR_GENERATOARE(VELOR_CITITOR_GENERATOR, VELOR_CITITOR_GENERATOR64)
 #undef VELOR_CITITOR_GENERATOR
+#undef VELOR_CITITOR_GENERATOR64
 };
 
 } // namespace UStructuriDate

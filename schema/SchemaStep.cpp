@@ -169,6 +169,7 @@ const RegistruPasi &PasiiStructurii()
         AdaugaPasul_155(r);
         AdaugaPasul_156(r);
         AdaugaPasul_157(r);
+        AdaugaPasul_158(r);
         return r;
     }();
     return pasi;

@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 158;
+inline constexpr int VersiuneCurenta = 159;
 
 // A statement of a step failed: the message is the one the clerk reads; the engine's
 // codes stay for the step runner.
@@ -109,6 +109,7 @@ void AdaugaPasul_154(RegistruPasi &r);
 void AdaugaPasul_155(RegistruPasi &r);
 void AdaugaPasul_156(RegistruPasi &r);
 void AdaugaPasul_157(RegistruPasi &r);
+void AdaugaPasul_158(RegistruPasi &r);
 
 // Every step built so far.
 const RegistruPasi &PasiiStructurii();

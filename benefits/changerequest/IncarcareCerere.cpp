@@ -193,14 +193,7 @@ int64_t NumarSemnificativ(const QString &text)
 
 int64_t NumarCerereImplicit()
 {
-    TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
-    int64_t max = -1;
-    {
-        PauzaValidare<TListaCERERI_DOSAR> pauza(l, true);
-        for (const auto &r : l.Lista())
-            max = std::max(max, NumarSemnificativ(r->NR_CERERE));
-    }
-    return max < 0 ? 1 : max + 1;
+    return NumarDocumentPropus();
 }
 
 NumereDosarUrmatoare CalculeazaNrDosarUrmatoare()

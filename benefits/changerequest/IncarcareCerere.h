@@ -91,7 +91,8 @@ TMesajEroare VerificaDosareleTitularului(int id_persoana);
 // The refusal shown for those problems, or an empty text.
 QString MesajRefuzIncarcare(const TMesajEroare &erori);
 
-// The default request number: one above the largest number in any request.
+// The default request number: the series' next value that no stored application or inquiry bears
+// (drawn, so two windows are never offered one number).
 int64_t NumarCerereImplicit();
 // The number a request number text stands for; digits past the 18th are ignored.
 int64_t NumarSemnificativ(const QString &text);

@@ -58,59 +58,20 @@ const FelNou *Cauta(TTipDosarCM tip)
 
 QString DN(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N"); }
 
-// Whether the cache holds the application now: no refresh here, which would show the very rows that came
-// meanwhile.
-bool CerereInCache(int id_cerere)
+// The application number, offered or typed, checked again under the numbers' lock against every stored
+// application and inquiry: one stored gives way to the series' next free number. A typed number never moves
+// the series. Returns what the clerk is told, empty when the number stood.
+QString VerificaNumarulCererii(db::Query &Q, int64_t &numar)
 {
-    if (!Cache || !Cache->ListaCuDosare)
-        return false;
-    TListaCERERI_DOSAR &l = Cache->ListaCuDosare->ListaCERERI_DOSAR;
-    PauzaValidare<TListaCERERI_DOSAR> p(l, false);
-    TListaCERERI_DOSAR::PtrRand r;
-    return l.Get(id_cerere, r);
-}
-
-// The application number the window offered ("1 + the largest"), checked again under the numbers' lock: an
-// application that another workstation saved since the request opened under the same number, or any inquiry
-// bearing it (the offer does not look at them), makes this one take the next free number of the series.
-// The series is moved past the number stored, so that no window proposes it again. Returns what the clerk is
-// told, empty when the number stood.
-QString VerificaNumarulCererii(db::Query &Q, int64_t &numar, const NumereVazute *vazute)
-{
-    // with no keys seen at the opening, the rows the cache does not hold came meanwhile
-    const int vazutPanaLa = vazute ? std::max(vazute->CheieCerere, 0) : 0;
-    bool luat = false;
-    // one statement: the slow link pays one trip for the check and the series' move
-    db::Query &S = InstructiunePastrata(
-        Q, QStringLiteral("select 0, id_cerere from cereri_dosar where id_cerere > :cheie and nr_cerere similar to "
-                          "cast(:model as varchar(200)) "
-                          "union all select 1, id_ancheta_sociala from anchete_sociale_dosar where nr_document "
-                          "similar to cast(:model as varchar(200)) "
-                          "union all select 2, gen_id(G_NR_DOCUMENT, maxvalue(0, cast(:numar as bigint) - "
-                          "gen_id(G_NR_DOCUMENT, 0))) from rdb$database"));
-    S.ParamByName(QStringLiteral("cheie")).SetAsInteger(vazutPanaLa);
-    S.ParamByName(QStringLiteral("model")).SetAsString(ModelNumarDocument(numar));
-    S.ParamByName(QStringLiteral("numar")).SetAsInt64(numar);
-    S.Open();
-    try {
-        for (; !S.Eof(); S.Next()) {
-            const int fel = S.Fields(0).AsInteger();
-            if (fel == 1)
-                luat = true;
-            else if (fel == 0)
-                luat = luat || vazute || !CerereInCache(S.Fields(1).AsInteger());
-        }
-    } catch (...) {
-        S.Close();
-        throw;
-    }
-    S.Close();
-    if (!luat)
+    if (!NumarDocumentStocat(Q, numar))
         return QString();
     const int64_t propus = numar;
-    numar = NumarDocumentLiber(Q, numar);
-    return QStringLiteral("Numarul de cerere propus a fost dat intre timp altei cereri, de pe alt calculator. "
-                          "Cererea a primit numarul %1 in loc de %2.")
+    numar = NumarDocumentLiber(Q);
+    // "meanwhile" only for a number free when this workstation offered it
+    return (NumarDocumentPropusAici(Q, propus)
+                ? QStringLiteral("Numarul de cerere propus a fost dat intre timp altui document, de pe alt "
+                                 "calculator. Cererea a primit numarul %1 in loc de %2.")
+                : QStringLiteral("Numarul de cerere %2 era deja dat altui document. Cererea a primit numarul %1."))
         .arg(numar)
         .arg(propus);
 }
@@ -232,7 +193,8 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
             VerificaDrept(DreptTipDosarCM((*Obiect.ListaDosareNoi)[i]->tip_dosar));
     QString spuse;
     const bool dosareNoi = Obiect.ListaDosareNoi && Obiect.ListaDosareNoi->Count() > 0;
-    QString textCopie = textNumar;
+    // stored as typed ("4576/2020"); a bare number when no text came
+    QString textCopie = textNumar.trimmed().isEmpty() ? QString::number(numar) : textNumar.trimmed();
     if (dosareNoi) {
         // the numbers first, before any write: the lock order of every save that files numbers
         IaNumerele(Q);
@@ -240,15 +202,16 @@ RezultatSalvare ScrieCererea(TObiect &Obiect, int id_persoana, int64_t numar, co
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i)
             numere.push_back(&(*Obiect.ListaDosareNoi)[i]->nr_dosar);
         spuse = Obiect.Vazute ? RenumeroteazaDosareNoi(Q, numere, *Obiect.Vazute) : RenumeroteazaDosareNoi(Q, numere);
-        const QString cerere = VerificaNumarulCererii(Q, numar, Obiect.Vazute.get());
+        const QString cerere = VerificaNumarulCererii(Q, numar);
         if (!cerere.isEmpty()) {
             spuse += (spuse.isEmpty() ? QString() : QStringLiteral("\r\n")) + cerere;
-            textCopie = QString::number(numar);   // the copy keeps the text typed, unless the number moved
+            textCopie = QString::number(numar);   // the text typed is kept, unless the number moved
         }
     }
     r.NumarCerere = numar;
+    r.TextCerere = textCopie;
     r.Salvat = Obiect.Salveaza(Q);
-    const QString nr = QString::number(numar);
+    const QString &nr = textCopie;
     if (dosareNoi) {
         for (int i = 0; i < Obiect.ListaDosareNoi->Count(); ++i) {
             const TLinieDosarNou &l = *(*Obiect.ListaDosareNoi)[i];

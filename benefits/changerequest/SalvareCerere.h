@@ -39,6 +39,7 @@ struct RezultatSalvare
     bool Salvat = false;   // TObiect::Salveaza wrote something or new case files exist
     int id_cerere = -1;    // the application row of the final new case file, -1 without one
     int64_t NumarCerere = 0;   // the application number saved: the one asked, or the next free one
+    QString TextCerere;        // as stored: the text typed ("4576/2020"), or the number given instead
 };
 
 // Refuses "Nu aveti acces la aceasta sectiune. Nu s-a salvat nimic.", with nothing written, without the

@@ -138,19 +138,11 @@ void CitesteFamiliile(TListaDosareNou &Lista)
 
 struct Contoare
 {
-    int Document = 0, Ordine = 0;   // the last application or inquiry number drawn, the last sheet's order
+    // the application and inquiry numbers drawn for the run, handed out in order
+    std::vector<int64_t> Documente;
+    size_t Document = 0;
+    int Ordine = 0;   // the last sheet's order
 };
-
-// `n` numbers of G_NR_DOCUMENT, the giver of the windows' application and inquiry numbers, drawn in one
-// call: the first of them less one. A run that fails spends them, as a window's cancel does.
-int BlocNumereDocument(db::Query &Q, int n)
-{
-    Q.SetSQL(QStringLiteral("select gen_id(G_NR_DOCUMENT, %1) from rdb$database").arg(n));
-    Q.Open();
-    const int ultimul = Q.Fields(0).AsInteger();
-    Q.Close();
-    return ultimul - n;
-}
 
 // The filed copy reads the holder's sections B, C, D, F and G and cannot be made without them.
 bool AreSectiunileCopiei(int id_persoana)
@@ -191,7 +183,7 @@ public:
         auto cerere = std::make_shared<TCERERI_DOSAR>();
         cerere->InitializarePozitieNoua();
         cerere->ID_DOSAR = id_dosar;
-        cerere->NR_CERERE = QString::number(++m_c.Document);
+        cerere->NR_CERERE = QString::number(m_c.Documente.at(m_c.Document++));
         cerere->DATA_CERERE = m_o.DataCerere;
         cerere->PERSOANA_DECLARA = m_o.DeclaratiaPersoanei;
         cerere->VERSIUNE = 2;
@@ -216,7 +208,7 @@ public:
         ancheta->ID_DOSAR = id_dosar;
         ancheta->ID_CERERE = id_cerere;
         ancheta->DATA_ANCHETA = CalculeazaDataAnchetei(dataCerere);
-        ancheta->NR_DOCUMENT = QString::number(++m_c.Document);
+        ancheta->NR_DOCUMENT = QString::number(m_c.Documente.at(m_c.Document++));
         ancheta->INFO_I = m_o.info_i;
         ancheta->INFO_J = m_o.info_j;
         ancheta->INFO_K = m_o.info_k;
@@ -297,8 +289,9 @@ RezultatGenerare Ruleaza(const OptiuniGenerare &o, const std::function<void(int,
     const int familii = static_cast<int>(std::count_if(lista.Linii().begin(), lista.Linii().end(),
                                                        [](const auto &f) { return f->AdaugDosarIncalzire; }));
     const int documente = familii * ((o.AdaugCereri ? 1 : 0) + (o.AdaugCereri && o.AdaugAnchete ? 1 : 0));
-    if (documente > 0)
-        c.Document = BlocNumereDocument(Q, documente);
+    // the series' next values no stored document bears (a clerk may have typed one above it), drawn in
+    // one call under the numbers' lock; a run that fails spends them, as a window's cancel does
+    c.Documente = NumereDocumenteLibere(Q, documente);
     if (o.AdaugFiseCalcul)
         c.Ordine = NumarMaximDinTexte(TexteDinBaza(Q, QStringLiteral("select max(nr_ordine) from lista_fise_calcul_dosar")));
     CitesteFamiliile(lista);

@@ -60,7 +60,7 @@ void AdaugaPasul_157(RegistruPasi &r)
             "END"));
     }});
     // the table's rows in a transaction after the one that made it: the engine makes a table at its commit
-    r.Adauga({157, Grupare::PasIntreg, 158, 0, [](ContextPas &c) {
+    r.Adauga({157, Grupare::PasIntreg, 158, 158, [](ContextPas &c) {
         for (const auto &l : kLucrari)
             c.Sql(QStringLiteral("UPDATE OR INSERT INTO LUCRARI_REZERVATE (ID_LUCRARE, DENUMIRE) VALUES (%1, '%2') "
                                  "MATCHING (ID_LUCRARE)")

@@ -110,13 +110,14 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedByTheWindowsGivers)
     const int c1 = cerere(vmg1, QStringLiteral(" 41 "));
     cerere(vmg1, QStringLiteral("A7"));
     cerere(alt, QString());
+    cerere(alt, QStringLiteral("Nr. 303"));   // typed by a clerk above the series
     ancheta(1, vmg1, c1, QStringLiteral(" 9 "));
     ancheta(1, vmg1, c1, QStringLiteral("x"));
     auto f = fisaNoua(vmg1, c1, Lei("10"));
     f->NR_ORDINE = 5;
     adauga(Cache->ListaCuDosare->ListaLISTA_FISE_CALCUL_DOSAR, f);
 
-    // applications and inquiries are numbered by the giver the windows use, whatever the texts stored
+    // applications and inquiries are numbered by the giver the windows use, past the numbers stored above it
     testsupport::ExecCommitted(A->DM->DB, QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 300"));
     std::vector<int> progres;
     const RezultatGenerare r = GenereazaDosareIncalzire(toate(), [&](int i, int n) {
@@ -140,9 +141,9 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedByTheWindowsGivers)
                                                   "IN ")
                                        + noi + QStringLiteral(" ORDER BY ID_CERERE")),
               (QStringList{QStringLiteral("301 01.03.2024 2 D N D Declaratie pe propria raspundere"),
-                           QStringLiteral("303 01.03.2024 2 D N D Declaratie pe propria raspundere"),
-                           QStringLiteral("305 01.03.2024 2 D N D Declaratie pe propria raspundere"),
-                           QStringLiteral("307 01.03.2024 2 D N D Declaratie pe propria raspundere")}));
+                           QStringLiteral("304 01.03.2024 2 D N D Declaratie pe propria raspundere"),
+                           QStringLiteral("306 01.03.2024 2 D N D Declaratie pe propria raspundere"),
+                           QStringLiteral("308 01.03.2024 2 D N D Declaratie pe propria raspundere")}));
     EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM BK_CERERE b JOIN CERERI_DOSAR c ON c.ID_CERERE = "
                                    "b.ID_CERERE WHERE b.VERSIUNE = 2 AND c.ID_DOSAR IN ")
                     + noi),
@@ -154,9 +155,9 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedByTheWindowsGivers)
                                                              "a.ID_DOSAR WHERE a.ID_DOSAR IN ")
                                                   + noi + QStringLiteral(" ORDER BY a.ID_ANCHETA_SOCIALA")),
               (QStringList{QStringLiteral("302 15.03.2024 I L D 2 1"),
-                           QStringLiteral("304 15.03.2024 I L D 2 1"),
-                           QStringLiteral("306 15.03.2024 I L D 2 1"),
-                           QStringLiteral("308 15.03.2024 I L D 2 1")}));
+                           QStringLiteral("305 15.03.2024 I L D 2 1"),
+                           QStringLiteral("307 15.03.2024 I L D 2 1"),
+                           QStringLiteral("309 15.03.2024 I L D 2 1")}));
     // sheets only for the known heating codes, granted whatever the scale gives; no parent sheet is stored empty
     EXPECT_EQ(testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT d.ID_PERSOANA, f.NR_ORDINE, f.DATA_INTOCMIRII, "
                                                              "CAST(f.NR_COPII AS INTEGER), CAST(f.NR_MEMBRII AS INTEGER), "
@@ -173,7 +174,7 @@ TEST_F(Generare, WritesEveryDocumentPerFamilyNumberedByTheWindowsGivers)
                   .toStdString(),
               "1 6 15.03.2024 0 1 300.00 300.00 262.00 D - N 1|2 7 15.03.2024 1 4 1000.00 250.00 54.00 D - N 1");
     // a window's next application takes the number after the run's
-    EXPECT_EQ(Cache->Generatoare->Get_value_G_NR_DOCUMENT(), 309);
+    EXPECT_EQ(Cache->Generatoare->Get_value_G_NR_DOCUMENT(), 310);
     EXPECT_TRUE(MesajFinal(r).endsWith(
         QStringLiteral("incalizre\r\nFara copia cererii (sectiuni lipsa in datele titularului): 1 dosare"
                        "\r\nFara fisa de calcul (regim termic neprecizat sau necunoscut): 2 dosare")));

@@ -112,10 +112,11 @@ TEST_F(IncarcareCerere, IncompleteCaseFilesRefuseTheLoading)
 TEST_F(IncarcareCerere, DefaultRequestNumber)
 {
     cache();
+    A->Exec(QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 0"));
     EXPECT_EQ(NumarCerereImplicit(), 1);
     const int t = titular(QStringLiteral("Pop"));
     const int d = dosar(t, 1, 1);
-    for (const char *nr : {"12", "A7", "003"}) {
+    for (const char *nr : {"12", "A7", "003", "4/2024"}) {
         auto r = std::make_shared<TCERERI_DOSAR>();
         r->InitializarePozitieNoua();
         r->ID_DOSAR = d;
@@ -123,7 +124,10 @@ TEST_F(IncarcareCerere, DefaultRequestNumber)
         r->DATA_CERERE = TDateTime::EncodeDate(2022, 1, 1);
         adauga<TListaCERERI_DOSAR>(r);
     }
-    EXPECT_EQ(NumarCerereImplicit(), 13);
+    // the series' next values no stored application bears, never past the largest one's digits
+    EXPECT_EQ(NumarCerereImplicit(), 2);
+    EXPECT_EQ(NumarCerereImplicit(), 4);
+    EXPECT_EQ(NumarCerereImplicit(), 5);
 }
 
 TEST_F(IncarcareCerere, MissingSectionRowIsNamed)

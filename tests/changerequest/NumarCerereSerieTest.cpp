@@ -52,68 +52,79 @@ protected:
 
 } // namespace
 
-// The offer looks at the applications only: an inquiry that bears its number, written in any way that stands
-// for it, makes the request take the next free number of the series, and the clerk is told; a text standing
-// for another number leaves the offer alone. Either way the series moves past the number stored.
-TEST_F(NumarCerereSerie, AnInquiryBearingTheOfferedNumberMakesItGiveWay)
+// The offer is the series' next value that no stored application or inquiry bears, whatever way the stored
+// text writes it; a registry number typed with its date never pulls the offer to its digits.
+TEST_F(NumarCerereSerie, TheOfferIsTheSeriesNextFreeNumber)
+{
+    A->Exec(QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 8998"));
+    ancheta(QStringLiteral("Nr. 9001"));
+    ancheta(QStringLiteral("1234/15.01.2025"));
+    A->Activeaza();
+    EXPECT_EQ(NumarCerereImplicit(), 8999);
+    EXPECT_EQ(NumarCerereImplicit(), 9002) << "9000 an application, 9001 an inquiry";
+    EXPECT_EQ(seria(), 9002);
+}
+
+// The number saved, offered or typed, is checked against every stored application and inquiry: a stored one
+// gives way to the series' next free number and the clerk is told truly; one that stands is stored as typed
+// and never moves the series.
+TEST_F(NumarCerereSerie, AStoredNumberGivesWayAndTheClerkIsToldTruly)
 {
     struct Caz
     {
-        const char *inainte, *dupa;   // the inquiry's number: the number offered between these
-        bool luat;
+        const char *nume;
+        const char *tastat;          // empty: the offer
+        const char *luatIntreTimp;   // an inquiry stored after the window opened, around the offer
+        const char *stocat;          // the text stored when the number stands
     };
-    const Caz cazuri[] = {{"", "", true},  {"0", "", true},  {"Nr. ", " ", true},   {"", "/", true},
-                          {"", "0", false}, {"1", "", false}, {"", "/2024", false}};
+    const Caz cazuri[] = {
+        {"a typed number an older application bears", "9000", nullptr, nullptr},
+        {"the same written with zeros", "09000", nullptr, nullptr},
+        {"the offer taken meanwhile by an inquiry", "", "Nr. %1", nullptr},
+        {"a free number above the series", "50003", nullptr, "50003"},
+        {"a registry number with its year", "4576/2020", nullptr, "4576/2020"},
+    };
+    A->Exec(QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 300"));
     for (const Caz &c : cazuri) {
-        SCOPED_TRACE(std::string(c.inainte) + "N" + c.dupa);
+        SCOPED_TRACE(c.nume);
         A->Activeaza();
         const int64_t oferit = NumarCerereImplicit();
-        ancheta(QLatin1String(c.inainte) + QString::number(oferit) + QLatin1String(c.dupa));
+        const QString text = *c.tastat ? QString::fromLatin1(c.tastat) : QString::number(oferit);
+        const int64_t numar = NumarDocumentSemnificativ(text);
         auto o = incarca(t);
-        o->ListaDosareNoi->QuickAdd(tdcmIncalzire, ++nrDosar, kDataSerie, false, false, false, false, false, false, false,
-                                    false, false);
+        if (c.luatIntreTimp)
+            ancheta(QString::fromLatin1(c.luatIntreTimp).arg(oferit));
+        o->ListaDosareNoi->QuickAdd(tdcmIncalzire, ++nrDosar, kDataSerie, false, false, false, false, false, false,
+                                    false, false, false);
+        const int64_t inainte = seria();
         MesajeInregistrate m;
-        const int64_t salvat = SalveazaCererea(*o, t, oferit, QString::number(oferit), kDataSerie).NumarCerere;
-        EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '%1'").arg(salvat)), 1);
-        EXPECT_GE(seria(), salvat);
-        if (!c.luat) {
-            EXPECT_EQ(salvat, oferit);
+        const auto r = SalveazaCererea(*o, t, numar, text, kDataSerie);
+        const auto purtate = [&](int64_t n) {
+            return A->Int64(QStringLiteral("SELECT (SELECT COUNT(*) FROM CERERI_DOSAR WHERE NUMAR_SEMNIFICATIV(NR_CERERE) "
+                                           "= %1) + (SELECT COUNT(*) FROM ANCHETE_SOCIALE_DOSAR WHERE "
+                                           "NUMAR_SEMNIFICATIV(NR_DOCUMENT) = %1) FROM RDB$DATABASE")
+                                .arg(n));
+        };
+        EXPECT_EQ(purtate(numar), 1) << "one document bears the number";
+        if (c.stocat) {
+            EXPECT_EQ(r.NumarCerere, numar);
+            EXPECT_EQ(r.TextCerere, QLatin1String(c.stocat));
+            EXPECT_EQ(A->Int64(QStringLiteral("SELECT COUNT(*) FROM CERERI_DOSAR WHERE NR_CERERE = '%1'")
+                                   .arg(QLatin1String(c.stocat))),
+                      1);
             EXPECT_TRUE(m.Inregistrator.Texte().isEmpty());
+            EXPECT_EQ(seria(), inainte) << "a typed number never moves the series";
             continue;
         }
-        EXPECT_GT(salvat, oferit);
-        const int64_t maximAnchete = A->Int64(
-            QStringLiteral("SELECT MAX(CAST(NR_DOCUMENT AS BIGINT)) FROM ANCHETE_SOCIALE_DOSAR WHERE NR_DOCUMENT "
-                           "SIMILAR TO '[0-9]+'"));
-        EXPECT_GT(salvat, maximAnchete) << "past every number stored in the series";
+        EXPECT_EQ(r.NumarCerere, inainte + 1) << "the series' next free number";
+        EXPECT_EQ(purtate(r.NumarCerere), 1);
         ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
         EXPECT_EQ(m.Inregistrator.Texte()[0],
-                  QStringLiteral("Numarul de cerere propus a fost dat intre timp altei cereri, de pe alt calculator. "
-                                 "Cererea a primit numarul %1 in loc de %2.")
-                      .arg(salvat)
-                      .arg(oferit));
+                  (c.luatIntreTimp ? QStringLiteral("Numarul de cerere propus a fost dat intre timp altui document, de "
+                                                    "pe alt calculator. Cererea a primit numarul %1 in loc de %2.")
+                                   : QStringLiteral("Numarul de cerere %2 era deja dat altui document. Cererea a "
+                                                    "primit numarul %1."))
+                      .arg(r.NumarCerere)
+                      .arg(numar));
     }
-}
-
-// The series a window proposes from stays past a number the request stored: the next proposal is new.
-TEST_F(NumarCerereSerie, TheSeriesIsMovedPastTheNumberStoredAndNeverBack)
-{
-    A->Exec(QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 300"));
-    A->Activeaza();
-    const int64_t oferit = NumarCerereImplicit();
-    ASSERT_EQ(oferit, 9001);
-    auto o = incarca(t);
-    o->ListaDosareNoi->QuickAdd(tdcmIncalzire, 50, kDataSerie, false, false, false, false, false, false, false, false,
-                                false);
-    ASSERT_EQ(SalveazaCererea(*o, t, oferit, QString::number(oferit), kDataSerie).NumarCerere, oferit);
-    EXPECT_EQ(seria(), oferit);
-
-    // a series already past the number is left where it is
-    A->Exec(QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 20000"));
-    A->Activeaza();
-    auto o2 = incarca(t);
-    o2->ListaDosareNoi->QuickAdd(tdcmASF_Complementara, 51, kDataSerie, false, false, false, false, false, false, false,
-                                 false, false);
-    ASSERT_EQ(SalveazaCererea(*o2, t, 9002, QStringLiteral("9002"), kDataSerie).NumarCerere, 9002);
-    EXPECT_EQ(seria(), 20000);
 }

@@ -162,24 +162,26 @@ TEST_F(OrdineBlocari, TwoSavesOfOnePersonWaitOnlyForTheOneAheadWhenItsRowWasChan
     doiSalvatori(true);
 }
 
-// Two change requests of two holders opened on two workstations, both offered the number after "9977/2022":
-// saved one after the other, the second takes the next number and its clerk is told which; the first keeps
-// its own, and so does a request whose number no save took meanwhile.
-TEST_F(OrdineBlocari, TwoRequestsOfferedOneApplicationNumberAreSavedUnderTwo)
+// Two change requests of two holders opened on two workstations are offered two numbers of the series (not
+// the digits of "9977/2022" plus one); one is typed the other's offer: saved after it, it gives way to the
+// series' next free number and its clerk is told which; the first keeps its own.
+TEST_F(OrdineBlocari, TwoRequestsUnderOneApplicationNumberAreSavedUnderTwo)
 {
     const int t1 = titular(QStringLiteral("Pop")), t2 = titular(QStringLiteral("Ionescu"));
     cerereVeche(titular(QStringLiteral("Alt")), QStringLiteral("9977/2022"));
     cache();
     statiaB();
-    const int64_t oferit = 99772023;
     A->Activeaza();
-    ASSERT_EQ(UCerereDeModificareACereriiInitiale::NumarCerereImplicit(), oferit);
+    const int64_t oferit = UCerereDeModificareACereriiInitiale::NumarCerereImplicit();
+    EXPECT_LT(oferit, 9977);
     auto oA = incarca(t1);
     std::unique_ptr<TObiect> oB;
+    int64_t oferitB = 0;
     testdate::PeAltaStatie(*B, cacheB, *A, [&] {
-        ASSERT_EQ(UCerereDeModificareACereriiInitiale::NumarCerereImplicit(), oferit);
+        oferitB = UCerereDeModificareACereriiInitiale::NumarCerereImplicit();
         oB = incarca(t2);
     });
+    ASSERT_EQ(oferitB, oferit + 1);
     oA->ListaDosareNoi->QuickAdd(tdcmIncalzire, 50, kData, false, false, false, false, false, false, false, false,
                                  false);
     oB->ListaDosareNoi->QuickAdd(tdcmIncalzire, 51, kData, false, false, false, false, false, false, false, false,
@@ -191,11 +193,12 @@ TEST_F(OrdineBlocari, TwoRequestsOfferedOneApplicationNumberAreSavedUnderTwo)
     }
     testdate::PeAltaStatie(*B, cacheB, *A, [&] {
         MesajeInregistrate m;
-        EXPECT_EQ(SalveazaCererea(*oB, t2, oferit, QString::number(oferit), kData).NumarCerere, oferit + 1);
+        EXPECT_EQ(SalveazaCererea(*oB, t2, oferit, QString::number(oferit), kData).NumarCerere, oferitB + 1);
         ASSERT_EQ(m.Inregistrator.Texte().size(), 1);
         EXPECT_EQ(m.Inregistrator.Texte()[0],
-                  QStringLiteral("Numarul de cerere propus a fost dat intre timp altei cereri, de pe alt calculator. "
-                                 "Cererea a primit numarul 99772024 in loc de 99772023."));
+                  QStringLiteral("Numarul de cerere %1 era deja dat altui document. Cererea a primit numarul %2.")
+                      .arg(oferit)
+                      .arg(oferitB + 1));
     });
     const auto nr = [&](int t) {
         return A->Int64(QStringLiteral("SELECT CAST(C.NR_CERERE AS BIGINT) FROM CERERI_DOSAR C JOIN DOSARE D ON "
@@ -203,7 +206,7 @@ TEST_F(OrdineBlocari, TwoRequestsOfferedOneApplicationNumberAreSavedUnderTwo)
                             .arg(t));
     };
     EXPECT_EQ(nr(t1), oferit);
-    EXPECT_EQ(nr(t2), oferit + 1);
+    EXPECT_EQ(nr(t2), oferitB + 1);
 }
 
 // A save that fails reads nothing again: the lists put back the rows it wrote, and a list it did not

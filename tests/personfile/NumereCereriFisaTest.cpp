@@ -1,8 +1,9 @@
 // Application and inquiry numbers on two workstations: the person file's new documents, numbered from the
-// series as their forms number them, against a change request that offers "1 + the largest application".
+// series as their forms number them, against a change request that offers or is typed a number.
 
 #include "tests/casemodel/FixturaModel.h"
 
+#include "benefits/calculation/NumarFisaCalcul.h"
 #include "benefits/changerequest/IncarcareCerere.h"
 #include "benefits/changerequest/SalvareCerere.h"
 #include "benefits/changerequest/TListaDosareNoi.h"
@@ -10,6 +11,7 @@
 #include "casemodel/snapshots/TBKCerere_BK.h"
 #include "core/util/LoginGlobals.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TGeneratoare.h"
 #include "datamodel/UListaObiecteInitializate.h"
 #include "personfile/ui/TFisaPersonala.h"
@@ -77,7 +79,7 @@ protected:
     // A new application on the window, numbered as the application form numbers it, with its filed copy.
     static TCerereN &cerereNoua(TFisaPersonala &f)
     {
-        TCerereN &c = *adaugaCerere(dosarVmg(f), QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()), kDataCereri);
+        TCerereN &c = *adaugaCerere(dosarVmg(f), QString::number(NumarDocumentPropus()), kDataCereri);
         c.BKCerere = std::make_shared<TBKCerere_BK>();
         c.BKCerere->Initializare(-2);
         c.BKCerere->NR_CERERE = c.CERERI_DOSAR->NR_CERERE;
@@ -94,13 +96,13 @@ protected:
         r.ID_DOSAR = d.DOSARE->ID_DOSAR;
         r.ID_CERERE = d.ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE;
         r.DATA_ANCHETA = kDataCereri;
-        r.NR_DOCUMENT = QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT());
+        r.NR_DOCUMENT = QString::number(NumarDocumentPropus());
         return *d.ListaAncheteSociale->Add(std::move(a))->ANCHETE_SOCIALE_DOSAR;
     }
 
     // A change request of the other holder on B filing a new heating case file, saved with the number the
-    // window offers; the number it was saved under.
-    int64_t cererePeB()
+    // window offers, or `tastat`; the number it was saved under.
+    int64_t cererePeB(const QString &tastat = QString())
     {
         int64_t salvat = 0;
         peB([&] {
@@ -112,8 +114,9 @@ protected:
             o->ListaDosareNoi->QuickAdd(tdcmIncalzire, 60 + ++cereriPeB, kDataCereri, false, false, false, false, false,
                                         false, false, false, false);
             const int64_t oferit = UCerereDeModificareACereriiInitiale::NumarCerereImplicit();
-            salvat = UCerereDeModificareACereriiInitiale::SalveazaCererea(*o, altTitular, oferit,
-                                                                          QString::number(oferit), kDataCereri)
+            const QString text = tastat.isEmpty() ? QString::number(oferit) : tastat;
+            salvat = UCerereDeModificareACereriiInitiale::SalveazaCererea(*o, altTitular, NumarDocumentSemnificativ(text),
+                                                                          text, kDataCereri)
                          .NumarCerere;
         });
         return salvat;
@@ -137,7 +140,7 @@ protected:
 
 } // namespace
 
-// The change request saved first moves the series past its number: the application form opened after it
+// The change request saved first draws its number from the series: the application form opened after it
 // proposes the next one, and the OK keeps it without a word.
 TEST_F(NumereCereriFisa, ARequestSavedFirstLeavesTheFormsTheNextNumber)
 {
@@ -152,7 +155,7 @@ TEST_F(NumereCereriFisa, ARequestSavedFirstLeavesTheFormsTheNextNumber)
     EXPECT_EQ(numereDeDouaOri(), 0);
 }
 
-// The form opened first proposed the number the change request then offers and saves on the other
+// The form opened first proposed the number the change request then is typed and saves on the other
 // workstation: the file's document gives way to the next free number, and its clerk is told which, after
 // the save; an application's filed copy bears the number it got.
 TEST_F(NumereCereriFisa, AFormOpenedFirstGivesWayToTheRequestSavedBeforeItsOk)
@@ -182,24 +185,26 @@ TEST_F(NumereCereriFisa, AFormOpenedFirstGivesWayToTheRequestSavedBeforeItsOk)
             nr = &c->CERERI_DOSAR->NR_CERERE;
         }
         const int64_t propus = nr->toLongLong();
-        ASSERT_EQ(cererePeB(), propus);
+        ASSERT_EQ(cererePeB(*nr), propus);
         f->RzBitBtn1Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
+        // the series' next free number: past the one the request's window drew for its offer
+        const int64_t dat = propus + 2;
         ASSERT_EQ(spuse().size(), 1) << spuse().join("|").toStdString();
-        EXPECT_EQ(spuse()[0], QString::fromLatin1(caz.mesaj).arg(propus + 1).arg(propus));
-        EXPECT_EQ(*nr, QString::number(propus + 1));
+        EXPECT_EQ(spuse()[0], QString::fromLatin1(caz.mesaj).arg(dat).arg(propus));
+        EXPECT_EQ(*nr, QString::number(dat));
         EXPECT_EQ(numereDeDouaOri(), 0);
         if (c) {
             const int idCerere = c->CERERI_DOSAR->ID_CERERE;
             EXPECT_EQ(numar(QStringLiteral("SELECT CAST(NR_CERERE AS BIGINT) FROM CERERI_DOSAR WHERE ID_CERERE = %1")
                                 .arg(idCerere)),
-                      propus + 1);
+                      dat);
             EXPECT_EQ(numar(QStringLiteral("SELECT CAST(NR_CERERE AS BIGINT) FROM BK_CERERE WHERE ID_CERERE = %1")
                                 .arg(idCerere)),
-                      propus + 1);
+                      dat);
         } else {
             EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) FROM ANCHETE_SOCIALE_DOSAR WHERE NR_DOCUMENT = '%1'")
-                                .arg(propus + 1)),
+                                .arg(dat)),
                       1);
         }
     }
@@ -235,7 +240,7 @@ TEST_F(NumereCereriFisa, ANumberMovedUnderAFailedSaveIsToldAtTheSaveThatGoesThro
     auto f = deschide();
     TCerereN &c = cerereNoua(*f);
     const int64_t propus = c.CERERI_DOSAR->NR_CERERE.toLongLong();
-    ASSERT_EQ(cererePeB(), propus);
+    ASSERT_EQ(cererePeB(c.CERERI_DOSAR->NR_CERERE), propus);
     f->PersoanaLoco->Persoana->NUME = QStringLiteral("Popescu");   // the save writes the person's row
     A->DM->TR.SetLockTimeout(1);
     {
@@ -261,4 +266,61 @@ TEST_F(NumereCereriFisa, ANumberMovedUnderAFailedSaveIsToldAtTheSaveThatGoesThro
     EXPECT_TRUE(spuse()[0].contains(QStringLiteral("in loc de %1.").arg(propus))) << spuse()[0].toStdString();
     EXPECT_GT(c.CERERI_DOSAR->NR_CERERE.toLongLong(), propus);
     EXPECT_EQ(numereDeDouaOri(), 0);
+}
+
+// A registry number typed with its date ("1234/15.01.2025", its digits past the 32-bit range) is stored and
+// left alone: an OK whose number gives way afterwards takes the series' next free number, not one past those
+// digits; and a series that some older run already moved past 2,147,483,647 still proposes and checks.
+TEST_F(NumereCereriFisa, ARegistryNumberWithItsDateNeitherLeapsTheSeriesNorStopsTheForms)
+{
+    ASSERT_EQ(cererePeB(QStringLiteral("1234/15.01.2025")), 123415012025);
+    auto f = deschide();
+    TCerereN &c = cerereNoua(*f);
+    const int64_t propus = c.CERERI_DOSAR->NR_CERERE.toLongLong();
+    EXPECT_LT(propus, kUltimulDat + 10);
+    c.CERERI_DOSAR->NR_CERERE = QStringLiteral("7");   // stored long before
+    f->RzBitBtn1Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(c.CERERI_DOSAR->NR_CERERE, QString::number(propus + 1));
+    ASSERT_EQ(spuse().size(), 1);
+    EXPECT_EQ(spuse()[0], QStringLiteral("Numarul de cerere era deja dat altui document. Cererea noua a primit "
+                                         "numarul %1 in loc de 7.")
+                              .arg(propus + 1));
+    EXPECT_EQ(numereDeDouaOri(), 0);
+
+    A->Exec(QStringLiteral("SET GENERATOR G_NR_DOCUMENT TO 123415012024"));
+    A->Activeaza();
+    auto g = deschide();
+    TCerereN &d = cerereNoua(*g);
+    EXPECT_EQ(d.CERERI_DOSAR->NR_CERERE, QStringLiteral("123415012026")) << "past the number stored";
+    EXPECT_EQ(Cache->Generatoare->Get_value_G_NR_DOCUMENT(), 123415012027);
+    d.CERERI_DOSAR->NR_CERERE = QStringLiteral("1234/15.01.2025");
+    mesaje.Inregistrator.Goleste();
+    g->RzBitBtn1Click();
+    EXPECT_EQ(g->result(), QDialog::Accepted);
+    EXPECT_EQ(d.CERERI_DOSAR->NR_CERERE, QStringLiteral("123415012028"));
+    EXPECT_EQ(numereDeDouaOri(), 0);
+}
+
+// Two new sheets filed in one OK, each proposed the same order number by its dialog: the later one takes the
+// next free number and the clerk is told; no two sheets bear one number.
+TEST_F(NumereCereriFisa, TwoNewSheetsOfOneOkGetTwoOrderNumbers)
+{
+    auto f = deschide();
+    TDosarN &dn = dosarVmg(*f);
+    const int cerere = dn.ListaCereri->GetItem(0)->CERERI_DOSAR->ID_CERERE;
+    const int propus = UProceduriCalcul::UrmatorulNrOrdineFisa();
+    TFisaCalculN *prima = adaugaFisa(dn, kDataCereri, cerere);
+    TFisaCalculN *aDoua = adaugaFisa(dn, kDataCereri, cerere);
+    prima->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE = aDoua->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE = propus;
+    f->RzBitBtn1Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(prima->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE, propus);
+    EXPECT_EQ(aDoua->LISTA_FISE_CALCUL_DOSAR->NR_ORDINE, propus + 1);
+    EXPECT_EQ(numar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT NR_ORDINE) FROM LISTA_FISE_CALCUL_DOSAR")), 0);
+    ASSERT_EQ(spuse().size(), 1);
+    EXPECT_EQ(spuse()[0], QStringLiteral("Numarul de ordine era deja dat altei fise de calcul. Fisa noua a primit "
+                                         "numarul %1 in loc de %2.")
+                              .arg(propus + 1)
+                              .arg(propus));
 }

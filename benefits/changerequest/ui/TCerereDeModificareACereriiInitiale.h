@@ -22,6 +22,7 @@ class QTabWidget;
 class QTreeView;
 class QVBoxLayout;
 class TKebNumEdit;
+class TKebTextEdit;
 
 namespace UStructuriDate {
 struct TPERSOANE;
@@ -107,7 +108,7 @@ public:
     QGroupBox *GrupInPlataSuport, *GrupNoiSuport, *RzGroupBox1;
     QTreeView *VTCopii, *VT_AltePersoane, *VT_DosareNoi;
     ListaVirtuala *ListaCopii, *ListaPersoane, *ListaDosareNoi;
-    TKebNumEdit *KebNumEdit1;
+    TKebTextEdit *KebNumEdit1;   // the application number as its column holds it
     QDateEdit *RzDateTimeEdit1;
     QLineEdit *RzEdit1, *RzEdit2;
     QPushButton *RzBitBtn4, *RzBitBtn5, *RzBitBtn6;

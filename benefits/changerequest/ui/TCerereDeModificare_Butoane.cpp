@@ -6,6 +6,7 @@
 #include "benefits/changerequest/ui/TAdaugaPersoanaInIntretinere_Suplimentar.h"
 #include "benefits/documents/ui/TCerere_L416_VMG.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 #include "datamodel/TabeleAdrese.h"
 #include "datamodel/TabelePersoane.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UKebEditors.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -33,6 +35,24 @@
 using namespace UHelper_CerereDeModificareACereriiInitiale;
 using namespace UCerereDeModificareACereriiInitiale;
 using namespace UStructuriDate;
+
+namespace {
+
+// The application number as its column holds it; the box refuses typing past that, as the number boxes do.
+class CasetaNumarCerere : public TKebTextEdit
+{
+public:
+    CasetaNumarCerere(QWidget *parinte, int lungime) : TKebTextEdit(parinte), m_lungime(lungime) {}
+    bool AcceptText(QString &Text) override
+    {
+        return (m_lungime <= 0 || Text.size() <= m_lungime) && TKebTextEdit::AcceptText(Text);
+    }
+
+private:
+    int m_lungime;
+};
+
+}  // namespace
 
 void TCerereDeModificareACereriiInitiale::construiesteJos(QVBoxLayout *l)
 {
@@ -72,12 +92,13 @@ void TCerereDeModificareACereriiInitiale::construiesteJos(QVBoxLayout *l)
     auto *r = new QHBoxLayout;
     l->addLayout(r);
     r->addWidget(new QLabel(QStringLiteral("Numar cerere:"), this));
-    // one series with the inquiries' numbers, kept in integer columns
-    KebNumEdit1 = new TKebNumEditLimitat(this, 9);
+    // a registry number as the registry writes it ("4576/2020"), up to what its column holds
+    const int lungimeNumar = LungimiColoane::Lungime(QStringLiteral("CERERI_DOSAR"), QStringLiteral("NR_CERERE"));
+    KebNumEdit1 = new CasetaNumarCerere(this, lungimeNumar);
     KebNumEdit1->setObjectName(QStringLiteral("KebNumEdit1"));
-    KebNumEdit1->SetNrCifreDupaVirgula(0);
-    KebNumEdit1->SetNoDots(true);
-    KebNumEdit1->setMinimumSize(100, 22);
+    // wide enough for all it takes: the box refuses typing it could not show
+    KebNumEdit1->setMinimumSize(
+        std::max(100, KebNumEdit1->fontMetrics().horizontalAdvance(QString(lungimeNumar, u'0')) + 16), 22);
     r->addWidget(KebNumEdit1);
     r->addWidget(new QLabel(QStringLiteral("Data de intocmire a cerereii:"), this));
     RzDateTimeEdit1 = ControaleDialog::Data(this, "RzDateTimeEdit1");
@@ -446,16 +467,17 @@ void TCerereDeModificareACereriiInitiale::RzBitBtn9Click()
 
 bool TCerereDeModificareACereriiInitiale::salveaza()
 {
-    const QString mesaj = VerificaCererea(KebNumEdit1->FaraZecimale(), KebNumEdit1->Text(),
-                                          ControaleDialog::CitesteData(RzDateTimeEdit1) == TDateTime(), *ListaDosare);
+    const QString text = KebNumEdit1->Text().trimmed();
+    const int64_t numar = NumarDocumentSemnificativ(text);
+    const QString mesaj = VerificaCererea(numar, text, ControaleDialog::CitesteData(RzDateTimeEdit1) == TDateTime(),
+                                          *ListaDosare);
     if (!mesaj.isEmpty()) {
         ShowMessage(mesaj);
         return false;
     }
     RezultatSalvare r;
     try {
-        r = SalveazaCererea(*Obiect, id_persoana, KebNumEdit1->FaraZecimale(), KebNumEdit1->Text(),
-                            ControaleDialog::CitesteData(RzDateTimeEdit1));
+        r = SalveazaCererea(*Obiect, id_persoana, numar, text, ControaleDialog::CitesteData(RzDateTimeEdit1));
     } catch (const db::ConflictError &e) {
         if (e.Message() != db::MesajConflict())
             throw;
@@ -464,8 +486,8 @@ bool TCerereDeModificareACereriiInitiale::salveaza()
         return false;
     }
     id_cerere_salvata = r.id_cerere;
-    if (r.NumarCerere > 0 && r.NumarCerere != KebNumEdit1->FaraZecimale())
-        KebNumEdit1->SetFaraZecimale(r.NumarCerere);   // the number given instead, for the printout
+    if (!r.TextCerere.isEmpty())
+        KebNumEdit1->SetText(r.TextCerere);   // as stored, the number given instead included, for the printout
     return true;
 }
 
@@ -488,6 +510,6 @@ void TCerereDeModificareACereriiInitiale::RzBitBtn4Click()
     }
     TCerere_L416_VMG f(this);
     f.CalePdf = CalePdf;
-    f.TiparesteCerereSuplimentare(id_cerere_salvata, id_persoana, QString::number(KebNumEdit1->FaraZecimale()),
+    f.TiparesteCerereSuplimentare(id_cerere_salvata, id_persoana, KebNumEdit1->Text(),
                                   ControaleDialog::CitesteData(RzDateTimeEdit1));
 }

@@ -51,7 +51,7 @@ bool TCerereDeModificareACereriiInitiale::Initializare(int id_persoana_)
         return false;
     }
     ControaleDialog::ScrieData(RzDateTimeEdit1, TDateTime::FromDate(QDate::currentDate()));
-    KebNumEdit1->SetFaraZecimale(NumarCerereImplicit());
+    KebNumEdit1->SetText(QString::number(NumarCerereImplicit()));
 
     id_persoana = id_persoana_;
     ListaDosare->PopuleazaListele(id_persoana);

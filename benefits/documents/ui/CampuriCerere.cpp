@@ -1,5 +1,6 @@
 #include "CampuriCerere.h"
 
+#include "datamodel/NumereDosar.h"
 #include "datamodel/TCache.h"
 
 #include <QDateEdit>
@@ -35,6 +36,11 @@ void SeteazaData(QDateEdit *e, TDateTime d)
     e->setDate(d.IsZero() ? DataGoala : d.ToDate());
 }
 
+QString NumarPropus()
+{
+    return QString::number(NumarDocumentPropus());
+}
+
 void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlainTextEdit *Declaratie,
                          const QString &NumarDat)
 {
@@ -46,7 +52,7 @@ void NumarDataDeclaratie(int id_cerere, QLineEdit *Numar, QDateEdit *Data, QPlai
     } else if (!NumarDat.isEmpty()) {
         Numar->setText(NumarDat);
     } else {
-        Numar->setText(QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()));
+        Numar->setText(NumarPropus());
     }
 }
 

@@ -198,7 +198,7 @@ void TAnchetaSociala_L416_VMG::InitializareForm(TAnchetaSocialaN *AnchetaSociala
             RzRadioButton2->setChecked(r.SE_APROBA == u"N");
         }
         if (r.ID_ANCHETA_SOCIALA == -1) {
-            RzEdit1->setText(QString::number(Cache->Generatoare->Get_value_G_NR_DOCUMENT()));
+            RzEdit1->setText(campuricerere::NumarPropus());
             campuricerere::SeteazaData(RzDateTimeEdit1, TDateTime::FromDate(QDate::currentDate()));
         } else {
             RzEdit1->setText(r.NR_DOCUMENT);

@@ -209,17 +209,19 @@ TEST_F(CerereModificareCampuri, EveryBoxOfThePagesIsSavedAsItShows)
         EXPECT_EQ(edit(nume.toLatin1().constData())->text(), text) << nume.toStdString();
 }
 
-// The request's number and a new case file's number take the digits a whole number of their columns holds.
+// The request's number takes what its text column holds, a new case file's number the digits of its integer column.
 TEST_F(CerereModificareCampuri, RequestAndCaseFileNumbersTakeTheDigitsTheirColumnsHold)
 {
     const int t = titularCuDosar();
     deschide(t);
     ecran::Activeaza(w.get());
     const QString tastat = QStringLiteral("123456789012");
+    // the request's number as the registry writes it, up to the 24 characters of its column
+    const QString registru = QStringLiteral("4576/2020 din 15.01.2025 si altele");
     w->KebNumEdit1->SetText(QString());
     ecran::Clic(w->KebNumEdit1);
-    ecran::Scrie(tastat);
-    EXPECT_EQ(w->KebNumEdit1->Text(), tastat.left(9));
+    ecran::Scrie(registru);
+    EXPECT_EQ(w->KebNumEdit1->Text(), registru.left(24));
     raspunde([&](QDialog &d) {
         auto &n = dynamic_cast<TAdaugaDosarNouLaCerereSuplimentara &>(d);
         ecran::Activeaza(&n);
@@ -239,7 +241,7 @@ TEST_F(CerereModificareCampuri, RequestAndCaseFileNumbersTakeTheDigitsTheirColum
     EXPECT_EQ(A->Int64(QStringLiteral("SELECT MAX(NR_DOSAR) FROM DOSARE WHERE ID_PERSOANA = %1").arg(t)), 123456789);
     EXPECT_EQ(text(QStringLiteral("SELECT MAX(C.NR_CERERE) FROM CERERI_DOSAR C JOIN DOSARE D ON D.ID_DOSAR = "
                                   "C.ID_DOSAR WHERE D.ID_PERSOANA = %1").arg(t)),
-              tastat.left(9));
+              registru.left(24));
 }
 
 // The child's and the dependant's dialogs: every box filled beyond its column is saved as it shows, and shows

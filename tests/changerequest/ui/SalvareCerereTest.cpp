@@ -80,7 +80,7 @@ TEST_F(CerereModificareSalvare, NewCaseFilesGetOneApplicationEach)
     const QString filtru = QStringLiteral(" FROM CERERI_DOSAR C JOIN DOSARE D ON D.ID_DOSAR = C.ID_DOSAR WHERE "
                                           "D.ID_PERSOANA = %1 AND D.TIP_DOSAR = ").arg(t);
     EXPECT_EQ(numara(QStringLiteral("SELECT COUNT(*)") + filtru +
-                     QStringLiteral("4 AND C.NR_CERERE = '12' AND C.VERSIUNE = 4 AND C.DATA_CERERE = '2024-05-06'")),
+                     QStringLiteral("4 AND C.NR_CERERE = '0012' AND C.VERSIUNE = 4 AND C.DATA_CERERE = '2024-05-06'")),
               1);
     EXPECT_EQ(text(QStringLiteral("SELECT C.SUPL_ENERGIE_ELECTICA_30 || C.SUPL_COMBUSTIBILI_SOLIZI_20 || "
                                   "C.SUPL_ENERGIE_TERMICA_CENTR_20 || C.SUPL_ENERGIE_TERMICA_10") + filtru +
