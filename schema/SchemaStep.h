@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int VersiuneCurenta = 159;
+inline constexpr int VersiuneCurenta = 161;
 
 // A statement of a step failed: the message is the one the clerk reads; the engine's
 // codes stay for the step runner.

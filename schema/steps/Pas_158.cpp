@@ -2,17 +2,19 @@
 
 namespace schema {
 
-// From version 158 to 159: the applications' and the inquiries' numbers found by an index. A registry
+// From version 158 to 161: the applications' and the inquiries' numbers found by an index. A registry
 // number is a text ("0308", "Nr. 308", "4576/2020"); the number it stands for is its digits read as one
 // number (the first 18), so "is 308 stored?" is one lookup of an index on that expression, never a scan of
 // the texts. The giver of the series hands out the next values no stored document bears, on the server,
 // in one call however many numbers it has to pass over.
 //
 // The function is what the indexes hold: altering it leaves them stale, so a change of it drops and makes
-// them again.
+// them again. One object a step, each committed with its version: an upgrade cut at a commit leaves the
+// version row held by the lost connection, so the next start says that the database is held, instead of
+// meeting the cut step's object half-made.
 void AdaugaPasul_158(RegistruPasi &r)
 {
-    r.Adauga({158, Grupare::PasIntreg, 159, 0, [](ContextPas &c) {
+    r.Adauga({158, Grupare::PasIntreg, 159, 159, [](ContextPas &c) {
         c.Sql(QStringLiteral("CREATE OR ALTER FUNCTION NUMAR_SEMNIFICATIV (T VARCHAR(100))\n"
                              "RETURNS BIGINT DETERMINISTIC\n"
                              "AS\n"
@@ -34,12 +36,14 @@ void AdaugaPasul_158(RegistruPasi &r)
                              "  END\n"
                              "  RETURN V;\n"
                              "END"));
-        c.CommitRetaining();
+    }});
+    r.Adauga({159, Grupare::PasIntreg, 160, 160, [](ContextPas &c) {
         c.Sql(QStringLiteral("CREATE INDEX IX_CERERI_DOSAR_NR_SEMNIFICATIV ON CERERI_DOSAR "
                              "COMPUTED BY (NUMAR_SEMNIFICATIV(NR_CERERE))"));
         c.Sql(QStringLiteral("CREATE INDEX IX_ANCHETE_NR_SEMNIFICATIV ON ANCHETE_SOCIALE_DOSAR "
                              "COMPUTED BY (NUMAR_SEMNIFICATIV(NR_DOCUMENT))"));
-        c.CommitRetaining();
+    }});
+    r.Adauga({160, Grupare::PasIntreg, 161, 0, [](ContextPas &c) {
         // REZERVATE: "|n|m|", numbers a save holds for documents not stored yet
         c.Sql(QStringLiteral("CREATE OR ALTER PROCEDURE NUMERE_DOCUMENTE_LIBERE (CATE INTEGER, REZERVATE VARCHAR(8000))\n"
                              "RETURNS (NUMAR BIGINT)\n"

@@ -53,7 +53,7 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
             break;
     }
     QList<int> asteptate;
-    for (int i = 96; i <= 158; ++i)
+    for (int i = 96; i <= 160; ++i)
         asteptate << i;
     EXPECT_EQ(parcurse, asteptate);
     EXPECT_EQ(versiune, VersiuneCurenta);
@@ -70,7 +70,9 @@ TEST(Pasi096_148Lant, EveryStepFrom96LeadsToTheCurrentVersion)
     EXPECT_EQ(r.Gaseste(155)->Urmatorul, 156);
     EXPECT_EQ(r.Gaseste(156)->Urmatorul, 157);
     EXPECT_EQ(r.Gaseste(157)->Urmatorul, 158);
-    EXPECT_EQ(r.Gaseste(158)->Urmatorul, 0);
+    EXPECT_EQ(r.Gaseste(158)->Urmatorul, 159);
+    EXPECT_EQ(r.Gaseste(159)->Urmatorul, 160);
+    EXPECT_EQ(r.Gaseste(160)->Urmatorul, 0);
 }
 
 TEST(Pasi096_148Lant, SnapshotTablesHaveTheirColumns)
