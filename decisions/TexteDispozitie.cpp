@@ -9,6 +9,7 @@
 #include "decisions/TexteDispozitie_Linii.h"
 
 #include <QStringList>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -35,6 +36,18 @@ QString Linii(const QStringList &linii)
         t += Blancuri + linii[i];
     }
     return t;
+}
+
+// "dreptul la" takes the benefit itself, not its genitive: "venitul minim garantat", "ajutorul de urgenta".
+QString DupaDreptulLa(const QString &sintagma)
+{
+    static const std::pair<const char *, const char *> forme[] = {
+        {"venitului ", "venitul "}, {"ajutorului ", "ajutorul "}, {"alocatiei ", "alocatia "},
+        {"suplimentului ", "suplimentul "}, {"indemnizatiei ", "indemnizatia "}};
+    for (const auto &[genitiv, nominativ] : forme)
+        if (sintagma.startsWith(QLatin1String(genitiv)))
+            return QLatin1String(nominativ) + sintagma.mid(int(std::strlen(genitiv)));
+    return sintagma;
 }
 
 QString Adresa(const TDosar &D, bool Web)
@@ -118,6 +131,36 @@ TTemeiLegal StabilesteTemeiulLegal(int TipDosar_INT)
     }
 }
 
+TTemeiLegal StabilesteTemeiulLegal(int TipDosar_INT, int RegimTermic)
+{
+    TTemeiLegal t = StabilesteTemeiulLegal(TipDosar_INT);
+    if (TipDosar_INT != 6)
+        return t;
+    const QString ajutorul = QStringLiteral("ajutorului pentru incalzirea locuintei cu ");
+    switch (RegimTermic) {
+    case 1: t.Sintagma = ajutorul + QStringLiteral("energie termica in sistem centralizat"); break;
+    case 2: t.Sintagma = ajutorul + QStringLiteral("gaze naturale"); break;
+    case 8: t.Sintagma = ajutorul + QStringLiteral("energie electrica"); break;
+    default: break;
+    }
+    return t;
+}
+
+int RegimTermicTitular(int id_persoana)
+{
+    if (!Cache || !Cache->InfoPersoane)
+        return -1;
+    TListaPERSOANE_F::PtrRand f;
+    return Cache->InfoPersoane->ListaPERSOANE_F->GetPERSOANE_F(id_persoana, f) ? f->F_REG_TERMIC : -1;
+}
+
+QString SintagmaDosar(const TDosar &D)
+{
+    if (D.TipDosar_INT != 6)
+        return StabilesteTemeiulLegal(D.TipDosar_INT).Sintagma;
+    return StabilesteTemeiulLegal(D.TipDosar_INT, RegimTermicTitular(D.id_persoana)).Sintagma;
+}
+
 TFormaAdresare FormaAdresare(const QString &CNP)
 {
     const QChar c = CNP.isEmpty() ? QChar() : CNP.at(0);
@@ -194,7 +237,7 @@ QString Subtitlu(TFelDispozitie Fel, const TDosar &D, bool Web)
     };
     const TFormaAdresare f = FormaAdresare(D.CNP);
     QString t = QStringLiteral("privind <b>") + QLatin1String(cuvinte[Fel]) +
-                StabilesteTemeiulLegal(D.TipDosar_INT).Sintagma + QStringLiteral("</b> ") +
+                SintagmaDosar(D) + QStringLiteral("</b> ") +
                 QStringLiteral(" pentru familia ") + f.Forma + QLatin1Char(' ') + D.NumeSiPrenume;
     if (!Web)
         t += RL + QStringLiteral("domiciliat") + f.Sufix + QStringLiteral(" in ") + D.AdresaTituar + RL +
@@ -210,7 +253,7 @@ QString Text1(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
         FaraConsiderente(Fel, D.TipDosar_INT);
     QString t = Blancuri + G.Primar + QStringLiteral(", primarul ") + G.RangGenitiv + QLatin1Char(' ') +
                 G.DenumireUnitate + QStringLiteral(", judetul ") + G.Judet + RL + Blancuri +
-                QStringLiteral("Avand in verede:") + RL;
+                QStringLiteral("Avand in vedere:") + RL;
     bool prima = true;
     for (int nr : LiniiPentru(Fel, c)) {
         if (nr == 13) {
@@ -285,7 +328,8 @@ QString MotivDispozitie(TFelDispozitie Fel, const TDosar &D)
 
 QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii &G, bool Web)
 {
-    const QString sintagma = StabilesteTemeiulLegal(D.TipDosar_INT).Sintagma;
+    const QString sintagma = SintagmaDosar(D);
+    const QString dreptulLa = QStringLiteral(", se stabileste dreptul la ") + DupaDreptulLa(sintagma);
     const TFormaAdresare f = FormaAdresare(D.CNP);
     const QString start = Data(G.DataStart);
     const QString adresa = Adresa(D, Web);
@@ -299,21 +343,27 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
 
     if (Fel == fdAcordare) {
         const QString art1 = QStringLiteral("<b>Art. 1.</b> Incepand cu data de ") + start +
-                             QStringLiteral(", se stabileste dreptul la ") + sintagma + aFamiliei +
+                             dreptulLa + aFamiliei +
                              f.Forma + QStringLiteral(" <b>") + nume + QStringLiteral("</b> formata din ") +
                              QString::number(D.NrPersoane) + QStringLiteral(" persoane, cu domiciliul in ") + adresa +
                              QStringLiteral(", in cuantum de ") + curent + QStringLiteral(" lei / luna.");
-        const QString art5 = QStringLiteral("<b>Art. 5.</b> Primarul, prin aparatul de specialitate al acestuia, va "
-                                            "duce la indeplinire prevederile prezentei dispozitii.");
+        // the articles of each decision numbered in order, whichever of them it holds
+        const auto primarul = [](int nr) {
+            return QStringLiteral("<b>Art. %1.</b> Primarul, prin aparatul de specialitate al acestuia, va duce la "
+                                  "indeplinire prevederile prezentei dispozitii.")
+                .arg(nr);
+        };
         const QString art2Asf = QStringLiteral(
             "<b>Art. 2.</b> Titularul prezentei dispozitii are obligatia de a aduce la cunostinta primarului orice "
             "modificare intervenita in componenta familiei si a veniturilor realizate, sau cu privire la domiciliu in "
             "termen de 10 zile de la data modificarii, conform art. 13, alin (2) din H.G. nr. 38 / 2011.");
-        const QString art4Tribunal =
-            QStringLiteral("<b>Art. 4.</b> Prezenta dispozitie poate fi contestata in termen de 30 de zile de la "
-                           "comunicare, conform legii nr. 554 / 2004 privind contenciosul administrativ, cu "
-                           "modificarile si completarile ulterioare la tribunalul ") +
-            G.Tribunal + QStringLiteral(".");
+        const auto laTribunal = [&G](int nr) {
+            return QStringLiteral("<b>Art. %1.</b> Prezenta dispozitie poate fi contestata in termen de 30 de zile de la "
+                                  "comunicare, conform legii nr. 554 / 2004 privind contenciosul administrativ, cu "
+                                  "modificarile si completarile ulterioare la tribunalul ")
+                       .arg(nr) +
+                   G.Tribunal + QStringLiteral(".");
+        };
         const QString secretarul =
             QStringLiteral("Secretarul ") + G.RangGenitiv + QStringLiteral(" va comunica prezenta dispozitie celor interesati.");
         const QString contestare = QStringLiteral(
@@ -329,19 +379,19 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
                           QStringLiteral("<b>Art. 3.</b> Titularul prezentei dispozitii are obligatia de a aduce la "
                                          "cunostinta primarului orice modificare intervenita in componenta familiei si "
                                          "a veniturilor realizate sau cu privire la domiciliu, in termen de 10 zile de "
-                                         "la data modificarii, confomr art. 13, alin (2) din Hotararea de Guvern a "
+                                         "la data modificarii, conform art. 13, alin (2) din Hotararea de Guvern a "
                                          "Romaniei nr. 38 / 2011."),
-                          QStringLiteral("<b>Art. 3.</b> Plata ") + sintagma +
+                          QStringLiteral("<b>Art. 4.</b> Plata ") + sintagma +
                               QStringLiteral(" se asigura de catre Agentia Judeteana pentru plati si Inspectie Sociala ") +
                               G.Judet + QStringLiteral("."),
-                          QStringLiteral("<b>Art. 4.</b> ") + contestare, art5, secretarul});
+                          QStringLiteral("<b>Art. 5.</b> ") + contestare, primarul(6), secretarul});
         case 3:
             return Linii({QStringLiteral("<b>Art. 1.</b> Se acorda un ajutor financiar in cuantum de ") + curent +
                               QLatin1Char(' ') + f.Forma + QStringLiteral(" <b>") + nume +
                               QStringLiteral("</b> in vederea acoperirii unor cheltuieli cauzate de decesul unei "
                                              "persoane din familie;"),
                           QStringLiteral("<b>Art. 2.</b> Prevederile prezentei dispozitii vor fi duse la indeplinire de "
-                                         "catre catre serviciul financiar contabil din cadrul Primariei ") +
+                                         "catre serviciul financiar contabil din cadrul Primariei ") +
                               G.RangGenitiv + QLatin1Char(' ') + G.DenumireUnitate +
                               QStringLiteral(" si de catre persoanele imputernicite cu atributii in domeniul asistentei "
                                              "sociale si autoritatii tutelare;"),
@@ -349,7 +399,7 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
         case 4:
         case 5:
             return Linii({QStringLiteral("<b>Art. 1.</b> Incepand cu data de ") + start +
-                              QStringLiteral(", se stabileste dreptul la ") + sintagma + QLatin1Char(' ') + f.Forma +
+                              dreptulLa + QLatin1Char(' ') + f.Forma +
                               QStringLiteral(" <b>") + nume + QStringLiteral("</b> formata din ") +
                               QString::number(D.NrPersoane) + QStringLiteral(" persoane, dintre care ") +
                               QString::number(D.NrPersoaneDintreCareCopii) +
@@ -360,8 +410,8 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
                           QStringLiteral("<b>Art. 3.</b> Plata alocatiei pentru sustinerea familiei se asigura de catre "
                                          "Agentia Judeteana pentru Plati si Inspectie Sociala ") +
                               G.Judet + QStringLiteral("."),
-                          art4Tribunal, art5, secretarul});
-        case 6: return Linii({art1, art2Asf, art4Tribunal, art5, secretarul});
+                          laTribunal(4), primarul(5), secretarul});
+        case 6: return Linii({art1, art2Asf, laTribunal(3), primarul(4), secretarul});
         case 7:
             return Linii({QStringLiteral("<b>Art. 1.</b> Incepand cu data de ") + start +
                               QStringLiteral(" se acorda dreptul la suplimentul educational sub forma de tichet social "
@@ -410,7 +460,8 @@ QString text2(TFelDispozitie Fel, const TDosar &D, const TDateGeneraleDispozitii
 
     switch (Fel) {
     case fdSuspendare:
-        return Linii({incepand + QStringLiteral(", se suspenda dreptul la ") + sintagma + familia + QStringLiteral("."),
+        return Linii({incepand + QStringLiteral(", se suspenda dreptul la ") + DupaDreptulLa(sintagma) + familia +
+                          QStringLiteral("."),
                       QStringLiteral("<b>Art. 2.</b> Motivul suspendarii ") + sintagma + motiv, contestare, executor,
                       inchidere});
     case fdModificare:

@@ -14,6 +14,14 @@ struct TTemeiLegal
 };
 // Raises "Nu cunosc tipul de dosar "…"" for a type without a phrase.
 TTemeiLegal StabilesteTemeiulLegal(int TipDosar_INT);
+// The heating aid named by the heating the family declared (the section F code the scale and the
+// heating annexes read: 1 district heating, 2 natural gas, 3 solid and liquid fuel, 8 electricity);
+// a code without a heating of its own keeps the wood, coal and oil phrase. Other types as above.
+TTemeiLegal StabilesteTemeiulLegal(int TipDosar_INT, int RegimTermic);
+// The holder's heating code in the cache's section F; -1 when not cached.
+int RegimTermicTitular(int id_persoana);
+// The phrase a decision of the case file names: for the heating aid its holder's heating.
+QString SintagmaDosar(const TDosar &D);
 
 // "doamnei" with the suffix "a" for a woman's CNP (first digit 2, 4, 6, 8), else "domnului" and none.
 struct TFormaAdresare

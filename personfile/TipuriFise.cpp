@@ -72,8 +72,15 @@ ListaScanata TipuriListaFise(int tipLista)
     throw ETipNecunoscut(QStringLiteral("Nu cunosc tipul de fisa %1. Stiu gestiona doar valorile: 1 ..6").arg(tipLista));
 }
 
-QString PrefixCaptiune(int tipPagina)
+QString PrefixCaptiune(int tipPagina, int regimTermic)
 {
+    if (tipPagina == 6)
+        switch (regimTermic) {
+        case 1: return QStringLiteral("Energie termica\r\nDosarul ");
+        case 2: return QStringLiteral("Gaze naturale\r\nDosarul ");
+        case 8: return QStringLiteral("Energie electrica\r\nDosarul ");
+        default: break;
+        }
     switch (tipPagina) {
     case 1: return QStringLiteral("VMG\r\nDosarul ");
     case 2: return QStringLiteral("de urgenta\r\nDosarul ");

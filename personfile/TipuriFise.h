@@ -53,10 +53,15 @@ struct ListaScanata
 // The case types a list kind shows; kinds 5 and unknown ones raise.
 ListaScanata TipuriListaFise(int tipLista);
 
-// The first caption line and "Dosarul " of a page kind; kinds 5, 8 and unknown ones raise.
-QString PrefixCaptiune(int tipPagina);
+// The first caption line and "Dosarul " of a page kind; kinds 5, 8 and unknown ones raise. The heating
+// aid's tab names the household's heating (section F's code: 1 district heating, 2 gas, 8 electricity;
+// wood for solid fuel and any code without a heating of its own).
+QString PrefixCaptiune(int tipPagina, int regimTermic = -1);
 // The whole tab caption.
-inline QString CaptiuneFisa(int tipPagina, int nrFisa) { return PrefixCaptiune(tipPagina) + QString::number(nrFisa); }
+inline QString CaptiuneFisa(int tipPagina, int nrFisa, int regimTermic = -1)
+{
+    return PrefixCaptiune(tipPagina, regimTermic) + QString::number(nrFisa);
+}
 
 // The number of a new case file: the cache's suggestion, raised past the model's case files that
 // are not saved yet, so that two made before one save do not share a number.

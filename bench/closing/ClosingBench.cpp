@@ -11,6 +11,7 @@
 #include "datamodel/TCache.h"
 #include "decisions/InchidereLuna.h"
 #include "decisions/UFRM_ExportTotal.h"
+#include "decisions/ui/PrevizualizareFaraTiparire.h"
 #include "decisions/ui/TFRM_ExportTotal.h"
 #include "decisions/ui/TInchidereLuna.h"
 #include "platform/db/DataModule.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace UFRM_ExportTotal;
 
@@ -60,7 +62,36 @@ void RaspundeFerestrelor()
         return d.result();
     };
     ArataPrevizualizareRaport = [](const report::Report &, QWidget *) {};
+    ArataPrevizualizareFaraTiparire = [](const report::Report &, const QString &, QWidget *) {};
 }
+
+// Nobody sees a headless run: a modal window that opens past the answers above would wait for ever.
+// It is named, closed, and the run fails instead of hanging.
+class PazaFerestre
+{
+public:
+    PazaFerestre()
+    {
+        ceas.setInterval(200);
+        QObject::connect(&ceas, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (!Neasteptate.isEmpty())
+                Neasteptate += QStringLiteral(", ");
+            Neasteptate += QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        ceas.start();
+    }
+    QString Neasteptate;
+
+private:
+    QTimer ceas;
+};
 
 } // namespace
 
@@ -95,6 +126,7 @@ int main(int argc, char **argv)
         PregatesteOrasul();
         masurare::IncarcaCache();
         RaspundeFerestrelor();
+        PazaFerestre paza;
         const int an = Cache->Configurari->CONFIGURARE.AN_CURENT;
         const QDate data = UltimaZiDinLuna(TDateTime::EncodeDate(an, luna, 1)).ToDate();
 
@@ -147,6 +179,9 @@ int main(int argc, char **argv)
         };
         const qint64 inainte = deciziiSalvate();
         const double total = masurare::cronometru([&] { f.RzBitBtn13Click(); });
+        if (!paza.Neasteptate.isEmpty())
+            throw EroareAplicatie(QStringLiteral("Inchiderea a deschis o fereastra la care nu raspunde nimeni: ") +
+                                  paza.Neasteptate);
         if (f.result() != QDialog::Accepted)
             throw EroareAplicatie(QStringLiteral("Inchiderea nu s-a finalizat: ") + mesaje.Texte().join(QLatin1Char('\n')));
         const qint64 dosare = Cache->ListaCuDosare->ListaDOSARE.NumarRanduri();

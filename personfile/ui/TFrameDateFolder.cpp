@@ -25,7 +25,8 @@ void TFisa::GenereazaFisaNoua(TDosarN *DosarN, int id_martor_, int NrFisa, int T
     id_martor = id_martor_;
     id_persoana = PersoanaLoco->Persoana->ID_PERSOANA;
     Stearsa = false;
-    DenumireFisa = TipuriFise::CaptiuneFisa(TipFisa, NrFisa);
+    const auto *F = PersoanaLoco->InfoPersoana ? PersoanaLoco->InfoPersoana->PERSOANE_F.get() : nullptr;
+    DenumireFisa = TipuriFise::CaptiuneFisa(TipFisa, NrFisa, F ? F->F_REG_TERMIC : -1);
     std::unique_ptr<TPaginaDosar> pagina = FabricaPaginiDosar::Creeaza(TipFisa);
     pagina->InitializareFrame(DosarN, PersoanaLoco);
     auto *tab = new QWidget;

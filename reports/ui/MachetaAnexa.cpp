@@ -29,12 +29,22 @@ Semnatura SemnaturaA3a(double x)
 
 namespace {
 
+// A header line keeps its height, so a long value (the town hall's address) prints on one line, smaller
+// where it must, rather than wrap into lines its cell cuts.
+Cell &PeUnRand(Cell &c)
+{
+    c.wordWrap = false;
+    return c.Shrink();
+}
+
 Band Titlu(const Anexa &a)
 {
     Band b;
     double y = 0;
+    // the lines at the left have the width up to the box at the right
+    const double latimeStanga = a.caseta.isEmpty() ? LatimePagina : LatimePagina - 52;
     for (const QString &l : a.stangaSus) {
-        b.Text(0, y, 120, 5, l).Bold();
+        PeUnRand(b.Text(0, y, latimeStanga, 5, l).Bold());
         y += 5;
     }
     double yc = 0;
@@ -60,7 +70,7 @@ Band Titlu(const Anexa &a)
         double yl = y;
         for (const auto &[eticheta, camp] : linii) {
             b.Text(x0, yl, 25, 5, QLatin1String(eticheta)).Bold().Borders(AllBorders);
-            b.Text(x0 + 25, yl, 110, 5, Camp(t, QLatin1String(camp))).Borders(AllBorders);
+            PeUnRand(b.Text(x0 + 25, yl, 110, 5, Camp(t, QLatin1String(camp))).Borders(AllBorders));
             yl += 5;
         }
         if (a.blocDelegat) {
@@ -71,11 +81,11 @@ Band Titlu(const Anexa &a)
             double yd = y + 5;
             for (const auto &[eticheta, camp] : delegat) {
                 b.Text(xd, yd, 30, 5, QLatin1String(eticheta)).Borders(AllBorders);
-                b.Text(xd + 30, yd, 97, 5, Camp(t, QLatin1String(camp))).Borders(AllBorders);
+                PeUnRand(b.Text(xd + 30, yd, 97, 5, Camp(t, QLatin1String(camp))).Borders(AllBorders));
                 yd += 5;
             }
             b.Text(xd, yd + 1, 30, 5, QStringLiteral("Insusit primar")).Bold().Stretch();
-            b.Text(xd + 30, yd + 1, 97, 5, Camp(t, QStringLiteral("PrimarNumeSiPrenume")));
+            PeUnRand(b.Text(xd + 30, yd + 1, 97, 5, Camp(t, QStringLiteral("PrimarNumeSiPrenume"))));
         }
         y = yl;
     }

@@ -3,6 +3,7 @@
 #include "core/util/EroareAplicatie.h"
 #include "decisions/TexteDispozitie.h"
 
+#include <QRegularExpression>
 #include <functional>
 
 namespace testdecizii {
@@ -64,7 +65,7 @@ TEST(TexteDispozitie, VmgGrantToAMan)
     const QStringList t = Text1(fdAcordare, d, g).split(RL);
     ASSERT_EQ(t.size(), 2 + 9);
     EXPECT_EQ(t[0], B + QStringLiteral("Ion Primarul, primarul comunei Vlad, judetul Iasi"));
-    EXPECT_EQ(t[1], B + QStringLiteral("Avand in verede:"));
+    EXPECT_EQ(t[1], B + QStringLiteral("Avand in vedere:"));
     EXPECT_EQ(t[2], B + QStringLiteral("- cererea si declaratia pe propria raspundere depusa de titularul familiei, "
                                        "inregistrata in registrul special sub nr. 12/2024, din 10 ianuarie 2024;"));
     EXPECT_EQ(t[3], B + QStringLiteral("- ancheta efectuata la domiciliul familiei domnului <b>Pop Ion</b>;"));
@@ -79,13 +80,13 @@ TEST(TexteDispozitie, VmgGrantToAMan)
 
     const QStringList a = text2(fdAcordare, d, g, false).split(RL);
     ASSERT_EQ(a.size(), 7);
-    EXPECT_EQ(a[0], B + QStringLiteral("<b>Art. 1.</b> Incepand cu data de 01.04.2024, se stabileste dreptul la venitului "
+    EXPECT_EQ(a[0], B + QStringLiteral("<b>Art. 1.</b> Incepand cu data de 01.04.2024, se stabileste dreptul la venitul "
                                        "minim garantat familiei domnului <b>Pop Ion</b> formata din 3 persoane, cu "
                                        "domiciliul in Str. Mare nr. 5, in cuantum de 1.234,50 lei / luna."));
     EXPECT_EQ(a[1], B + QStringLiteral("<b>Art. 2.</b> Se stabileste obligatia de a efectua 10,00 ore de munca in "
                                        "folosul comunitatii."));
-    EXPECT_TRUE(a[2].contains(QStringLiteral("confomr art. 13")));
-    EXPECT_TRUE(a[3].startsWith(B + QStringLiteral("<b>Art. 3.</b> Plata venitului minim garantat")));
+    EXPECT_TRUE(a[2].contains(QStringLiteral("conform art. 13")));
+    EXPECT_TRUE(a[3].startsWith(B + QStringLiteral("<b>Art. 4.</b> Plata venitului minim garantat")));
     EXPECT_TRUE(a[3].endsWith(QStringLiteral("Inspectie Sociala Iasi.")));
     EXPECT_EQ(a[6], B + QStringLiteral("Secretarul comunei va comunica prezenta dispozitie celor interesati."));
 }
@@ -257,9 +258,98 @@ TEST(TexteDispozitie, EnergySupplementGrantRepeatsThePlaceholder)
     EXPECT_EQ(a.count(QStringLiteral("textul vietii")), 2);
 }
 
+TEST(TexteDispozitie, ArticlesAreNumberedInOrder)
+{
+    static const QRegularExpression art(QStringLiteral("<b>Art\\. (\\d+)\\.</b>"));
+    const auto g = Generale();
+    for (int tip : {1, 2, 3, 4, 6, 7})
+        for (int fel = 0; fel < NrFeluriDispozitie; ++fel) {
+            const QString t = text2(TFelDispozitie(fel), Dosar(tip), g, false);
+            QList<int> numere;
+            for (auto it = art.globalMatch(t); it.hasNext();)
+                numere << it.next().captured(1).toInt();
+            QList<int> inOrdine;
+            for (int i = 1; i <= numere.size(); ++i)
+                inOrdine << i;
+            EXPECT_EQ(numere, inOrdine) << "type " << tip << ", kind " << fel;
+        }
+}
+
+TEST(TexteDispozitie, TheRightGoesToTheBenefitNotItsGenitive)
+{
+    const auto g = Generale();
+    const struct
+    {
+        int tip;
+        const char *beneficiu;
+    } cazuri[] = {{1, "venitul minim garantat"},
+                  {2, "ajutorul de urgenta"},
+                  {4, "alocatia de sustinere a familiei"},
+                  {6, "ajutorul pentru incalzirea locuintei cu lemne, carbuni sau combustibili petrolieri"}};
+    for (const auto &c : cazuri)
+        for (TFelDispozitie fel : {fdAcordare, fdSuspendare}) {
+            const QString t = text2(fel, Dosar(c.tip), g, false);
+            EXPECT_TRUE(t.contains(QStringLiteral("dreptul la ") + QLatin1String(c.beneficiu))) << t.toStdString();
+        }
+}
+
+// The heating code of section F, as the scale and the heating annexes read it.
+TEST(TexteDispozitie, TheHeatingAidNamesTheHeating)
+{
+    const QString ajutor = QStringLiteral("ajutorului pentru incalzirea locuintei cu ");
+    const QString lemne = ajutor + QStringLiteral("lemne, carbuni sau combustibili petrolieri");
+    const struct
+    {
+        int regim;
+        QString sintagma;
+    } cazuri[] = {{1, ajutor + QStringLiteral("energie termica in sistem centralizat")},
+                  {2, ajutor + QStringLiteral("gaze naturale")},
+                  {3, lemne},
+                  {8, ajutor + QStringLiteral("energie electrica")},
+                  {0, lemne},
+                  {-1, lemne},
+                  {5, lemne}};
+    for (const auto &c : cazuri) {
+        EXPECT_EQ(StabilesteTemeiulLegal(6, c.regim).Sintagma, c.sintagma) << c.regim;
+        EXPECT_EQ(StabilesteTemeiulLegal(6, c.regim).DenumireScurta, QStringLiteral("incalzire"));
+    }
+    EXPECT_EQ(StabilesteTemeiulLegal(1, 2).Sintagma, StabilesteTemeiulLegal(1).Sintagma);
+}
+
 class TexteDinBaza : public BazaDecizii
 {
+protected:
+    int incalzitCu(int regim)
+    {
+        const int p = persoana(QStringLiteral("Gazeanu"), QStringLiteral("Ion"), QStringLiteral("1800101000001"));
+        auto f = std::make_shared<TPERSOANE_F>();
+        f->InitializarePozitieNoua();
+        f->ID_PERSOANA = p;
+        f->F_REG_TERMIC = regim;
+        adauga(*Cache->InfoPersoane->ListaPERSOANE_F, f);
+        return p;
+    }
 };
+
+TEST_F(TexteDinBaza, AGasHeatedFamilysHeatingDecisionNamesGas)
+{
+    TDosar d = Dosar(6);
+    d.id_persoana = incalzitCu(2);
+    const auto g = Generale();
+    const QString gaze = QStringLiteral("incalzirea locuintei cu gaze naturale");
+    EXPECT_TRUE(Subtitlu(fdAcordare, d, false).contains(QStringLiteral("acordarea ajutorului pentru ") + gaze));
+    const QStringList a = text2(fdAcordare, d, g, false).split(RL);
+    ASSERT_EQ(a.size(), 5);
+    EXPECT_TRUE(a[0].contains(QStringLiteral("se stabileste dreptul la ajutorul pentru ") + gaze + " familiei"))
+        << a[0].toStdString();
+    for (const QString &t : {Subtitlu(fdModificare, d, true), text2(fdIncetare, d, g, true)}) {
+        EXPECT_TRUE(t.contains(gaze)) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("lemne"))) << t.toStdString();
+    }
+    // a holder with no section F keeps the phrase every heating decision had
+    d.id_persoana = persoana(QStringLiteral("Fara"), QStringLiteral("Locuinta"), QStringLiteral("1800101000002"));
+    EXPECT_TRUE(Subtitlu(fdAcordare, d, false).contains(QStringLiteral("cu lemne, carbuni sau combustibili petrolieri")));
+}
 
 TEST_F(TexteDinBaza, CommonValuesFromTheConfiguration)
 {

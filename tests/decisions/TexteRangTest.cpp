@@ -22,7 +22,7 @@ const QString ContestareRepunere = QStringLiteral("<b>Art. 2.</b> Prezenta dispo
                                                   "Hunedoara.");
 const QString Secretarul = QStringLiteral("Secretarul comunei va comunica prezenta dispozitie celor interesati.");
 const QString Inmormantare = QStringLiteral(
-    "<b>Art. 2.</b> Prevederile prezentei dispozitii vor fi duse la indeplinire de catre catre serviciul financiar "
+    "<b>Art. 2.</b> Prevederile prezentei dispozitii vor fi duse la indeplinire de catre serviciul financiar "
     "contabil din cadrul Primariei comunei Vlad si de catre persoanele imputernicite cu atributii in domeniul "
     "asistentei sociale si autoritatii tutelare;");
 const QString TicheteDistribuite = QStringLiteral("<b>Art. 2.</b> Tichetele sociale pentru gradinita vor fi distribuite "

@@ -46,6 +46,20 @@ TEST(TipuriFise, CaptionsAndTheKindsThePageFactoryRefuses)
     }
 }
 
+TEST(TipuriFise, TheHeatingAidTabNamesTheHeating)
+{
+    const struct
+    {
+        int regim;
+        const char *captiune;
+    } cazuri[] = {{1, "Energie termica\r\nDosarul 2"}, {2, "Gaze naturale\r\nDosarul 2"},
+                  {3, "Lemne\r\nDosarul 2"},           {8, "Energie electrica\r\nDosarul 2"},
+                  {-1, "Lemne\r\nDosarul 2"},          {0, "Lemne\r\nDosarul 2"}};
+    for (const auto &c : cazuri)
+        EXPECT_EQ(CaptiuneFisa(6, 2, c.regim), QString::fromLatin1(c.captiune)) << c.regim;
+    EXPECT_EQ(CaptiuneFisa(1, 2, 2), QStringLiteral("VMG\r\nDosarul 2"));
+}
+
 TEST(TipuriFise, FoldersListTheirTypesInOrderAndRefuseUnknownNames)
 {
     const auto l1 = TipuriListaFise(TipListaFolder(QStringLiteral("Legea 416")));

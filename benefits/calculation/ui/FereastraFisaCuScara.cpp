@@ -3,6 +3,7 @@
 #include "benefits/calculation/NumarFisaCalcul.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/ServiciuMesaje.h"
+#include "datamodel/TCache.h"
 #include "platform/db/DataModule.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/UKebEditors.h"
@@ -69,4 +70,18 @@ void FereastraFisaCuScara::RzBitBtn1Click()
 void FereastraFisaCuScara::TiparestePaginaGoala()
 {
     ShowMessage(QStringLiteral("Aici, inca n-am implementat niciun cod!"));
+}
+
+void FereastraFisaCuScara::NumeDinCache(const TLISTA_FISE_CALCUL_DOSAR &f)
+{
+    QString nume, prenume;
+    TListaDOSARE::PtrRand dosar;
+    TListaPERSOANE::PtrRand persoana;
+    if (Cache->ListaCuDosare->ListaDOSARE.GetDOSARE(f.ID_DOSAR, dosar)
+        && Cache->ListaPERSOANE->GetPERSOANE(dosar->ID_PERSOANA, persoana)) {
+        nume = persoana->NUME;
+        prenume = persoana->PRENUME;
+    }
+    DateRaport.Set(QStringLiteral("Nume"), nume);
+    DateRaport.Set(QStringLiteral("prenume"), prenume);
 }

@@ -14,10 +14,17 @@ public:
     void InitializareForm(UAsistentaInput::TFisaCalculN *FisaCalculN,
                           UAsistentaInput::TPersoana_InFisaPersonala *PersoanaLoco, UAsistentaInput::TDosarN *DosarN);
     virtual void Tipareste(bool CuTiparire) = 0;
+    // A stored sheet printed again as it was stored: nothing computed, the case model left alone.
+    // Used without InitializareForm.
+    virtual void TiparesteDuplicat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa) = 0;
     void TiparestePaginaGoala();
 
     void RzComboBox1Change() override;
     void RzBitBtn1Click() override;
 
     UProceduriCalcul::TListaLiniiConfigurare ListaLiniiConfigurare;
+
+protected:
+    // The holder's names of the sheet's case file from the cache; empty when no longer cached.
+    void NumeDinCache(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa);
 };

@@ -45,6 +45,22 @@ void TFisaCalcul_Incalzire::Tipareste(bool CuTiparire)
         ArataRaport();
 }
 
+void TFisaCalcul_Incalzire::TiparesteDuplicat(const TLISTA_FISE_CALCUL_DOSAR &f)
+{
+    // the figures the sheet was computed on: the household may have changed since
+    RandNouRaport();
+    const QString lei = QStringLiteral(" Lei  ");
+    NumeDinCache(f);
+    DateRaport.Set(QStringLiteral("P1"), SumaRo(f.VENIT_TOTAL_FAMILIE) + lei);
+    DateRaport.Set(QStringLiteral("P2"), QString::number(f.NR_MEMBRII.WholeLei()) + QStringLiteral(" pers.  "));
+    DateRaport.Set(QStringLiteral("P3"), SumaRo(f.VENIT_NET_PER_MEMBRU) + lei);
+    DateRaport.Set(QStringLiteral("P6"), QString::number(f.NR_COPII.WholeLei()) + QStringLiteral(" copii  "));
+    DateRaport.Set(QStringLiteral("P4"), SumaRo(f.CUANTUM_AJUTOR) + QStringLiteral(" Lei"));
+    for (const char *c : {"DataIntocmire", "DataSiNrCerere", "NumeSemnatura"})
+        DateRaport.Set(QLatin1String(c), QString());
+    ArataRaport();
+}
+
 report::Page TFisaCalcul_Incalzire::Macheta() const
 {
     return MachetaFiseCalcul::FisaInformativa(

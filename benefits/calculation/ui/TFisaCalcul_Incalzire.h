@@ -9,6 +9,7 @@ class TFisaCalcul_Incalzire : public FereastraFisaCuScara
 public:
     explicit TFisaCalcul_Incalzire(QWidget *parent = nullptr);
     void Tipareste(bool CuTiparire) override;
+    void TiparesteDuplicat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa) override;
 
 protected:
     report::Page Macheta() const override;

@@ -3,6 +3,7 @@
 #include "MachetaFiseCalcul.h"
 #include "benefits/calculation/UProceduriCalcul.h"
 #include "casemodel/UAsistentaInput_Persoana.h"
+#include "datamodel/TCache.h"
 
 using namespace UStructuriDate;
 using namespace UAsistentaInput;
@@ -30,13 +31,7 @@ void TFisaCalcul_Suplimente::Tipareste(bool CuTiparire)
     const TCERERI_DOSAR &c = cerere ? *cerere : niciuna;
 
     RandNouRaport();
-    const auto ajutor = [](const QString &cerut, int lei) {
-        return SumaRo(cerut == u"D" ? Currency::FromLei(lei) : Currency()) + QStringLiteral(" Lei  ");
-    };
-    DateRaport.Set(QStringLiteral("P1"), ajutor(c.SUPL_ENERGIE_ELECTICA_30, 30));
-    DateRaport.Set(QStringLiteral("P2"), ajutor(c.SUPL_COMBUSTIBILI_SOLIZI_20, 20));
-    DateRaport.Set(QStringLiteral("P3"), ajutor(c.SUPL_ENERGIE_TERMICA_CENTR_20, 20));
-    DateRaport.Set(QStringLiteral("P4"), ajutor(c.SUPL_ENERGIE_TERMICA_10, 10));
+    CompleteazaCererea(c);
     UProceduriCalcul::CalculeazaFisaSuplimentEnergie(f, c);
     DateRaport.Set(QStringLiteral("P6"), SumaRo(f.CUANTUM_AJUTOR) + QStringLiteral(" Lei  "));
     DateRaport.Set(QStringLiteral("Nume"), NumePersoana());
@@ -44,6 +39,39 @@ void TFisaCalcul_Suplimente::Tipareste(bool CuTiparire)
     setResult(QDialog::Accepted);
     if (CuTiparire)
         ArataRaport();
+}
+
+void TFisaCalcul_Suplimente::CompleteazaCererea(const TCERERI_DOSAR &c)
+{
+    const auto ajutor = [](const QString &cerut, int lei) {
+        return SumaRo(cerut == u"D" ? Currency::FromLei(lei) : Currency()) + QStringLiteral(" Lei  ");
+    };
+    DateRaport.Set(QStringLiteral("P1"), ajutor(c.SUPL_ENERGIE_ELECTICA_30, 30));
+    DateRaport.Set(QStringLiteral("P2"), ajutor(c.SUPL_COMBUSTIBILI_SOLIZI_20, 20));
+    DateRaport.Set(QStringLiteral("P3"), ajutor(c.SUPL_ENERGIE_TERMICA_CENTR_20, 20));
+    DateRaport.Set(QStringLiteral("P4"), ajutor(c.SUPL_ENERGIE_TERMICA_10, 10));
+}
+
+void TFisaCalcul_Suplimente::TiparesteDuplicat(const TLISTA_FISE_CALCUL_DOSAR &f)
+{
+    // the helps of the application the sheet rests on, else of the case file's latest stored one
+    TListaCuDosare &ld = *Cache->ListaCuDosare;
+    TListaCERERI_DOSAR::PtrRand cerere;
+    if (!ld.ListaCERERI_DOSAR.GetCERERI_DOSAR(f.ID_CERERE, cerere)) {
+        const auto cereri = ld.ListaCERERI_DOSAR.Lista();
+        for (const auto &c : cereri)
+            if (c->ID_DOSAR == f.ID_DOSAR && (!cerere || cerere->DATA_CERERE < c->DATA_CERERE ||
+                                              (cerere->DATA_CERERE == c->DATA_CERERE && cerere->ID_CERERE < c->ID_CERERE)))
+                cerere = c;
+    }
+    TCERERI_DOSAR niciuna;
+    niciuna.InitializarePozitieNoua();
+    RandNouRaport();
+    CompleteazaCererea(cerere ? *cerere : niciuna);
+    // the total stored, whatever the application says today
+    DateRaport.Set(QStringLiteral("P6"), SumaRo(f.CUANTUM_AJUTOR) + QStringLiteral(" Lei  "));
+    NumeDinCache(f);
+    ArataRaport();
 }
 
 report::Page TFisaCalcul_Suplimente::Macheta() const

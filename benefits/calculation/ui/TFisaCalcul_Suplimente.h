@@ -10,7 +10,11 @@ class TFisaCalcul_Suplimente : public FereastraFisaCuScara
 public:
     explicit TFisaCalcul_Suplimente(QWidget *parent = nullptr);
     void Tipareste(bool CuTiparire) override;
+    void TiparesteDuplicat(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa) override;
 
 protected:
     report::Page Macheta() const override;
+
+private:
+    void CompleteazaCererea(const UStructuriDate::TCERERI_DOSAR &Cerere);
 };

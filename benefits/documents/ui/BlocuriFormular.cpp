@@ -2,6 +2,9 @@
 
 #include "CompleteazaCasuteCaractere.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 namespace blocuriformular {
 
 QString Camp(const report::EvalContext &c, const QString &tabel, const QString &camp)
@@ -26,6 +29,29 @@ Conditie VariabilaBifata(const QString &nume)
         const report::Value *v = c.report->Variable(nume);
         return v && v->GetKind() == report::Value::Kind::Boolean && v->ToBoolean();
     };
+}
+
+report::Cell &Incape(report::Cell &c, const QString &text)
+{
+    // measured as the printer lays it out, 1200 dots per inch, with a little room for rounding
+    constexpr double dpi = 1200, pxPeMm = dpi / 25.4;
+    static const QImage dispozitiv = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(int(dpi / 0.0254));
+        i.setDotsPerMeterY(int(dpi / 0.0254));
+        return i;
+    }();
+    const double w = (c.rect.width() - 2 * c.padding - 0.3) * pxPeMm, h = c.rect.height() * pxPeMm;
+    const int flags = int(c.align) | (c.wordWrap ? Qt::TextWordWrap : 0);
+    QFont f(c.font.family.isEmpty() ? report::DefaultFontFamily() : c.font.family);
+    f.setBold(c.font.bold);
+    for (double marime = c.font.size; marime >= 4; marime -= 0.25) {
+        f.setPointSizeF(marime);
+        const QRectF r = QFontMetricsF(f, &dispozitiv).boundingRect(QRectF(0, 0, w, 1e7), flags, text);
+        if (r.width() <= w && r.height() <= h)
+            return c.Size(marime);
+    }
+    return c.Size(4);
 }
 
 report::Cell &Text(report::Band &b, double x, double y, double w, const QString &text, double marime)
@@ -90,7 +116,7 @@ double Bifa(report::Band &b, double x, double y, const QString &eticheta, Condit
     c.Borders(report::AllBorders).Align(Qt::AlignCenter).Size(7);
     c.padding = 0;
     c.compute = [bifat](const report::EvalContext &ctx) { return bifat && bifat(ctx) ? QStringLiteral("X") : QString(); };
-    Text(b, x + 4.5, y, latime - 4.5, eticheta);
+    Incape(Text(b, x + 4.5, y, latime - 4.5, eticheta), eticheta);
     return x + latime;
 }
 

@@ -21,6 +21,9 @@ Conditie CampBifat(const QString &tabel, const QString &camp);
 // A report variable set to true.
 Conditie VariabilaBifata(const QString &nume);
 
+// The cell's size lowered, in quarter points down to 4, until `text` fits it whole: a label longer than its
+// cell prints smaller rather than cut.
+report::Cell &Incape(report::Cell &c, const QString &text);
 // Fixed text; never read as an expression.
 report::Cell &Text(report::Band &b, double x, double y, double w, const QString &text, double marime = 8);
 // A label followed by the value of a field.

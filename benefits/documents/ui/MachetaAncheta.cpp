@@ -136,7 +136,7 @@ report::Page Solicitant(int editie)
     report::Cell &titlu = b.Text(0, y, 190, 12, QString());
     titlu.compute = [](const report::EvalContext &c) {
         return Camp(c, A, QStringLiteral("TipDosar")) == u"Incalzire"
-                   ? QStringLiteral("ANCHETA SOCIALA\npentru acordarea ajutorului pentru incalizrea locuintei")
+                   ? QStringLiteral("ANCHETA SOCIALA\npentru acordarea ajutorului pentru incalzirea locuintei")
                    : QStringLiteral("ANCHETA SOCIALA");
     };
     titlu.Bold().Size(12).Align(Qt::AlignCenter);

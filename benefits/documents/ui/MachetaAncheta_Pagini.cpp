@@ -189,7 +189,7 @@ report::Page Locuinta(int editie)
 {
     report::Band b;
     Text(b, 0, 0, 190, QStringLiteral("F. STAREA LOCATIVA A FAMILIEI / PERSOANEI INDREPTATITE"), 9).Bold();
-    Text(b, 0, 7, 80, QStringLiteral("FAMINIA sau PERSOANA INDREPTATITA gospodareste:"), 7);
+    Text(b, 0, 7, 80, QStringLiteral("FAMILIA sau PERSOANA INDREPTATITA gospodareste:"), 7);
     double x = Bifa(b, 80, 7, QStringLiteral("singura"), egal(F, "PrimaParte", 1), 22);
     x = Bifa(b, x, 7, QStringLiteral("impreuna cu alta(e) persoana(e) singura(e)"), egal(F, "PrimaParte", 2), 48);
     Bifa(b, 0, 13, QStringLiteral("impreuna cu alta(e) familie(i)"), egal(F, "PrimaParte", 3), 60);

@@ -66,12 +66,14 @@ report::Page Solicitant(bool CuSuplimentEnergie)
     Text(b, 0, 22, 190, QStringLiteral("CERERE - DECLARATIE PE PROPRIA RASPUNDERE"), 12).Bold().Align(Qt::AlignCenter);
     Text(b, 0, 30, 190, QStringLiteral("pentru acordarea:"), 9).Align(Qt::AlignCenter);
     double x = 0;
-    x = Bifa(b, x, 37, QStringLiteral("Ajutorul social"), CampBifat(Antet, QStringLiteral("TipDosar_416")), 40);
+    // with the supplement's box the first label gives up the room it does not need, so that every label prints whole
+    x = Bifa(b, x, 37, QStringLiteral("Ajutorul social"), CampBifat(Antet, QStringLiteral("TipDosar_416")),
+             CuSuplimentEnergie ? 34 : 40);
     x = Bifa(b, x, 37, QStringLiteral("Alocatiei pentru sustinerea familiei"), CampBifat(Antet, QStringLiteral("TipDosar_277")), 58);
     x = Bifa(b, x, 37, QStringLiteral("Ajutorului pentru incalzire"), CampBifat(Antet, QStringLiteral("TipDosar_Incalzire")), 48);
     if (CuSuplimentEnergie)
         Bifa(b, x, 37, QStringLiteral("Suplimentului pentru energie"),
-             CampBifat(Antet, QStringLiteral("TipDosar_SuplimentEnergie")), 44);
+             CampBifat(Antet, QStringLiteral("TipDosar_SuplimentEnergie")), 50);
     Text(b, 0, 46, 190, QStringLiteral("A. DATE PERSONALE ALE SOLICITANTULUI"), 9).Bold();
     RandCasute(b, 0, 53, QStringLiteral("Numele:"), QStringLiteral("T1_"), 32);
     RandCasute(b, 0, 60, QStringLiteral("Prenumele:"), QStringLiteral("T2_"), 32);

@@ -61,7 +61,7 @@ std::vector<report::Page> Venituri()
             const QString d = denumire(v);
             report::Cell &den = b.Text(10, y, 100, 9, QString());
             den.compute = [d](const report::EvalContext &) { return d; };
-            den.Borders(report::AllBorders).Size(6);
+            Incape(den.Borders(report::AllBorders).Size(6), d);
             campTabel(b, 110, y, 55, 9, H, v.Info());
             campTabel(b, 165, y, 25, 9, H, v.Valoare());
             y += 9;

@@ -62,6 +62,22 @@ std::vector<umplerecerere::DosarPersoana> dosare(const TPersoana_InFisaPersonala
     return t;
 }
 
+// The form for changes states the benefits in payment and those asked as the change request recorded them
+// in the stored application; the case files' state today may differ.
+void BifeDinCerereaStocata(report::DataTable &t, int id_cerere)
+{
+    UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
+    if (id_cerere <= 0 || !Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(id_cerere, cerere))
+        return;
+    using C = UStructuriDate::TCERERI_DOSAR;
+    const std::pair<const char *, const QString C::*> bife[] = {
+        {"AreVMG", &C::ARE_VMG},         {"AreASF", &C::ARE_ALOCATIE},     {"AreIncalzire", &C::ARE_INCALZIRE},
+        {"VreaVMG", &C::VREA_VMG},       {"VreaASF", &C::VREA_ALOCATIE},   {"VreaIncalzire", &C::VREA_INCALZIRE},
+        {"AreSuplimentEnergie", &C::ARE_SUPLIMENT_ENERGIE}, {"VreaSuplimentEnergie", &C::VREA_SUPLIMENT_ENERGIE}};
+    for (const auto &[camp, coloana] : bife)
+        t.Set(QString::fromLatin1(camp), (*cerere).*coloana == u"D");
+}
+
 } // namespace
 
 void TCerere_L416_VMG::arata(const QString &macheta)
@@ -137,6 +153,8 @@ void TCerere_L416_VMG::TiparesteCopia()
     Tabele.Goleste();
     Tabele.LeagaDe(Raport);
     umplerecerere::Antet(Tabele, Raport, bk, TipDosar, dosare(PersoanaLoco, DosarN, id_cerere));
+    if (macheta == u"Raport4")
+        BifeDinCerereaStocata(Tabele.ClientDataSet1, id_cerere);
     umplerecerere::Copii(Tabele.Copii, bk);
     umplerecerere::AltePersoane(Tabele.ListaAltePersoaneMajore, bk);
     const bool energie = TipDosar == u"SuplimentEnergie";

@@ -490,6 +490,11 @@ void PaginaBeneficiu::TiparesteFisa(TFisaCalculN &F)
         f.CalePdf = CalePdf;
         return f.TiparesteDuplicat(*F.LISTA_FISE_CALCUL_DOSAR);
     }
+    // the stored sheet as it stands, the case model untouched
+    if (Descriere.Fisa == FereastraFisa::Incalzire || Descriere.Fisa == FereastraFisa::Suplimente) {
+        const auto f = FereastraFisa(nullptr);
+        return static_cast<FereastraFisaCuScara &>(*f).TiparesteDuplicat(*F.LISTA_FISE_CALCUL_DOSAR);
+    }
     TiparesteFereastra(*FereastraFisa(&F));
 }
 

@@ -330,6 +330,31 @@ TEST_F(CerereFereastra, TheCopyVersionChoosesTheDesign)
     EXPECT_NE(s.result(), QDialog::Accepted) << "the printout for changes leaves the result alone";
 }
 
+// A form for changes reprinted from another case file's page states what its stored application recorded,
+// not what the case files say today.
+TEST_F(CerereFereastra, AFormForChangesTicksWhatItsStoredApplicationRecorded)
+{
+    using C = UStructuriDate::TCERERI_DOSAR;
+    const int v4 = cerereCuVersiunea(4);
+    UStructuriDate::TListaCERERI_DOSAR::PtrRand cerere;
+    ASSERT_TRUE(Cache->ListaCuDosare->ListaCERERI_DOSAR.GetCERERI_DOSAR(v4, cerere));
+    const std::pair<const char *, QString C::*> coloane[] = {
+        {"AreVMG", &C::ARE_VMG},   {"AreASF", &C::ARE_ALOCATIE},   {"AreIncalzire", &C::ARE_INCALZIRE},
+        {"VreaVMG", &C::VREA_VMG}, {"VreaASF", &C::VREA_ALOCATIE}, {"VreaIncalzire", &C::VREA_INCALZIRE}};
+    const QStringList cazuri[] = {{"AreASF", "VreaIncalzire"}, {"AreVMG", "AreIncalzire", "VreaASF"}};
+    for (const QStringList &bifate : cazuri) {
+        for (const auto &[camp, coloana] : coloane)
+            (*cerere).*coloana = bifate.contains(QLatin1String(camp)) ? QStringLiteral("D") : QStringLiteral("N");
+        auto f = fereastra("Incalzire", v4);
+        f->CalePdf = pdf("modificare.pdf");
+        f->Tipareste();
+        ASSERT_EQ(f->MachetaAleasa, QStringLiteral("Raport4"));
+        for (const auto &[camp, coloana] : coloane)
+            EXPECT_EQ(bifat(f->Tabele.ClientDataSet1, camp), bifate.contains(QLatin1String(camp)))
+                << camp << " of " << bifate.join(u' ').toStdString();
+    }
+}
+
 TEST_F(CerereFereastra, AFailedPrintoutLeavesNoCopyToFile)
 {
     TDosarN *altul = dosarNou(*m, 1);
