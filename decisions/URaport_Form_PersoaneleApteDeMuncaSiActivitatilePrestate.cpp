@@ -4,12 +4,14 @@
 #include "core/util/GrupConversiiData.h"
 #include "core/util/ServiciuMesaje.h"
 #include "datamodel/ComparareRomana.h"
+#include "datamodel/DosarePlatite.h"
 #include "datamodel/TCache.h"
 #include "reports/CitireSeparata.h"
 #include "reports/TLuniSiAni.h"
 
 #include <QHash>
 #include <algorithm>
+#include <unordered_set>
 
 using namespace UStructuriDate;
 
@@ -115,7 +117,14 @@ void TTabelRaport::PopuleazaDict(int PentruLuna, int an)
         if (o->DATA.DatePart() >= prima && o->DATA.DatePart() <= ultima)
             ore[o->ID_PERSOANA].push_back(o.get());
 
-    for (const auto &z : cd.ListaDISPOZITIA_PRIMARULUI.Lista()) {
+    // the households paid for the month, as every paper of the month reads them: an aid ended or suspended
+    // before the month puts no one on it
+    std::unordered_set<int> platite;
+    for (const TDosarPlatit &d : DosarePlatitePeLuna(prima, [](int tip) { return tip == tdVMG; }))
+        platite.insert(d.ID_DOSAR);
+
+    const auto dispozitii = cd.ListaDISPOZITIA_PRIMARULUI.Lista();
+    for (const auto &z : dispozitii) {
         if (z->ID_DOSAR < 0 || z->TIP_DOSAR != tdVMG || (z->STARE != Acordare && z->STARE != Reacordare))
             continue;
         TListaLISTA_FISE_CALCUL_DOSAR::PtrRand fisa;
@@ -126,6 +135,8 @@ void TTabelRaport::PopuleazaDict(int PentruLuna, int an)
             AnuntaDispozitiaLasata(*z, QStringLiteral("dosarul ei nu mai exista in evidenta."));
             continue;
         }
+        if (!platite.count(dosar->ID_DOSAR))
+            continue;
         TListaPERSOANE::PtrRand titular;
         if (!Cache->ListaPERSOANE->GetPERSOANE(dosar->ID_PERSOANA, titular)) {
             AnuntaDispozitiaLasata(*z, QStringLiteral("titularul dosarului ei nu mai exista in evidenta."));

@@ -29,6 +29,17 @@ protected:
     }
 
     using Fereastra = TRaport_Form_PersoaneleApteDeMuncaSiActivitatilePrestate;
+
+    // The case file's aid ended by a decision of June 2024, on the case file's own sheet.
+    void incetare(int idDosar, const char *nr)
+    {
+        const int fisa = testsupport::Randuri(A->DM->DB, QStringLiteral("SELECT MAX(ID_FISA_CALCUL) FROM "
+                                                                       "LISTA_FISE_CALCUL_DOSAR WHERE ID_DOSAR = %1")
+                                                            .arg(idDosar))
+                             .value(0)
+                             .toInt();
+        dispozitie({idDosar, fisa, tdVMG, QStringLiteral("INCETARE"), Zi(2024, 6, 5), Currency(), QLatin1String(nr)});
+    }
 };
 
 } // namespace
@@ -37,13 +48,21 @@ TEST_F(PersoaneApteDeMunca, HoursOwedAddUpPerHolderAndTheHoursWorkedAreThoseOfTh
 {
     const int alfa = persoana({"Alfa", "Ion", "1"});
     acordare(alfa, 40);
-    acordare(alfa, 30, QStringLiteral("REACORDARE"));
+    acordare(alfa, 30);
+    // a case file whose aid ended before the months asked is not paid: its hours are owed no more
+    const int incetat = acordare(alfa, 500);
+    incetare(incetat, "900");
     acordare(alfa, 99, QStringLiteral("MODIFICARE"));
     acordare(alfa, 99, QStringLiteral("ACORDARE"), tdAlocatieSustinereFamilie);
     munceste(alfa, QStringLiteral("TITULAR"));
     const int beta = persoana({"Beta", "Ion", "2"});
     acordare(beta, 50);
     munceste(beta, QStringLiteral("TITULAR"), -1, -1, "N");
+    // a household whose aid ended is on no month's paper after it
+    const int gama = persoana({"Gama", "Ion", "3"});
+    const int gamaDosar = acordare(gama, 20);
+    incetare(gamaDosar, "901");
+    munceste(gama, QStringLiteral("TITULAR"));
 
     const int parc = activitate(QStringLiteral("Curatenie parc"));
     const int curatenie = activitate(QStringLiteral("Curatenie"));
