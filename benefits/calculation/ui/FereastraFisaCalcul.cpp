@@ -3,6 +3,7 @@
 #include "casemodel/UAsistentaInput_Persoana.h"
 #include "core/util/GrupConversiiData.h"
 #include "core/util/GrupConversiiNumerice.h"
+#include "datamodel/TCache.h"
 #include "platform/report/Output.h"
 #include "platform/ui/FerestreModale.h"
 #include "platform/ui/PlasareFereastra.h"
@@ -238,4 +239,18 @@ QString FereastraFisaCalcul::NumePersoana() const
 QString FereastraFisaCalcul::PrenumePersoana() const
 {
     return PersoanaLoco && PersoanaLoco->Persoana ? PersoanaLoco->Persoana->PRENUME : QString();
+}
+
+void FereastraFisaCalcul::NumeDinCache(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &f)
+{
+    QString nume, prenume;
+    UStructuriDate::TListaDOSARE::PtrRand dosar;
+    UStructuriDate::TListaPERSOANE::PtrRand persoana;
+    if (Cache->ListaCuDosare->ListaDOSARE.GetDOSARE(f.ID_DOSAR, dosar)
+        && Cache->ListaPERSOANE->GetPERSOANE(dosar->ID_PERSOANA, persoana)) {
+        nume = persoana->NUME;
+        prenume = persoana->PRENUME;
+    }
+    DateRaport.Set(QStringLiteral("Nume"), nume);
+    DateRaport.Set(QStringLiteral("prenume"), prenume);
 }

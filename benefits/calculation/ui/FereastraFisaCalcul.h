@@ -82,6 +82,8 @@ protected:
     void RandNouRaport();
     // Lays the sheet out and previews or writes it.
     void ArataRaport();
+    // The holder's names of the sheet's case file from the cache into the report; empty when no longer cached.
+    void NumeDinCache(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa);
     virtual report::Page Macheta() const = 0;
 
     // The holder's income rows of the case model.

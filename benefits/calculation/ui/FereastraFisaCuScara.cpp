@@ -72,16 +72,3 @@ void FereastraFisaCuScara::TiparestePaginaGoala()
     ShowMessage(QStringLiteral("Aici, inca n-am implementat niciun cod!"));
 }
 
-void FereastraFisaCuScara::NumeDinCache(const TLISTA_FISE_CALCUL_DOSAR &f)
-{
-    QString nume, prenume;
-    TListaDOSARE::PtrRand dosar;
-    TListaPERSOANE::PtrRand persoana;
-    if (Cache->ListaCuDosare->ListaDOSARE.GetDOSARE(f.ID_DOSAR, dosar)
-        && Cache->ListaPERSOANE->GetPERSOANE(dosar->ID_PERSOANA, persoana)) {
-        nume = persoana->NUME;
-        prenume = persoana->PRENUME;
-    }
-    DateRaport.Set(QStringLiteral("Nume"), nume);
-    DateRaport.Set(QStringLiteral("prenume"), prenume);
-}

@@ -23,8 +23,4 @@ public:
     void RzBitBtn1Click() override;
 
     UProceduriCalcul::TListaLiniiConfigurare ListaLiniiConfigurare;
-
-protected:
-    // The holder's names of the sheet's case file from the cache; empty when no longer cached.
-    void NumeDinCache(const UStructuriDate::TLISTA_FISE_CALCUL_DOSAR &Fisa);
 };

@@ -125,16 +125,7 @@ void TFisaCalcul_L416_VMG::TiparesteDuplicat(const TLISTA_FISE_CALCUL_DOSAR &f)
                        ? cerere->NR_CERERE + QStringLiteral(" / ") + GrupConversiiData::DateToTextRo(cerere->DATA_CERERE)
                        : CerereNecunoscuta);
     // a case file or person no longer cached prints empty names and the stored values
-    QString nume, prenume;
-    TListaDOSARE::PtrRand dosar;
-    TListaPERSOANE::PtrRand persoana;
-    if (Cache->ListaCuDosare->ListaDOSARE.GetDOSARE(f.ID_DOSAR, dosar)
-        && Cache->ListaPERSOANE->GetPERSOANE(dosar->ID_PERSOANA, persoana)) {
-        nume = persoana->NUME;
-        prenume = persoana->PRENUME;
-    }
-    DateRaport.Set(QStringLiteral("Nume"), nume);
-    DateRaport.Set(QStringLiteral("prenume"), prenume);
+    NumeDinCache(f);
     CompleteazaSumele(f);
     ArataRaport();
 }
