@@ -1,4 +1,4 @@
-#include "BazaListaSpeciala.h"
+#include "BazaCereriListate.h"
 
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "casemodel/snapshots/TBKCerere_BK.h"
@@ -28,7 +28,7 @@ TEST(TipDosarInLista, EveryKnownKindHasItsTextAndAnUnknownOneRaises)
     }
 }
 
-class ListaSpeciala : public BazaListaSpeciala
+class ListaSpeciala : public BazaCereriListate
 {
 protected:
     int64_t hash(const char *tabela, const char *cheie, int id)

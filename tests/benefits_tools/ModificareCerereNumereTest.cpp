@@ -1,5 +1,5 @@
 // "Modificare cerere" changing a case file's number while another workstation's save holds the numbers.
-#include "BazaListaSpeciala.h"
+#include "BazaCereriListate.h"
 
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "datamodel/NumereDosar.h"
@@ -14,7 +14,7 @@ namespace {
 using namespace testinstrumente;
 using namespace UListaSpecialaCereri;
 
-class ModificareCerereNumere : public BazaListaSpeciala
+class ModificareCerereNumere : public BazaCereriListate
 {
 protected:
     void SetUp() override

@@ -1,5 +1,5 @@
 // "Modificare cerere" and the applications' and inquiries' one series of numbers.
-#include "BazaListaSpeciala.h"
+#include "BazaCereriListate.h"
 
 #include "benefits/tools/UListaCompletaCereri.h"
 #include "datamodel/NumereDosar.h"
@@ -10,7 +10,7 @@ namespace {
 
 using namespace UListaSpecialaCereri;
 
-class NumarCerereModificat : public BazaListaSpeciala
+class NumarCerereModificat : public BazaCereriListate
 {
 protected:
     QStringList stocata(int idCerere)

@@ -6,8 +6,8 @@
 
 namespace testinstrumente {
 
-// The special list of applications over the tools' fixture.
-class BazaListaSpeciala : public Instrumente
+// The tools' fixture with the applications as the list of every application shows them.
+class BazaCereriListate : public Instrumente
 {
 protected:
     // The application as the list shows it when the clerk opens "Modificare cerere" on it, read by A.
