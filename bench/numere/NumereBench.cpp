@@ -105,10 +105,7 @@ int main(int argc, char **argv)
     const QString server = p.positionalArguments().at(0);
     const int intarziere = std::max(0, p.value("delay").toInt());
     try {
-        const int bara = server.indexOf(QLatin1Char('/'));
-        const QString gazda = bara < 0 ? server : server.left(bara);
-        const quint16 port = bara < 0 ? 3050 : quint16(server.mid(bara + 1).toUInt());
-        ReleuNumarator releu(gazda, port);
+        ReleuNumarator releu(server);
         const auto dm = masurare::Deschide(
             QStringLiteral("127.0.0.1/%1:%2").arg(releu.Port()).arg(p.positionalArguments().at(1)));
 

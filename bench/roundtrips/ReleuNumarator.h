@@ -21,6 +21,13 @@ class ReleuNumarator : public QObject
 {
 public:
     ReleuNumarator(const QString &gazda, quint16 portTinta);
+    // To a server named "host/port" (the port 3050 when none is given).
+    explicit ReleuNumarator(const QString &server)
+        : ReleuNumarator(server.section(QLatin1Char('/'), 0, 0),
+                         server.contains(QLatin1Char('/')) ? quint16(server.section(QLatin1Char('/'), 1).toUInt())
+                                                           : quint16(3050))
+    {
+    }
     ~ReleuNumarator() override;
 
     quint16 Port() const { return m_port; }
